@@ -16,6 +16,7 @@
 #include "presenter/face.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "modes/modes_elements.h"
 
 namespace bench_dictation {
 
@@ -37,14 +38,14 @@ void BM_WordDictationKeystroke(benchmark::State& state) {
     m.modes.WriteReadCount = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (m.WriteSenDoneTip().Visible()) m.dictation.WriteToRest();
+        if (m.modesElements.WriteSenDoneTip().Visible()) m.dictation.WriteToRest();
         const int blank = m.presenter.WriteWordIndex;
         const std::string word = m.wordDictationRow.WriteWordLabel[blank].Caption();
         m.wordDictation.WriteWordText.SetText(word);
         m.wordDictation.WriteWordText.SetSelStart(int(word.size()));
         state.ResumeTiming();
         TypeKey(m.wordDictation.WriteWordText, ' ');
-        if (m.presenter.WriteWordIndex == blank && !m.WriteSenDoneTip().Visible())
+        if (m.presenter.WriteWordIndex == blank && !m.modesElements.WriteSenDoneTip().Visible())
             state.SkipWithError("the keystroke did not move on to the next blank");
     }
 }

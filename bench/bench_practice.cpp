@@ -12,6 +12,7 @@
 #include "practice/ordering_choice_controls.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/full_text_view_controls.h"
 #include "study_lesson.h"
 
@@ -41,7 +42,7 @@ void BM_PointToRest1000(benchmark::State& state) {
     }
     int covered = 0;
     for (int i = 1; i <= m.AllSenCount; ++i)
-        covered += m.lessonTexts.Text2[i].ForeColor() == m.EnglishCoverColorLabel().BackColor() &&
+        covered += m.lessonTexts.Text2[i].ForeColor() == m.presenterElements.EnglishCoverColorLabel().BackColor() &&
                    m.lessonTexts.ChineseTextLabel[i].ForeColor() == m.lessonTexts.ChineseTextLabel[0].BackColor();
     state.counters["rows covered"] = covered;
 }

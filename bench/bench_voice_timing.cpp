@@ -5,6 +5,7 @@
 
 #include "app/controls/popup_buttons.h"
 #include "app/main_form.h"
+#include "audio/audio_elements.h"
 #include "audio/face.h"
 #include "bench_lesson.h"
 #include "menus/form2.h"
@@ -23,7 +24,7 @@ void BM_VoiceTimingBatchShift1000(benchmark::State& state) {
     if (m.AllSenCount != kSentences) state.SkipWithError("the lesson did not load");
     for (auto _ : state) {
         m.CurrentSentence = 1;
-        m.popupButtons.Command12.Click(app::MainControls::kVoiceAdjustBatchCommand);
+        m.popupButtons.Command12.Click(audio::AudioElements::kVoiceAdjustBatchCommand);
         if (m.CurrentSentence != 1) state.SkipWithError("the shift did not end where it began");
     }
 }

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Points every use of a main-window control at the group that now holds it.
 
-The controls of the main window live in groups (the headers that the roster
-src/app/main_controls.cpp includes: src/app/controls/*.h and <folder>/*_controls.h),
-reached from the window as `m.<group>.<control>`. This script compiles every file of the build with clang
-in syntax-only mode, reads where a control is no longer found on the main window ("no
-member named 'X' in 'app::MainForm'", or a bare "undeclared identifier 'X'" inside the
-window's own members), puts the group's name before it, and includes the group's header
-in each file it touched. It repeats until the compiler finds no such use left.
+The controls of the main window live in groups, and each subsystem's named elements of the
+shared arrays in its elements (the roster src/app/control_groups.def names both, and
+src/app/main_controls.cpp includes their headers), reached from the window as
+`m.<group>.<control>`, their constants as `<namespace>::<Class>::kName`. This script compiles
+every file of the build with clang in syntax-only mode, reads where a name is no longer found
+on the main window ("no member named 'X' in 'app::MainForm'", or a bare "undeclared
+identifier 'X'" inside the window's own members), points it at its group, and includes the
+group's header in each file it touched. It repeats until the compiler finds no such use left.
 
 Usage: scripts/split_controls.py [--build build] [--jobs 4] [--dry-run]
 Run it from the top of the tree, on a configured build (compile_commands.json).
@@ -23,26 +24,33 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SRC = os.path.join(ROOT, "src")
-CORE = os.path.join(ROOT, "src", "app", "main_controls.h")
-ROSTER = os.path.join(ROOT, "src", "app", "main_controls.cpp")
+ROSTER = os.path.join(ROOT, "src", "app", "control_groups.def")
+MAKER = os.path.join(ROOT, "src", "app", "main_controls.cpp")
+CONSTANT = re.compile(r"\b(k[A-Z]\w*)\s*(?:\[\d*\])?\s*=")
 
 
 def control_map():
-    """name -> (group member, header, group class), from the group headers and the core."""
-    core = open(CORE, encoding="utf-8").read()
-    member_of = dict(re.findall(r"^    (\w+Controls)& (\w+);$", core, re.M))
+    """name -> (group member, header, qualified group class, is a constant), from the roster
+    and the headers that main_controls.cpp includes."""
+    member_of = {ns + "::" + cls: member
+                 for ns, cls, member in re.findall(r"^TAVRILO_GROUP\((\w+), (\w+), (\w+)\)$",
+                                                   open(ROSTER, encoding="utf-8").read(), re.M)}
     names = {}
-    roster = open(ROSTER, encoding="utf-8").read()
-    for header in sorted(re.findall(r'^#include "([^"]+)"', roster, re.M)):
-        if header == "app/main_controls.h":
+    maker = open(MAKER, encoding="utf-8").read()
+    for header in sorted(re.findall(r'^#include "([^"]+)"', maker, re.M)):
+        if header in ("app/main_controls.h", "app/shared_arrays.h", "app/control_groups.def"):
             continue
         text = open(os.path.join(SRC, header), encoding="utf-8").read()
-        cls = re.search(r"^class (\w+)\b[^{\n]*\{", text, re.M).group(1)
+        ns = re.search(r"^namespace (\w+) \{", text, re.M).group(1)
+        cls = ns + "::" + re.search(r"^(?:class|struct) (\w+)\b[^{;\n]*\{", text, re.M).group(1)
         found = re.findall(r"^    ui::\w+& (\w+) =", text, re.M)
         found += re.findall(r"^    ui::ControlArray<[\w:]+> (\w+)\{", text, re.M)
         found += re.findall(r"^    [\w:<>*&, ]+ (\w+)\(\) const", text, re.M)
         for n in found:
-            names[n] = (member_of[cls], header, cls)
+            names[n] = (member_of[cls], header, cls, False)
+        for statement in re.findall(r"^    static constexpr [^;]*;", text, re.M | re.S):
+            for n in CONSTANT.findall(re.sub(r"\{[^}]*\}", "", statement)):
+                names[n] = (member_of[cls], header, cls, True)
     return names
 
 
@@ -93,6 +101,7 @@ def find_uses(entries, names, jobs):
 
 
 QUALIFIER = re.compile(rb"(?:\b\w+::)+$")
+OBJECT = re.compile(rb"(?:\b[A-Za-z_]\w*(?:\.|->))+$")
 
 
 def add_includes(text, headers):
@@ -134,13 +143,24 @@ def rewrite(uses, names, dry_run):
             row = data[line - 1]
             at = col - 1
             if row[at:at + len(name)] != name.encode():
+                # Where clang offers a namesake ("did you mean"), it points at the qualifier.
+                spelled = re.compile(rb"(?:\w+::)+" + name.encode() + rb"\b").match(row, at)
+                if spelled:
+                    at = spelled.end() - len(name)
+            if row[at:at + len(name)] != name.encode():
                 print("%s:%d:%d: '%s' not found there, left alone" % (path, line, col, name), file=sys.stderr)
                 continue
-            member, header, cls = names[name]
+            member, header, cls, constant = names[name]
             qualified = QUALIFIER.search(row[:at])
+            through = OBJECT.search(row[:at])
             if qualified:
-                # A member pointer (&app::MainControls::X): it names the group's class instead.
-                data[line - 1] = row[:qualified.start()] + ("app::%s::" % cls).encode() + row[at:]
+                # MainControls::kX, or a member pointer (&app::MainControls::X): it names the
+                # group's class instead.
+                data[line - 1] = row[:qualified.start()] + (cls + "::").encode() + row[at:]
+            elif constant:
+                # A constant is the class's, whichever object named it (m.kX).
+                cut = through.start() if through else at
+                data[line - 1] = row[:cut] + (cls + "::").encode() + row[at:]
             else:
                 data[line - 1] = row[:at] + (member + ".").encode() + row[at:]
             groups.add(header)
@@ -164,7 +184,7 @@ def main():
     names = control_map()
     entries = json.load(open(os.path.join(ROOT, a.build, "compile_commands.json")))
     entries = [e for e in entries if os.path.realpath(e["file"]).startswith(ROOT + os.sep)
-               and e["file"].endswith((".cpp", ".cc"))]
+               and e["file"].endswith((".cpp", ".cc", ".cxx"))]
     if a.only:
         wanted = {os.path.realpath(os.path.join(ROOT, f)) for f in a.only}
         entries = [e for e in entries if os.path.realpath(e["file"]) in wanted]

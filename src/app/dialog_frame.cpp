@@ -4,6 +4,7 @@
 #include "app/panel_design.h"
 #include "app/picture_size.h"
 #include "app/startup_rules.h"
+#include "audio/audio_elements.h"
 #include "layout/window_rect.h"
 #include "ui/guarded.h"
 
@@ -104,7 +105,7 @@ void BuildDialogTitle(ui::ControlArray<ui::Image>& icons, ui::ControlArray<ui::L
 
 void PlaceCloseButton(ui::Control& button, double left) {
     app::PlaceInTitleStrip(button, left, kCloseWidth, kDialogTitleHeight);
-    button.SetCaption(app::MainControls::kCloseButtonFace);
+    button.SetCaption(audio::AudioElements::kCloseButtonFace);
 }
 
 }  // namespace app

@@ -26,6 +26,8 @@
 #include "reading/sentence_chinese_controls.h"
 #include "practice/translation_page_controls.h"
 #include "reading/full_text_view_controls.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 
 namespace app::settings::target {
 
@@ -116,8 +118,8 @@ inline ui::Control& SubtitleChinese(MainForm& m) { return m.Form15.Label2; }
 inline ui::Control& MiniEnglishTextLabel0(MainForm& m) { return m.miniStrip.MiniEnglishTextLabel[0]; }
 inline ui::Control& MiniChineseTextLabel(MainForm& m) { return m.miniChinese.MiniChineseTextLabel; }
 inline std::string& ToolColor(MainForm& m) { return m.fillin.ToolColor; }
-inline ui::Control& EnglishCoverColorLabel(MainForm& m) { return m.EnglishCoverColorLabel(); }
-inline ui::Control& ChineseCoverColorLabel(MainForm& m) { return m.ChineseCoverColorLabel(); }
+inline ui::Control& EnglishCoverColorLabel(MainForm& m) { return m.presenterElements.EnglishCoverColorLabel(); }
+inline ui::Control& ChineseCoverColorLabel(MainForm& m) { return m.modesElements.ChineseCoverColorLabel(); }
 inline int& DicIndex(MainForm& m) { return m.menus.DicIndex; }
 inline std::string& GraLesson(MainForm& m) { return m.tutorials.GraLesson; }
 

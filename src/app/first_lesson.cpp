@@ -33,6 +33,7 @@
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/face.h"
+#include "app/settings_elements.h"
 
 namespace app {
 
@@ -162,7 +163,7 @@ void StartUp::PlaceVideoPlayer() {
 
 // Step 38.
 void StartUp::SizePanels() {
-    m.WriteWordTickPicture().SetHeight(m.wordRows.SenWordLabel[0].Height());
+    m.settingsElements.WriteWordTickPicture().SetHeight(m.wordRows.SenWordLabel[0].Height());
     m.editing.LoadForm6();
     ui::PictureBox& chooser = m.engine.EnginePicture;
     chooser.Move(Half(m.Width()) - Half(chooser.Width()) + kEngineChooserRight * m.DpiRatio,

@@ -10,6 +10,7 @@
 #include "fillin/face.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
+#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/recall_chinese_controls.h"
 #include "presenter/face.h"
@@ -44,23 +45,23 @@ const ChinesePair kChinesePairs[] = {
     {20, [](MainForm& m) -> int& { return m.presenter.ClickChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.practice.ClickSetChinese; },
      [](MainForm& m) -> ui::Label& { return m.recallChinese.ClickWordChineseLabel; },
-     [](MainForm& m) -> ui::Label& { return m.ClickChineseCoverLabel(); }},
+     [](MainForm& m) -> ui::Label& { return m.modesElements.ClickChineseCoverLabel(); }},
     {21, [](MainForm& m) -> int& { return m.presenter.WordChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.dictation.SenSetChinese; },
      [](MainForm& m) -> ui::Label& { return m.wordDictationChinese.WriteWordChineseLabel; },
-     [](MainForm& m) -> ui::Label& { return m.WriteChineseCoverLabel(); }},
+     [](MainForm& m) -> ui::Label& { return m.modesElements.WriteChineseCoverLabel(); }},
     {58, [](MainForm& m) -> int& { return m.fillin.GetChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.fillin.GetChinese; },
-     [](MainForm& m) -> ui::Label& { return m.CurrentWordChineseLabel(); },
-     [](MainForm& m) -> ui::Label& { return m.CurrentWordChineseCoverLabel(); }},
+     [](MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseLabel(); },
+     [](MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseCoverLabel(); }},
     {59, [](MainForm& m) -> int& { return m.presenter.OrderChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.practice.OrderSetChinese; },
-     [](MainForm& m) -> ui::Label& { return m.OrderChineseLabel(); },
-     [](MainForm& m) -> ui::Label& { return m.OrderChineseCoverLabel(); }},
+     [](MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseLabel(); },
+     [](MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseCoverLabel(); }},
     {60, [](MainForm& m) -> int& { return m.presenter.BackChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.dictation.BackSetChinese; },
-     [](MainForm& m) -> ui::Label& { return m.BackChineseLabel(); },
-     [](MainForm& m) -> ui::Label& { return m.BackChineseCoverLabel(); }},
+     [](MainForm& m) -> ui::Label& { return m.modesElements.BackChineseLabel(); },
+     [](MainForm& m) -> ui::Label& { return m.modesElements.BackChineseCoverLabel(); }},
 };
 
 }  // namespace
@@ -71,7 +72,7 @@ void StartUp::RestoreDisplaySettings() {
     const bool senChinese = m.presenter.SenChineseCheck != 0;
     m.form2.sentenceStudy.SenModeChinese.SetCaption(ChineseCaption(senChinese));
     ShowPictureFile(m, m.senChineseCheck.SenChineseCheckImage, senChinese ? kCheckShown : kCheckHidden);
-    ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), senChinese);
+    ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.modesElements.SenChineseCoverLabel(), senChinese);
     m.sentenceNote.SenNoteText.SetVisible(senChinese);
     m.sentenceNoteRow.NoneNotePicture.SetVisible(senChinese && m.sentenceNote.SenNoteText.Text().empty());
 

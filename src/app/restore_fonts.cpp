@@ -13,6 +13,8 @@
 #include "fonts/sentence_fonts.h"
 #include "menus/face.h"
 #include "menus/form2.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 
@@ -60,16 +62,16 @@ void StartUp::RestoreFontsAndSlots() {
     // Cover colours: the English one reaches the translation rows, the Chinese one their
     // covers and the "■" blocks of every panel.
     Restore(106);
-    ui::Guarded([&] { m.lessonTexts.EnglishTextLabel[0].SetBackColor(m.EnglishCoverColorLabel().BackColor()); });
+    ui::Guarded([&] { m.lessonTexts.EnglishTextLabel[0].SetBackColor(m.presenterElements.EnglishCoverColorLabel().BackColor()); });
     Restore(107);
     Restore(108);
     if (m.menus.DicIndex >= 0 && m.menus.DicIndex <= 3)
         ui::Guarded([&] { m.form2.dictionary.WordDic[m.menus.DicIndex].SetChecked(true); });
     Restore(109);
-    const long chineseCover = m.ChineseCoverColorLabel().BackColor();
+    const long chineseCover = m.modesElements.ChineseCoverColorLabel().BackColor();
     ui::Guarded([&] { m.lessonTexts.ChinesePointLabel[0].SetBackColor(chineseCover); });
     ui::Guarded([&] { m.lessonTexts.ChineseTextLabel[0].SetBackColor(chineseCover); });
-    for (ui::Label* cover : m.ChineseCoverLabels()) cover->SetForeColor(chineseCover);
+    for (ui::Label* cover : m.modesElements.ChineseCoverLabels()) cover->SetForeColor(chineseCover);
 
     fonts::SetFixedFaces(m);
     fonts::CopyFontsOf(m, FontMaster::SentenceEnglish);

@@ -28,6 +28,8 @@
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_position_controls.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 
 namespace app {
 
@@ -61,8 +63,8 @@ void StartUp::ShowFreeSpellingLines() {
     }
     if (m.presenter.WriteChineseCheck == 0) {
         ShowPictureFile(m, m.spellingLines.ChineseCheckImage, kCheckHidden);
-        m.spellingLines.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
-        m.spellingLines.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
+        m.spellingLines.WriteSenChineseLabel.SetCaption(m.modesElements.SenChineseCoverLabel().Caption());
+        m.spellingLines.WriteSenChineseLabel.SetForeColor(m.modesElements.SenChineseCoverLabel().ForeColor());
     } else {
         ShowPictureFile(m, m.spellingLines.ChineseCheckImage, kCheckShown);
         ui::Guarded([&] { m.spellingLines.WriteSenChineseLabel.SetCaption(m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()); });
@@ -76,9 +78,9 @@ void StartUp::ApplyTestMode() {
     const bool test = m.WriteTestMode == 1;
     TickBoth(menu.dictation.PenStudySet, menu.dictation.BackTestSet, test ? 1 : 0);
     if (test) {
-        if (m.ModeIndex == modes::ModeWriteWord) m.TestProgressPicture().SetVisible(true);
+        if (m.ModeIndex == modes::ModeWriteWord) m.modesElements.TestProgressPicture().SetVisible(true);
     } else {
-        m.TestProgressPicture().SetVisible(false);
+        m.modesElements.TestProgressPicture().SetVisible(false);
     }
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
@@ -86,8 +88,8 @@ void StartUp::ApplyTestMode() {
                             &menu.dictation.LookTip, &menu.dictation.LookBackResults, &menu.dictation.ghd})
         entry->SetVisible(test);
     const bool passed = test && m.presenter.DictationPassMark == "1";
-    m.WriteSenDonePicture().SetVisible(passed);
-    m.BackSenDonePicture().SetVisible(passed);
+    m.presenterElements.WriteSenDonePicture().SetVisible(passed);
+    m.presenterElements.BackSenDonePicture().SetVisible(passed);
     menu.fillin.OpenAutoCue.SetVisible(!test);
     menu.fillin.CueOption.SetVisible(!test && menu.fillin.OpenAutoCue.Caption() != "开启自动提示");
     menu.dictation.rvt.SetVisible(!test);
@@ -129,9 +131,9 @@ void StartUp::RestoreWordStudy() {
     const double d = m.DpiRatio;
     menus::Form2& menu = m.form2;
     Restore(64);
-    if (menu.dictation.WriteReadWord.Checked()) m.WriteWordRightTip().SetTop(kWriteWordTipParked * d);
+    if (menu.dictation.WriteReadWord.Checked()) m.modesElements.WriteWordRightTip().SetTop(kWriteWordTipParked * d);
     Restore(65);
-    m.BackWordRightTip().SetTop((menu.dictation.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
+    m.modesElements.BackWordRightTip().SetTop((menu.dictation.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
 
     Restore(66);
     menu.fillin.RecordModeSet.TickOnly(m.fillin.WordAutoMode ? 0 : 1);

@@ -5,6 +5,7 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "app/startup.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
@@ -20,7 +21,9 @@
 #include "menus/page_colours.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
+#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
+#include "presenter/presenter_elements.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/page_colour.h"
 #include "ui/guarded.h"
@@ -53,18 +56,18 @@ void SetFontSize(ui::Control& c, double size) {
 void StartUp::RestorePageColour() {
     Restore(87);
     const long page = reading::PageColour(m);
-    for (ui::Control* tip : {static_cast<ui::Control*>(&m.WriteWordTickPicture()),
-                             static_cast<ui::Control*>(&m.WriteSenDonePicture()),
-                             static_cast<ui::Control*>(&m.BackSenDonePicture())})
+    for (ui::Control* tip : {static_cast<ui::Control*>(&m.settingsElements.WriteWordTickPicture()),
+                             static_cast<ui::Control*>(&m.presenterElements.WriteSenDonePicture()),
+                             static_cast<ui::Control*>(&m.presenterElements.BackSenDonePicture())})
         tip->SetBackColor(page);
     if (const auto scheme = menus::SchemeOfPageColour(page)) {
         m.form2.BackColorSet[scheme->item].SetChecked(true);
-        m.WordListHeadLabel().SetBackColor(scheme->headerAtStartUp);
+        m.modesElements.WordListHeadLabel().SetBackColor(scheme->headerAtStartUp);
     } else {
         // A colour of the learner's own: no scheme ticked, the header as designed.
         for (int item : {1, 0, 2}) m.form2.BackColorSet[item].SetChecked(false);
     }
-    m.WordListResetPicture().SetBackColor(m.WordListHeadLabel().BackColor());
+    m.settingsElements.WordListResetPicture().SetBackColor(m.modesElements.WordListHeadLabel().BackColor());
     m.form2.SpreadPageColour();
     menus::SetPageColour(m, page);
 }
@@ -123,7 +126,7 @@ void StartUp::RestorePlace() {
     // has the number of the mini player or of no mode.
     const modes::ModeRow& mode = modes::Row(m.ModeIndex);
     if (ui::Image* tab = mode.tab ? mode.tab(m) : nullptr) {
-        m.TabMarkerIcon().SetLeft(tab->Left());
+        m.settingsElements.TabMarkerIcon().SetLeft(tab->Left());
         m.modes.MoveTabMarker();
     }
 

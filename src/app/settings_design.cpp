@@ -5,6 +5,8 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
+#include "content/content_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_measure_controls.h"
@@ -14,9 +16,11 @@
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/word_study_row_controls.h"
+#include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_row_controls.h"
+#include "presenter/presenter_elements.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_chinese_controls.h"
@@ -41,17 +45,17 @@ void Measuring(ui::Label& l, std::string_view caption) {
 
 void MainForm::DesignSettingsControls() {
     // The elements of the shared arrays that the settings reach and no panel has made yet.
-    for (int k : {kSubtitleMeasureLabel, kVideoSenTipLabel, kInputMeasureLabel, kMinInputWidthLabel,
-                  kBackInputMeasureLabel, kMiniEnglishMeasureLabel, kMiniChineseMeasureLabel, kRecordCurrentWordLabel,
-                  kRecordWordPronLabel, kRecordWordChineseLabel, kWordListMeasureLabel, kSenChineseCoverLabel,
-                  kWriteChineseCoverLabel, kBackChineseLabel, kBackChineseCoverLabel, kCurrentWordChineseLabel,
-                  kCurrentWordChineseCoverLabel, kOrderChineseLabel, kOrderChineseCoverLabel, kClickChineseCoverLabel,
-                  kRecordChineseCoverLabel, kChineseCoverColorLabel, kWordListHeadLabel})
+    for (int k : {app::SettingsElements::kSubtitleMeasureLabel, app::SettingsElements::kVideoSenTipLabel, app::SettingsElements::kInputMeasureLabel, app::SettingsElements::kMinInputWidthLabel,
+                  app::SettingsElements::kBackInputMeasureLabel, app::SettingsElements::kMiniEnglishMeasureLabel, app::SettingsElements::kMiniChineseMeasureLabel, app::SettingsElements::kRecordCurrentWordLabel,
+                  modes::ModesElements::kRecordWordPronLabel, modes::ModesElements::kRecordWordChineseLabel, app::SettingsElements::kWordListMeasureLabel, modes::ModesElements::kSenChineseCoverLabel,
+                  modes::ModesElements::kWriteChineseCoverLabel, modes::ModesElements::kBackChineseLabel, modes::ModesElements::kBackChineseCoverLabel, modes::ModesElements::kCurrentWordChineseLabel,
+                  modes::ModesElements::kCurrentWordChineseCoverLabel, modes::ModesElements::kOrderChineseLabel, modes::ModesElements::kOrderChineseCoverLabel, modes::ModesElements::kClickChineseCoverLabel,
+                  modes::ModesElements::kRecordChineseCoverLabel, modes::ModesElements::kChineseCoverColorLabel, modes::ModesElements::kWordListHeadLabel})
         Label1.LoadIfMissing(k);
-    for (int k : {kWriteWordTickPicture, kWordListResetPicture}) Picture7.LoadIfMissing(k);
-    IconImage.LoadIfMissing(kTabMarkerIcon);
-    Text1.LoadIfMissing(kRecordCopyText);
-    for (int k : kModePanelShapes) tabs.ModeShape.LoadIfMissing(k);
+    for (int k : {app::SettingsElements::kWriteWordTickPicture, app::SettingsElements::kWordListResetPicture}) Picture7.LoadIfMissing(k);
+    IconImage.LoadIfMissing(app::SettingsElements::kTabMarkerIcon);
+    Text1.LoadIfMissing(content::ContentElements::kRecordCopyText);
+    for (int k : app::SettingsElements::kModePanelShapes) tabs.ModeShape.LoadIfMissing(k);
     for (int i = 0; i <= 3; ++i) fillInHints.CurrentWordTextLabel.LoadIfMissing(i);
 
     // The six font masters.
@@ -67,25 +71,25 @@ void MainForm::DesignSettingsControls() {
         (*words)[0].SetFontSize(kTemplateSize);
 
     // Measuring labels: hidden, sized to their caption.
-    for (ui::Label* l : {&sentenceMeasures.SenChineseMeasureLabel, &SubtitleMeasureLabel(), &sentenceMeasures.SenEnglishMeasureLabel, &InputMeasureLabel(),
-                         &MiniEnglishMeasureLabel(), &MiniChineseMeasureLabel(), &WordListMeasureLabel()})
+    for (ui::Label* l : {&sentenceMeasures.SenChineseMeasureLabel, &settingsElements.SubtitleMeasureLabel(), &sentenceMeasures.SenEnglishMeasureLabel, &settingsElements.InputMeasureLabel(),
+                         &settingsElements.MiniEnglishMeasureLabel(), &settingsElements.MiniChineseMeasureLabel(), &settingsElements.WordListMeasureLabel()})
         Measuring(*l, "点击");
-    Measuring(MinInputWidthLabel(), "A");
+    Measuring(settingsElements.MinInputWidthLabel(), "A");
     Measuring(spellingMeasure.Label4[0], "w");
-    Measuring(BackInputMeasureLabel(), "点击");
-    BackInputMeasureLabel().SetFontSize(kTemplateSize);
-    WordListMeasureLabel().SetFontSize(12);
+    Measuring(settingsElements.BackInputMeasureLabel(), "点击");
+    settingsElements.BackInputMeasureLabel().SetFontSize(kTemplateSize);
+    settingsElements.WordListMeasureLabel().SetFontSize(12);
 
     // Word-in-sentence study's stack sizes itself; its phonetic is the phonetic face.
-    for (ui::Label* l : {&RecordCurrentWordLabel(), &RecordWordPronLabel(), &RecordWordChineseLabel()}) l->SetAutoSize(true);
-    RecordWordPronLabel().SetFont({"pron", 9.75, true});
+    for (ui::Label* l : {&settingsElements.RecordCurrentWordLabel(), &modesElements.RecordWordPronLabel(), &modesElements.RecordWordChineseLabel()}) l->SetAutoSize(true);
+    modesElements.RecordWordPronLabel().SetFont({"pron", 9.75, true});
     fillInHints.CurrentWordTextLabel[2].SetFont({"pron", 9.75, true});
     hintBox.CueWordTextLabel.SetFontSize(9);
-    VideoSenTipLabel().SetFontSize(10.5);
-    VideoSenTipLabel().SetAutoSize(true);
+    settingsElements.VideoSenTipLabel().SetFontSize(10.5);
+    settingsElements.VideoSenTipLabel().SetAutoSize(true);
     lessonTexts.SenNumLabel[0].SetFontSize(14.25);
     sentenceNote.SenNoteText.SetFontName("新宋体");
-    for (ui::TextBox* box : {&resultsAndReverseInput.BackText, &WriteWholeWordText(), &RecordCopyText()}) box->SetFontSize(kTemplateSize);
+    for (ui::TextBox* box : {&resultsAndReverseInput.BackText, &modesElements.WriteWholeWordText(), &contentElements.RecordCopyText()}) box->SetFontSize(kTemplateSize);
 
     // The full-text fonts, as the font menu's reset gives them back.
     for (ui::Control* english : {static_cast<ui::Control*>(&fullTextWords.AllWordTextLabel[0]), static_cast<ui::Control*>(&lessonTexts.EnglishTextLabel[0]),
@@ -99,9 +103,9 @@ void MainForm::DesignSettingsControls() {
     lessonTexts.ChineseTextLabel[0].SetTop(-135);
 
     // Colours before any scheme: blue and red covers, the word list's light header.
-    EnglishCoverColorLabel().SetBackColor(ui::RGB(0, 0, 255));
-    ChineseCoverColorLabel().SetBackColor(ui::RGB(255, 0, 0));
-    WordListHeadLabel().SetBackColor(ui::RGB(245, 245, 245));
+    presenterElements.EnglishCoverColorLabel().SetBackColor(ui::RGB(0, 0, 255));
+    modesElements.ChineseCoverColorLabel().SetBackColor(ui::RGB(255, 0, 0));
+    modesElements.WordListHeadLabel().SetBackColor(ui::RGB(245, 245, 245));
     fullTextView.AllWordTextPicture.SetBackColor(ui::color::White);
 }
 

@@ -19,6 +19,7 @@
 #include "fillin/fill_in_entry_controls.h"
 #include "fonts/fonts.h"
 #include "modes/face.h"
+#include "modes/modes_elements.h"
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -82,7 +83,7 @@ void StartUp::LoadStudyAndWordData() {
 // Step 8: the answer boxes keep every behaviour but their context menu (the row boxes
 // the lesson load makes from Text2(0) too).
 void StartUp::TakeAnswerBoxMenus() {
-    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText, &m.Text1.LoadIfMissing(app::MainControls::kWriteWholeWordText),
+    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText, &m.Text1.LoadIfMissing(modes::ModesElements::kWriteWholeWordText),
                              &m.lessonTexts.Text2[0], &m.spelling.WriteText})
         box->SetContextMenuSuppressed(true);
 }

@@ -9,6 +9,7 @@
 #include "app/panel_design.h"
 #include "audio/ab_repeat_controls.h"
 #include "audio/ab_tip_controls.h"
+#include "audio/audio_elements.h"
 #include "audio/audio_recorder.h"
 #include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
@@ -77,7 +78,7 @@ void Inside::BuildEngineChooser() {
     ui::Label& band = m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kEngineTitleBand);
     ui::Label& title = m.Label1.LoadIfMissing(app::EngineControls::kEngineTitleLabel);
     app::PlaceTitleStrip(chooser, band, title, "选择发音引擎");
-    ui::Button& close = m.popupButtons.Command12.LoadIfMissing(app::MainControls::kEngineCloseCommand);
+    ui::Button& close = m.popupButtons.Command12.LoadIfMissing(audio::AudioElements::kEngineCloseCommand);
     app::PlaceCloseButton(chooser, close);
     app::PlaceIn(m.engine.EngineFrame, chooser, 240, 645, kEngineChooserWidth - 480, 1215);
     m.engine.EngineFrame.SetCaption("发音引擎");

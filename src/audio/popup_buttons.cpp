@@ -8,10 +8,13 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"
+#include "app/settings_elements.h"
 #include "audio/audio.h"
+#include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/voice_timing_box_controls.h"
 #include "base/number.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "content/note_caption_controls.h"
@@ -24,6 +27,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "platform/media_player.h"
 #include "platform/multimedia_control.h"
 #include "presenter/face.h"
@@ -49,15 +53,15 @@ struct PanelCaption {
     int element;
     const char* text;
 };
-constexpr const char* kClose = M::kCloseButtonFace;
+constexpr const char* kClose = audio::AudioElements::kCloseButtonFace;
 constexpr PanelCaption kPanelButtons[] = {
-    {M::kVideoWindowCloseCommand, kClose}, {M::kMiniCloseCommand, kClose},
-    {M::kMiniMinCommand, M::kMinimiseButtonFace}, {M::kEngineCloseCommand, kClose},
-    {M::kNoteImportCloseCommands[0], "关闭"}, {M::kNoteImportCloseCommands[1], kClose},
-    {M::kNoteImportOpenCommand, "打开笔记本"}, {M::kNoteCloseCommand, kClose},
-    {M::kBackLessonCommand, "上一课"}, {M::kNextLessonCommand, "下一课"},
-    {M::kStatCloseCommands[0], "关闭"}, {M::kStatCloseCommands[1], kClose},
-    {M::kScoreRuleCommand, "计分标准"},
+    {audio::AudioElements::kVideoWindowCloseCommand, kClose}, {audio::AudioElements::kMiniCloseCommand, kClose},
+    {audio::AudioElements::kMiniMinCommand, audio::AudioElements::kMinimiseButtonFace}, {audio::AudioElements::kEngineCloseCommand, kClose},
+    {audio::AudioElements::kNoteImportCloseCommands[0], "关闭"}, {audio::AudioElements::kNoteImportCloseCommands[1], kClose},
+    {audio::AudioElements::kNoteImportOpenCommand, "打开笔记本"}, {audio::AudioElements::kNoteCloseCommand, kClose},
+    {audio::AudioElements::kBackLessonCommand, "上一课"}, {audio::AudioElements::kNextLessonCommand, "下一课"},
+    {audio::AudioElements::kStatCloseCommands[0], "关闭"}, {audio::AudioElements::kStatCloseCommands[1], kClose},
+    {audio::AudioElements::kScoreRuleCommand, "计分标准"},
 };
 
 // Whether the chosen engine is playing the lesson recording now.
@@ -72,81 +76,81 @@ bool LessonPlaying(const Audio& audio) {
 
 void Inside::BuildPopupButtons() {
     for (const PanelCaption& c : kPanelButtons) m.popupButtons.Command12.LoadIfMissing(c.element).SetCaption(c.text);
-    for (int p : {M::kNotePicture, M::kNoteImportTip, M::kStatPicture}) m.Picture7.LoadIfMissing(p);
+    for (int p : {content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, audio::AudioElements::kStatPicture}) m.Picture7.LoadIfMissing(p);
     auto place = [this](int element, ui::Control& panel) { m.popupButtons.Command12[element].SetContainer(&panel); };
-    place(M::kVideoWindowCloseCommand, m.floatingVideo.Picture13);
-    place(M::kMiniCloseCommand, m.tabs.MiniModePicture);
-    place(M::kMiniMinCommand, m.tabs.MiniModePicture);
-    place(M::kEngineCloseCommand, m.engine.EnginePicture);
-    place(M::kNoteCloseCommand, m.NotePicture());
-    place(M::kBackLessonCommand, m.tabs.AllWordModePicture);
-    place(M::kNextLessonCommand, m.tabs.AllWordModePicture);
-    for (int e : {M::kStatCloseCommands[0], M::kStatCloseCommands[1], M::kScoreRuleCommand}) place(e, m.StatPicture());
+    place(audio::AudioElements::kVideoWindowCloseCommand, m.floatingVideo.Picture13);
+    place(audio::AudioElements::kMiniCloseCommand, m.tabs.MiniModePicture);
+    place(audio::AudioElements::kMiniMinCommand, m.tabs.MiniModePicture);
+    place(audio::AudioElements::kEngineCloseCommand, m.engine.EnginePicture);
+    place(audio::AudioElements::kNoteCloseCommand, m.contentElements.NotePicture());
+    place(audio::AudioElements::kBackLessonCommand, m.tabs.AllWordModePicture);
+    place(audio::AudioElements::kNextLessonCommand, m.tabs.AllWordModePicture);
+    for (int e : {audio::AudioElements::kStatCloseCommands[0], audio::AudioElements::kStatCloseCommands[1], audio::AudioElements::kScoreRuleCommand}) place(e, m.audioElements.StatPicture());
     DesignNoteImportTip();
     // The note pop-up's title, left of its close button above the note box.
     ui::Font bold;
     bold.Bold = true;
-    app::PlaceCaption(m.noteCaptions.NoteTitleLabel, m.NotePicture(), 120, 75, "注释", bold);
+    app::PlaceCaption(m.noteCaptions.NoteTitleLabel, m.contentElements.NotePicture(), 120, 75, "注释", bold);
 }
 
 // The notice after an import: the title strip, its one line of text, and under it
 // "打开笔记本" beside "关闭" at the right; the picture close button ends the strip.
 void Inside::DesignNoteImportTip() {
     constexpr double kWidth = 5700, kHeight = 1785, kTextTop = 705, kButtonTop = 1185, kButtonHeight = 360;
-    ui::PictureBox& tip = m.NoteImportTip();
+    ui::PictureBox& tip = m.contentElements.NoteImportTip();
     tip.SetVisible(false);
     tip.SetWidth(kWidth);
     tip.SetHeight(kHeight);
     app::PlaceTitleStrip(tip, m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kNoteImportTitleBand),
                          m.noteCaptions.NoteImportTitleLabel, "提示");
-    app::PlaceCloseButton(tip, m.popupButtons.Command12[M::kNoteImportCloseCommands[1]]);
+    app::PlaceCloseButton(tip, m.popupButtons.Command12[audio::AudioElements::kNoteImportCloseCommands[1]]);
     app::PlaceCaption(m.noteCaptions.NoteImportTextLabel, tip, 300, kTextTop,
                       "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）");
-    app::PlaceIn(m.popupButtons.Command12[M::kNoteImportOpenCommand], tip, 2820, kButtonTop, 1440, kButtonHeight);
-    app::PlaceIn(m.popupButtons.Command12[M::kNoteImportCloseCommands[0]], tip, 4380, kButtonTop, 1080, kButtonHeight);
+    app::PlaceIn(m.popupButtons.Command12[audio::AudioElements::kNoteImportOpenCommand], tip, 2820, kButtonTop, 1440, kButtonHeight);
+    app::PlaceIn(m.popupButtons.Command12[audio::AudioElements::kNoteImportCloseCommands[0]], tip, 4380, kButtonTop, 1080, kButtonHeight);
 }
 
 void Inside::Command12_Click(int element) {
     const double r = m.DpiRatio;
     const bool videoMode = m.ModeIndex == modes::ModeVideo;
     switch (element) {
-        case M::kVideoWindowCloseCommand:
+        case audio::AudioElements::kVideoWindowCloseCommand:
             m.floatingVideo.Picture13.SetLeft(-m.floatingVideo.Picture13.Width() - 60 * r);  // slides out of sight, still shown
             m.modes.SetModeFocus();
             break;
-        case M::kMiniCloseCommand: m.reading.MiniExit_Click(1); break;
-        case M::kMiniMinCommand:
+        case audio::AudioElements::kMiniCloseCommand: m.reading.MiniExit_Click(1); break;
+        case audio::AudioElements::kMiniMinCommand:
             m.SetWindowState(ui::WindowState::Minimized);
             m.audioTimers.ReadTimer.SetEnabled(false);
             m.audioTimers.Timer12.SetEnabled(false);
             VoicePause();
             break;
-        case M::kEngineCloseCommand:
+        case audio::AudioElements::kEngineCloseCommand:
             m.engine.EnginePicture.SetVisible(false);
             m.modes.SetModeFocus();
             if (!BackupEngine() && videoMode) videoForm.Show(false, &m);
             break;
-        case M::kNoteImportCloseCommands[0]:
-        case M::kNoteImportCloseCommands[1]:
-            m.NoteImportTip().SetVisible(false);
+        case audio::AudioElements::kNoteImportCloseCommands[0]:
+        case audio::AudioElements::kNoteImportCloseCommands[1]:
+            m.contentElements.NoteImportTip().SetVisible(false);
             m.modes.SetModeFocus();
             break;
-        case M::kNoteImportOpenCommand: OpenNotebookAtImportedSentence(); break;
-        case M::kNoteCloseCommand:
-            m.NotePicture().SetVisible(false);
+        case audio::AudioElements::kNoteImportOpenCommand: OpenNotebookAtImportedSentence(); break;
+        case audio::AudioElements::kNoteCloseCommand:
+            m.contentElements.NotePicture().SetVisible(false);
             if (!videoMode) m.modes.SetModeFocus();
             else if (!BackupEngine()) videoForm.Show(false, &m);
             break;
-        case M::kBackLessonCommand: m.content.IntoBackLesson(); break;
-        case M::kNextLessonCommand: m.content.IntoNextLesson(); break;
-        case M::kStatCloseCommands[0]:
-        case M::kStatCloseCommands[1]:
-            m.StatPicture().SetVisible(false);
+        case audio::AudioElements::kBackLessonCommand: m.content.IntoBackLesson(); break;
+        case audio::AudioElements::kNextLessonCommand: m.content.IntoNextLesson(); break;
+        case audio::AudioElements::kStatCloseCommands[0]:
+        case audio::AudioElements::kStatCloseCommands[1]:
+            m.audioElements.StatPicture().SetVisible(false);
             m.loaderTimers.StudyClockTimer().SetEnabled(true);
             // Opening paused the playback: the reading clock runs again only for a sound.
             m.loaderTimers.SpokenClockTimer().SetEnabled(LessonPlaying(*this));
             break;
-        case M::kScoreRuleCommand: m.env.Desktop().MsgBox(kScoreRule, ui::mb::Information, kScoreRuleTitle); break;
+        case audio::AudioElements::kScoreRuleCommand: m.env.Desktop().MsgBox(kScoreRule, ui::mb::Information, kScoreRuleTitle); break;
         default: VoiceTimingCommand(element); break;
     }
 }
@@ -162,7 +166,7 @@ void Inside::OpenNotebookAtImportedSentence() {
         m.form2.content.WordSetSen.SetEnabled(true);
     });
     m.content.KeySenOnly = 0;
-    m.NoteImportTip().SetVisible(false);
+    m.contentElements.NoteImportTip().SetVisible(false);
     VoicePause();
     m.content.LoadNoteNode();
     m.NodeIndex = m.content.NoteNode + m.content.NoteBookImportedInto;
@@ -181,17 +185,17 @@ void Inside::OpenNotebookAtImportedSentence() {
     m.layout.MainSen();
     m.layout.AllSen();
     ui::Guarded([&] {
-        ui::Shape& outer = m.tabs.ModeShape[M::kOuterTabMark];
+        ui::Shape& outer = m.tabs.ModeShape[modes::ModesElements::kOuterTabMark];
         outer.SetLeft(m.tabs.TabImage[modes::ModeAll].Left() - 30 * r);
-        m.tabs.ModeShape[M::kInnerTabMark].SetLeft(outer.Left() + 15);
+        m.tabs.ModeShape[modes::ModesElements::kInnerTabMark].SetLeft(outer.Left() + 15);
     });
 }
 
 void Inside::Label1_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
-        case M::kStartPointLabel: TakePlayerPositionInto(m.voiceTimingBoxes.StartTimeText); break;
-        case M::kEndPointLabel: TakePlayerPositionInto(m.voiceTimingBoxes.EndTimeText); break;
-        case M::kRecordCurrentWordLabel: RecordCurrentWordPress(button, x, y); break;
+        case audio::AudioElements::kStartPointLabel: TakePlayerPositionInto(m.voiceTimingBoxes.StartTimeText); break;
+        case audio::AudioElements::kEndPointLabel: TakePlayerPositionInto(m.voiceTimingBoxes.EndTimeText); break;
+        case app::SettingsElements::kRecordCurrentWordLabel: RecordCurrentWordPress(button, x, y); break;
         default: break;
     }
 }
@@ -208,12 +212,12 @@ void Inside::RecordCurrentWordPress(int button, double x, double y) {
     menu.fillin.ToRecordMode.SetVisible(false);
     if (button == kLeftButton) {
         dictionary::HideWordPanel(m);
-        const std::string& caption = m.RecordCurrentWordLabel().Caption();
+        const std::string& caption = m.settingsElements.RecordCurrentWordLabel().Caption();
         const bool phrase = caption.find_first_of("- ") != std::string::npos;
         menu.dictionary.CutListWord.SetVisible(phrase);
         menu.dictionary.LookWordFind.SetVisible(phrase);
-        ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet, 0, m.RecordCurrentWordLabel().Left() + x,
-                                      m.RecordCurrentWordLabel().Top() + y); });
+        ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet, 0, m.settingsElements.RecordCurrentWordLabel().Left() + x,
+                                      m.settingsElements.RecordCurrentWordLabel().Top() + y); });
     } else if (button == kRightButton) {
         m.dictionary.CurrentWord = m.content.TokenWord;
         m.dictionary.FindCurrentWord();

@@ -7,11 +7,13 @@
 #include "app/main_form.h"
 #include "app/panel_design.h"
 #include "audio/audio.h"
+#include "audio/audio_elements.h"
 #include "audio/voice_timing_box_controls.h"
 #include "audio/voice_timing_rules.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "modes/face.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
@@ -38,36 +40,36 @@ struct Placed {
     double left, top, width;
 };
 constexpr Placed kButtons[] = {
-    {M::kStartMinusCommand, "-", 2220, kStartRow, kStepWidth},
-    {M::kStartPlusCommand, "+", 2640, kStartRow, kStepWidth},
-    {M::kVoiceAdjustApplyCommand, "朗读", kActionLeft, kStartRow, kActionWidth},
-    {M::kVoiceAdjustSaveCommand, "保存", kSecondActionLeft, kStartRow, kActionWidth},
-    {M::kEndMinusCommand, "-", 2220, kEndRow, kStepWidth},
-    {M::kEndPlusCommand, "+", 2640, kEndRow, kStepWidth},
-    {M::kEndHereCommand, "截取", kActionLeft, kEndRow, kActionWidth},
-    {M::kVoiceAdjustBatchCommand, "修改", 3780, kBatchRow, kActionWidth},
+    {audio::AudioElements::kStartMinusCommand, "-", 2220, kStartRow, kStepWidth},
+    {audio::AudioElements::kStartPlusCommand, "+", 2640, kStartRow, kStepWidth},
+    {audio::AudioElements::kVoiceAdjustApplyCommand, "朗读", kActionLeft, kStartRow, kActionWidth},
+    {audio::AudioElements::kVoiceAdjustSaveCommand, "保存", kSecondActionLeft, kStartRow, kActionWidth},
+    {audio::AudioElements::kEndMinusCommand, "-", 2220, kEndRow, kStepWidth},
+    {audio::AudioElements::kEndPlusCommand, "+", 2640, kEndRow, kStepWidth},
+    {audio::AudioElements::kEndHereCommand, "截取", kActionLeft, kEndRow, kActionWidth},
+    {audio::AudioElements::kVoiceAdjustBatchCommand, "修改", 3780, kBatchRow, kActionWidth},
 };
 constexpr Placed kLabels[] = {
-    {M::kStartPointLabel, "开始点：", kCaptionLeft, kStartRow + kCaptionDrop, 0},
-    {M::kEndPointLabel, "结束点：", kCaptionLeft, kEndRow + kCaptionDrop, 0},
-    {M::kBatchRowLabel, "从当前句至末句每句调节：", kCaptionLeft, kBatchRow + kCaptionDrop, 0},
-    {M::kBatchUnitLabel, "秒", 3420, kBatchRow + kCaptionDrop, 0},
+    {audio::AudioElements::kStartPointLabel, "开始点：", kCaptionLeft, kStartRow + kCaptionDrop, 0},
+    {audio::AudioElements::kEndPointLabel, "结束点：", kCaptionLeft, kEndRow + kCaptionDrop, 0},
+    {audio::AudioElements::kBatchRowLabel, "从当前句至末句每句调节：", kCaptionLeft, kBatchRow + kCaptionDrop, 0},
+    {audio::AudioElements::kBatchUnitLabel, "秒", 3420, kBatchRow + kCaptionDrop, 0},
 };
 constexpr long kLinkColour = ui::RGB(0, 0, 255);
 
 }  // namespace
 
 void Inside::BuildVoiceAdjustPanel() {
-    ui::PictureBox& panel = m.Picture7.LoadIfMissing(M::kVoiceAdjustPicture);
+    ui::PictureBox& panel = m.Picture7.LoadIfMissing(modes::ModesElements::kVoiceAdjustPicture);
     panel.SetVisible(false);
     panel.SetWidth(kPanelWidth);
     panel.SetHeight(kPanelHeight);
     // Made one after the other: as arguments of one call their order would be the compiler's.
     ui::Label& band = m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kVoiceAdjustTitleBand);
-    ui::Label& title = m.Label1.LoadIfMissing(M::kVoiceAdjustTitleLabel);
+    ui::Label& title = m.Label1.LoadIfMissing(audio::AudioElements::kVoiceAdjustTitleLabel);
     app::PlaceTitleStrip(panel, band, title, "语音调整");
-    ui::Button& close = m.popupButtons.Command12.LoadIfMissing(M::kVoiceAdjustCloseCommand);
-    close.SetCaption(M::kCloseButtonFace);
+    ui::Button& close = m.popupButtons.Command12.LoadIfMissing(audio::AudioElements::kVoiceAdjustCloseCommand);
+    close.SetCaption(audio::AudioElements::kCloseButtonFace);
     app::PlaceCloseButton(panel, close);
     for (const Placed& b : kButtons) {
         ui::Button& button = m.popupButtons.Command12.LoadIfMissing(b.element);
@@ -75,16 +77,16 @@ void Inside::BuildVoiceAdjustPanel() {
         button.SetCaption(b.caption);
     }
     for (const Placed& l : kLabels) app::PlaceCaption(m.Label1.LoadIfMissing(l.element), panel, l.left, l.top, l.caption);
-    ui::Label& link = m.Label1.LoadIfMissing(M::kVoiceAdjustBatchLink);
+    ui::Label& link = m.Label1.LoadIfMissing(modes::ModesElements::kVoiceAdjustBatchLink);
     app::PlaceIn(link, panel, kSecondActionLeft, kEndRow + kCaptionDrop);
     link.SetAutoSize(true);
     link.SetBackStyle(ui::Transparent);
     link.SetForeColor(kLinkColour);
-    m.StartPointLabel().SetToolTipText("朗读状态下点击可以选取开始点");
-    m.EndPointLabel().SetToolTipText("朗读状态下点击可以选取结束点");
+    m.audioElements.StartPointLabel().SetToolTipText("朗读状态下点击可以选取开始点");
+    m.audioElements.EndPointLabel().SetToolTipText("朗读状态下点击可以选取结束点");
     app::PlaceIn(m.voiceTimingBoxes.StartTimeText, panel, kBoxLeft, kStartRow, kBoxWidth, kBoxHeight);
     app::PlaceIn(m.voiceTimingBoxes.EndTimeText, panel, kBoxLeft, kEndRow, kBoxWidth, kBoxHeight);
-    ui::TextBox& shift = m.Text1.LoadIfMissing(M::kBatchShiftText);
+    ui::TextBox& shift = m.Text1.LoadIfMissing(audio::AudioElements::kBatchShiftText);
     app::PlaceIn(shift, panel, 2460, kBatchRow, 900, kBoxHeight);
     shift.SetText("+0.5");
 }
@@ -124,7 +126,7 @@ void Inside::VoiceAdjustBatch() {
     for (int i = first; i <= last; ++i) {
         m.CurrentSentence = i;
         m.presenter.ShowCurrentSen();
-        const double shift = base::Val(m.BatchShiftText().Text());
+        const double shift = base::Val(m.audioElements.BatchShiftText().Text());
         m.voiceTimingBoxes.StartTimeText.SetText(ShiftedTime(m.voiceTimingBoxes.StartTimeText.Text(), shift));
         m.voiceTimingBoxes.EndTimeText.SetText(ShiftedTime(m.voiceTimingBoxes.EndTimeText.Text(), shift));
         WriteTimesIntoRecord(i, m.voiceTimingBoxes.StartTimeText.Text(), m.voiceTimingBoxes.EndTimeText.Text());
@@ -144,11 +146,11 @@ void Inside::VoiceTimingCommand(int element) {
     ui::TextBox& start = m.voiceTimingBoxes.StartTimeText;
     ui::TextBox& end = m.voiceTimingBoxes.EndTimeText;
     switch (element) {
-        case M::kStartMinusCommand: start.SetText(ShiftedTime(start.Text(), -kStep)); break;
-        case M::kStartPlusCommand: start.SetText(ShiftedTime(start.Text(), kStep)); break;
-        case M::kEndMinusCommand: end.SetText(ShiftedTime(end.Text(), -kStep)); break;
-        case M::kEndPlusCommand: end.SetText(ShiftedTime(end.Text(), kStep)); break;
-        case M::kVoiceAdjustApplyCommand: {
+        case audio::AudioElements::kStartMinusCommand: start.SetText(ShiftedTime(start.Text(), -kStep)); break;
+        case audio::AudioElements::kStartPlusCommand: start.SetText(ShiftedTime(start.Text(), kStep)); break;
+        case audio::AudioElements::kEndMinusCommand: end.SetText(ShiftedTime(end.Text(), -kStep)); break;
+        case audio::AudioElements::kEndPlusCommand: end.SetText(ShiftedTime(end.Text(), kStep)); break;
+        case audio::AudioElements::kVoiceAdjustApplyCommand: {
             const auto engine = BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
             m.StretchStart = MediaTime::FromSeconds(base::Val(start.Text()), engine);
             m.StretchEnd = MediaTime::FromSeconds(base::Val(end.Text()), engine);
@@ -157,13 +159,13 @@ void Inside::VoiceTimingCommand(int element) {
             WriteSenTimes();
             break;
         }
-        case M::kVoiceAdjustSaveCommand: WriteSenTimes(); break;
-        case M::kEndHereCommand:
+        case audio::AudioElements::kVoiceAdjustSaveCommand: WriteSenTimes(); break;
+        case audio::AudioElements::kEndHereCommand:
             end.SetText(base::NumText(PlayerSeconds()));
             WriteSenTimes();
             break;
-        case M::kVoiceAdjustCloseCommand: m.VoiceAdjustPicture().SetVisible(false); break;
-        case M::kVoiceAdjustBatchCommand: VoiceAdjustBatch(); break;
+        case audio::AudioElements::kVoiceAdjustCloseCommand: m.modesElements.VoiceAdjustPicture().SetVisible(false); break;
+        case audio::AudioElements::kVoiceAdjustBatchCommand: VoiceAdjustBatch(); break;
         default: break;
     }
 }

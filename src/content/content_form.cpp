@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "content/authoring_controls.h"
 #include "content/content.h"
+#include "content/content_elements.h"
 #include "content/download_form.h"
 #include "content/menu_entries.h"
 #include "content/note_popup_controls.h"
@@ -49,13 +50,13 @@ void Inside::TryFocus(ui::Control& control) {
 }
 
 void Inside::BindHandlers() {
-    m.Label1.LoadIfMissing(app::MainControls::kNextLessonTipLabel);
-    for (int i : {app::MainControls::kCurrentWordWaitPicture, app::MainControls::kNextLessonTip,
-                  app::MainControls::kAllRightClickTip, app::MainControls::kBackToFirstTip}) {
+    m.Label1.LoadIfMissing(content::ContentElements::kNextLessonTipLabel);
+    for (int i : {content::ContentElements::kCurrentWordWaitPicture, content::ContentElements::kNextLessonTip,
+                  content::ContentElements::kAllRightClickTip, content::ContentElements::kBackToFirstTip}) {
         m.Picture7.LoadIfMissing(i);
     }
-    for (int i : {app::MainControls::kNotePicture, app::MainControls::kNoteImportTip}) m.Picture7.LoadIfMissing(i);
-    m.Text1.LoadIfMissing(app::MainControls::kRecordCopyText);
+    for (int i : {content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip}) m.Picture7.LoadIfMissing(i);
+    m.Text1.LoadIfMissing(content::ContentElements::kRecordCopyText);
     for (int i = 1; i <= 2; ++i) m.wordDictationButtons.WriteCommand.LoadIfMissing(i);
     m.spellingRow.WriteModeCommand.LoadIfMissing(3);
     for (int i = 1; i <= 2; ++i) m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(i);

@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/content.h"
+#include "content/content_elements.h"
 #include "content/record_edits.h"
 #include "editing/editing.h"
 #include "layout/face.h"
@@ -24,7 +25,7 @@ void Inside::OpenPick() {
     if (book == 0 || PickIndex < 1 || PickIndex > m.course.TreeView1.NodeAt(book).ChildCount()) return;
     m.NoteReadSen = true;
     SwitchKeySenFilterOffQuietly();
-    m.NoteImportTip().SetVisible(false);
+    m.contentElements.NoteImportTip().SetVisible(false);
     ui::Guarded([&] { m.audio.VoicePause(); });
     m.NodeIndex = book + PickIndex;
     GetNodeLesson();

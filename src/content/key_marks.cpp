@@ -16,6 +16,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_rows.h"
 #include "reading/full_text_word_controls.h"
+#include "presenter/presenter_elements.h"
 
 namespace content {
 
@@ -46,7 +47,7 @@ bool Inside::ToggleKeySentence() {
         label.SetBackStyle(marking ? 1 : 0);
         if (label.Caption().starts_with("#")) break;  // the sentence's end label, included
     }
-    m.KeySenIcon().SetVisible(marking);
+    m.presenterElements.KeySenIcon().SetVisible(marking);
     for (int i = 1; i <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(i); ++i) {
         if (m.fullTextWords.AllWordTextLabel[i].BackStyle() == 1) m.fullTextWords.AllWordTextLabel[i].SetBackColor(SenColor);
     }

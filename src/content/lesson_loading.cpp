@@ -10,6 +10,7 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
+#include "content/content_elements.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
 #include "content/lesson_title.h"
@@ -109,7 +110,7 @@ bool Inside::OpenLessonAt(int sentence) {
         PickIndex = m.LessonIndex;
     }
     LastSen.clear();
-    m.AllRightClickTip().SetVisible(false);
+    m.contentElements.AllRightClickTip().SetVisible(false);
     reading::FullTextWordLabels(m)[0].SetBackColor(SenColor);
     reading::FullTextWordLabels(m)[0].SetBackStyle(ui::Transparent);
     m.videoBar.VideoReadCommand.SetVisible(false);
@@ -236,9 +237,9 @@ void Inside::SetSentenceButtons() {
 }
 
 void Inside::ShowTestProgress() {
-    m.WriteProgressLabel().SetCaption(m.course.WriteCountLabel.Caption() + " / " + m.course.SenCountLabel.Caption());
+    m.contentElements.WriteProgressLabel().SetCaption(m.course.WriteCountLabel.Caption() + " / " + m.course.SenCountLabel.Caption());
     m.layout.SetProgressPos();
-    m.ResultsIcon().SetLeft(m.testProgress.ProgressPicture.Left() + m.testProgress.ProgressPicture.Width() + 120 * m.DpiRatio);
+    m.contentElements.ResultsIcon().SetLeft(m.testProgress.ProgressPicture.Left() + m.testProgress.ProgressPicture.Width() + 120 * m.DpiRatio);
     const double sentences = base::Val(m.course.SenCountLabel.Caption());
     const double passed = base::Val(m.course.WriteCountLabel.Caption());
     // An empty lesson has nothing passed: its bar shows empty.

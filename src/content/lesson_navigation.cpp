@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
+#include "content/content_elements.h"
 #include "content/menu_entries.h"
 #include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_controls.h"
@@ -53,10 +54,10 @@ bool Inside::OpenSteppedLesson() {
     if (!OpenNodeLesson(LessonEntry::LessonStep)) return false;
     if (m.ModeIndex == modes::ModeVoice || m.ModeIndex == modes::ModeCurrentWord) {
         if (m.fillInIndex.CurrentWordIndex.Caption() == "0" && base::Val(m.course.WordCountLabel.Caption()) > 0) {
-            m.CurrentWordWaitPicture().SetVisible(true);
+            m.contentElements.CurrentWordWaitPicture().SetVisible(true);
             m.fillin.NextKeyWord();
         }
-        m.CurrentWordWaitPicture().SetVisible(false);
+        m.contentElements.CurrentWordWaitPicture().SetVisible(false);
     }
     if (m.ModeIndex == modes::ModeWrite) {
         TryFocus(m.spelling.WriteModePicture);
@@ -85,9 +86,9 @@ bool Inside::OpenNodeLesson(LessonEntry entry) {
     auto coverWordFillIn = [&] {
         return entry == LessonEntry::LessonStep && m.ModeIndex == modes::ModeCurrentWord;
     };
-    if (coverWordFillIn()) m.CurrentWordWaitPicture().SetVisible(true);
+    if (coverWordFillIn()) m.contentElements.CurrentWordWaitPicture().SetVisible(true);
     const bool opened = OpenLessonAt(1);
-    if (coverWordFillIn()) m.CurrentWordWaitPicture().SetVisible(false);
+    if (coverWordFillIn()) m.contentElements.CurrentWordWaitPicture().SetVisible(false);
     m.loaderTimers.SetFocusTimer.Restart();
     return opened;
 }
@@ -105,15 +106,15 @@ void Inside::CommandCaption() {
     m.sentenceStart.SenBegainCommand.SetCaption(first);
     m.wordDictationButtons.WriteCommand[0].SetCaption(first);
     m.wordStudyButtons.VoiceModeCommand[0].SetCaption(autoNext ? "下一课" : "首词");
-    ui::PictureBox& nextTip = m.NextLessonTip();
+    ui::PictureBox& nextTip = m.contentElements.NextLessonTip();
     if (autoNext) {
-        m.NextLessonTipLabel().SetCaption(kNextLessonTipText);
-        nextTip.SetWidth(m.NextLessonTipLabel().Width() + 140 * r);
+        m.contentElements.NextLessonTipLabel().SetCaption(kNextLessonTipText);
+        nextTip.SetWidth(m.contentElements.NextLessonTipLabel().Width() + 140 * r);
         nextTip.SetLeft(m.videoBar.VideoBegainCommand.Left() + m.videoBar.Picture4.Left() + m.videoBar.VideoModePicture.Left());
-        m.BackToFirstTip().SetTop(2085 * r);
+        m.contentElements.BackToFirstTip().SetTop(2085 * r);
     } else {
         nextTip.SetLeft(-4160 * r);
-        m.BackToFirstTip().SetTop(-3085 * r);
+        m.contentElements.BackToFirstTip().SetTop(-3085 * r);
     }
 }
 

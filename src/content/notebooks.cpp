@@ -24,6 +24,7 @@
 #include "ui/guarded.h"
 #include "app/controls/lesson_records.h"
 #include "content/notebook_controls.h"
+#include "content/content_elements.h"
 
 namespace content {
 
@@ -144,7 +145,7 @@ void Inside::RenameNoteSources(const std::string& from, const std::string& to) {
 }
 
 void Inside::PlaceNoteImportTip() {
-    ui::PictureBox& tip = m.NoteImportTip();
+    ui::PictureBox& tip = m.contentElements.NoteImportTip();
     tip.SetLeft(m.Width() / 2 - tip.Width() / 2 + 760 * m.DpiRatio);
     tip.SetTop(m.Height() / 2 - tip.Height() / 2);
     tip.SetVisible(true);
@@ -162,7 +163,7 @@ void Inside::CurrentNoteIndex_Click(int index) {
 void Inside::NoteCommand(bool inMiniPlayer) {
     if (m.CurrentBook != kNoteBook) {
         SetNote();
-        if (inMiniPlayer) m.NoteImportTip().SetTop(-2999);
+        if (inMiniPlayer) m.contentElements.NoteImportTip().SetTop(-2999);
         return;
     }
     ToDel();  // refused while the key-sentence filter is on

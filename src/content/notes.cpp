@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/content.h"
+#include "content/content_elements.h"
 #include "content/note_popup_controls.h"
 #include "content/record_edits.h"
 #include "dictionary/word_panel_controls.h"
@@ -109,7 +110,7 @@ void Inside::SetAnnoShow() {
     if (!m.fullTextWords.AllWordTextLabel.Exists(m.presenter.AllSenOffset)) return;
     const ui::Label& l = m.fullTextWords.AllWordTextLabel[m.presenter.AllSenOffset];
     const double r = m.DpiRatio;
-    ui::PictureBox& note = m.NotePicture();
+    ui::PictureBox& note = m.contentElements.NotePicture();
     note.SetLeft(m.tabs.AllWordModePicture.Left() + l.Left() + l.Left() - m.fullTextView.AllWordTextPicture.Left() -
                  m.fullTextView.AllWordMainPicture.Left() - 375 * r);
     note.SetTop(m.tabs.AllWordModePicture.Top() + m.fullTextView.AllWordTextPicture.Top() + m.fullTextView.AllWordMainPicture.Top() + l.Top() +
@@ -123,7 +124,7 @@ void Inside::SetAnnoShow() {
 void Inside::SetAllAnno_Click() { SetAnnoShow(); }
 
 void Inside::CenterNotePicture() {
-    ui::PictureBox& note = m.NotePicture();
+    ui::PictureBox& note = m.contentElements.NotePicture();
     note.ZOrder(0);
     note.SetLeft(static_cast<long>(m.Width() / 2) - static_cast<long>(note.Width() / 2));
     note.SetTop(static_cast<long>(m.Height() / 2) - static_cast<long>(note.Height() / 2));
@@ -131,7 +132,7 @@ void Inside::CenterNotePicture() {
 }
 
 void Inside::WordSetAll_Click() {
-    ui::PictureBox& note = m.NotePicture();
+    ui::PictureBox& note = m.contentElements.NotePicture();
     const double r = m.DpiRatio;
     if (m.ModeIndex == modes::ModeVideo) {
         ui::Guarded([&] {

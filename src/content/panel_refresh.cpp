@@ -11,6 +11,7 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
+#include "content/content_elements.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
 #include "content/recording_rule.h"
@@ -119,8 +120,8 @@ void Inside::RefreshAfterLoading(bool lessonOpened) {
     m.dictionary.LoadWordList();
     m.practice.ListMode();
     if (m.ModeIndex == modes::ModeVoice) {
-        m.RecordCopyText().SetText("");
-        TryFocus(m.RecordCopyText());
+        m.contentElements.RecordCopyText().SetText("");
+        TryFocus(m.contentElements.RecordCopyText());
         m.audio.CloseTimer();
         m.NoteReadSen = false;
         m.audio.VoicePause();

@@ -10,8 +10,10 @@
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "base/number.h"
+#include "content/content_elements.h"
 #include "dictation/dictation.h"
 #include "dictation/dictation_bar_controls.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/hold_timer_controls.h"
 #include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_controls.h"
@@ -27,6 +29,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/sentence_step_controls.h"
@@ -157,14 +160,14 @@ void Inside::WriteCommand_MouseDown(int index, int button) {
 
 void Inside::WriteCommand_MouseMove(int index) {
     if (index != 0) return;
-    m.BackToFirstTip().SetVisible(true);
+    m.contentElements.BackToFirstTip().SetVisible(true);
     m.loaderTimers.TipHideTimer().Restart();
 }
 
 void Inside::WriteCommand_MouseUp(int index, int button) {
-    if (m.WriteWholeWordText().Visible()) ReturnWrite();
-    m.CueAutoFillTip().SetVisible(false);
-    m.PhraseCueTip().SetVisible(false);
+    if (m.modesElements.WriteWholeWordText().Visible()) ReturnWrite();
+    m.modesElements.CueAutoFillTip().SetVisible(false);
+    m.modesElements.PhraseCueTip().SetVisible(false);
     m.presenter.HoldRepeat = false;
     switch (index) {
         case 0: m.reading.SenBegainCommand_Click(); break;
@@ -173,14 +176,14 @@ void Inside::WriteCommand_MouseUp(int index, int button) {
         case 3: SentenceButtonStep(index); break;
         case 4: return;
         case 5:
-            m.WriteWordClickTip().SetVisible(true);
+            m.dictationElements.WriteWordClickTip().SetVisible(true);
             // After a hold that finished the sentence the release has nothing left to fill.
             if (m.wordDictationButtons.WriteCommand[5].Enabled()) WritWordNext();
             m.holdTimers.Timer14.SetEnabled(false);
             m.holdTimers.Timer15.SetEnabled(false);
             return;
         case 6:
-            m.WriteWordClickTip().SetVisible(true);
+            m.dictationElements.WriteWordClickTip().SetVisible(true);
             WritWordBack();
             m.holdTimers.Timer16.SetEnabled(false);
             m.holdTimers.Timer17.SetEnabled(false);
@@ -221,9 +224,9 @@ void Inside::CueButtonUp(int button) {
     }
     if (button != ui::button::Left) return;
     if (m.reading.RunCount < 5 && m.fillin.CueDoneCount < 3) {
-        ui::Label& text = m.WriteCueOrderTipText();
+        ui::Label& text = m.dictationElements.WriteCueOrderTipText();
         text.SetCaption(m.WriteTestMode == 0 ? "连续点击顺序提示，提示完成后进入下一词" : "连续点击顺序提示");
-        ui::PictureBox& tip = m.WriteCueOrderTip();
+        ui::PictureBox& tip = m.dictationElements.WriteCueOrderTip();
         tip.SetWidth(text.Width() + kTipPadding * r);
         tip.SetLeft(cue.Left());
         tip.SetVisible(true);

@@ -10,7 +10,10 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
+#include "content/content_elements.h"
 #include "dictation/dictation_bar_controls.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/hold_timer_controls.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/results_page_controls.h"
@@ -27,6 +30,8 @@
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/word_study_copy_controls.h"
 #include "menus/form2.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 
 namespace dictation {
 
@@ -55,38 +60,38 @@ Inside::Inside(app::MainForm& form) : m(form) {
 }
 
 void Inside::LoadOwnElements() {
-    for (int k : {M::kWriteWordRightTipText, M::kWriteWrongTipText, M::kWriteWordClickTipText, M::kWriteCueOrderTipText,
-                  M::kWriteSenDoneText, M::kBackSenDoneText, M::kWriteProgressLabel, M::kInputMeasureLabel,
-                  M::kMinInputWidthLabel, M::kWriteChineseCoverLabel})
+    for (int k : {dictation::DictationElements::kWriteWordRightTipText, dictation::DictationElements::kWriteWrongTipText, dictation::DictationElements::kWriteWordClickTipText, dictation::DictationElements::kWriteCueOrderTipText,
+                  dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kBackSenDoneText, content::ContentElements::kWriteProgressLabel, app::SettingsElements::kInputMeasureLabel,
+                  app::SettingsElements::kMinInputWidthLabel, modes::ModesElements::kWriteChineseCoverLabel})
         m.Label1.LoadIfMissing(k);
-    for (int k : {M::kWriteSenDoneTip, M::kBackSenDoneTip, M::kWriteCueOrderTip, M::kWriteWordClickTip, M::kWriteWrongTip,
-                  M::kWriteWordRightTip, M::kWriteWordTickPicture, M::kCueAutoFillTip, M::kPhraseCueTip,
-                  M::kWriteSenDonePicture, M::kBackSenDonePicture, M::kBackToFirstTip})
+    for (int k : {modes::ModesElements::kWriteSenDoneTip, modes::ModesElements::kBackSenDoneTip, dictation::DictationElements::kWriteCueOrderTip, dictation::DictationElements::kWriteWordClickTip, dictation::DictationElements::kWriteWrongTip,
+                  modes::ModesElements::kWriteWordRightTip, app::SettingsElements::kWriteWordTickPicture, modes::ModesElements::kCueAutoFillTip, modes::ModesElements::kPhraseCueTip,
+                  presenter::PresenterElements::kWriteSenDonePicture, presenter::PresenterElements::kBackSenDonePicture, content::ContentElements::kBackToFirstTip})
         m.Picture7.LoadIfMissing(k);
-    for (int k : {M::kWriteSenDoneBorder, M::kWriteWordRightBorder, M::kCueBoxBorder}) m.tabs.ModeShape.LoadIfMissing(k);
-    for (int k : {M::kWriteWordTickIcon, M::kResultsIcon, M::kWriteSenDoneIcon, M::kBackSenDoneIcon})
+    for (int k : {dictation::DictationElements::kWriteSenDoneBorder, dictation::DictationElements::kWriteWordRightBorder, dictation::DictationElements::kCueBoxBorder}) m.tabs.ModeShape.LoadIfMissing(k);
+    for (int k : {dictation::DictationElements::kWriteWordTickIcon, content::ContentElements::kResultsIcon, dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon})
         m.IconImage.LoadIfMissing(k);
-    m.Text1.LoadIfMissing(M::kWriteWholeWordText);
+    m.Text1.LoadIfMissing(modes::ModesElements::kWriteWholeWordText);
     for (int i = 0; i <= 9; ++i) m.wordDictationButtons.WriteCommand.LoadIfMissing(i);
-    for (int k : {M::kBackInputTipLabel, M::kBackTipLabel, M::kBackWordRightLabel, M::kBackInputMeasureLabel,
-                  M::kMoreHelpLabels[2], M::kBackChineseLabel, M::kBackChineseCoverLabel})
+    for (int k : {dictation::DictationElements::kBackInputTipLabel, dictation::DictationElements::kBackTipLabel, dictation::DictationElements::kBackWordRightLabel, app::SettingsElements::kBackInputMeasureLabel,
+                  modes::ModesElements::kMoreHelpLabels[2], modes::ModesElements::kBackChineseLabel, modes::ModesElements::kBackChineseCoverLabel})
         m.Label1.LoadIfMissing(k);
-    for (int k : {M::kBackInputPicture, M::kBackInputLine, M::kBackWordRightTip, M::kBackTargetMarker})
+    for (int k : {modes::ModesElements::kBackInputPicture, dictation::DictationElements::kBackInputLine, modes::ModesElements::kBackWordRightTip, modes::ModesElements::kBackTargetMarker})
         m.Picture7.LoadIfMissing(k);
-    for (int k : {M::kBackWordRightBorder, M::kBackSenDoneBorder}) m.tabs.ModeShape.LoadIfMissing(k);
-    m.IconImage.LoadIfMissing(M::kBackClearIcon);
+    for (int k : {dictation::DictationElements::kBackWordRightBorder, dictation::DictationElements::kBackSenDoneBorder}) m.tabs.ModeShape.LoadIfMissing(k);
+    m.IconImage.LoadIfMissing(dictation::DictationElements::kBackClearIcon);
     for (int i = 0; i <= 6; ++i) m.reverseRow.BackModeCommand.LoadIfMissing(i);
     for (int i = 0; i <= 5; ++i) m.spellingRow.WriteModeCommand.LoadIfMissing(i);
     for (int i = 0; i <= 4; ++i) m.resultsPage.ResultsSetCommand.LoadIfMissing(i);
-    m.Picture7.LoadIfMissing(M::kBookResultsPicture);
-    for (int k : {M::kResultsTitle, M::kBookResultsLabel, M::kUndoneSentencesCaption, M::kResultsHint,
-                  M::kDoneSentencesCaption, M::kDoneLessonsCaption, M::kUndoneLessonsCaption})
+    m.Picture7.LoadIfMissing(dictation::DictationElements::kBookResultsPicture);
+    for (int k : {dictation::DictationElements::kResultsTitle, dictation::DictationElements::kBookResultsLabel, dictation::DictationElements::kUndoneSentencesCaption, dictation::DictationElements::kResultsHint,
+                  dictation::DictationElements::kDoneSentencesCaption, dictation::DictationElements::kDoneLessonsCaption, dictation::DictationElements::kUndoneLessonsCaption})
         m.Label1.LoadIfMissing(k);
-    for (int k : {M::kPenSenRightText, M::kPenKeyLine, 3, 4, 5, 6}) m.Label1.LoadIfMissing(k);
-    m.Picture7.LoadIfMissing(M::kPenSenRightTip);
-    m.tabs.ModeShape.LoadIfMissing(M::kPenSenRightBorder);
-    m.PenSenRightText().SetAutoSize(true);
-    m.Label1[M::kPenKeyLine].SetCaption("F9复读，F10英文提示，F11中文提示，回车检查");
+    for (int k : {dictation::DictationElements::kPenSenRightText, dictation::DictationElements::kPenKeyLine, 3, 4, 5, 6}) m.Label1.LoadIfMissing(k);
+    m.Picture7.LoadIfMissing(modes::ModesElements::kPenSenRightTip);
+    m.tabs.ModeShape.LoadIfMissing(dictation::DictationElements::kPenSenRightBorder);
+    m.dictationElements.PenSenRightText().SetAutoSize(true);
+    m.Label1[dictation::DictationElements::kPenKeyLine].SetCaption("F9复读，F10英文提示，F11中文提示，回车检查");
     static constexpr const char* kPenCaptions[] = {"英文：", "中文：", "拼写：", "A:"};
     for (int k = 3; k <= 6; ++k) {
         // Fixed captions on the panel's page, as large as their text.
@@ -94,52 +99,52 @@ void Inside::LoadOwnElements() {
         m.Label1[k].SetBackStyle(ui::Transparent);
         if (m.Label1[k].Caption().empty()) m.Label1[k].SetCaption(kPenCaptions[k - 3]);
     }
-    for (ui::Label* text : {&m.BackWordRightLabel(), &m.BackTipLabel(), &m.BackInputMeasureLabel(), &m.BackInputTipLabel()})
+    for (ui::Label* text : {&m.dictationElements.BackWordRightLabel(), &m.dictationElements.BackTipLabel(), &m.settingsElements.BackInputMeasureLabel(), &m.dictationElements.BackInputTipLabel()})
         text->SetAutoSize(true);
     // The prompt stands on the input area's page colour.
-    m.BackInputTipLabel().SetBackStyle(ui::Transparent);
+    m.dictationElements.BackInputTipLabel().SetBackStyle(ui::Transparent);
     // The tip and banner texts size themselves to what they say.
-    for (ui::Label* text : {&m.WriteWordRightTipText(), &m.WriteWrongTipText(), &m.WriteSenDoneText(),
-                            &m.BackSenDoneText(), &m.WriteCueOrderTipText(), &m.InputMeasureLabel(),
-                            &m.MinInputWidthLabel()})
+    for (ui::Label* text : {&m.dictationElements.WriteWordRightTipText(), &m.dictationElements.WriteWrongTipText(), &m.dictationElements.WriteSenDoneText(),
+                            &m.dictationElements.BackSenDoneText(), &m.dictationElements.WriteCueOrderTipText(), &m.settingsElements.InputMeasureLabel(),
+                            &m.settingsElements.MinInputWidthLabel()})
         text->SetAutoSize(true);
-    m.WriteWrongTipText().SetCaption("拼写错误，按F2可以查看输错字母（可连按），F5显示单词");
-    m.WriteWordClickTipText().SetCaption("点击当前单词可提示，连续点击顺序提示");
-    m.WriteWordRightTipText().SetCaption("拼写正确，请按空格键继续，或按删除键重写");
+    m.dictationElements.WriteWrongTipText().SetCaption("拼写错误，按F2可以查看输错字母（可连按），F5显示单词");
+    m.dictationElements.WriteWordClickTipText().SetCaption("点击当前单词可提示，连续点击顺序提示");
+    m.dictationElements.WriteWordRightTipText().SetCaption("拼写正确，请按空格键继续，或按删除键重写");
     m.loaderTimers.Timer18.SetInterval(100);
 }
 
 void Inside::PlaceOwnControls() {
     ui::PictureBox& words = m.modePanels.WriteWordModePicture;
     for (int i = 0; i <= 9; ++i) PutInto(m.wordDictationButtons.WriteCommand[i], words, i == 2 || (i >= 3 && i <= 8 && i != 4));
-    for (ui::Control* c : Controls{&m.dictationBar.WriteSetLabel, &m.WriteWholeWordText()}) PutInto(*c, words, false);
-    for (int k : {M::kWriteSenDoneTip, M::kWriteCueOrderTip, M::kWriteWordClickTip, M::kWriteWrongTip,
-                  M::kWriteSenDonePicture, M::kWriteWordTickPicture, M::kWriteWordRightTip})
+    for (ui::Control* c : Controls{&m.dictationBar.WriteSetLabel, &m.modesElements.WriteWholeWordText()}) PutInto(*c, words, false);
+    for (int k : {modes::ModesElements::kWriteSenDoneTip, dictation::DictationElements::kWriteCueOrderTip, dictation::DictationElements::kWriteWordClickTip, dictation::DictationElements::kWriteWrongTip,
+                  presenter::PresenterElements::kWriteSenDonePicture, app::SettingsElements::kWriteWordTickPicture, modes::ModesElements::kWriteWordRightTip})
         PutInto(m.Picture7[k], words, false);
-    const std::pair<int, int> tipTexts[] = {{M::kWriteSenDoneText, M::kWriteSenDoneTip},
-                                            {M::kWriteWordRightTipText, M::kWriteWordRightTip},
-                                            {M::kWriteWrongTipText, M::kWriteWrongTip},
-                                            {M::kWriteWordClickTipText, M::kWriteWordClickTip},
-                                            {M::kWriteCueOrderTipText, M::kWriteCueOrderTip},
-                                            {M::kBackSenDoneText, M::kBackSenDoneTip},
-                                            {M::kBackWordRightLabel, M::kBackWordRightTip},
-                                            {M::kPenSenRightText, M::kPenSenRightTip}};
+    const std::pair<int, int> tipTexts[] = {{dictation::DictationElements::kWriteSenDoneText, modes::ModesElements::kWriteSenDoneTip},
+                                            {dictation::DictationElements::kWriteWordRightTipText, modes::ModesElements::kWriteWordRightTip},
+                                            {dictation::DictationElements::kWriteWrongTipText, dictation::DictationElements::kWriteWrongTip},
+                                            {dictation::DictationElements::kWriteWordClickTipText, dictation::DictationElements::kWriteWordClickTip},
+                                            {dictation::DictationElements::kWriteCueOrderTipText, dictation::DictationElements::kWriteCueOrderTip},
+                                            {dictation::DictationElements::kBackSenDoneText, modes::ModesElements::kBackSenDoneTip},
+                                            {dictation::DictationElements::kBackWordRightLabel, modes::ModesElements::kBackWordRightTip},
+                                            {dictation::DictationElements::kPenSenRightText, modes::ModesElements::kPenSenRightTip}};
     for (auto [text, tip] : tipTexts) {
         PutInto(m.Label1[text], m.Picture7[tip], true);
         // Inset from the tip's edges, where its border runs.
         m.Label1[text].SetLeft(kTipTextInset);
         m.Label1[text].SetTop(kTipTextInset);
     }
-    PutInto(m.WriteWordTickIcon(), m.WriteWordTickPicture(), true);
+    PutInto(m.dictationElements.WriteWordTickIcon(), m.settingsElements.WriteWordTickPicture(), true);
 
     ui::PictureBox& back = m.modePanels.BackModePicture;
     for (int i = 0; i <= 6; ++i) PutInto(m.reverseRow.BackModeCommand[i], back, i >= 2 && i <= 5);
-    for (int k : {M::kBackInputPicture, M::kBackWordRightTip, M::kBackTargetMarker, M::kBackSenDonePicture})
-        PutInto(m.Picture7[k], back, k == M::kBackInputPicture);
+    for (int k : {modes::ModesElements::kBackInputPicture, modes::ModesElements::kBackWordRightTip, modes::ModesElements::kBackTargetMarker, presenter::PresenterElements::kBackSenDonePicture})
+        PutInto(m.Picture7[k], back, k == modes::ModesElements::kBackInputPicture);
     // The sentence-complete banner stands over the prompt and the box, inside their area
     // (reverse_input_area.cpp); the prompt has its row in the window's design.
-    PutInto(m.BackSenDoneTip(), m.BackInputPicture(), false);
-    PutInto(m.BackTipLabel(), back, true);
+    PutInto(m.modesElements.BackSenDoneTip(), m.modesElements.BackInputPicture(), false);
+    PutInto(m.dictationElements.BackTipLabel(), back, true);
 
     ui::PictureBox& pen = m.spelling.WriteModePicture;
     for (int i = 0; i <= 5; ++i) PutInto(m.spellingRow.WriteModeCommand[i], pen, i <= 1 || i >= 4);
@@ -147,8 +152,8 @@ void Inside::PlaceOwnControls() {
                            &m.spellingCheck.EnglishCheckImage, &m.spellingLines.ChineseCheckImage, &m.dictationBar.CueEnglishCommand, &m.dictationBar.CueChineseCommand,
                            &m.spellingSteps.WriteSenBackCommand, &m.spellingSteps.WriteSenNextCommand})
         PutInto(*c, pen, true);
-    PutInto(m.PenSenRightTip(), pen, false);
-    for (int k : {3, 4, 5, 6, M::kPenKeyLine}) PutInto(m.Label1[k], pen, true);
+    PutInto(m.modesElements.PenSenRightTip(), pen, false);
+    for (int k : {3, 4, 5, 6, dictation::DictationElements::kPenKeyLine}) PutInto(m.Label1[k], pen, true);
 
 }
 
@@ -177,10 +182,10 @@ void Inside::BindHandlers() {
     m.wordDictationChinese.WriteWordChineseLabel.Click = [this] { WriteWordChineseLabel_Click(); };
     m.loaderTimers.Timer18.Tick = [this] { Timer18_Timer(); };
     // The tick beside a right word: the word is written again.
-    m.WriteWordTickIcon().MouseUp = [this](int, int, double, double) {
+    m.dictationElements.WriteWordTickIcon().MouseUp = [this](int, int, double, double) {
         m.wordDictation.WriteWordText.SetText("");
         WordRightCount = 0;
-        m.WriteWordTickPicture().SetVisible(false);
+        m.settingsElements.WriteWordTickPicture().SetVisible(false);
     };
 
     m.resultsAndReverseInput.BackText.Change = [this] { BackText_Change(); };
@@ -195,10 +200,10 @@ void Inside::BindHandlers() {
     m.reverseRow.BackModeCommand.MouseMove = [this](int i, int, int, double, double) { BackModeCommand_MouseMove(i); };
     m.reverseRow.BackModeCommand.MouseUp = [this](int i, int button, int, double, double) { BackModeCommand_MouseUp(i, button); };
     // The clear icon at the box's end: a solved word is typed again, still covered.
-    m.BackClearIcon().MouseUp = [this](int, int, double, double) {
-        if (!m.BackWordRightTip().Visible()) return;
+    m.dictationElements.BackClearIcon().MouseUp = [this](int, int, double, double) {
+        if (!m.modesElements.BackWordRightTip().Visible()) return;
         m.resultsAndReverseInput.BackText.SetText("");
-        m.BackTargetMarker().SetVisible(false);
+        m.modesElements.BackTargetMarker().SetVisible(false);
     };
 
     m.spelling.WriteText.KeyPress = [this](int& key) { WriteText_KeyPress(key); };
@@ -240,8 +245,8 @@ void Inside::BindHandlers() {
     m.resultsPage.ResultsSetCommand.Click = [this](int i) { ResultsSetCommand_Click(i); };
     m.resultsAndReverseInput.ResultsPicture.MouseDown = [this](int, int, double x, double y) { ResultsPicture_MouseDown(x, y); };
     m.resultsAndReverseInput.ResultsPicture.MouseMove = [this](int button, int, double x, double y) { ResultsPicture_MouseMove(button, x, y); };
-    m.ResultsIcon().MouseUp = [this](int, int, double, double) { ShowResults(); };
-    for (int k : {M::kWriteSenDoneIcon, M::kBackSenDoneIcon}) {
+    m.contentElements.ResultsIcon().MouseUp = [this](int, int, double, double) { ShowResults(); };
+    for (int k : {dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon}) {
         m.IconImage[k].MouseUp = [this](int, int, double, double) {
             m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, "提示");
             ShowResults();

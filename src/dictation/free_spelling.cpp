@@ -12,8 +12,10 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "base/text.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
@@ -30,7 +32,9 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "reading/sentence_chinese_text.h"
 #include "reading/sentence_start_controls.h"
@@ -93,10 +97,10 @@ void Inside::WriteText_KeyPress(int& keyAscii) {
     if (m.spellingLines.WriteSenEnglishLabel.Caption() == english && m.presenter.WriteEnglishCheck == 0) SetWriteSenEnglishLabel();
     const bool enter = keyAscii == ui::key::Return;
     if (!enter) m.audio.PlayUiSound(kTypeSound);
-    if (m.PenSenRightTip().Visible()) {
+    if (m.modesElements.PenSenRightTip().Visible()) {
         if (!enter) return;
         keyAscii = 0;
-        m.PenSenRightTip().SetVisible(false);
+        m.modesElements.PenSenRightTip().SetVisible(false);
         if (m.spellingSteps.WriteSenNextCommand.Enabled()) WriteSenNextCommand_Click();
         else m.reading.SenBegainCommand_Click();
         return;
@@ -120,12 +124,12 @@ void Inside::CheckFreeSpelling() {
         m.audio.PlayUiSound(kWrongSound);
         return;
     }
-    ui::Label& text = m.PenSenRightText();
+    ui::Label& text = m.dictationElements.PenSenRightText();
     text.SetCaption(m.spellingSteps.WriteSenNextCommand.Enabled()
                         ? std::string("句子拼写正确，请继续按回车键进入下一句，或按F12键重做当前句子")
                         : "句子拼写正确，当前句为最后一句，请继续按回车键" + m.content.SenEndAction + "，或按F12键重做当前句子");
     const double r = m.DpiRatio;
-    ui::PictureBox& banner = m.PenSenRightTip();
+    ui::PictureBox& banner = m.modesElements.PenSenRightTip();
     banner.SetWidth(text.Width() + kBannerPadding * r);
     ui::Guarded([&] { m.tabs.PenSenRightBorder().SetWidth(banner.Width()); });
     banner.SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + kBannerGap * r);
@@ -170,8 +174,8 @@ void Inside::WriteChineseCue() {
 }
 
 void Inside::CoverFreeSpellingChinese() {
-    m.spellingLines.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
-    m.spellingLines.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
+    m.spellingLines.WriteSenChineseLabel.SetCaption(m.modesElements.SenChineseCoverLabel().Caption());
+    m.spellingLines.WriteSenChineseLabel.SetForeColor(m.modesElements.SenChineseCoverLabel().ForeColor());
 }
 
 void Inside::WriteSenChineseLabel_Click() {
@@ -287,7 +291,7 @@ void Inside::WriteModeCommand_Click(int index) {
         case 0: m.reading.SenPlayCommand_Click(); break;
         case 1:
             m.spelling.WriteText.SetText("");
-            m.PenSenRightTip().SetVisible(false);
+            m.modesElements.PenSenRightTip().SetVisible(false);
             break;
         case 2: m.fillin.SetFristCue(); break;
         case 3:
@@ -307,7 +311,7 @@ void Inside::WriteModeCommand_MouseDown(int index, int button) {
 
 void Inside::WriteModeCommand_MouseMove(int index) {
     if (index != 3) return;
-    m.BackToFirstTip().SetVisible(true);
+    m.contentElements.BackToFirstTip().SetVisible(true);
     m.loaderTimers.TipHideTimer().Restart();
 }
 
@@ -326,27 +330,27 @@ void Inside::WriteModeCommand_MouseUp(int index) {
 void Inside::Picture7_Click(int index) {
     using M = app::MainControls;
     switch (index) {
-        case M::kWriteSenDonePicture:
-        case M::kBackSenDonePicture:
+        case presenter::PresenterElements::kWriteSenDonePicture:
+        case presenter::PresenterElements::kBackSenDonePicture:
             m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, "提示");
             ShowResults();
             break;
-        case M::kBackInputPicture:
+        case modes::ModesElements::kBackInputPicture:
             m.hintBoxFrame.WordCuePicture.SetVisible(false);
-            m.CueAutoFillTip().SetVisible(false);
-            m.PhraseCueTip().SetVisible(false);
-            if (!dictionary::WordPanelShown(m) && m.BackSenDoneTip().Visible()) m.modes.GoOn();
+            m.modesElements.CueAutoFillTip().SetVisible(false);
+            m.modesElements.PhraseCueTip().SetVisible(false);
+            if (!dictionary::WordPanelShown(m) && m.modesElements.BackSenDoneTip().Visible()) m.modes.GoOn();
             dictionary::HideWordPanel(m);
             m.modes.SetModeFocus();
             break;
-        case M::kSenTipPicture: dictionary::HideWordPanel(m); break;
+        case modes::ModesElements::kSenTipPicture: dictionary::HideWordPanel(m); break;
         default: break;
     }
 }
 
 void Inside::RecordCopyPicture_Click() {
     m.modes.SetModeFocus();
-    if (m.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && m.form2.fillin.WordLate.Checked()) {
+    if (m.modesElements.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && m.form2.fillin.WordLate.Checked()) {
         if (m.keyWordButtons.Command1.Enabled()) m.fillin.NextKeyWord();
         else if (m.keyWordButtons.Command6.Enabled()) m.fillin.LastWordNext();
     }

@@ -28,6 +28,7 @@
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
 #include "ui/guarded.h"
+#include "presenter/presenter_elements.h"
 
 namespace dictation {
 namespace {
@@ -84,8 +85,8 @@ bool Inside::RefuseClearWhileFiltered() {
 
 void Inside::FinishClear() {
     m.content.ShowTestProgress();
-    m.WriteSenDonePicture().SetVisible(false);
-    m.BackSenDonePicture().SetVisible(false);
+    m.presenterElements.WriteSenDonePicture().SetVisible(false);
+    m.presenterElements.BackSenDonePicture().SetVisible(false);
     m.resultsAndReverseInput.ResultsPicture.SetVisible(false);
     if (m.ModeIndex == modes::ModeWriteWord) FocusTypingBox();
 }

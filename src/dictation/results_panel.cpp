@@ -30,6 +30,8 @@
 #include "dictation/spelling_step_controls.h"
 #include "reading/sentence_step_controls.h"
 #include "dictation/results_and_reverse_input_controls.h"
+#include "audio/audio_elements.h"
+#include "dictation/dictation_elements.h"
 
 namespace dictation {
 namespace {
@@ -46,15 +48,15 @@ void Inside::BuildResultsPage() {
         int label;
         const char* text;
     };
-    for (const Caption& c : {Caption{M::kResultsTitle, "听写成绩"}, Caption{M::kDoneSentencesCaption, "本课已听写完成的句子："},
-                             Caption{M::kUndoneSentencesCaption, "本课未听写完成的句子："},
-                             Caption{M::kResultsHint, "点击句子即可听写该句"},
-                             Caption{M::kDoneLessonsCaption, "本册已听写完成的课程："},
-                             Caption{M::kUndoneLessonsCaption, "本册未听写完成的课程："}})
+    for (const Caption& c : {Caption{dictation::DictationElements::kResultsTitle, "听写成绩"}, Caption{dictation::DictationElements::kDoneSentencesCaption, "本课已听写完成的句子："},
+                             Caption{dictation::DictationElements::kUndoneSentencesCaption, "本课未听写完成的句子："},
+                             Caption{dictation::DictationElements::kResultsHint, "点击句子即可听写该句"},
+                             Caption{dictation::DictationElements::kDoneLessonsCaption, "本册已听写完成的课程："},
+                             Caption{dictation::DictationElements::kUndoneLessonsCaption, "本册未听写完成的课程："}})
         m.Label1[c.label].SetCaption(c.text);
     m.resultsPage.Option1.SetCaption("本册成绩");
     m.resultsPage.Option2.SetCaption("本课成绩");
-    const char* buttons[] = {"关闭", "关闭", M::kCloseButtonFace, "清除本册成绩", "清除本课成绩"};
+    const char* buttons[] = {"关闭", "关闭", audio::AudioElements::kCloseButtonFace, "清除本册成绩", "清除本课成绩"};
     for (int i = 0; i <= 4; ++i) m.resultsPage.ResultsSetCommand[i].SetCaption(buttons[i]);
     PlaceResultsPage();
     // The course view lies over the lesson view, inside the page.
@@ -64,12 +66,12 @@ void Inside::BuildResultsPage() {
 void Inside::PlaceResultsPage() {
     using M = app::MainControls;
     ui::PictureBox& page = m.resultsAndReverseInput.ResultsPicture;
-    ui::PictureBox& book = m.BookResultsPicture();
+    ui::PictureBox& book = m.dictationElements.BookResultsPicture();
     auto& buttons = m.resultsPage.ResultsSetCommand;
     page.Move(page.Left(), page.Top(), 11145, 7500);
     ui::Font bold;
     bold.Bold = true;
-    app::PlaceCaption(m.Label1[M::kResultsTitle], page, 240, 150, m.Label1[M::kResultsTitle].Caption(), bold);
+    app::PlaceCaption(m.Label1[dictation::DictationElements::kResultsTitle], page, 240, 150, m.Label1[dictation::DictationElements::kResultsTitle].Caption(), bold);
     app::PlaceIn(buttons[2], page, 10485, 0, 645, 315);
     app::PlaceIn(m.resultsPage.Option1, page, 240, 630, 1200, 300);
     app::PlaceIn(m.resultsPage.Option2, page, 1545, 630, 1200, 300);
@@ -82,12 +84,12 @@ void Inside::PlaceResultsPage() {
     book.ZOrder(0);
     app::PlaceIn(m.course.List3, book, 30, 345, 4800, 4830);
     app::PlaceIn(m.resultsPage.List4, book, 5220, 345, 5385, 4830);
-    for (const auto& [label, in, left, top] : {std::tuple{M::kDoneSentencesCaption, &page, 210, 960},
-                                              std::tuple{M::kUndoneSentencesCaption, &page, 5565, 960},
-                                              std::tuple{M::kResultsHint, &page, 210, 6960},
-                                              std::tuple{M::kDoneLessonsCaption, &book, 30, 75},
-                                              std::tuple{M::kUndoneLessonsCaption, &book, 5220, 75},
-                                              std::tuple{M::kBookResultsLabel, &book, 30, 5265}})
+    for (const auto& [label, in, left, top] : {std::tuple{dictation::DictationElements::kDoneSentencesCaption, &page, 210, 960},
+                                              std::tuple{dictation::DictationElements::kUndoneSentencesCaption, &page, 5565, 960},
+                                              std::tuple{dictation::DictationElements::kResultsHint, &page, 210, 6960},
+                                              std::tuple{dictation::DictationElements::kDoneLessonsCaption, &book, 30, 75},
+                                              std::tuple{dictation::DictationElements::kUndoneLessonsCaption, &book, 5220, 75},
+                                              std::tuple{dictation::DictationElements::kBookResultsLabel, &book, 30, 5265}})
         app::PlaceCaption(m.Label1[label], *in, left, top, m.Label1[label].Caption());
     app::PlaceIn(m.resultsPage.BookProgressPicture, book, 30, 5595, 10575, 270);
     app::PlaceIn(m.resultsPage.BookWidthPicture, m.resultsPage.BookProgressPicture, 0, 0, 10575, 270);
@@ -124,7 +126,7 @@ void Inside::ShowResults() {
     // A course without lessons (or without its file) shows an empty bar.
     const double share = lessons.LessonCount() > 0 ? double(lessons.done.size()) / lessons.LessonCount() : 0;
     m.resultsPage.BookWidthPicture.SetLeft(m.resultsPage.BookProgressPicture.Width() * share - m.resultsPage.BookWidthPicture.Width());
-    m.BookResultsLabel().SetCaption("本册共有" + m.bookCount.BookLessonCountLabel.Caption() + "课，已听写完成" +
+    m.dictationElements.BookResultsLabel().SetCaption("本册共有" + m.bookCount.BookLessonCountLabel.Caption() + "课，已听写完成" +
                                     m.resultsPage.WriteLessonCountLabel.Caption() + "课");
     if (m.course.List3.ListCount() == 0) m.course.List3.AddItem(kNoneFinished);
     if (m.resultsPage.List4.ListCount() == 0) m.resultsPage.List4.AddItem(kAllFinished);
@@ -151,8 +153,8 @@ void Inside::ShowResults() {
     TellResultsNotReadOnce(results);
 }
 
-void Inside::Option1_Click() { m.BookResultsPicture().SetVisible(true); }
-void Inside::Option2_Click() { m.BookResultsPicture().SetVisible(false); }
+void Inside::Option1_Click() { m.dictationElements.BookResultsPicture().SetVisible(true); }
+void Inside::Option2_Click() { m.dictationElements.BookResultsPicture().SetVisible(false); }
 
 void Inside::GoToListedSentence(const ui::ListBox& list, std::string_view emptyText) {
     const int selected = list.ListIndex();

@@ -14,6 +14,7 @@
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
@@ -29,7 +30,9 @@
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
 #include "modes/face.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/page_colour.h"
 #include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
@@ -52,7 +55,7 @@ bool CoveredToken(std::string_view caption) {
 }  // namespace
 
 bool Inside::Covered(int index) const {
-    return m.reverseDictationRow.BackLabel.Exists(index) && m.reverseDictationRow.BackLabel[index].BackColor() == m.EnglishCoverColorLabel().BackColor();
+    return m.reverseDictationRow.BackLabel.Exists(index) && m.reverseDictationRow.BackLabel[index].BackColor() == m.presenterElements.EnglishCoverColorLabel().BackColor();
 }
 
 bool Inside::HasBackTarget() const {
@@ -62,13 +65,13 @@ bool Inside::HasBackTarget() const {
 void Inside::PlaceMarkerUnder(int index, double gap) {
     if (!m.reverseDictationRow.BackLabel.Exists(index)) return;
     const ui::Label& word = m.reverseDictationRow.BackLabel[index];
-    ui::PictureBox& marker = m.BackTargetMarker();
+    ui::PictureBox& marker = m.modesElements.BackTargetMarker();
     marker.SetLeft(word.Left() + word.Width() / 2 - kMarkerHalf * m.DpiRatio);
     marker.SetTop(word.Top() + word.Height() + gap);
 }
 
 void Inside::CoverByTokenRule() {
-    const long cover = m.EnglishCoverColorLabel().BackColor();
+    const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     const long page = reading::PageColour(m);
     for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i) {
         const bool word = m.wordRows.SenWordLabel.Exists(i) && CoveredToken(m.wordRows.SenWordLabel[i].Caption());
@@ -83,7 +86,7 @@ void Inside::BackText_Change() {
     ui::TextBox& box = m.resultsAndReverseInput.BackText;
     if (!box.Text().empty() && FoldTyped(base::Left(box.Text(), 1)) == " ") {
         box.SetText("");
-        m.BackTargetMarker().SetVisible(false);
+        m.modesElements.BackTargetMarker().SetVisible(false);
     }
     const std::string target = HasBackTarget() ? m.reverseDictationRow.BackLabel[BackWordIndex].Caption() : std::string();
     if (HasBackTarget() && base::Len(box.Text()) >= base::Len(target) + 1 && EndsWithTerminator(box.Text())) {
@@ -93,14 +96,14 @@ void Inside::BackText_Change() {
         // A terminator after the very word asked for only goes: no letter of it is wrong.
         if (!SameWord(shortened, target)) BackWrongWord(shortened, target);
     }
-    m.BackWordRightTip().SetVisible(false);
+    m.modesElements.BackWordRightTip().SetVisible(false);
     FitBackInput();
     if (!BackTargetFixed) ChooseBackTargetByText(box.Text());
     if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.reverseDictationRow.BackLabel[BackWordIndex].Caption())) {
         if (m.form2.dictation.BackReadWord.Checked()) ShowBackWordPanel();
         // A word pasted or composed comes without a key press: the tip fits its text here too.
         FitBackRightTip();
-        m.BackWordRightTip().SetVisible(true);
+        m.modesElements.BackWordRightTip().SetVisible(true);
         m.reverseDictationRow.BackLabel[BackWordIndex].SetMousePointer(kWordPointer);
     }
 }
@@ -146,18 +149,18 @@ void Inside::ShowBackWordPanel() {
 }
 
 void Inside::SetBackRightTipText(const char* text) {
-    m.BackWordRightLabel().SetCaption(text);
+    m.dictationElements.BackWordRightLabel().SetCaption(text);
     FitBackRightTip();
 }
 
 // Above the panel by the tip's whole height and its border's last line.
 double Inside::BackTipHiddenTop() const {
-    return -(m.BackWordRightTip().Height() + 15 * m.DpiRatio);
+    return -(m.modesElements.BackWordRightTip().Height() + 15 * m.DpiRatio);
 }
 
 void Inside::FitBackRightTip() {
-    const ui::Label& label = m.BackWordRightLabel();
-    ui::PictureBox& tip = m.BackWordRightTip();
+    const ui::Label& label = m.dictationElements.BackWordRightLabel();
+    ui::PictureBox& tip = m.modesElements.BackWordRightTip();
     tip.SetWidth(label.Width() + kTipPadding * m.DpiRatio);
     // As high as its line of text with the same margin below as above; parked out of view
     // (above the panel) it stays wholly out of view.
@@ -174,11 +177,11 @@ void Inside::BackText_KeyPress(int& keyAscii) {
     m.fillin.FillSource = fillin::FillByTyping;
     m.fillin.BackCueAtText = 1;
     dictionary::HideWordPanel(m);
-    m.BackTargetMarker().SetVisible(true);
-    if (FoldTypedKey(keyAscii) == ' ' && m.BackWordRightTip().Visible()) RevealBackWord();
+    m.modesElements.BackTargetMarker().SetVisible(true);
+    if (FoldTypedKey(keyAscii) == ' ' && m.modesElements.BackWordRightTip().Visible()) RevealBackWord();
     else m.audio.PlayUiSound(kTypeSound);
-    if (keyAscii == ui::key::Back && m.resultsAndReverseInput.BackText.Text().empty()) m.BackTargetMarker().SetVisible(BackTargetFixed);
-    if (m.BackSenDoneTip().Visible()) m.BackTargetMarker().SetTop(kMarkerParkedTop * m.DpiRatio);
+    if (keyAscii == ui::key::Back && m.resultsAndReverseInput.BackText.Text().empty()) m.modesElements.BackTargetMarker().SetVisible(BackTargetFixed);
+    if (m.modesElements.BackSenDoneTip().Visible()) m.modesElements.BackTargetMarker().SetTop(kMarkerParkedTop * m.DpiRatio);
 }
 
 void Inside::RevealBackWord() {
@@ -191,9 +194,9 @@ void Inside::RevealBackWord() {
     m.fillin.GetWord();
     m.resultsAndReverseInput.BackText.SetText("");
     FindNextBack();
-    m.BackTargetMarker().SetVisible(false);
+    m.modesElements.BackTargetMarker().SetVisible(false);
     m.audio.PlayUiSound(kWordRightSound);
-    const long cover = m.EnglishCoverColorLabel().BackColor();
+    const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
         if (Covered(i)) m.reverseDictationRow.BackLabel[i].SetForeColor(cover);
 }
@@ -212,11 +215,11 @@ void Inside::FindNextBack() {
     } else {
         const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
         if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.content.AutoNextLesson.Checked()));
-        m.BackSenDoneText().SetCaption(BackBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
-        m.BackSenDoneTip().SetVisible(true);
+        m.dictationElements.BackSenDoneText().SetCaption(BackBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
+        m.modesElements.BackSenDoneTip().SetVisible(true);
         BackResults();
         FitBackSenDoneTip();
-        m.BackSenDoneTip().ZOrder(0);  // over the input box it stands in
+        m.modesElements.BackSenDoneTip().ZOrder(0);  // over the input box it stands in
     }
     m.resultsAndReverseInput.BackText.SetText("");
     // Emptying an empty box changes nothing: the area is fitted for the new sentence here.
@@ -225,17 +228,17 @@ void Inside::FindNextBack() {
     HintBoxLetterCount = 0;
     BackTargetFixed = false;
     BackCaption();
-    m.BackWordRightTip().SetVisible(false);
-    m.BackTargetMarker().SetVisible(false);
+    m.modesElements.BackWordRightTip().SetVisible(false);
+    m.modesElements.BackTargetMarker().SetVisible(false);
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.fillin.SetCueStart();
 }
 
 void Inside::BackCaption() {
-    m.BackInputTipLabel().SetCaption(BackTargetFixed ? "在此输入指定的单词：" : "在此输入听到的单词：");
-    ui::Label& tip = m.BackTipLabel();
+    m.dictationElements.BackInputTipLabel().SetCaption(BackTargetFixed ? "在此输入指定的单词：" : "在此输入听到的单词：");
+    ui::Label& tip = m.dictationElements.BackTipLabel();
     tip.SetCaption(BackTargetFixed ? "请输入指定的单词，F6提示，F9复读" : "请输入听到的单词，无需按句子顺序，F6提示，F9复读");
-    m.Label1[app::MainControls::kMoreHelpLabels[2]].SetLeft(tip.Left() + tip.Width() + 30 * m.DpiRatio);
+    m.Label1[modes::ModesElements::kMoreHelpLabels[2]].SetLeft(tip.Left() + tip.Width() + 30 * m.DpiRatio);
 }
 
 void Inside::DesignateBackTarget() {
@@ -250,7 +253,7 @@ void Inside::DesignateBackTarget() {
 
 void Inside::OrderPointBack() {
     DesignateBackTarget();
-    if (m.BackTargetMarker().Visible() && HasBackTarget()) {
+    if (m.modesElements.BackTargetMarker().Visible() && HasBackTarget()) {
         int to = 0;
         for (int i = BackWordIndex - 1; i >= 1 && to == 0; --i)
             if (Covered(i)) to = i;
@@ -259,12 +262,12 @@ void Inside::OrderPointBack() {
         if (to != 0) BackWordIndex = to;
         PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
     }
-    m.BackTargetMarker().SetVisible(true);
+    m.modesElements.BackTargetMarker().SetVisible(true);
 }
 
 void Inside::OrderPointNext() {
     DesignateBackTarget();
-    if (m.BackTargetMarker().Visible() && HasBackTarget()) {
+    if (m.modesElements.BackTargetMarker().Visible() && HasBackTarget()) {
         int to = 0;
         for (int i = BackWordIndex + 1; i <= m.presenter.SenWordCount && to == 0; ++i)
             if (Covered(i)) to = i;
@@ -273,15 +276,15 @@ void Inside::OrderPointNext() {
         if (to != 0) BackWordIndex = to;
         PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
     }
-    m.BackTargetMarker().SetVisible(true);
+    m.modesElements.BackTargetMarker().SetVisible(true);
 }
 
 void Inside::BackToRest() {
     dictionary::HideWordPanel(m);
     m.presenter.LastBack.clear();
     CoverByTokenRule();
-    m.BackSenDoneTip().SetVisible(false);
-    m.BackWordRightTip().SetVisible(false);
+    m.modesElements.BackSenDoneTip().SetVisible(false);
+    m.modesElements.BackWordRightTip().SetVisible(false);
     m.resultsAndReverseInput.BackText.SetText("");
     // The score starts again before the walk, which judges a sentence without words at once.
     ResetScore();

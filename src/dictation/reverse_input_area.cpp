@@ -5,8 +5,11 @@
 
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
+#include "modes/modes_elements.h"
 #include "ui/guarded.h"
 #include "ui/text_metrics.h"
 
@@ -26,35 +29,35 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 void Inside::FitBackInput() {
     const double d = m.DpiRatio;
     ui::TextBox& box = m.resultsAndReverseInput.BackText;
-    ui::PictureBox& area = m.BackInputPicture();
-    ui::Label& prompt = m.BackInputTipLabel();
+    ui::PictureBox& area = m.modesElements.BackInputPicture();
+    ui::Label& prompt = m.dictationElements.BackInputTipLabel();
     box.SetHeight(m.env.Metrics().TextHeight(box.Font()) + box.BorderedLineRoom());
     box.SetTop(kBoxTop * d);
     prompt.SetLeft(kInset * d);
     prompt.SetTop(box.Top() + (box.Height() - prompt.Height()) / 2);
     box.SetLeft(Right(prompt) + kPromptGap * d);
     // As wide as its text, within the area: a longer text scrolls inside the box.
-    ui::Label& measure = m.BackInputMeasureLabel();
+    ui::Label& measure = m.settingsElements.BackInputMeasureLabel();
     measure.SetCaption(box.Text());
     const double widest = std::max(kMinBoxWidth * d, area.ScaleWidth() - box.Left() - kInset * d);
     box.SetWidth(std::min(std::max(measure.Width(), kMinBoxWidth * d), widest));
-    ui::Guarded([&] { m.BackInputLine().SetWidth(box.Width()); });
-    ui::Guarded([&] { m.BackClearIcon().SetLeft(box.Left() + box.Width() - 15); });
+    ui::Guarded([&] { m.dictationElements.BackInputLine().SetWidth(box.Width()); });
+    ui::Guarded([&] { m.dictationElements.BackClearIcon().SetLeft(box.Left() + box.Width() - 15); });
     area.SetHeight(Bottom(box) + kAreaFoot * d + (area.Height() - area.ScaleHeight()));
     FitBackSenDoneTip();
 }
 
 void Inside::FitBackSenDoneTip() {
     const double d = m.DpiRatio;
-    ui::PictureBox& banner = m.BackSenDoneTip();
-    const ui::Label& text = m.BackSenDoneText();
+    ui::PictureBox& banner = m.modesElements.BackSenDoneTip();
+    const ui::Label& text = m.dictationElements.BackSenDoneText();
     const ui::TextBox& box = m.resultsAndReverseInput.BackText;
     // Its text's line, and over the prompt and the box whole, so that no edge of them shows.
     banner.Move(kBannerInset * d, kBannerInset * d);
     banner.SetWidth(std::max(text.Width() + kBannerPadding * d, Right(box) + kBannerInset * d - banner.Left()));
     const double inset = text.Left();
     banner.SetHeight(std::max(text.Height() + 2 * inset, Bottom(box) + kBannerInset * d - banner.Top()));
-    m.BackSenDoneText().SetTop((banner.Height() - text.Height()) / 2);
+    m.dictationElements.BackSenDoneText().SetTop((banner.Height() - text.Height()) / 2);
     ui::Guarded([&] {
         m.tabs.BackSenDoneBorder().SetWidth(banner.Width());
         m.tabs.BackSenDoneBorder().SetHeight(banner.Height());

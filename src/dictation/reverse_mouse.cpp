@@ -8,6 +8,7 @@
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "base/text.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
@@ -21,6 +22,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/sentence_start_controls.h"
@@ -40,7 +42,7 @@ void Inside::DesignateWord(int index) {
     BackCaption();
     BackWordIndex = index;
     PlaceMarkerUnder(index, kMarkerGap);
-    m.BackTargetMarker().SetVisible(true);
+    m.modesElements.BackTargetMarker().SetVisible(true);
     m.resultsAndReverseInput.BackText.SetText("");
 }
 
@@ -77,7 +79,7 @@ void Inside::BackLabel_MouseUp(int index, int button) {
         m.fillin.FillSource = fillin::FillByF8;
         m.fillin.BackCueAtText = 0;
         BackCueWord = index;
-        if (m.BackSenDoneTip().Visible()) {
+        if (m.modesElements.BackSenDoneTip().Visible()) {
             m.loaderTimers.BackResetTimer().Restart();
             m.modes.GoOn();
             return;
@@ -109,7 +111,7 @@ void Inside::BackLabel_MouseUp(int index, int button) {
 }
 
 void Inside::HideBackToFirstTip() {
-    if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.contentElements.BackToFirstTip().SetVisible(false);
 }
 
 void Inside::BackLabel_MouseMove() { HideBackToFirstTip(); }
@@ -121,9 +123,9 @@ void Inside::BackText_MouseUp(int button) {
     if (button == ui::button::Left) {
         if (m.WriteTestMode == 1) {
             m.env.Desktop().MsgBox("测试模式下请使用键盘进行输入", ui::mb::Information, "提示");
-        } else if (m.BackSenDoneTip().Visible()) {
+        } else if (m.modesElements.BackSenDoneTip().Visible()) {
             m.modes.GoOn();
-        } else if (m.BackWordRightTip().Visible()) {
+        } else if (m.modesElements.BackWordRightTip().Visible()) {
             RevealBackWord();
         } else if (HasBackTarget()) {
             const std::string target = m.reverseDictationRow.BackLabel[BackWordIndex].Caption();
@@ -134,11 +136,11 @@ void Inside::BackText_MouseUp(int button) {
     }
     if (button != ui::button::Right) return;
     m.fillin.BackCueAtText = 1;
-    if (m.BackSenDoneTip().Visible()) {
+    if (m.modesElements.BackSenDoneTip().Visible()) {
         m.modes.GoOn();
         return;
     }
-    m.BackTargetMarker().SetVisible(true);
+    m.modesElements.BackTargetMarker().SetVisible(true);
     if (m.hintBoxFrame.WordCuePicture.Visible()) {
         m.fillin.CueWordIndex = BackWordIndex;
         m.fillin.SetBackLabel();
@@ -155,9 +157,9 @@ void Inside::BackModePicture_MouseDown(int button) {
 }
 
 void Inside::BackModePicture_MouseUp(int button) {
-    m.CueAutoFillTip().SetVisible(false);
-    m.PhraseCueTip().SetVisible(false);
-    if (button == ui::button::Left && !dictionary::WordPanelShown(m) && m.BackSenDoneTip().Visible()) m.modes.GoOn();
+    m.modesElements.CueAutoFillTip().SetVisible(false);
+    m.modesElements.PhraseCueTip().SetVisible(false);
+    if (button == ui::button::Left && !dictionary::WordPanelShown(m) && m.modesElements.BackSenDoneTip().Visible()) m.modes.GoOn();
     dictionary::HideWordPanel(m);
 }
 
@@ -171,7 +173,7 @@ void Inside::BackModeCommand_MouseDown(int index, int button) {
 
 void Inside::BackModeCommand_MouseMove(int index) {
     if (index != 0) return;
-    m.BackToFirstTip().SetVisible(true);
+    m.contentElements.BackToFirstTip().SetVisible(true);
     m.loaderTimers.TipHideTimer().Restart();
 }
 
@@ -186,7 +188,7 @@ void Inside::BackModeCommand_MouseUp(int index, int) {
         case 4:
             m.fillin.BackCueAtText = 1;
             m.loaderTimers.BackShowTimer().SetEnabled(false);
-            if (m.BackSenDoneTip().Visible()) {
+            if (m.modesElements.BackSenDoneTip().Visible()) {
                 m.modes.GoOn();
                 break;
             }

@@ -15,6 +15,8 @@
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_position_controls.h"
 #include "fillin/key_word_button_controls.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 
 namespace dictation {
 namespace {
@@ -35,8 +37,8 @@ void Inside::ShowTestModeEntries() {
     }
     // The row shows with word dictation's panel; another panel shows it once entered in test
     // mode (reverse dictation) or never (free spelling).
-    if (!test) m.TestProgressPicture().SetVisible(false);
-    else if (m.ModeIndex == modes::ModeWriteWord) m.TestProgressPicture().SetVisible(true);
+    if (!test) m.modesElements.TestProgressPicture().SetVisible(false);
+    else if (m.ModeIndex == modes::ModeWriteWord) m.modesElements.TestProgressPicture().SetVisible(true);
     GiveWayToProgressRow(m);
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
@@ -45,20 +47,20 @@ void Inside::ShowTestModeEntries() {
         entry->SetVisible(test);
     SetModeCommand();
     const bool passed = test && m.presenter.DictationPassMark == "1";
-    m.WriteSenDonePicture().SetVisible(passed);
-    m.BackSenDonePicture().SetVisible(passed);
+    m.presenterElements.WriteSenDonePicture().SetVisible(passed);
+    m.presenterElements.BackSenDonePicture().SetVisible(passed);
     const bool autoHints = menu.fillin.OpenAutoCue.Caption() != "开启自动提示";
     menu.fillin.OpenAutoCue.SetVisible(!test);
     menu.fillin.CueOption.SetVisible(!test && autoHints);
     menu.dictation.rvt.SetVisible(!test);
     if (test) {
         m.hintBoxFrame.WordCuePicture.SetVisible(false);
-        m.WriteWordRightTip().SetLeft(m.WriteSenDoneTip().Left());
+        m.modesElements.WriteWordRightTip().SetLeft(m.modesElements.WriteSenDoneTip().Left());
         return;
     }
     if (autoHints && m.ModeIndex == modes::ModeWriteWord) m.keyWordButtons.Timer20.Restart();
     const bool noAutoCue = m.presenter.AutoCueMode == 0;
-    m.WriteWordRightTip().SetLeft(noAutoCue ? m.WriteSenDoneTip().Left() : kRightTipParkedLeft * m.DpiRatio);
+    m.modesElements.WriteWordRightTip().SetLeft(noAutoCue ? m.modesElements.WriteSenDoneTip().Left() : kRightTipParkedLeft * m.DpiRatio);
 }
 
 namespace {
@@ -83,23 +85,23 @@ void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label
 
 void Inside::SenSetChinese_Click() {
     SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel,
-                      m.WriteChineseCoverLabel());
+                      m.modesElements.WriteChineseCoverLabel());
 }
 
 void Inside::BackSetChinese_Click() {
-    SwitchChineseLine(m.presenter.BackChineseCheck, m.form2.dictation.BackSetChinese, m.BackChineseLabel(),
-                      m.BackChineseCoverLabel());
+    SwitchChineseLine(m.presenter.BackChineseCheck, m.form2.dictation.BackSetChinese, m.modesElements.BackChineseLabel(),
+                      m.modesElements.BackChineseCoverLabel());
 }
 
 void Inside::WriteReadWord_Click() {
-    if (m.form2.dictation.WriteReadWord.Checked()) m.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
+    if (m.form2.dictation.WriteReadWord.Checked()) m.modesElements.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
 }
 
 void Inside::BackReadWord_Click() {
     const bool ticked = m.form2.dictation.BackReadWord.Checked();
-    m.BackWordRightTip().SetTop((ticked ? kBackTipParkedTop : kBackTipInViewTop) * m.DpiRatio);
+    m.modesElements.BackWordRightTip().SetTop((ticked ? kBackTipParkedTop : kBackTipInViewTop) * m.DpiRatio);
     // A tip in view while parked goes wholly above the panel, however high its text made it.
-    if (m.BackWordRightTip().Visible()) FitBackRightTip();
+    if (m.modesElements.BackWordRightTip().Visible()) FitBackRightTip();
 }
 
 }  // namespace dictation

@@ -28,6 +28,9 @@
 #include "dictation/sentence_score_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_step_controls.h"
+#include "dictation/dictation_elements.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 
 namespace dictation {
 namespace {
@@ -49,9 +52,9 @@ void Inside::ShowBanner(int textIndex, int banner, int border, const std::string
 void Inside::SetWritePicture() {
     const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
     if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.content.AutoNextLesson.Checked()));
-    ui::Label& label = m.WriteSenDoneText();
+    ui::Label& label = m.dictationElements.WriteSenDoneText();
     label.SetCaption(WriteBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
-    ui::PictureBox& banner = m.WriteSenDoneTip();
+    ui::PictureBox& banner = m.modesElements.WriteSenDoneTip();
     banner.SetWidth(label.Width() + kBannerPadding * m.DpiRatio);
     m.tabs.WriteSenDoneBorder().SetWidth(banner.Width());
 }
@@ -66,17 +69,17 @@ void Inside::WriteResults() {
     const std::string score = m.sentenceScore.SenFractionLabel.Caption();
     using M = app::MainControls;
     if (base::Val(score) < m.menus.SetFraction) {
-        ShowBanner(M::kWriteSenDoneText, M::kWriteSenDoneTip, M::kWriteSenDoneBorder, FailedText(score, m.menus.SetFraction));
+        ShowBanner(dictation::DictationElements::kWriteSenDoneText, modes::ModesElements::kWriteSenDoneTip, dictation::DictationElements::kWriteSenDoneBorder, FailedText(score, m.menus.SetFraction));
         m.audio.PlayUiSound(kSenWrongSound);
         return;
     }
     PassSentence();
     if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
-    m.WriteSenDonePicture().SetVisible(true);
+    m.presenterElements.WriteSenDonePicture().SetVisible(true);
     const bool lessonDone = LessonAllPassed();
     const std::string text = lessonDone ? LessonDoneText(score)
                                         : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction);
-    ShowBanner(M::kWriteSenDoneText, M::kWriteSenDoneTip, M::kWriteSenDoneBorder, text);
+    ShowBanner(dictation::DictationElements::kWriteSenDoneText, modes::ModesElements::kWriteSenDoneTip, dictation::DictationElements::kWriteSenDoneBorder, text);
     if (lessonDone) MarkLessonFinished();
 }
 
@@ -88,15 +91,15 @@ void Inside::BackResults() {
     if (!m.presenter.DictationPassMark.empty()) return;  // the banner keeps its text; Space goes on
     const std::string score = m.sentenceScore.SenFractionLabel.Caption();
     if (base::Val(score) < m.menus.SetFraction) {
-        m.BackSenDoneText().SetCaption(FailedText(score, m.menus.SetFraction));
+        m.dictationElements.BackSenDoneText().SetCaption(FailedText(score, m.menus.SetFraction));
         m.audio.PlayUiSound(kSenWrongSound);
         return;
     }
     PassSentence();
     if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
-    m.BackSenDonePicture().SetVisible(true);
+    m.presenterElements.BackSenDonePicture().SetVisible(true);
     const bool lessonDone = LessonAllPassed();
-    m.BackSenDoneText().SetCaption(lessonDone ? LessonDoneText(score)
+    m.dictationElements.BackSenDoneText().SetCaption(lessonDone ? LessonDoneText(score)
                                               : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction));
     if (lessonDone) MarkLessonFinished();
 }

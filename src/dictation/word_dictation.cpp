@@ -3,11 +3,14 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "base/text.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
@@ -21,6 +24,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
@@ -45,10 +49,10 @@ void Inside::RevealWord(int index) {
 void Inside::PlaceBoxOn(int index) {
     const ui::Label& word = m.wordDictationRow.WriteWordLabel[index];
     ui::TextBox& box = m.wordDictation.WriteWordText;
-    ui::PlaceOverLine(box, word, std::max(word.Width(), m.MinInputWidthLabel().Width()));
+    ui::PlaceOverLine(box, word, std::max(word.Width(), m.settingsElements.MinInputWidthLabel().Width()));
 }
 
-bool Inside::SentenceComplete() const { return m.WriteSenDoneTip().Visible(); }
+bool Inside::SentenceComplete() const { return m.modesElements.WriteSenDoneTip().Visible(); }
 
 void Inside::TakeTokenWord(int index) {
     m.content.TokenIndex = index;
@@ -58,10 +62,10 @@ void Inside::TakeTokenWord(int index) {
 
 void Inside::FindNextWrite() {
     int& current = m.presenter.WriteWordIndex;
-    m.WriteSenDoneTip().SetVisible(false);
-    m.WriteWordRightTip().SetVisible(false);
-    m.WriteWrongTip().SetVisible(false);
-    m.WriteWordTickPicture().SetVisible(false);
+    m.modesElements.WriteSenDoneTip().SetVisible(false);
+    m.modesElements.WriteWordRightTip().SetVisible(false);
+    m.dictationElements.WriteWrongTip().SetVisible(false);
+    m.settingsElements.WriteWordTickPicture().SetVisible(false);
     WordRightCount = 0;
     HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
@@ -78,15 +82,15 @@ void Inside::FindNextWrite() {
         }
     }
     ui::TextBox& box = m.wordDictation.WriteWordText;
-    m.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
+    m.modesElements.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
 
     if (!found) {
         box.SetVisible(false);
         m.wordDictationButtons.WriteCommand[5].SetEnabled(false);
         SetWritePicture();
-        m.WriteSenDoneTip().SetVisible(true);
-        for (ui::PictureBox* tip : {&m.WriteWordRightTip(), &m.WriteWrongTip(), &m.WriteWordTickPicture(),
-                                    &m.WriteWordClickTip()})
+        m.modesElements.WriteSenDoneTip().SetVisible(true);
+        for (ui::PictureBox* tip : {&m.modesElements.WriteWordRightTip(), &m.dictationElements.WriteWrongTip(), &m.settingsElements.WriteWordTickPicture(),
+                                    &m.dictationElements.WriteWordClickTip()})
             tip->SetVisible(false);
         // Only a panel on show takes the focus: in another mode the sentence is only made
         // ready, silently and without a verdict.
@@ -147,14 +151,14 @@ void Inside::WriteWordLabel_MouseUp(int index, int button) {
 }
 
 void Inside::WriteWordLabel_MouseMove() {
-    if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.contentElements.BackToFirstTip().SetVisible(false);
 }
 
 void Inside::WriteWordModePicture_Click() {
     if (!dictionary::WordPanelShown(m) && SentenceComplete()) m.modes.GoOn();
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
-    m.CueAutoFillTip().SetVisible(false);
-    m.PhraseCueTip().SetVisible(false);
+    m.modesElements.CueAutoFillTip().SetVisible(false);
+    m.modesElements.PhraseCueTip().SetVisible(false);
     FocusTypingBox();
     dictionary::HideWordPanel(m);
 }
@@ -165,13 +169,13 @@ void Inside::WriteWordModePicture_MouseDown(int button) {
 }
 
 void Inside::WriteWordModePicture_MouseMove() {
-    if (m.WriteCueOrderTip().Visible()) m.WriteCueOrderTip().SetVisible(false);
+    if (m.dictationElements.WriteCueOrderTip().Visible()) m.dictationElements.WriteCueOrderTip().SetVisible(false);
     WriteWordLabel_MouseMove();
 }
 
 void Inside::WriteWordChineseLabel_Click() {
     m.wordDictationChinese.WriteWordChineseLabel.SetVisible(false);
-    m.WriteChineseCoverLabel().SetVisible(true);
+    m.modesElements.WriteChineseCoverLabel().SetVisible(true);
 }
 
 }  // namespace dictation

@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
@@ -13,6 +14,7 @@
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/page_colour.h"
@@ -58,7 +60,7 @@ void Inside::WritWordBack() {
     m.wordDictationButtons.WriteCommand[5].SetEnabled(true);
     if (SentenceComplete()) {
         ++current;
-        m.WriteSenDoneTip().SetVisible(false);
+        m.modesElements.WriteSenDoneTip().SetVisible(false);
     }
     do --current;
     while (current > first && !IsBlankToken(current));
@@ -69,7 +71,7 @@ void Inside::WritWordBack() {
     ui::TextBox& box = m.wordDictation.WriteWordText;
     box.SetVisible(true);
     FocusTypingBox();
-    m.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
+    m.modesElements.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
     m.wordDictationButtons.WriteCommand[6].SetEnabled(current > first);
     box.SetText("");
     if (!m.presenter.HoldRepeat) m.keyWordButtons.Timer20.Restart();
@@ -107,11 +109,11 @@ void Inside::WriteToRest() {
     m.wordDictationButtons.WriteCommand[6].SetEnabled(false);
     m.wordDictationButtons.WriteCommand[4].SetVisible(false);
     m.audio.SenPlaySound();
-    m.WriteWholeWordText().SetVisible(false);
+    m.modesElements.WriteWholeWordText().SetVisible(false);
 }
 
 void Inside::ReturnWrite() {
-    m.WriteWholeWordText().SetVisible(false);
+    m.modesElements.WriteWholeWordText().SetVisible(false);
     m.wordDictation.WriteWordText.SetVisible(true);
     FocusTypingBox();
     const long page = reading::PageColour(m);
@@ -125,10 +127,10 @@ void Inside::ReturnWrite() {
 void Inside::SetUseNum() {
     const double r = m.DpiRatio;
     const bool seasoned = m.reading.RunCount >= kBeginnerRuns;
-    const double shown = m.WriteSenDoneTip().Top();
-    m.WriteWordRightTip().SetTop(SpellRightCount >= kRightTipUses || seasoned ? kTipAbovePanel * r : shown);
-    m.WriteWrongTip().SetTop(SpellWrongCount >= kWrongTipUses || seasoned ? kTipAbovePanel * r : shown);
-    m.WriteWordClickTip().SetTop(ClickTipUseCount >= kClickTipUses || seasoned ? kTipAbovePanel * r : kTipAbovePanel);
+    const double shown = m.modesElements.WriteSenDoneTip().Top();
+    m.modesElements.WriteWordRightTip().SetTop(SpellRightCount >= kRightTipUses || seasoned ? kTipAbovePanel * r : shown);
+    m.dictationElements.WriteWrongTip().SetTop(SpellWrongCount >= kWrongTipUses || seasoned ? kTipAbovePanel * r : shown);
+    m.dictationElements.WriteWordClickTip().SetTop(ClickTipUseCount >= kClickTipUses || seasoned ? kTipAbovePanel * r : kTipAbovePanel);
 }
 
 }  // namespace dictation

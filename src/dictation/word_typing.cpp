@@ -6,10 +6,12 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "base/text.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/typing_rules.h"
 #include "dictation/word_dictation_button_controls.h"
@@ -24,7 +26,9 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -62,10 +66,10 @@ void Inside::FitTipHeightToText(ui::PictureBox& tip, const ui::Label& text) {
 }
 
 void Inside::SetRightTipText(const char* text) {
-    ui::Label& label = m.WriteWordRightTipText();
+    ui::Label& label = m.dictationElements.WriteWordRightTipText();
     label.SetCaption(text);
-    FitTipToText(m.WriteWordRightTip(), label);
-    m.tabs.WriteWordRightBorder().SetWidth(m.WriteWordRightTip().Width());
+    FitTipToText(m.modesElements.WriteWordRightTip(), label);
+    m.tabs.WriteWordRightBorder().SetWidth(m.modesElements.WriteWordRightTip().Width());
 }
 
 void Inside::WriteWordText_KeyPress(int& keyAscii) {
@@ -76,7 +80,7 @@ void Inside::WriteWordText_KeyPress(int& keyAscii) {
         return;
     }
     m.fillin.FillSource = fillin::FillByTyping;
-    if (m.WriteSenDonePicture().Visible()) m.WriteSenDonePicture().SetVisible(false);
+    if (m.presenterElements.WriteSenDonePicture().Visible()) m.presenterElements.WriteSenDonePicture().SetVisible(false);
     SetRightTipText(kKeyRightTip);
 }
 
@@ -92,11 +96,11 @@ void Inside::WriteWordText_Change() {
 void Inside::TypingCheck() {
     const std::string typed = m.wordDictation.WriteWordText.Text();
     if (!typed.empty()) {
-        ui::Label& measure = m.InputMeasureLabel();
+        ui::Label& measure = m.settingsElements.InputMeasureLabel();
         measure.SetCaption(typed);
-        m.WriteWrongTip().SetVisible(false);
-        m.WriteWordClickTip().SetVisible(false);
-        m.wordDictation.WriteWordText.SetWidth(std::max(measure.Width(), m.MinInputWidthLabel().Width()));
+        m.dictationElements.WriteWrongTip().SetVisible(false);
+        m.dictationElements.WriteWordClickTip().SetVisible(false);
+        m.wordDictation.WriteWordText.SetWidth(std::max(measure.Width(), m.settingsElements.MinInputWidthLabel().Width()));
         const int i = m.presenter.WriteWordIndex;
         const std::string surface = SurfaceForm(i), headword = HeadwordForm(i);
         if (EndsWithTerminator(typed) && TerminatorChecks(DropLastCharacter(typed), surface, headword))
@@ -114,12 +118,12 @@ void Inside::TypingCheck() {
     if (!now.empty() && (SameWord(now, surface) || SameWord(now, headword))) {
         ShowRightState();
     } else {
-        m.WriteWordRightTip().SetVisible(false);
-        m.WriteWordTickPicture().SetVisible(false);
+        m.modesElements.WriteWordRightTip().SetVisible(false);
+        m.settingsElements.WriteWordTickPicture().SetVisible(false);
     }
-    const double left = m.hintBoxFrame.WordCuePicture.Visible() ? kTipParkedLeft * m.DpiRatio : m.WriteSenDoneTip().Left();
-    m.WriteWordRightTip().SetLeft(left);
-    m.WriteWrongTip().SetLeft(left);
+    const double left = m.hintBoxFrame.WordCuePicture.Visible() ? kTipParkedLeft * m.DpiRatio : m.modesElements.WriteSenDoneTip().Left();
+    m.modesElements.WriteWordRightTip().SetLeft(left);
+    m.dictationElements.WriteWrongTip().SetLeft(left);
 }
 
 void Inside::CheckTerminator(const std::string& typed, const std::string& surface, const std::string& headword) {
@@ -151,17 +155,17 @@ void Inside::WordCheck() {
     HintBoxLetterCount = p - 1;
     m.fillin.Deduct(fillin::HintCost::WrongWord);
     m.audio.PlayUiSound(kWrongSound);
-    FitTipToText(m.WriteWrongTip(), m.WriteWrongTipText());
-    FitTipHeightToText(m.WriteWrongTip(), m.WriteWrongTipText());
-    m.WriteWrongTip().SetVisible(true);
+    FitTipToText(m.dictationElements.WriteWrongTip(), m.dictationElements.WriteWrongTipText());
+    FitTipHeightToText(m.dictationElements.WriteWrongTip(), m.dictationElements.WriteWrongTipText());
+    m.dictationElements.WriteWrongTip().SetVisible(true);
     ++SpellWrongCount;
 }
 
 void Inside::ShowRightState() {
     ++WordRightCount;
-    m.WriteWordRightTip().SetVisible(true);
-    m.WriteWordTickPicture().SetVisible(true);
-    m.WriteWrongTip().SetVisible(false);
+    m.modesElements.WriteWordRightTip().SetVisible(true);
+    m.settingsElements.WriteWordTickPicture().SetVisible(true);
+    m.dictationElements.WriteWrongTip().SetVisible(false);
     if (WordRightCount == 1 && m.form2.dictation.WriteReadWord.Checked()) ReadAfterSpelling();
     PlaceTick();
 }
@@ -171,8 +175,8 @@ void Inside::PlaceTick() {
     if (!m.wordDictationRow.WriteWordLabel.Exists(i)) return;
     const double r = m.DpiRatio;
     const ui::Label& word = m.wordDictationRow.WriteWordLabel[i];
-    ui::PictureBox& tick = m.WriteWordTickPicture();
-    tick.SetLeft(word.Left() + m.InputMeasureLabel().Width() + kTickGap * r);
+    ui::PictureBox& tick = m.settingsElements.WriteWordTickPicture();
+    tick.SetLeft(word.Left() + m.settingsElements.InputMeasureLabel().Width() + kTickGap * r);
     if (i + 1 <= m.presenter.SenWordCount && m.wordDictationRow.WriteWordLabel.Exists(i + 1)) {
         const ui::Label& next = m.wordDictationRow.WriteWordLabel[i + 1];
         const double edge = next.Left() + next.Width();
@@ -182,13 +186,13 @@ void Inside::PlaceTick() {
     }
     if (tick.Width() < kTickMinWidth * r) tick.SetWidth(kTickMinWidth * r);
     tick.SetTop(word.Top());
-    ui::Image& icon = m.WriteWordTickIcon();
+    ui::Image& icon = m.dictationElements.WriteWordTickIcon();
     icon.SetTop((word.Height() - icon.Height()) / 2);
 }
 
 void Inside::ReadAfterSpelling() {
     const double r = m.DpiRatio;
-    m.WriteWordRightTip().SetTop(kReadTipTop * r);
+    m.modesElements.WriteWordRightTip().SetTop(kReadTipTop * r);
     const int i = m.presenter.WriteWordIndex;
     ShowWordOf(i);
     const ui::TextBox& box = m.wordDictation.WriteWordText;
@@ -201,8 +205,8 @@ void Inside::ReadAfterSpelling() {
 }
 
 void Inside::WriteWordText_MouseUp(int button) {
-    m.CueAutoFillTip().SetVisible(false);
-    m.PhraseCueTip().SetVisible(false);
+    m.modesElements.CueAutoFillTip().SetVisible(false);
+    m.modesElements.PhraseCueTip().SetVisible(false);
     dictionary::HideWordPanel(m);
     SetRightTipText(kClickRightTip);
     const int i = m.presenter.WriteWordIndex;

@@ -4,7 +4,9 @@
 
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
+#include "modes/modes_elements.h"
 
 namespace dictionary {
 
@@ -40,17 +42,17 @@ void Inside::BuildWordPanel() {
     m.wordPanel.WordMoreImage.SetContainer(&panel);
     m.wordPanel.WordMoreImage.Move(0, 0, 240, 240);
 
-    ui::Image& moreIcon = m.IconImage.Load(app::MainControls::kWordMoreIcon);
+    ui::Image& moreIcon = m.IconImage.Load(dictionary::DictionaryElements::kWordMoreIcon);
     moreIcon.SetContainer(&panel);
     moreIcon.Move(150, 90);
     moreIcon.SetVisible(true);
 
-    m.Label1.Load(app::MainControls::kPronOpenLabel);
-    m.Label1.Load(app::MainControls::kPronCloseLabel);
-    Style(m.PronOpenLabel(), panel, "新宋体", 9.75, true, kPanelTextColor);
-    Style(m.PronCloseLabel(), panel, "新宋体", 9.75, true, kPanelTextColor);
-    m.PronOpenLabel().SetCaption("[");
-    m.PronCloseLabel().SetCaption("]");
+    m.Label1.Load(dictionary::DictionaryElements::kPronOpenLabel);
+    m.Label1.Load(dictionary::DictionaryElements::kPronCloseLabel);
+    Style(m.dictionaryElements.PronOpenLabel(), panel, "新宋体", 9.75, true, kPanelTextColor);
+    Style(m.dictionaryElements.PronCloseLabel(), panel, "新宋体", 9.75, true, kPanelTextColor);
+    m.dictionaryElements.PronOpenLabel().SetCaption("[");
+    m.dictionaryElements.PronCloseLabel().SetCaption("]");
     Style(m.wordPanel.WordPronTextLabel, panel, "pron", 9.75, true, kPanelTextColor);
     m.wordPanel.WordPronTextLabel.SetToolTipText("点击查看音标教程");
 
@@ -69,54 +71,54 @@ void Inside::BuildWordPanel() {
     tpl.SetVisible(false);
 
     for (int k = 0; k < 3; ++k) {
-        Style(m.Label1.Load(app::MainControls::kPhraseWordLabels[k]), panel, "新宋体", 14.25, false, ui::color::Black);
-        Style(m.Label1.Load(app::MainControls::kPhrasePronLabels[k]), panel, "pron", 9.75, true, kPanelTextColor);
-        Style(m.Label1.Load(app::MainControls::kPhraseChineseLabels[k]), panel, "新宋体", 9, false, ui::color::Black);
-        for (int id : {app::MainControls::kPhraseWordLabels[k], app::MainControls::kPhrasePronLabels[k],
-                       app::MainControls::kPhraseChineseLabels[k]}) {
+        Style(m.Label1.Load(dictionary::DictionaryElements::kPhraseWordLabels[k]), panel, "新宋体", 14.25, false, ui::color::Black);
+        Style(m.Label1.Load(dictionary::DictionaryElements::kPhrasePronLabels[k]), panel, "pron", 9.75, true, kPanelTextColor);
+        Style(m.Label1.Load(dictionary::DictionaryElements::kPhraseChineseLabels[k]), panel, "新宋体", 9, false, ui::color::Black);
+        for (int id : {dictionary::DictionaryElements::kPhraseWordLabels[k], dictionary::DictionaryElements::kPhrasePronLabels[k],
+                       dictionary::DictionaryElements::kPhraseChineseLabels[k]}) {
             m.Label1[id].SetLeft(165);
         }
-        ui::Image& sound = m.IconImage.Load(app::MainControls::kWordSoundIcons[k]);
+        ui::Image& sound = m.IconImage.Load(dictionary::DictionaryElements::kWordSoundIcons[k]);
         sound.SetContainer(&panel);
         sound.Move(0, 0, 450, 300);
         sound.SetVisible(true);
     }
 
-    for (int id : {app::MainControls::kWordPronEditText, app::MainControls::kWordEditText,
-                   app::MainControls::kWordChineseEditText}) {
+    for (int id : {dictionary::DictionaryElements::kWordPronEditText, dictionary::DictionaryElements::kWordEditText,
+                   dictionary::DictionaryElements::kWordChineseEditText}) {
         ui::TextBox& editor = m.Text1.Load(id);
         editor.SetContainer(&panel);
         editor.SetVisible(false);
     }
     // The editors lie over what they edit, bare, in the faces of what they edit.
-    for (ui::TextBox* editor : {&m.WordPronEditText(), &m.WordEditText(), &m.WordChineseEditText()}) {
+    for (ui::TextBox* editor : {&m.dictionaryElements.WordPronEditText(), &m.dictionaryElements.WordEditText(), &m.dictionaryElements.WordChineseEditText()}) {
         editor->SetBorderStyle(0);
         editor->SetToolTipText("修改完成后请按回车或点击页面空白处确认");
     }
-    for (ui::TextBox* editor : {&m.WordPronEditText(), &m.WordEditText()}) editor->SetBackColor(ui::color::White);
-    m.WordPronEditText().SetFont({"pron", 9.75, true});
-    m.WordEditText().SetFontName("Times New Roman");
-    m.WordChineseEditText().SetFontName("新宋体");
-    m.WordChineseEditText().SetMultiLine(true);
+    for (ui::TextBox* editor : {&m.dictionaryElements.WordPronEditText(), &m.dictionaryElements.WordEditText()}) editor->SetBackColor(ui::color::White);
+    m.dictionaryElements.WordPronEditText().SetFont({"pron", 9.75, true});
+    m.dictionaryElements.WordEditText().SetFontName("Times New Roman");
+    m.dictionaryElements.WordChineseEditText().SetFontName("新宋体");
+    m.dictionaryElements.WordChineseEditText().SetMultiLine(true);
     // The inflection line: "（" and the name, the form, "）".
-    ui::PictureBox& formLine = m.Picture7.LoadIfMissing(app::MainControls::kWordFormLinkPicture);
+    ui::PictureBox& formLine = m.Picture7.LoadIfMissing(dictionary::DictionaryElements::kWordFormLinkPicture);
     formLine.SetContainer(&panel);
     formLine.SetLeft(105);
     formLine.SetVisible(false);
-    for (int id : {app::MainControls::kWordFormName, app::MainControls::kWordFormWord,
-                   app::MainControls::kWordFormClose}) {
+    for (int id : {modes::ModesElements::kWordFormName, modes::ModesElements::kWordFormWord,
+                   dictionary::DictionaryElements::kWordFormClose}) {
         ui::Label& l = m.Label1.LoadIfMissing(id);
-        Style(l, formLine, id == app::MainControls::kWordFormWord ? "Arial" : "新宋体", 9, false, 0x090909);
+        Style(l, formLine, id == modes::ModesElements::kWordFormWord ? "Arial" : "新宋体", 9, false, 0x090909);
         l.SetToolTipText("点击查看详细说明");
     }
-    m.Label1[app::MainControls::kWordFormName].SetLeft(0);
-    m.Label1[app::MainControls::kWordFormClose].SetCaption("）");
-    ui::Shape& frame = m.tabs.ModeShape.LoadIfMissing(app::MainControls::kWordPictureShape);
+    m.Label1[modes::ModesElements::kWordFormName].SetLeft(0);
+    m.Label1[dictionary::DictionaryElements::kWordFormClose].SetCaption("）");
+    ui::Shape& frame = m.tabs.ModeShape.LoadIfMissing(dictionary::DictionaryElements::kWordPictureShape);
     frame.SetContainer(&panel);
     frame.SetBorderColor(0x808000);
     frame.Move(0, 0);
     frame.SetVisible(true);  // a loaded element starts hidden
-    ui::PictureBox& keypad = m.Picture7.Load(app::MainControls::kPronKeypadPicture);
+    ui::PictureBox& keypad = m.Picture7.Load(dictionary::DictionaryElements::kPronKeypadPicture);
     keypad.SetContainer(&panel);
     keypad.SetVisible(false);
 }

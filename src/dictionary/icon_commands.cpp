@@ -4,13 +4,20 @@
 #include <filesystem>
 
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "audio/word_audio_path.h"
+#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "fillin/face.h"
+#include "layout/layout_elements.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 #include "ui/guarded.h"
 
 namespace dictionary {
@@ -23,24 +30,24 @@ using M = app::MainControls;
 
 void Inside::IconImage_MouseUp(int index) {
     switch (index) {
-        case M::kWordHelpIcon:
+        case layout::LayoutElements::kWordHelpIcon:
             ui::Guarded([&] { m.audio.VoicePause(); });
             m.fillin.WordHelp();
             return;
-        case M::kBackClearIcon:
-            if (!m.BackWordRightTip().Visible()) return;
+        case dictation::DictationElements::kBackClearIcon:
+            if (!m.modesElements.BackWordRightTip().Visible()) return;
             m.resultsAndReverseInput.BackText.SetText("");
-            m.BackTargetMarker().SetVisible(false);
+            m.modesElements.BackTargetMarker().SetVisible(false);
             return;
-        case M::kWriteWordTickIcon:
+        case dictation::DictationElements::kWriteWordTickIcon:
             m.wordDictation.WriteWordText.SetText("");
             m.dictation.WordRightCount = 0;
-            m.WriteWordTickPicture().SetVisible(false);
+            m.settingsElements.WriteWordTickPicture().SetVisible(false);
             return;
-        case M::kWordMoreIcon: WordMoreSet(); return;
-        case M::kResultsIcon: m.dictation.ShowResults(); return;
-        case M::kKeySenIcon: m.env.Desktop().MsgBox("当前句为重点句", ui::mb::Information, "提示"); return;
-        case M::kRecordReadIcon: {
+        case dictionary::DictionaryElements::kWordMoreIcon: WordMoreSet(); return;
+        case content::ContentElements::kResultsIcon: m.dictation.ShowResults(); return;
+        case presenter::PresenterElements::kKeySenIcon: m.env.Desktop().MsgBox("当前句为重点句", ui::mb::Information, "提示"); return;
+        case layout::LayoutElements::kRecordReadIcon: {
             const std::filesystem::path rest = m.programFolder.Resolve("\\Bitmap\\Read_0.gif");
             std::error_code ec;
             if (std::filesystem::is_regular_file(rest, ec)) m.IconImage[index].SetPicture(rest.string());
@@ -51,9 +58,9 @@ void Inside::IconImage_MouseUp(int index) {
         default: break;
     }
     for (int k = 0; k < 3; ++k) {
-        if (index != M::kWordSoundIcons[k]) continue;
+        if (index != dictionary::DictionaryElements::kWordSoundIcons[k]) continue;
         // A part whose name could leave the word folder is never played.
-        const auto file = audio::WordAudioFile(m.programFolder, m.Label1[M::kPhraseWordLabels[k]].Caption());
+        const auto file = audio::WordAudioFile(m.programFolder, m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption());
         if (file && !file->empty()) ui::Guarded([&] { m.audio.PlayWordFile(file->string()); });
     }
 }

@@ -5,6 +5,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
@@ -88,7 +89,7 @@ void Inside::SetKeyWord_Click() { m.env.Desktop().MsgBox(kSetKeyWordHelp, ui::mb
 bool Inside::AddKeyWord() {
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
     const int token =
-        content::FirstTokenWithHeadWord(m.records.BasicLabel[m.CurrentSentence].Caption(), m.RecordCurrentWordLabel().Caption(), false);
+        content::FirstTokenWithHeadWord(m.records.BasicLabel[m.CurrentSentence].Caption(), m.settingsElements.RecordCurrentWordLabel().Caption(), false);
     if (token < 1 || token > m.presenter.SenWordCount || !m.wordRows.SenWordLabel.Exists(token)) return false;
     m.fillin.CurrentWriteIndex = token;
     m.content.TokenIndex = token;
@@ -102,7 +103,7 @@ void Inside::DelKeyWord() {
         if (row < 1 || !m.wordListRows.WordEnglishLabel.Exists(row)) return;
         word = m.wordListRows.WordEnglishLabel[row].Caption();
     } else {
-        word = m.RecordCurrentWordLabel().Caption();
+        word = m.settingsElements.RecordCurrentWordLabel().Caption();
     }
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
     const int token = content::FirstTokenWithHeadWord(m.records.BasicLabel[m.CurrentSentence].Caption(), word, true);

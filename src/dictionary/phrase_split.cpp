@@ -8,6 +8,7 @@
 #include "content/face.h"
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_rules.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
@@ -40,7 +41,7 @@ void Inside::CutWord() {
         for (size_t k = 0; k < phrase->parts.size(); ++k) {
             if (k > 0) replacement += phrase->separator;
             // The head words come from the word panel: kept out of the record's marks.
-            const std::string head = content::CleanFieldText(m.Label1[M::kPhraseWordLabels[k]].Caption());
+            const std::string head = content::CleanFieldText(m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption());
             replacement += WordToken(phrase->parts[k], head);
         }
         m.content.SetRecord(m.CurrentSentence, base::Replace(record, old, replacement));

@@ -3,7 +3,9 @@
 #include "app/controls/word_rows.h"
 #include "app/desktop_open.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/web_address.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
@@ -44,7 +46,7 @@ void Inside::WebFindWord_Click(int index) {
         }
         case 2:
         case 3:
-        case 4: word = m.Label1[M::kPhraseWordLabels[index - 2]].Caption(); break;
+        case 4: word = m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[index - 2]].Caption(); break;
         default: return;
     }
     OpenWebDictionary(word);
@@ -52,7 +54,7 @@ void Inside::WebFindWord_Click(int index) {
 
 void Inside::WebListWord_Click(int index) {
     if (index == 0) {
-        OpenWebDictionary(m.RecordCurrentWordLabel().Caption());
+        OpenWebDictionary(m.settingsElements.RecordCurrentWordLabel().Caption());
     } else if (index == 2) {
         ++SenTipHintCount;
         if (SenTipHintCount < 2) m.env.Desktop().MsgBox(kSentenceHint, ui::mb::Information, "提示");

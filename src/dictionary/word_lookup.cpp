@@ -7,6 +7,7 @@
 #include "dictionary/headword_rules.h"
 #include "ui/environment.h"
 #include "dictionary/word_panel_controls.h"
+#include "dictionary/dictionary_elements.h"
 
 namespace dictionary {
 
@@ -60,15 +61,15 @@ void Inside::FindCurrentWord() {
             m.wordPanel.WordChineseTextLabel.SetCaption(fields.meaning);
             SetStandardRowWidth();
             LayOutWordMeaning();
-            m.WordChineseEditText().SetText(fields.meaning);
+            m.dictionaryElements.WordChineseEditText().SetText(fields.meaning);
         } else {
             m.wordPanel.WordEnglishTextLabel.SetCaption(CurrentWord);
             m.wordPanel.WordMoreImage.SetLeft(RightOf(m.wordPanel.WordEnglishTextLabel) + 90 * d);
-            ui::Image& moreIcon = m.WordMoreIcon();
+            ui::Image& moreIcon = m.dictionaryElements.WordMoreIcon();
             const double iconWidth = RightOf(m.wordPanel.WordMoreImage) + 60 * d - moreIcon.Left();
             if (iconWidth >= 0) moreIcon.SetWidth(iconWidth);
             m.wordPanel.WordPronTextLabel.SetCaption("");
-            m.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * d);
+            m.dictionaryElements.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * d);
             switch (AddUnknownWord(WordData, file_, CurrentWord)) {
                 case AddResult::NotWritable:
                 case AddResult::NotSaved: TellNotSaved(); break;
@@ -76,7 +77,7 @@ void Inside::FindCurrentWord() {
                 case AddResult::Refused: break;
             }
             m.wordPanel.WordChineseTextLabel.SetCaption(kUnknownMeaning);
-            m.WordChineseEditText().SetText(kUnknownMeaning);
+            m.dictionaryElements.WordChineseEditText().SetText(kUnknownMeaning);
             SetStandardRowWidth();
             LayOutWordMeaning();
             m.audio.WordSoundStop();

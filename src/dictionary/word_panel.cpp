@@ -6,10 +6,12 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_rules.h"
 #include "fillin/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "ui/environment.h"
 
 namespace dictionary {
@@ -24,9 +26,9 @@ using M = app::MainControls;
 }  // namespace
 
 void Inside::LookUpPart(const std::string& part, int k) {
-    ui::Label& word = m.Label1[M::kPhraseWordLabels[k]];
-    ui::Label& pron = m.Label1[M::kPhrasePronLabels[k]];
-    ui::Label& meaning = m.Label1[M::kPhraseChineseLabels[k]];
+    ui::Label& word = m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]];
+    ui::Label& pron = m.Label1[dictionary::DictionaryElements::kPhrasePronLabels[k]];
+    ui::Label& meaning = m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[k]];
     word.SetCaption(part);
     Lookup(part);
     if (EntryStart > 0) {
@@ -45,14 +47,14 @@ void Inside::LookUpPart(const std::string& part, int k) {
             meaning.SetCaption(std::string(kUnknownMeaning));
         }
     }
-    ui::Image& sound = m.IconImage[M::kWordSoundIcons[k]];
+    ui::Image& sound = m.IconImage[dictionary::DictionaryElements::kWordSoundIcons[k]];
     sound.SetLeft(RightOf(word) - 80 * m.DpiRatio);
 }
 
 void Inside::WordPictureSet() {
     const double d = m.DpiRatio;
     ui::PictureBox& panel = m.wordPanel.WordPicture;
-    ui::Shape& frame = m.tabs.ModeShape[M::kWordPictureShape];
+    ui::Shape& frame = m.tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape];
     const auto copySize = [&] {
         frame.SetWidth(panel.Width());
         frame.SetHeight(panel.Height());
@@ -60,58 +62,58 @@ void Inside::WordPictureSet() {
     StackWordPanelRows();
     panel.SetWidth(m.wordPanel.Label5[0].Width() * 23.11 * d);
     m.wordPanel.WordMoreImage.SetLeft(RightOf(m.wordPanel.WordEnglishTextLabel) + 90 * d);
-    ui::Image& moreIcon = m.WordMoreIcon();
+    ui::Image& moreIcon = m.dictionaryElements.WordMoreIcon();
     moreIcon.SetWidth(std::max(0.0, RightOf(m.wordPanel.WordMoreImage) + 60 * d - moreIcon.Left()));
-    m.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * d);
+    m.dictionaryElements.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * d);
     if (RightOf(m.wordPanel.WordMoreImage) > panel.Width() - 90 * d) panel.SetWidth(RightOf(m.wordPanel.WordMoreImage) + 115 * d);
     const auto lastMeaning = [&]() -> ui::Label& {
         return m.wordPanel.Label5.Exists(WordChineseLength) ? m.wordPanel.Label5[WordChineseLength] : m.wordPanel.Label5[0];
     };
     panel.SetHeight(BottomOf(lastMeaning()) + 120 * d);
     copySize();
-    m.Label1[M::kPhraseWordLabels[0]].SetCaption("");
-    for (int id = M::kPhrasePronLabels[0]; id <= M::kPhraseChineseLabels[2]; ++id) {
+    m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[0]].SetCaption("");
+    for (int id = dictionary::DictionaryElements::kPhrasePronLabels[0]; id <= dictionary::DictionaryElements::kPhraseChineseLabels[2]; ++id) {
         if (m.Label1.Exists(id)) m.Label1[id].SetCaption("");
     }
-    m.Label1[M::kWordFormName].SetCaption("");
+    m.Label1[modes::ModesElements::kWordFormName].SetCaption("");
 
     const auto phrase = SplitPhrase(m.wordPanel.WordEnglishTextLabel.Caption());
     ui::Label* lastPartMeaning = nullptr;
     if (phrase) {
-        m.Label1[M::kPhraseWordLabels[0]].SetVisible(true);
-        m.Label1[M::kPhrasePronLabels[0]].SetVisible(true);
-        for (int k = 0; k < 3; ++k) m.IconImage[M::kWordSoundIcons[k]].SetVisible(k < 2 || phrase->parts.size() == 3);
+        m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[0]].SetVisible(true);
+        m.Label1[dictionary::DictionaryElements::kPhrasePronLabels[0]].SetVisible(true);
+        for (int k = 0; k < 3; ++k) m.IconImage[dictionary::DictionaryElements::kWordSoundIcons[k]].SetVisible(k < 2 || phrase->parts.size() == 3);
         PhrasePos1 = phrase->pos1;
         PhrasePos2 = phrase->pos2;
         for (size_t k = 0; k < phrase->parts.size(); ++k) LookUpPart(phrase->parts[k], static_cast<int>(k));
-        lastPartMeaning = &m.Label1[M::kPhraseChineseLabels[phrase->parts.size() - 1]];
+        lastPartMeaning = &m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[phrase->parts.size() - 1]];
         panel.SetHeight(BottomOf(*lastPartMeaning) + 127 * d);
         WordRowWidth = m.Width();
         LayOutWordMeaning();
         const double margin = 270 * d;
         for (double v : {RightOf(m.wordPanel.WordMoreImage), RightOf(lastMeaning()),
-                         m.Label1[M::kPhraseChineseLabels[0]].Width(), m.Label1[M::kPhraseChineseLabels[1]].Width(),
-                         m.Label1[M::kPhraseChineseLabels[2]].Width()}) {
+                         m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[0]].Width(), m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[1]].Width(),
+                         m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[2]].Width()}) {
             if (panel.Width() - margin < v) panel.SetWidth(v + margin);
         }
         copySize();
     } else {
-        m.Label1[M::kPhraseWordLabels[0]].SetVisible(false);
-        m.Label1[M::kPhrasePronLabels[0]].SetVisible(false);
-        for (int k = 0; k < 3; ++k) m.IconImage[M::kWordSoundIcons[k]].SetVisible(false);
+        m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[0]].SetVisible(false);
+        m.Label1[dictionary::DictionaryElements::kPhrasePronLabels[0]].SetVisible(false);
+        for (int k = 0; k < 3; ++k) m.IconImage[dictionary::DictionaryElements::kWordSoundIcons[k]].SetVisible(false);
     }
 
-    ui::PictureBox& formLine = m.Picture7[M::kWordFormLinkPicture];
+    ui::PictureBox& formLine = m.Picture7[dictionary::DictionaryElements::kWordFormLinkPicture];
     const int index = m.fillin.CurrentWriteIndex;
     const std::string form = index >= 1 && m.wordRows.SenWordLabel.Exists(index) ? m.wordRows.SenWordLabel[index].Caption() : "";
     if (!phrase && !form.empty() && ShowsInflection(form, m.wordPanel.WordEnglishTextLabel.Caption())) {
-        ui::Label& name = m.Label1[M::kWordFormName];
-        ui::Label& word = m.Label1[M::kWordFormWord];
-        ui::Label& close = m.Label1[M::kWordFormClose];
+        ui::Label& name = m.Label1[modes::ModesElements::kWordFormName];
+        ui::Label& word = m.Label1[modes::ModesElements::kWordFormWord];
+        ui::Label& close = m.Label1[dictionary::DictionaryElements::kWordFormClose];
         formLine.SetVisible(true);
         name.SetCaption("（" + InflectionName(form, m.wordPanel.WordChineseTextLabel.Caption()));
         word.SetCaption(form);
-        m.IconImage[M::kWordSoundIcons[2]].SetVisible(false);
+        m.IconImage[dictionary::DictionaryElements::kWordSoundIcons[2]].SetVisible(false);
         word.SetLeft(RightOf(name));
         close.SetLeft(RightOf(word));
         formLine.SetWidth(RightOf(close));

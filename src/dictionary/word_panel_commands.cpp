@@ -3,9 +3,11 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_controls.h"
 #include "editing/editing.h"
@@ -48,12 +50,12 @@ void Inside::BindWordPanel() {
     m.wordPanel.WordChineseTextLabel.Click = [this] { EditWordChinese(); };
     m.wordPanel.Label5.Click = [this](int) { EditWordChinese(); };
     m.wordPanel.WordMoreImage.Click = [this] { WordMoreSet(); };
-    for (int id : {M::kWordPronEditText, M::kWordEditText, M::kWordChineseEditText}) {
+    for (int id : {dictionary::DictionaryElements::kWordPronEditText, dictionary::DictionaryElements::kWordEditText, dictionary::DictionaryElements::kWordChineseEditText}) {
         m.Text1[id].KeyDown = [this, id](int& keyCode, int) { Text1_KeyDown(id, keyCode); };
     }
-    m.WordPronEditText().LostFocus = [this] { WordPronEditText_LostFocus(); };
-    m.WordEditText().LostFocus = [this] { WordEditText_LostFocus(); };
-    m.WordChineseEditText().LostFocus = [this] { WordChineseEditText_LostFocus(); };
+    m.dictionaryElements.WordPronEditText().LostFocus = [this] { WordPronEditText_LostFocus(); };
+    m.dictionaryElements.WordEditText().LostFocus = [this] { WordEditText_LostFocus(); };
+    m.dictionaryElements.WordChineseEditText().LostFocus = [this] { WordChineseEditText_LostFocus(); };
 }
 
 void Inside::EditSet_Click(int index) {
@@ -67,7 +69,7 @@ void Inside::EditSet_Click(int index) {
         ui::PictureBox& panel = m.wordPanel.WordPicture;
         panel.Move(m.Width() / 2 - panel.Width() / 2, m.Height() / 2 - panel.Height() / 2);
         panel.SetVisible(true);
-        ui::Guarded([&] { m.TabMarkerIcon().SetLeft(m.tabs.TabImage[m.ModeIndex].Left()); });
+        ui::Guarded([&] { m.settingsElements.TabMarkerIcon().SetLeft(m.tabs.TabImage[m.ModeIndex].Left()); });
         m.modes.MoveTabMarker();
     }
     switch (index) {
@@ -91,7 +93,7 @@ void Inside::EditSet_Click(int index) {
 void Inside::WordMoreSet() {
     menus::Form2& menu = m.form2;
     if (m.ModeIndex == modes::ModeVoice) {
-        const bool phrase = IsPhrase(m.RecordCurrentWordLabel().Caption());
+        const bool phrase = IsPhrase(m.settingsElements.RecordCurrentWordLabel().Caption());
         menu.dictionary.LookWordFind.SetVisible(phrase);
         menu.dictionary.CutListWord.SetVisible(phrase);
         ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet); });
@@ -113,14 +115,14 @@ void Inside::WordMoreSet() {
     const auto ask = [](const std::string& t) { return "查询“" + t + "”"; };
     menu.dictionary.WebFindWord[0].SetCaption(ask(m.wordPanel.WordEnglishTextLabel.Caption()));
     menu.dictionary.WebFindWord[1].SetCaption(ask(sentenceForm));
-    for (int k = 0; k < 3; ++k) menu.dictionary.WebFindWord[2 + k].SetCaption(ask(m.Label1[M::kPhraseWordLabels[k]].Caption()));
+    for (int k = 0; k < 3; ++k) menu.dictionary.WebFindWord[2 + k].SetCaption(ask(m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption()));
     for (int i = 1; i <= 4; ++i) menu.dictionary.WebFindWord[i].SetVisible(false);
     if (phrase) {
         menu.dictionary.WebFindWord[2].SetVisible(true);
         menu.dictionary.WebFindWord[3].SetVisible(true);
         if (PhrasePos2 != 0) menu.dictionary.WebFindWord[4].SetVisible(true);
     }
-    if (m.Picture7[M::kWordFormLinkPicture].Visible()) menu.dictionary.WebFindWord[1].SetVisible(true);
+    if (m.Picture7[dictionary::DictionaryElements::kWordFormLinkPicture].Visible()) menu.dictionary.WebFindWord[1].SetVisible(true);
     ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordMenu); });
 }
 

@@ -11,6 +11,7 @@
 #include "content/face.h"
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
 #include "ui/guarded.h"
 #include "ui/text_metrics.h"
@@ -62,21 +63,21 @@ bool Inside::ReplaceShownEntry(const std::string& with) {
 }
 
 void Inside::EditWordPron() {
-    ui::TextBox& editor = m.WordPronEditText();
+    ui::TextBox& editor = m.dictionaryElements.WordPronEditText();
     editor.SetText(m.wordPanel.WordPronTextLabel.Caption());
     OpenEditor(editor);
-    m.PronKeypadPicture().SetVisible(true);
+    m.dictionaryElements.PronKeypadPicture().SetVisible(true);
 }
 
 void Inside::EditWordEnglish() {
-    ui::TextBox& editor = m.WordEditText();
+    ui::TextBox& editor = m.dictionaryElements.WordEditText();
     editor.SetText(m.wordPanel.WordEnglishTextLabel.Caption());
     OpenEditor(editor);
 }
 
 void Inside::EditWordChinese() {
     const double d = m.DpiRatio;
-    ui::TextBox& editor = m.WordChineseEditText();
+    ui::TextBox& editor = m.dictionaryElements.WordChineseEditText();
     editor.SetWidth(std::max(0.0, m.wordPanel.WordPicture.Width() - editor.Left() - 45 * d));
     if (WordChineseLength >= 1 && m.wordPanel.Label5.Exists(WordChineseLength) && m.wordPanel.Label5.Exists(1)) FitMeaningEditor();
     editor.SetVisible(true);
@@ -86,7 +87,7 @@ void Inside::EditWordChinese() {
 }
 
 void Inside::FitMeaningEditor() {
-    ui::TextBox& editor = m.WordChineseEditText();
+    ui::TextBox& editor = m.dictionaryElements.WordChineseEditText();
     const double lines = BottomOf(m.wordPanel.Label5[WordChineseLength]) - m.wordPanel.Label5[1].Top();
     // At least as tall as the meaning wrapped at the editor's own width, so that every line
     // of it shows whole where the panel's characters broke it otherwise.
@@ -97,19 +98,19 @@ void Inside::FitMeaningEditor() {
 }
 
 void Inside::WordPronEditText_LostFocus() {
-    ui::TextBox& editor = m.WordPronEditText();
+    ui::TextBox& editor = m.dictionaryElements.WordPronEditText();
     if (!editor.Visible()) return;
     const std::string pron = content::CleanFieldText(editor.Text(), content::FieldUse::Dictionary);
     const bool replaced = ReplaceShownEntry(ShownEntry(pron, m.wordPanel.WordChineseTextLabel.Caption()));
     editor.SetVisible(false);
     if (replaced) m.wordPanel.WordPronTextLabel.SetCaption(pron);
-    m.PronKeypadPicture().SetVisible(false);
-    m.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * m.DpiRatio);
+    m.dictionaryElements.PronKeypadPicture().SetVisible(false);
+    m.dictionaryElements.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * m.DpiRatio);
     ShowEditInWordList();
 }
 
 void Inside::WordChineseEditText_LostFocus() {
-    ui::TextBox& editor = m.WordChineseEditText();
+    ui::TextBox& editor = m.dictionaryElements.WordChineseEditText();
     if (!editor.Visible()) return;
     const std::string meaning = CleanMeaning(editor.Text());
     const bool replaced = ReplaceShownEntry(ShownEntry(m.wordPanel.WordPronTextLabel.Caption(), meaning));
@@ -127,7 +128,7 @@ void Inside::ShowEditInWordList() {
 }
 
 void Inside::WordEditText_LostFocus() {
-    ui::TextBox& editor = m.WordEditText();
+    ui::TextBox& editor = m.dictionaryElements.WordEditText();
     if (!editor.Visible()) return;
     editor.SetVisible(false);
     const std::string typed = content::CleanFieldText(base::Trim(editor.Text()), content::FieldUse::Dictionary);
@@ -142,8 +143,8 @@ void Inside::WordEditText_LostFocus() {
 
 void Inside::Text1_KeyDown(int index, int& keyCode) {
     if (keyCode != 13) return;
-    if (index != app::MainControls::kWordPronEditText && index != app::MainControls::kWordEditText &&
-        index != app::MainControls::kWordChineseEditText) {
+    if (index != dictionary::DictionaryElements::kWordPronEditText && index != dictionary::DictionaryElements::kWordEditText &&
+        index != dictionary::DictionaryElements::kWordChineseEditText) {
         return;
     }
     // The focus moves on before the key makes a character, so Enter adds nothing.

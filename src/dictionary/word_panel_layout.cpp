@@ -7,6 +7,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_controls.h"
 #include "reading/full_text_word_labels.h"
+#include "dictionary/dictionary_elements.h"
 
 namespace dictionary {
 
@@ -36,12 +37,12 @@ void Inside::StackWordPanelRows() {
         // phonetic's face stands its baseline lower or higher in its line, they follow it,
         // so the phonetic sits between them and not above them.
         const ui::TextMetrics& metrics = m.env.Metrics();
-        const double baselineShift = metrics.TextAscent(pron.Font()) - metrics.TextAscent(m.PronOpenLabel().Font());
-        m.PronOpenLabel().SetTop(pron.Top() + 30 * d + baselineShift);
-        m.PronCloseLabel().SetTop(pron.Top() + 30 * d + baselineShift);
-        m.PronOpenLabel().SetLeft(head.Left());
-        pron.SetLeft(RightOf(m.PronOpenLabel()));
-        m.PronCloseLabel().SetLeft(RightOf(pron));
+        const double baselineShift = metrics.TextAscent(pron.Font()) - metrics.TextAscent(m.dictionaryElements.PronOpenLabel().Font());
+        m.dictionaryElements.PronOpenLabel().SetTop(pron.Top() + 30 * d + baselineShift);
+        m.dictionaryElements.PronCloseLabel().SetTop(pron.Top() + 30 * d + baselineShift);
+        m.dictionaryElements.PronOpenLabel().SetLeft(head.Left());
+        pron.SetLeft(RightOf(m.dictionaryElements.PronOpenLabel()));
+        m.dictionaryElements.PronCloseLabel().SetLeft(RightOf(pron));
 
         ui::Label& tpl = m.wordPanel.Label5[0];
         tpl.SetTop(BottomOf(pron) + 60 * d);
@@ -51,36 +52,36 @@ void Inside::StackWordPanelRows() {
         tpl.Move(tpl.Left(), tpl.Top(), metrics.TextWidth(tpl.Font(), "一"), metrics.TextHeight(tpl.Font()));
 
         for (int k = 0; k < 3; ++k) {
-            m.Label1[app::MainControls::kPhraseWordLabels[k]].SetFontSize(head.Font().Size);
-            m.Label1[app::MainControls::kPhraseChineseLabels[k]].SetFontSize(tpl.Font().Size);
+            m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].SetFontSize(head.Font().Size);
+            m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[k]].SetFontSize(tpl.Font().Size);
         }
         const ui::Control* above = &m.wordPanel.Label5[WordChineseLength];
         for (int k = 0; k < 3; ++k) {
-            ui::Label& word = m.Label1[app::MainControls::kPhraseWordLabels[k]];
-            ui::Label& wordPron = m.Label1[app::MainControls::kPhrasePronLabels[k]];
-            ui::Label& meaning = m.Label1[app::MainControls::kPhraseChineseLabels[k]];
+            ui::Label& word = m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]];
+            ui::Label& wordPron = m.Label1[dictionary::DictionaryElements::kPhrasePronLabels[k]];
+            ui::Label& meaning = m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[k]];
             word.SetTop(BottomOf(*above) + 60 * d);
             wordPron.SetTop(BottomOf(word) + 30 * d);
             meaning.SetTop(BottomOf(wordPron) + 30 * d);
             above = &meaning;
         }
         for (int k = 0; k < 3; ++k) {
-            CentreOn(m.IconImage[app::MainControls::kWordSoundIcons[k]],
-                     m.Label1[app::MainControls::kPhraseWordLabels[k]], offset * d);
+            CentreOn(m.IconImage[dictionary::DictionaryElements::kWordSoundIcons[k]],
+                     m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]], offset * d);
         }
 
-        ui::TextBox& wordEdit = m.WordEditText();
+        ui::TextBox& wordEdit = m.dictionaryElements.WordEditText();
         wordEdit.SetFontSize(head.Font().Size);
         wordEdit.Move(head.Left(), head.Top(), head.Width(), head.Height());
 
-        ui::TextBox& pronEdit = m.WordPronEditText();
+        ui::TextBox& pronEdit = m.dictionaryElements.WordPronEditText();
         pronEdit.SetFontSize(pron.Font().Size);
         pronEdit.SetHeight(pron.Height());
         pronEdit.SetTop(pron.Top());
-        pronEdit.SetLeft(m.PronOpenLabel().Left());
-        m.PronKeypadPicture().SetTop(BottomOf(pron));
+        pronEdit.SetLeft(m.dictionaryElements.PronOpenLabel().Left());
+        m.dictionaryElements.PronKeypadPicture().SetTop(BottomOf(pron));
 
-        ui::TextBox& meaningEdit = m.WordChineseEditText();
+        ui::TextBox& meaningEdit = m.dictionaryElements.WordChineseEditText();
         meaningEdit.SetFontSize(tpl.Font().Size);
         meaningEdit.SetWidth(m.wordPanel.WordPicture.Width() - meaningEdit.Left() - 45 * d);
         FitMeaningEditor();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/main_form.h"
+#include "content/content_elements.h"
 #include "ui/containers.h"
 
 namespace fillin {
@@ -14,7 +15,7 @@ constexpr double kGapUnderButton = 15;  // twips at 96 dpi
 }  // namespace
 
 void ShowBackToFirstTipUnder(app::MainForm& m, const ui::Control& button) {
-    ui::PictureBox& tip = m.BackToFirstTip();
+    ui::PictureBox& tip = m.contentElements.BackToFirstTip();
     if (tip.Top() >= 0) {
         const ui::Point at = button.FormPosition();
         // Within the button's panel: a button at the panel's right has the tip end there.

@@ -26,6 +26,12 @@
 #include "fillin/key_word_button_controls.h"
 #include "fillin/back_to_first_tip.h"
 #include "layout/button_row.h"
+#include "app/settings_elements.h"
+#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
+#include "fillin/fill_in_elements.h"
+#include "layout/layout_elements.h"
+#include "modes/modes_elements.h"
 
 namespace fillin {
 
@@ -43,7 +49,7 @@ const RowButton kFillInWordRow[] = {
     {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[1]; }, "提示", 1635, true},
     {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[2]; }, "删除", 2955, true},
     {[](app::MainForm& m) -> ui::Button& { return m.keyWordButtons.Command5; }, "上一词", 4275, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[M::kFillInFirstWordSubstitute]; }, "上一词", 4275},
+    {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[fillin::FillInElements::kFillInFirstWordSubstitute]; }, "上一词", 4275},
     {[](app::MainForm& m) -> ui::Button& { return m.keyWordButtons.Command1; }, "下一词", 5595, true},
     {[](app::MainForm& m) -> ui::Button& { return m.keyWordButtons.Command6; }, "首词", 5595},
 };
@@ -53,7 +59,7 @@ const RowButton kFillInUpperRow[] = {
 };
 const RowButton kWordStudyWordRow[] = {
     {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[1]; }, "上一词", 315, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[M::kRecordFirstWordSubstitute]; }, "上一词", 315},
+    {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[fillin::FillInElements::kRecordFirstWordSubstitute]; }, "上一词", 315},
     // The panel's twin of a previous-sentence button.
     {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[5]; }, "上一词", 315},
     {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[2]; }, "下一词", 1635, true},
@@ -70,8 +76,8 @@ void Inside::PlaceWordButtons() {
     layout::BuildButtonRow(m, kFillInWordRow, fillIn, kButtonWidth, kWordRowTop, kButtonHeight);
     layout::BuildButtonRow(m, kFillInUpperRow, fillIn, kButtonWidth, kUpperRowTop, kButtonHeight);
     layout::BuildButtonRow(m, kWordStudyWordRow, study, kButtonWidth, kWordRowTop, kButtonHeight);
-    for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.keyWordButtons.Command6,
-                          &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute], &m.wordStudyButtons.VoiceModeCommand[5], &m.wordStudyButtons.VoiceModeCommand[0]})
+    for (ui::Button* b : {&m.fillInEntry.Command7[fillin::FillInElements::kFillInFirstWordSubstitute], &m.keyWordButtons.Command6,
+                          &m.fillInEntry.Command7[fillin::FillInElements::kRecordFirstWordSubstitute], &m.wordStudyButtons.VoiceModeCommand[5], &m.wordStudyButtons.VoiceModeCommand[0]})
         b->SetVisible(false);
 }
 
@@ -81,19 +87,19 @@ void Inside::BindHandlers() {
     using M = app::MainControls;
     // Every element of the shared arrays these panels reach, so none is missing when a
     // sentence is shown in any mode.
-    for (int k : {M::kCurrentWordRightText, M::kCurrentWordPosLabel, M::kInputMeasureLabel, M::kMinInputWidthLabel,
-                  M::kBackInputMeasureLabel, M::kRecordCurrentWordLabel, M::kRecordWordPronLabel,
-                  M::kRecordWordChineseLabel, M::kRecordWordPosLabel, M::kRecordWordRightText, M::kRecordWordSourceLabel,
-                  M::kRecordChineseCoverLabel, M::kChineseCoverColorLabel})
+    for (int k : {fillin::FillInElements::kCurrentWordRightText, layout::LayoutElements::kCurrentWordPosLabel, app::SettingsElements::kInputMeasureLabel, app::SettingsElements::kMinInputWidthLabel,
+                  app::SettingsElements::kBackInputMeasureLabel, app::SettingsElements::kRecordCurrentWordLabel, modes::ModesElements::kRecordWordPronLabel,
+                  modes::ModesElements::kRecordWordChineseLabel, layout::LayoutElements::kRecordWordPosLabel, fillin::FillInElements::kRecordWordRightText, modes::ModesElements::kRecordWordSourceLabel,
+                  modes::ModesElements::kRecordChineseCoverLabel, modes::ModesElements::kChineseCoverColorLabel})
         m.Label1.LoadIfMissing(k);
-    for (int k : {M::kRecordWordRightTip, M::kBackToFirstTip, M::kRecordFirstWordNotice, M::kFirstSenNotice,
-                  M::kRecordCopyLine, M::kCueAutoFillTip, M::kPhraseCueTip})
+    for (int k : {modes::ModesElements::kRecordWordRightTip, content::ContentElements::kBackToFirstTip, modes::ModesElements::kRecordFirstWordNotice, modes::ModesElements::kFirstSenNotice,
+                  fillin::FillInElements::kRecordCopyLine, modes::ModesElements::kCueAutoFillTip, modes::ModesElements::kPhraseCueTip})
         m.Picture7.LoadIfMissing(k);
-    for (int k : {M::kWordHelpIcon, M::kRecordCopyEndIcon, M::kRecordReadIcon}) m.IconImage.LoadIfMissing(k);
-    for (int k : {M::kCurrentWordRightBorder, M::kCueBoxBorder, M::kRecordWordRightBorder}) m.tabs.ModeShape.LoadIfMissing(k);
+    for (int k : {layout::LayoutElements::kWordHelpIcon, fillin::FillInElements::kRecordCopyEndIcon, layout::LayoutElements::kRecordReadIcon}) m.IconImage.LoadIfMissing(k);
+    for (int k : {fillin::FillInElements::kCurrentWordRightBorder, dictation::DictationElements::kCueBoxBorder, fillin::FillInElements::kRecordWordRightBorder}) m.tabs.ModeShape.LoadIfMissing(k);
     for (int k = 0; k <= 4; ++k) m.fillInEntry.Command7.LoadIfMissing(k);
     for (int k = 0; k <= 6; ++k) m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(k);
-    m.Text1.LoadIfMissing(M::kRecordCopyText);
+    m.Text1.LoadIfMissing(content::ContentElements::kRecordCopyText);
     m.keyWordButtons.Command1.Click = [this] { NextKeyWord(); };
     m.keyWordButtons.Command5.Click = [this] { BackKeyWord(); };
     m.keyWordButtons.Command6.Click = [this] { LastWordNext(); };
@@ -127,7 +133,7 @@ void Inside::BindHandlers() {
     m.wordStudyButtons.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {
         if (k == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
     };
-    ui::TextBox& copy = m.RecordCopyText();
+    ui::TextBox& copy = m.contentElements.RecordCopyText();
     copy.Change = [this] { RecordCopyText_Change(); };
     copy.KeyPress = [this](int& key) { RecordCopyText_KeyPress(key); };
     m.wordStudyRow.RecordWordLabel.MouseUp = [this](int i, int button, int, double, double) { RecordWordLabel_MouseUp(i, button); };
@@ -135,15 +141,15 @@ void Inside::BindHandlers() {
     m.modePanels.VoiceModePicture.MouseDown = [this](int button, int, double, double) { VoiceModePicture_MouseDown(button); };
     m.modePanels.VoiceModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
     m.wordStudyChinese.VoiceChineseTextLabel.Click = [this] { VoiceChineseTextLabel_Click(); };
-    m.RecordReadIcon().MouseUp = [this](int, int, double, double) { RecordReadIcon_MouseUp(); };
-    m.WordHelpIcon().MouseUp = [this](int, int, double, double) {
+    m.fillInElements.RecordReadIcon().MouseUp = [this](int, int, double, double) { RecordReadIcon_MouseUp(); };
+    m.fillInElements.WordHelpIcon().MouseUp = [this](int, int, double, double) {
         m.audio.VoicePause();
         WordHelp();
     };
     // The result banner's text and border.
-    m.CurrentWordRightText().SetContainer(&m.CurrentWordRightTip());
-    m.tabs.CurrentWordRightBorder().SetContainer(&m.CurrentWordRightTip());
-    for (ui::Label* text : {&m.CurrentWordRightText(), &m.RecordWordRightText()}) text->SetAutoSize(true);
+    m.fillInElements.CurrentWordRightText().SetContainer(&m.modesElements.CurrentWordRightTip());
+    m.tabs.CurrentWordRightBorder().SetContainer(&m.modesElements.CurrentWordRightTip());
+    for (ui::Label* text : {&m.fillInElements.CurrentWordRightText(), &m.fillInElements.RecordWordRightText()}) text->SetAutoSize(true);
     m.fillInButtons.Command8.Click = [this] { ReadCurrentSen(); };
     m.fillInButtons.Command8.MouseDown = [this](int button, int, double, double) { Command8_MouseDown(button); };
 

@@ -38,6 +38,8 @@
 #include "dictionary/word_panel_controls.h"
 #include "practice/recall_row_controls.h"
 #include "reading/page_colour.h"
+#include "dictation/dictation_elements.h"
+#include "modes/modes_elements.h"
 
 namespace fillin {
 namespace {
@@ -84,7 +86,7 @@ void Inside::BuildHintBox() {
     box.SetBorderStyle(0);
     m.hintBox.Shape1.SetContainer(&box);
     m.hintBox.Shape1.Move(0, 0, kBoxWidth, kBoxHeight);
-    ui::Shape& border = m.tabs.ModeShape.LoadIfMissing(app::MainControls::kCueBoxBorder);
+    ui::Shape& border = m.tabs.ModeShape.LoadIfMissing(dictation::DictationElements::kCueBoxBorder);
     border.SetContainer(&box);
     border.Move(0, 0, kBoxWidth - kBorderInset, kBoxHeight);
     // The two shapes are the box's frame: shown with it (a loaded element starts hidden).
@@ -190,7 +192,7 @@ void Inside::PlaceCueBoxUnderWord(int index, double gap) {
 
 void Inside::SetCuePos() {
     PlaceCueBoxUnderWord(CueWordIndex, kUnderWordGap);
-    if (!m.WriteSenDoneTip().Visible()) m.hintBoxFrame.WordCuePicture.SetVisible(true);
+    if (!m.modesElements.WriteSenDoneTip().Visible()) m.hintBoxFrame.WordCuePicture.SetVisible(true);
 }
 
 // --- Revealing one kind ---
@@ -250,9 +252,9 @@ void Inside::CueWordClick() { DirectCue(CueKind::Word); }
 // --- The rows clicked ---
 
 void Inside::WordCueImage_MouseUp(int index, int button) {
-    if (m.ModeIndex == modes::ModeWriteWord && m.WriteWholeWordText().Visible()) m.dictation.ReturnWrite();
-    m.CueAutoFillTip().SetVisible(false);
-    m.PhraseCueTip().SetVisible(false);
+    if (m.ModeIndex == modes::ModeWriteWord && m.modesElements.WriteWholeWordText().Visible()) m.dictation.ReturnWrite();
+    m.modesElements.CueAutoFillTip().SetVisible(false);
+    m.modesElements.PhraseCueTip().SetVisible(false);
     if (index < 1 || index > kCueKinds) return;
     const CueKind kind = static_cast<CueKind>(index - 1);
     if (kind == CueKind::Pron && button == ui::button::Right) {
@@ -294,25 +296,25 @@ void Inside::WordRowLeftClick() {
     m.modes.KeepCueBoxInside();
     const ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     const double tipTop = box.Top() + box.Height() + kTipGap * m.DpiRatio;
-    m.CueAutoFillTip().Move(box.Left(), tipTop);
-    m.PhraseCueTip().Move(box.Left(), tipTop);
+    m.modesElements.CueAutoFillTip().Move(box.Left(), tipTop);
+    m.modesElements.PhraseCueTip().Move(box.Left(), tipTop);
     const bool early = m.reading.RunCount < kTipProgramStarts;
     const bool practiceDictation = !TestMode() && (mode == modes::ModeWriteWord || mode == modes::ModeBack);
     if (CueFillTipCount <= kTipRunsShown && early && (practiceDictation || mode == modes::ModeClick))
-        m.CueAutoFillTip().SetVisible(true);
+        m.modesElements.CueAutoFillTip().SetVisible(true);
     const std::string& word = m.hintBox.CueWordTextLabel.Caption();
     if (word.find('-') != std::string::npos || word.find(' ') != std::string::npos) {
         ++PhraseTipCount;
         if (PhraseTipCount <= kTipRunsShown && early &&
             (mode == modes::ModeWriteWord || mode == modes::ModeClick || mode == modes::ModeBack))
-            m.PhraseCueTip().SetVisible(true);
+            m.modesElements.PhraseCueTip().SetVisible(true);
     }
     if (mode == modes::ModeWriteWord && TestMode()) m.modes.TakeWordCuePenalty();
 }
 
 void Inside::FinishCueWordByRow() {
-    m.CueAutoFillTip().SetVisible(false);
-    m.PhraseCueTip().SetVisible(false);
+    m.modesElements.CueAutoFillTip().SetVisible(false);
+    m.modesElements.PhraseCueTip().SetVisible(false);
     switch (m.ModeIndex) {
         case modes::ModeWriteWord:
             if (!TestMode()) m.dictation.WritWordNext();
@@ -394,7 +396,7 @@ void Inside::NextWordCue() {
 }
 
 void Inside::SetBackLabel() {
-    m.BackTargetMarker().SetVisible(true);
+    m.modesElements.BackTargetMarker().SetVisible(true);
     const int target = m.dictation.BackWordIndex;
     const std::string text = m.reverseDictationRow.BackLabel.Exists(target) ? m.reverseDictationRow.BackLabel[target].Caption() : std::string();
     if (m.presenter.LastBack != text) {
@@ -433,7 +435,7 @@ void Inside::PerformCueStep() {
         case modes::ModeWriteWord:
             if (!TestMode()) m.dictation.WritWordNext();
             ++CueDoneCount;
-            m.WriteCueOrderTip().SetVisible(false);
+            m.dictationElements.WriteCueOrderTip().SetVisible(false);
             break;
         case modes::ModeBack:
             if (!TestMode()) m.dictation.RevealBackWord();
@@ -477,7 +479,7 @@ void Inside::AutoCue() {
         if (o.kind == CueKind::Read) {
             // The word is read a moment later, and not once the sentence is done.
             m.modes.WriteCueValue(KeyOf(o.kind));
-            if (!m.WriteSenDoneTip().Visible()) m.loaderTimers.ReadWordTimer().Restart();
+            if (!m.modesElements.WriteSenDoneTip().Visible()) m.loaderTimers.ReadWordTimer().Restart();
             continue;
         }
         RevealCue(o.kind, true);
@@ -499,7 +501,7 @@ void Inside::WriteCueMode() {
         });
     }
     m.wordDictation.WriteWordText.SetVisible(false);
-    ui::TextBox& whole = m.WriteWholeWordText();
+    ui::TextBox& whole = m.modesElements.WriteWholeWordText();
     ui::Guarded([&] {
         whole.SetFontName(m.wordRows.SenWordLabel[0].Font().Name);
         whole.SetFontSize(m.wordRows.SenWordLabel[0].Font().Size);
@@ -513,7 +515,7 @@ void Inside::WriteCueMode() {
 }
 
 void Inside::SetFristCue() {
-    m.FirstSenNotice().SetVisible(true);
+    m.modesElements.FirstSenNotice().SetVisible(true);
     m.loaderTimers.FirstNoticeTimer().Restart();
 }
 

@@ -11,6 +11,7 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "base/number.h"
@@ -32,9 +33,11 @@
 #include "fillin/practice_word_rules.h"
 #include "fillin/word_study_button_controls.h"
 #include "fillin/word_study_row_controls.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_word_controls.h"
@@ -75,8 +78,8 @@ int Inside::KeyTotal() const { return int(base::Val(m.course.WordCountLabel.Capt
 
 void Inside::ShowKeyWordPosition() {
     const std::string text = m.fillInIndex.CurrentWordIndex.Caption() + " / " + m.course.WordCountLabel.Caption();
-    m.CurrentWordPosLabel().SetCaption(text);
-    m.RecordWordPosLabel().SetCaption(text);
+    m.layoutElements.CurrentWordPosLabel().SetCaption(text);
+    m.layoutElements.RecordWordPosLabel().SetCaption(text);
 }
 
 void Inside::SetStepButtons() {
@@ -89,7 +92,7 @@ void Inside::SetStepButtons() {
 }
 
 void Inside::HideFirstWordNotices() {
-    m.RecordFirstWordNotice().SetVisible(false);
+    m.modesElements.RecordFirstWordNotice().SetVisible(false);
     m.firstWordNotice.CurrentWordFirstNotice.SetVisible(false);
 }
 
@@ -107,7 +110,7 @@ void Inside::GetWord() {
     const int chosen = m.presenter.ChosenWordIndex <= int(words.size()) - 1 ? m.presenter.ChosenWordIndex : 0;
     CurrentWriteIndex = ChoosePracticeWord(chosen, words);
 
-    m.CurrentWordRightTip().SetVisible(false);
+    m.modesElements.CurrentWordRightTip().SetVisible(false);
     m.content.TokenIndex = CurrentWriteIndex;
     SetCurrentWord();
     m.fillInButtons.Command9.SetEnabled(true);
@@ -116,7 +119,7 @@ void Inside::GetWord() {
     m.fillInIndex.CurrentWordIndex.SetCaption(std::to_string(KeyWordsUpTo(KeyWordCursor)));
     m.course.WordCountLabel.SetCaption(std::to_string(KeyWordsUpTo(m.AllWordCount)));
     ShowKeyWordPosition();
-    ui::Label& pos = m.CurrentWordPosLabel();
+    ui::Label& pos = m.layoutElements.CurrentWordPosLabel();
     pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - kPosLabelRightMargin * m.DpiRatio);
 
     SetStepButtons();
@@ -150,7 +153,7 @@ void Inside::SetCurrentWord() {
         ui::Guarded([&] { m.fillInRow.CurrentWordSenLabel[k].SetVisible(false); });
         ui::Guarded([&] { m.fillInRow.CurrentWordSenLine[k].SetVisible(true); });
         const ui::Label& place = m.wordRows.SenWordLabel[k];
-        ui::PlaceOverLine(box, place, std::max(place.Width(), m.MinInputWidthLabel().Width()));
+        ui::PlaceOverLine(box, place, std::max(place.Width(), m.settingsElements.MinInputWidthLabel().Width()));
     }
     box.SetVisible(word);
     box.SetText("");
@@ -182,7 +185,7 @@ void Inside::ShowHintOptions() {
 // --- Key words ---
 
 void Inside::ShowKeyWordSen() {
-    m.CurrentWordRightTip().SetVisible(false);
+    m.modesElements.CurrentWordRightTip().SetVisible(false);
     auto endsSentence = [&](int i) { return m.fullTextWords.AllWordTextLabel[i].Caption().starts_with('#'); };
     int end = KeyWordCursor;
     while (end <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(end) && !endsSentence(end)) ++end;
@@ -269,7 +272,7 @@ void Inside::WordFrist() {
 
 void Inside::FirstWordSubstitute_MouseUp() {
     m.NoteReadSen = false;
-    m.RecordFirstWordNotice().SetVisible(true);
+    m.modesElements.RecordFirstWordNotice().SetVisible(true);
     m.firstWordNotice.CurrentWordFirstNotice.SetVisible(true);
     m.loaderTimers.FirstNoticeTimer().Restart();
     m.modes.SetModeFocus();

@@ -10,17 +10,21 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/typing_rules.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
@@ -32,6 +36,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "practice/ordering_tip_controls.h"
 #include "presenter/face.h"
 #include "reading/sentence_chinese_controls.h"
@@ -75,9 +80,9 @@ void Inside::ShowFillInBanner() {
     const bool next = m.keyWordButtons.Command1.Enabled();
     const bool keyWords = m.course.WordCountLabel.Caption() != "0";
     const std::string_view endAction = m.form2.content.AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
-    ui::Label& text = m.CurrentWordRightText();
+    ui::Label& text = m.fillInElements.CurrentWordRightText();
     text.SetCaption(FillInBannerText(FillSource, next, keyWords, endAction));
-    ui::PictureBox& banner = m.CurrentWordRightTip();
+    ui::PictureBox& banner = m.modesElements.CurrentWordRightTip();
     banner.SetWidth(kBannerPad * m.DpiRatio + text.Width());
     m.tabs.CurrentWordRightBorder().SetWidth(banner.Width());
     banner.SetTop(BannerTop());
@@ -90,15 +95,15 @@ void Inside::CurrentWordWriteText_Change() {
     const std::string typed = box.Text();
     const std::string sentenceForm = SentenceFormOfWord();
     if (!typed.empty()) {
-        m.InputMeasureLabel().SetCaption(typed);
-        box.SetWidth(std::max(m.InputMeasureLabel().Width(), m.MinInputWidthLabel().Width()));
+        m.settingsElements.InputMeasureLabel().SetCaption(typed);
+        box.SetWidth(std::max(m.settingsElements.InputMeasureLabel().Width(), m.settingsElements.MinInputWidthLabel().Width()));
     }
     const AnswerCheck check = CheckAnswer(typed, sentenceForm, m.content.TokenWord);
     if (check.solved) {
         ShowFillInBanner();
         m.audio.PlayUiSound(kRightSound);
     } else {
-        m.CurrentWordRightTip().SetVisible(false);
+        m.modesElements.CurrentWordRightTip().SetVisible(false);
         if (!typed.empty()) m.audio.PlayUiSound(kTypeSound);
     }
     if (check.firstWrong) {
@@ -129,7 +134,7 @@ void Inside::CurrentWordWriteText_KeyPress(int& keyAscii) {
         keyAscii = 0;
         return;
     }
-    if (!space || !m.CurrentWordRightTip().Visible()) return;
+    if (!space || !m.modesElements.CurrentWordRightTip().Visible()) return;
     keyAscii = 0;
     GoOnToNextWord();
     m.fillInEntry.CurrentWordWriteText.SetText("");
@@ -146,7 +151,7 @@ void Inside::WriteAnswer() {
 }
 
 void Inside::AnswerOrGoOn() {
-    if (m.CurrentWordRightTip().Visible()) GoOnToNextWord();
+    if (m.modesElements.CurrentWordRightTip().Visible()) GoOnToNextWord();
     else if (HasPracticeWord()) WriteAnswer();
     m.fillInEntry.Command7[2].SetEnabled(!m.fillInEntry.CurrentWordWriteText.Text().empty());
     ui::Guarded([&] { m.fillInEntry.CurrentWordWriteText.SetFocus(); });
@@ -167,7 +172,7 @@ void Inside::TextCueOrder() {
     if (OrderedHintStep == 0) FillInLetterCount = 0;
     auto& labels = m.fillInHints.CurrentWordTextLabel;
     auto empty = [&](int k) { return labels[k].Caption().empty(); };
-    OrderedHintStep = m.CurrentWordRightTip().Visible() ? 7
+    OrderedHintStep = m.modesElements.CurrentWordRightTip().Visible() ? 7
           : empty(kMeaningLabel)            ? 1
           : empty(kLettersLabel)            ? 2
           : empty(kReadLabel)               ? 3
@@ -225,13 +230,13 @@ void Inside::SetCue() {
     ui::Guarded([&] { meaning.SetLeft(m.wordRows.SenWordLabel[1].Left() + kRowIndent * r); });
     meaning.SetTop(m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + kRowGap * r);
     const double bannerLeft = meaning.Left() - 15;
-    m.CurrentWordRightTip().SetLeft(bannerLeft);
+    m.modesElements.CurrentWordRightTip().SetLeft(bannerLeft);
     m.orderingTip.OrderRightTip.SetLeft(bannerLeft);
-    m.WriteSenDoneTip().SetLeft(bannerLeft);
-    const double tipLeft = m.hintBoxFrame.WordCuePicture.Visible() ? kParkedTipLeft * r : m.WriteSenDoneTip().Left();
-    m.WriteWordRightTip().SetLeft(tipLeft);
-    m.WriteWrongTip().SetLeft(tipLeft);
-    m.WriteWordClickTip().SetLeft(m.WriteWordRightTip().Left());
+    m.modesElements.WriteSenDoneTip().SetLeft(bannerLeft);
+    const double tipLeft = m.hintBoxFrame.WordCuePicture.Visible() ? kParkedTipLeft * r : m.modesElements.WriteSenDoneTip().Left();
+    m.modesElements.WriteWordRightTip().SetLeft(tipLeft);
+    m.dictationElements.WriteWrongTip().SetLeft(tipLeft);
+    m.dictationElements.WriteWordClickTip().SetLeft(m.modesElements.WriteWordRightTip().Left());
     // Each next label stands at the right edge of the one before, centred on it by whole twips.
     auto follow = [&](ui::Label& label, const ui::Label& before, const ui::Label& centreOn) {
         label.SetLeft(before.Left() + before.Width());
@@ -241,7 +246,7 @@ void Inside::SetCue() {
     follow(labels[kPronLabel], labels[kLettersLabel], labels[kLettersLabel]);
     labels[kWordLabel].SetLeft(labels[kPronLabel].Left() + labels[kPronLabel].Width());
     labels[kWordLabel].SetTop(labels[kLettersLabel].Top());
-    m.CurrentWordRightTip().SetTop(BannerTop());
+    m.modesElements.CurrentWordRightTip().SetTop(BannerTop());
 }
 
 // --- The mouse ---
@@ -259,8 +264,8 @@ void Inside::Command7_MouseUp(int index, int button) {
             m.fillInEntry.CurrentWordWriteText.SetText("");
             m.fillInEntry.Command7[2].SetEnabled(false);
             break;
-        case app::MainControls::kFillInFirstWordSubstitute:
-        case app::MainControls::kRecordFirstWordSubstitute: FirstWordSubstitute_MouseUp(); break;
+        case fillin::FillInElements::kFillInFirstWordSubstitute:
+        case fillin::FillInElements::kRecordFirstWordSubstitute: FirstWordSubstitute_MouseUp(); break;
         default: break;
     }
     FocusAnswerBox();
@@ -297,7 +302,7 @@ void Inside::CurrentWordSenLabel_MouseUp(int index) {
     m.modes.ModeSelect();
     FocusAnswerBox();
     const ui::Image& tab = m.tabs.TabImage[modes::ModeCurrentWord];
-    m.TabMarkerIcon().SetLeft(tab.Left());
+    m.settingsElements.TabMarkerIcon().SetLeft(tab.Left());
     m.modes.MoveTabMarker();
 }
 
@@ -317,7 +322,7 @@ void Inside::CurrentWordModePicture_MouseDown(int button) {
 }
 
 void Inside::HideBackToFirstTipOnMove() {
-    if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.contentElements.BackToFirstTip().SetVisible(false);
 }
 
 }  // namespace fillin

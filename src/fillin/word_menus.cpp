@@ -26,6 +26,9 @@
 #include "dictionary/word_panel_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fillin/key_word_button_controls.h"
+#include "app/settings_elements.h"
+#include "dictation/dictation_elements.h"
+#include "modes/modes_elements.h"
 
 namespace fillin {
 namespace {
@@ -131,9 +134,9 @@ void Inside::GetChinese_Click() {
     const bool show = GetChineseCheck == 0;
     GetChineseCheck = show ? 1 : 0;
     m.form2.fillin.GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
-    if (!show) m.CurrentWordChineseLabel().SetMousePointer(kDictionaryWordPointer);
-    m.CurrentWordChineseLabel().SetVisible(show);
-    m.CurrentWordChineseCoverLabel().SetVisible(!show);
+    if (!show) m.modesElements.CurrentWordChineseLabel().SetMousePointer(kDictionaryWordPointer);
+    m.modesElements.CurrentWordChineseLabel().SetVisible(show);
+    m.modesElements.CurrentWordChineseCoverLabel().SetVisible(!show);
 }
 
 void Inside::WordCueMenuSet_Click(int index) {
@@ -150,9 +153,9 @@ void Inside::OpenAutoCue_Click() {
     f.CueOption.SetVisible(on);
     m.hintBoxFrame.WordCuePicture.SetVisible(on);
     m.presenter.AutoCueMode = on ? 1 : 0;
-    const double tipLeft = on ? kParkedTipLeft * m.DpiRatio : m.WriteSenDoneTip().Left();
-    m.WriteWordRightTip().SetLeft(tipLeft);
-    m.WriteWrongTip().SetLeft(tipLeft);
+    const double tipLeft = on ? kParkedTipLeft * m.DpiRatio : m.modesElements.WriteSenDoneTip().Left();
+    m.modesElements.WriteWordRightTip().SetLeft(tipLeft);
+    m.dictationElements.WriteWrongTip().SetLeft(tipLeft);
     if (on) m.keyWordButtons.Timer20.Restart();
     FillInLetterCount = 0;
 }
@@ -163,7 +166,7 @@ void Inside::SelectWordMode(int mode) {
     m.ModeIndex = mode;
     m.modes.ModeSelect();
     if (mode == modes::ModeCurrentWord) FocusAnswerBox();
-    m.TabMarkerIcon().SetLeft(m.tabs.TabImage[mode].Left());
+    m.settingsElements.TabMarkerIcon().SetLeft(m.tabs.TabImage[mode].Left());
     m.modes.MoveTabMarker();
 }
 

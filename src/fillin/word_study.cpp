@@ -10,9 +10,11 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "dictation/face.h"
 #include "dictation/typing_rules.h"
@@ -20,14 +22,17 @@
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/fill_in.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
@@ -51,22 +56,22 @@ constexpr int kStandardReadingButton = 3, kReadWordButton = 4, kFirstSentenceTwi
 void Inside::WordView() {
     const double r = m.DpiRatio;
     ui::Guarded([&] { m.wordStudyRow.RecordWordLabel[CurrentWriteIndex].SetForeColor(long(base::Val(ToolColor))); });
-    ui::Label& word = m.RecordCurrentWordLabel();
+    ui::Label& word = m.settingsElements.RecordCurrentWordLabel();
     word.SetCaption(m.content.TokenWord);
-    m.RecordWordPronLabel().SetCaption("[" + m.wordPanel.WordPronTextLabel.Caption() + "]");
+    m.modesElements.RecordWordPronLabel().SetCaption("[" + m.wordPanel.WordPronTextLabel.Caption() + "]");
     const std::string& meaning = m.wordPanel.WordChineseTextLabel.Caption();
-    m.RecordWordChineseLabel().SetCaption(meaning);
+    m.modesElements.RecordWordChineseLabel().SetCaption(meaning);
     if (m.ModeIndex == modes::ModeVoice) m.audio.ReadWord();
-    m.RecordWordPosLabel().SetCaption(m.CurrentWordPosLabel().Caption());
-    ui::Image& speaker = m.RecordReadIcon();
+    m.layoutElements.RecordWordPosLabel().SetCaption(m.layoutElements.CurrentWordPosLabel().Caption());
+    ui::Image& speaker = m.fillInElements.RecordReadIcon();
     speaker.Move(word.Left() + word.Width() + kIconGap * r,
                  word.Top() + word.Height() / 2 - speaker.Height() / 2 + kIconDrop * r);
-    m.RecordCopyText().SetText("");
-    ui::Label& source = m.RecordWordSourceLabel();
+    m.contentElements.RecordCopyText().SetText("");
+    ui::Label& source = m.modesElements.RecordWordSourceLabel();
     // As wide as its word, so that the help icon follows the word itself.
     source.SetAutoSize(true);
     source.SetCaption(PracticeWordSource());
-    m.WordHelpIcon().SetLeft(source.Left() + source.Width() + kIconGap * r);
+    m.fillInElements.WordHelpIcon().SetLeft(source.Left() + source.Width() + kIconGap * r);
     MaskedMeaning.clear();
     for (int i = 0; i < base::Len(meaning); ++i) MaskedMeaning += "■";
     WordChineseSet();
@@ -81,24 +86,24 @@ std::string Inside::PracticeWordSource() const {
 
 void Inside::WordChineseSet() {
     const bool fade = m.form2.fillin.WordLate.Checked();
-    ui::Label& meaning = m.RecordWordChineseLabel();
-    meaning.SetForeColor(fade ? m.ChineseCoverColorLabel().BackColor() : ui::color::Black);
+    ui::Label& meaning = m.modesElements.RecordWordChineseLabel();
+    meaning.SetForeColor(fade ? m.modesElements.ChineseCoverColorLabel().BackColor() : ui::color::Black);
     meaning.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
     meaning.SetCaption(fade ? MaskedMeaning : m.wordPanel.WordChineseTextLabel.Caption());
     m.wordStudyChinese.VoiceChineseTextLabel.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
     m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(!fade);
-    m.RecordChineseCoverLabel().SetVisible(fade);
+    m.modesElements.RecordChineseCoverLabel().SetVisible(fade);
 }
 
 bool Inside::MeaningUncovered() const {
-    return m.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption();
+    return m.modesElements.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption();
 }
 
 // --- Entering and moving on ---
 
 void Inside::IntoRecord() {
-    m.RecordCopyText().SetText("");
-    ui::Guarded([&] { m.RecordCopyText().SetFocus(); });
+    m.contentElements.RecordCopyText().SetText("");
+    ui::Guarded([&] { m.contentElements.RecordCopyText().SetFocus(); });
     m.content.TokenIndex = KeyWordCursor - m.presenter.AllSenOffset;
     if (!m.content.IsSentenceWord(m.content.TokenIndex)) return;
     m.content.GetTokenWord();
@@ -110,7 +115,7 @@ void Inside::IntoRecord() {
 void Inside::WordNextSen() {
     if (double(m.CurrentReadCount) != m.modes.RecordReadCount || !WordAutoMode) return;
     StepOnToNextWord();
-    ui::Guarded([&] { m.RecordCopyText().SetFocus(); });
+    ui::Guarded([&] { m.contentElements.RecordCopyText().SetFocus(); });
 }
 
 void Inside::StepOnToNextWord() {
@@ -127,8 +132,8 @@ bool Inside::GoOnToNextWordOrPast() {
 // --- The copy box ---
 
 void Inside::RecordCopyText_Change() {
-    ui::TextBox& box = m.RecordCopyText();
-    const std::string word = m.RecordCurrentWordLabel().Caption();
+    ui::TextBox& box = m.contentElements.RecordCopyText();
+    const std::string word = m.settingsElements.RecordCurrentWordLabel().Caption();
     std::string text = box.Text();
     if (const auto cut = CopyWithoutTerminator(text, word)) {
         box.SetText(*cut);  // the nested check lays the shortened copy out
@@ -141,31 +146,31 @@ void Inside::RecordCopyText_Change() {
         if (wrong <= base::Len(text)) m.audio.PlayUiSound(kWrongSound);
     }
     const double r = m.DpiRatio;
-    m.RecordWordRightTip().SetVisible(false);
-    m.BackInputMeasureLabel().SetCaption(text);
-    box.SetWidth(std::max(kCopyMinWidth * r, m.BackInputMeasureLabel().Width()));
-    m.RecordCopyLine().SetWidth(box.Width());
-    m.RecordCopyEndIcon().SetLeft(box.Left() + box.Width() - 15);
+    m.modesElements.RecordWordRightTip().SetVisible(false);
+    m.settingsElements.BackInputMeasureLabel().SetCaption(text);
+    box.SetWidth(std::max(kCopyMinWidth * r, m.settingsElements.BackInputMeasureLabel().Width()));
+    m.fillInElements.RecordCopyLine().SetWidth(box.Width());
+    m.fillInElements.RecordCopyEndIcon().SetLeft(box.Left() + box.Width() - 15);
     if (dictation::SameWord(text, word)) {
-        ui::Label& banner = m.RecordWordRightText();
+        ui::Label& banner = m.fillInElements.RecordWordRightText();
         banner.SetCaption(m.course.WordCountLabel.Caption() != "0"
                               ? "拼写正确，请按空格继续，或按删除键重写"
                               : "拼写正确，使用更多单词请在“全文浏览”界面Ctrl+鼠标右键点击设置重点词");
-        m.RecordWordRightTip().SetWidth(banner.Width() + kCopyBannerPad * r);
-        m.RecordWordRightTip().SetLeft(box.Left() + box.Width() + kCopyBannerGap * r);
-        m.tabs.RecordWordRightBorder().SetWidth(m.RecordWordRightTip().Width());
-        m.RecordWordRightTip().SetVisible(true);
+        m.modesElements.RecordWordRightTip().SetWidth(banner.Width() + kCopyBannerPad * r);
+        m.modesElements.RecordWordRightTip().SetLeft(box.Left() + box.Width() + kCopyBannerGap * r);
+        m.tabs.RecordWordRightBorder().SetWidth(m.modesElements.RecordWordRightTip().Width());
+        m.modesElements.RecordWordRightTip().SetVisible(true);
     }
 }
 
 void Inside::RecordCopyText_KeyPress(int& keyAscii) {
     const bool space = dictation::FoldTypedKey(keyAscii) == ' ';
     // A space never begins a copy: one typed after the Space that went on is dropped.
-    if (space && m.RecordCopyText().Text().empty()) {
+    if (space && m.contentElements.RecordCopyText().Text().empty()) {
         keyAscii = 0;
         return;
     }
-    if (space && m.RecordWordRightTip().Visible()) {
+    if (space && m.modesElements.RecordWordRightTip().Visible()) {
         keyAscii = 0;
         if (m.keyWordButtons.Command1.Enabled()) NextKeyWord();
         else if (m.keyWordButtons.Command6.Enabled()) LastWordNext();
@@ -243,14 +248,14 @@ void Inside::GoOnFromUncoveredMeaning() {
 }
 
 void Inside::VoiceChineseTextLabel_Click() {
-    m.RecordChineseCoverLabel().SetVisible(true);
+    m.modesElements.RecordChineseCoverLabel().SetVisible(true);
     m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(false);
 }
 
 void Inside::RecordReadIcon_MouseUp() {
     const std::filesystem::path released = m.programFolder.Resolve("\\Bitmap\\Read_0.gif");
     std::error_code ec;
-    if (std::filesystem::is_regular_file(released, ec)) ui::Guarded([&] { m.RecordReadIcon().SetPicture(released.string()); });
+    if (std::filesystem::is_regular_file(released, ec)) ui::Guarded([&] { m.fillInElements.RecordReadIcon().SetPicture(released.string()); });
     m.audio.VoicePause();
     m.audio.ReadWord();
 }

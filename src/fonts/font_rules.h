@@ -67,20 +67,10 @@ bool AskAndApply(app::MainForm& m, const ui::Control& master, const Rules& rules
 // The object that holds the member a member pointer names: the window itself, or the
 // group of controls the member belongs to.
 inline app::MainControls& Holder(app::MainForm& m, app::MainControls*) { return m; }
-inline app::LessonTextControls& Holder(app::MainForm& m, app::LessonTextControls*) { return m.lessonTexts; }
-inline app::FullTextWordControls& Holder(app::MainForm& m, app::FullTextWordControls*) { return m.fullTextWords; }
-inline app::WordRowControls& Holder(app::MainForm& m, app::WordRowControls*) { return m.wordRows; }
-inline app::WordStudyRowControls& Holder(app::MainForm& m, app::WordStudyRowControls*) { return m.wordStudyRow; }
-inline app::RecallRowControls& Holder(app::MainForm& m, app::RecallRowControls*) { return m.recallRow; }
-inline app::WordDictationRowControls& Holder(app::MainForm& m, app::WordDictationRowControls*) { return m.wordDictationRow; }
-inline app::FillInRowControls& Holder(app::MainForm& m, app::FillInRowControls*) { return m.fillInRow; }
-inline app::OrderingSlotControls& Holder(app::MainForm& m, app::OrderingSlotControls*) { return m.orderingSlots; }
-inline app::ReverseDictationRowControls& Holder(app::MainForm& m, app::ReverseDictationRowControls*) { return m.reverseDictationRow; }
-inline app::OrderingChoiceControls& Holder(app::MainForm& m, app::OrderingChoiceControls*) { return m.orderingChoices; }
-inline app::MiniStripControls& Holder(app::MainForm& m, app::MiniStripControls*) { return m.miniStrip; }
-inline app::SpellingMeasureControls& Holder(app::MainForm& m, app::SpellingMeasureControls*) { return m.spellingMeasure; }
-inline app::WordListRowControls& Holder(app::MainForm& m, app::WordListRowControls*) { return m.wordListRows; }
-inline app::FillInHintControls& Holder(app::MainForm& m, app::FillInHintControls*) { return m.fillInHints; }
+#define TAVRILO_GROUP(Namespace, Type, member) \
+    inline Namespace::Type& Holder(app::MainForm& m, Namespace::Type*) { return m.member; }
+#include "app/control_groups.def"
+#undef TAVRILO_GROUP
 template <class Owner, class T>
 Owner& HolderOf(app::MainForm& m, T Owner::*) {
     return Holder(m, static_cast<Owner*>(nullptr));

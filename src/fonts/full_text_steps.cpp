@@ -5,6 +5,7 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
@@ -87,12 +88,12 @@ void Fonts::AllFontStepBy(double sign) {
     double pronSize = 0;
     Guarded([&] { pronSize = m.wordListRows.WordPronLabel[0].Font().Size + pronStep; });
     Guarded([&] { m.wordListRows.WordPronLabel[0].SetFontSize(pronSize); });
-    Guarded([&] { m.wordListRows.WordEnglishLabel[0].SetTop(m.WordListMeasureLabel().Height() - m.wordListRows.WordEnglishLabel[0].Height()); });
+    Guarded([&] { m.wordListRows.WordEnglishLabel[0].SetTop(m.settingsElements.WordListMeasureLabel().Height() - m.wordListRows.WordEnglishLabel[0].Height()); });
     LayOutWordListRows(step, pronSize);
 
     Guarded([&] { m.dictionary.SetWordTop(); });
     Guarded([&] {
-        ui::PictureBox& reset = m.WordListResetPicture();
+        ui::PictureBox& reset = m.settingsElements.WordListResetPicture();
         reset.SetLeft(m.wordList.WordAddImage.UBound() >= 1 ? m.wordList.WordAddImage[1].Left() - 75 * d : -5888 * d);
     });
 }
@@ -142,14 +143,14 @@ void Fonts::LayOutWordListRows(double step, double pronSize) {
 
     if (m.dictionary.WordListCount > 0) {
         using C = app::MainControls;
-        Guarded([&] { m.Label1[C::kWordListPronHead].SetLeft(pron[1].Left()); });
-        Guarded([&] { m.Label1[C::kWordListChineseHead].SetLeft(meaning[1].Left()); });
-        Guarded([&] { m.Label1[C::kWordListSetHead].SetLeft(m.wordList.WordAddImage[1].Left()); });
-        for (int k = C::kWordListFirstColumnLine; k <= C::kWordListRightLine; ++k)
+        Guarded([&] { m.Label1[app::SettingsElements::kWordListPronHead].SetLeft(pron[1].Left()); });
+        Guarded([&] { m.Label1[app::SettingsElements::kWordListChineseHead].SetLeft(meaning[1].Left()); });
+        Guarded([&] { m.Label1[app::SettingsElements::kWordListSetHead].SetLeft(m.wordList.WordAddImage[1].Left()); });
+        for (int k = app::SettingsElements::kWordListFirstColumnLine; k <= app::SettingsElements::kWordListRightLine; ++k)
             Guarded([&] { m.Label1[k].SetHeight(m.wordList.WordListPicture.Height()); });
-        Guarded([&] { m.Label1[C::kWordListFirstColumnLine + 1].SetLeft(pron[1].Left() - 60 * d); });
-        Guarded([&] { m.Label1[C::kWordListFirstColumnLine + 2].SetLeft(meaning[1].Left() - 60 * d); });
-        Guarded([&] { m.Label1[C::kWordListFirstColumnLine + 3].SetLeft(m.wordList.WordAddImage[1].Left() - 60 * d); });
+        Guarded([&] { m.Label1[app::SettingsElements::kWordListFirstColumnLine + 1].SetLeft(pron[1].Left() - 60 * d); });
+        Guarded([&] { m.Label1[app::SettingsElements::kWordListFirstColumnLine + 2].SetLeft(meaning[1].Left() - 60 * d); });
+        Guarded([&] { m.Label1[app::SettingsElements::kWordListFirstColumnLine + 3].SetLeft(m.wordList.WordAddImage[1].Left() - 60 * d); });
     }
 
     for (int i = 1; i <= n; ++i) {
@@ -162,7 +163,7 @@ void Fonts::LayOutWordListRows(double step, double pronSize) {
             Guarded([&] { column[i].SetWidth(column[widest].Width()); });
         }
         Guarded([&] {
-            m.wordListRows.EnglishClickLabel[i].SetWidth(m.Label1[app::MainControls::kWordListChineseHead].Left() -
+            m.wordListRows.EnglishClickLabel[i].SetWidth(m.Label1[app::SettingsElements::kWordListChineseHead].Left() -
                                             m.wordListRows.EnglishClickLabel[0].Left());
         });
         Guarded([&] { m.wordListRows.ChineseClickLabel[i].SetWidth(m.wordList.WordAddImage[i].Left() - m.wordListRows.ChineseClickLabel[i].Left()); });

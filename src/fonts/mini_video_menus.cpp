@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "content/face.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
@@ -44,17 +45,17 @@ Targets SubtitleWords(F& m) {
 // A master takes size then face; its measuring label copies what the master then reports.
 const std::array kMiniEnglish = {
     ChosenSize(Zero<&app::MiniStripControls::MiniEnglishTextLabel>), ChosenFace(Zero<&app::MiniStripControls::MiniEnglishTextLabel>),
-    SizeOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish),
+    SizeOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish),
 };
 const std::array kMiniChinese = {
     ChosenSize(MiniChineseMaster), ChosenFace(MiniChineseMaster),
-    SizeOf(One<&C::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&C::MiniChineseMeasureLabel>, MiniChinese),
+    SizeOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese),
 };
 const std::array kMiniDefaults = {
     FixedSize(Zero<&app::MiniStripControls::MiniEnglishTextLabel>, 14.25), FixedFace(Zero<&app::MiniStripControls::MiniEnglishTextLabel>, "Times New Roman"),
     FixedSize(MiniChineseMaster, 10.5), FixedFace(MiniChineseMaster, "新宋体"),
-    SizeOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish),
-    SizeOf(One<&C::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&C::MiniChineseMeasureLabel>, MiniChinese),
+    SizeOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish),
+    SizeOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese),
 };
 
 const std::array kSubtitleEnglish = {
@@ -63,13 +64,13 @@ const std::array kSubtitleEnglish = {
 };
 const std::array kSubtitleChinese = {
     ChosenSize(SubtitleChineseMaster), ChosenFace(SubtitleChineseMaster),
-    SizeOf(One<&C::SubtitleMeasureLabel>, SubtitleChinese), FaceOf(One<&C::SubtitleMeasureLabel>, SubtitleChinese),
+    SizeOf(One<&app::SettingsElements::SubtitleMeasureLabel>, SubtitleChinese), FaceOf(One<&app::SettingsElements::SubtitleMeasureLabel>, SubtitleChinese),
 };
 const std::array kSubtitleDefaults = {
     FixedSize(SubtitleEnglishMaster, 26.25), FixedFace(SubtitleEnglishMaster, "Arial"),
     FixedSize(SubtitleChineseMaster, 21.75), FixedFace(SubtitleChineseMaster, "新宋体"),
     SizeOf(SubtitleWords, SubtitleEnglish), FixedFace(SubtitleWords, "Arial"),
-    SizeOf(One<&C::SubtitleMeasureLabel>, SubtitleChinese), FaceOf(One<&C::SubtitleMeasureLabel>, SubtitleChinese),
+    SizeOf(One<&app::SettingsElements::SubtitleMeasureLabel>, SubtitleChinese), FaceOf(One<&app::SettingsElements::SubtitleMeasureLabel>, SubtitleChinese),
 };
 
 // Item 0 or 1 through the dialog on the master, item 3 the defaults; false when the

@@ -7,6 +7,7 @@
 #include "app/controls/sentence_measures.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "content/face.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_check_controls.h"
@@ -46,11 +47,11 @@ ui::Control& ChineseMaster(F& m) { return m.sentenceChinese.SenChineseLabel; }
 
 Targets SenChinese(F& m) { return {&m.sentenceChinese.SenChineseLabel}; }
 Targets TypingBoxes(F& m) { return {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText}; }
-Targets EnglishMeasures(F& m) { return {&m.InputMeasureLabel(), &m.MinInputWidthLabel(), &m.sentenceMeasures.SenEnglishMeasureLabel}; }
+Targets EnglishMeasures(F& m) { return {&m.settingsElements.InputMeasureLabel(), &m.settingsElements.MinInputWidthLabel(), &m.sentenceMeasures.SenEnglishMeasureLabel}; }
 // The English ones first take the Chinese font too: the layouts read them so.
 Targets SixMeasures(F& m) {
-    return {&m.sentenceMeasures.SenChineseMeasureLabel,   &m.sentenceMeasures.SenEnglishMeasureLabel,  &m.InputMeasureLabel(),
-            &m.MinInputWidthLabel(),     &m.MiniEnglishMeasureLabel(), &m.MiniChineseMeasureLabel()};
+    return {&m.sentenceMeasures.SenChineseMeasureLabel,   &m.sentenceMeasures.SenEnglishMeasureLabel,  &m.settingsElements.InputMeasureLabel(),
+            &m.settingsElements.MinInputWidthLabel(),     &m.settingsElements.MiniEnglishMeasureLabel(), &m.settingsElements.MiniChineseMeasureLabel()};
 }
 Targets FreeSpellingLine(F& m) { return {&m.spellingLines.WriteSenEnglishLabel, &m.spellingLines.RichTextBox2, &m.spelling.WriteText}; }
 Targets OtherChineseLines(F& m) { return {&m.spellingLines.WriteSenChineseLabel, &m.recallChinese.ClickWordChineseLabel}; }
@@ -101,7 +102,7 @@ const std::array kEnglish = {
     ChosenSize(FreeSpellingLine),  ChosenFace(FreeSpellingLine),
     ChosenFace(EightTemplates),
     ChosenSize(SevenFurther),      ChosenFace(EightFurther),
-    ChosenFace(One<&C::RecordCurrentWordLabel>),
+    ChosenFace(One<&app::SettingsElements::RecordCurrentWordLabel>),
     FaceOf(WriteWordChinese, ChineseMaster),  // the face, not the size
 };
 

@@ -17,8 +17,12 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
+#include "audio/audio_elements.h"
+#include "content/content_elements.h"
 #include "content/note_popup_controls.h"
 #include "dictation/dictation_bar_controls.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/reverse_position_controls.h"
@@ -44,7 +48,9 @@
 #include "layout/designed.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
+#include "layout/layout_elements.h"
 #include "modes/mode_table.h"
+#include "modes/modes_elements.h"
 #include "modes/tab_strip.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_position_controls.h"
@@ -385,11 +391,11 @@ constexpr struct {
     {"AllWordMoveImage", -1, "\\Bitmap\\ScrollThumb.gif"}, {"MoveImage", -1, "\\Bitmap\\ScrollThumb.gif"},
     {"AllWordUpCommand", -1, "\\Bitmap\\ScrollUp.gif"},    {"UpCommand", -1, "\\Bitmap\\ScrollUp.gif"},
     {"AllWordDownCommand", -1, "\\Bitmap\\ScrollDown.gif"}, {"DownCommand", -1, "\\Bitmap\\ScrollDown.gif"},
-    {"WordMoreImage", -1, "\\Bitmap\\WordMore.gif"},       {"IconImage", app::MainControls::kWriteWordTickIcon, "\\Bitmap\\RightTick.gif"},
-    {"IconImage", app::MainControls::kResultsIcon, "\\Bitmap\\Results.gif"},
+    {"WordMoreImage", -1, "\\Bitmap\\WordMore.gif"},       {"IconImage", dictation::DictationElements::kWriteWordTickIcon, "\\Bitmap\\RightTick.gif"},
+    {"IconImage", content::ContentElements::kResultsIcon, "\\Bitmap\\Results.gif"},
     // A sentence dictated whole in test mode: its banner's icon, which opens the results.
-    {"IconImage", app::MainControls::kWriteSenDoneIcon, "\\Bitmap\\RightTick.gif"},
-    {"IconImage", app::MainControls::kBackSenDoneIcon, "\\Bitmap\\RightTick.gif"},
+    {"IconImage", dictation::DictationElements::kWriteSenDoneIcon, "\\Bitmap\\RightTick.gif"},
+    {"IconImage", dictation::DictationElements::kBackSenDoneIcon, "\\Bitmap\\RightTick.gif"},
 };
 
 void NamePictures(app::MainForm& m) {
@@ -398,10 +404,10 @@ void NamePictures(app::MainForm& m) {
     // The help icons at the left of the panels' help lines, and the practice word's.
     const std::string help = m.programFolder.Resolve("\\Bitmap\\Help.gif").string();
     // (Element 0 stays the array's bare template; the recall panel has an icon of its own.)
-    for (int k : app::MainControls::kHelpRowIcons)
+    for (int k : layout::LayoutElements::kHelpRowIcons)
         if (k != 0) m.IconImage.LoadIfMissing(k).SetPicture(help);
     m.recallPosition.ClickWordHelpIcon.SetPicture(help);
-    m.IconImage.LoadIfMissing(app::MainControls::kWordHelpIcon).SetPicture(help);
+    m.IconImage.LoadIfMissing(layout::LayoutElements::kWordHelpIcon).SetPicture(help);
     // Each tab's picture by its place in the strip; the dictation modes share theirs. A tab is
     // a click area over its caption: without its picture the caption is its face.
     for (const modes::ModeRow& row : modes::Rows()) {
@@ -467,7 +473,7 @@ void Inside::ApplyDesignedLayout() {
     auto onTabStrip = [&](const ui::Control& c) {
         const std::string_view name = c.Name();
         return name == "TabImage" || name == "TabCaptionLabel" || name == "ModeShape" || &c == &m.tabs.VideoTabCaption ||
-               &c == &m.TitleIcon() || &c == &m.TabMarkerIcon();
+               &c == &m.modesElements.TitleIcon() || &c == &m.settingsElements.TabMarkerIcon();
     };
     for (const auto& c : m.Controls()) {
         if (!c->Container() && c->kind() != ui::Kind::Timer && c->kind() != ui::Kind::Menu && !onTabStrip(*c))
@@ -490,7 +496,7 @@ void Inside::ApplyDesignedLayout() {
     // A panel's bordered background is filled with the page colour, so that a word in the
     // page colour cannot be read on it, and lies behind everything the panel shows. Filled
     // only now: the elements loaded from element 0 (a panel's) before this are borders.
-    for (int k : app::MainControls::kModePanelShapes) {
+    for (int k : app::SettingsElements::kModePanelShapes) {
         m.tabs.ModeShape[k].SetFillStyle(0);
         m.tabs.ModeShape[k].ZOrder(1);
     }
@@ -499,12 +505,12 @@ void Inside::ApplyDesignedLayout() {
     // The panels' Chinese lines and the studied word's lines show the page through them.
     using M = app::MainControls;
     for (ui::Label* l : {&m.sentenceChinese.SenChineseLabel, &m.wordStudyChinese.VoiceChineseTextLabel, &m.wordDictationChinese.WriteWordChineseLabel,
-                         &m.recallChinese.ClickWordChineseLabel, &m.spellingLines.WriteSenChineseLabel, &m.Label1.LoadIfMissing(M::kBackChineseLabel),
-                         &m.Label1.LoadIfMissing(M::kCurrentWordChineseLabel),
-                         &m.Label1.LoadIfMissing(M::kOrderChineseLabel),
-                         &m.Label1.LoadIfMissing(M::kRecordCurrentWordLabel),
-                         &m.Label1.LoadIfMissing(M::kRecordWordPronLabel),
-                         &m.Label1.LoadIfMissing(M::kRecordWordChineseLabel)})
+                         &m.recallChinese.ClickWordChineseLabel, &m.spellingLines.WriteSenChineseLabel, &m.Label1.LoadIfMissing(modes::ModesElements::kBackChineseLabel),
+                         &m.Label1.LoadIfMissing(modes::ModesElements::kCurrentWordChineseLabel),
+                         &m.Label1.LoadIfMissing(modes::ModesElements::kOrderChineseLabel),
+                         &m.Label1.LoadIfMissing(app::SettingsElements::kRecordCurrentWordLabel),
+                         &m.Label1.LoadIfMissing(modes::ModesElements::kRecordWordPronLabel),
+                         &m.Label1.LoadIfMissing(modes::ModesElements::kRecordWordChineseLabel)})
         l->SetBackStyle(ui::Transparent);
     // The window's foot lines (the version line, the support address) carry no text of ours:
     // they show the window's band behind them, not an empty box on it.
@@ -525,12 +531,12 @@ void Inside::ApplyDesignedLayout() {
     m.SetBackColor(kWindowBack);
     // The video pane's light blue backing, whose edge shows beside the player window, and
     // the grey line between the left column and the study panels.
-    m.VideoPaneFrameLabel().SetBackColor(ui::RGB(203, 221, 239));
-    m.VideoPaneEdgeLabel().SetBackColor(ui::RGB(234, 234, 234));
+    m.layoutElements.VideoPaneFrameLabel().SetBackColor(ui::RGB(203, 221, 239));
+    m.layoutElements.VideoPaneEdgeLabel().SetBackColor(ui::RGB(234, 234, 234));
     m.windowFrame.ExitCommand.SetCaption("退出");
     m.windowFrame.MaxCommand.SetCaption("□");
     m.windowFrame.NormalCommand.SetCaption("❐");
-    m.windowFrame.MiniCommand.SetCaption(app::MainControls::kMinimiseButtonFace);
+    m.windowFrame.MiniCommand.SetCaption(audio::AudioElements::kMinimiseButtonFace);
     m.lessonSteps.BackLessonCommand.SetCaption("上一课");
     m.lessonSteps.NextLessonCommand.SetCaption("下一课");
     m.windowLayout.RegLabel.SetCaption("语音");

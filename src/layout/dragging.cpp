@@ -9,14 +9,19 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
+#include "audio/audio_elements.h"
 #include "audio/face.h"
+#include "content/content_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictionary/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "reading/mini_player_menu.h"
 #include "scores/scores.h"
 #include "video/subtitle_window.h"
@@ -33,8 +38,8 @@ using M = app::MainControls;
 constexpr int kLeftButton = 1, kRightButton = 2;
 constexpr double kPressOffset = 15;  // the word speakers' pressed look, not scaled
 constexpr int kWordSoundIcons[] = {34, 35, 36};
-constexpr int kDraggablePanels[] = {M::kVoiceAdjustPicture, M::kNotePicture, M::kNoteImportTip, M::kStatPicture,
-                                    M::kSenTipPicture};
+constexpr int kDraggablePanels[] = {modes::ModesElements::kVoiceAdjustPicture, content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, audio::AudioElements::kStatPicture,
+                                    modes::ModesElements::kSenTipPicture};
 
 bool IsDraggablePanel(int index) {
     for (int k : kDraggablePanels)
@@ -76,7 +81,7 @@ void Inside::BindHandlers() {
     m.IconImage.MouseMove = [this](int i, int b, int s, double x, double y) { IconImage_MouseMove(i, b, s, x, y); };
     m.IconImage.MouseUp = [this](int i, int b, int s, double x, double y) { IconImage_MouseUp(i, b, s, x, y); };
     m.IconImage.DblClick = [this](int i) {
-        if (i == M::kTitleIcon) ToggleWindowState();
+        if (i == modes::ModesElements::kTitleIcon) ToggleWindowState();
     };
     m.Picture7.MouseDown = [this](int i, int b, int s, double x, double y) { Picture7_MouseDown(i, b, s, x, y); };
     m.Picture7.MouseMove = [this](int i, int b, int s, double x, double y) { Picture7_MouseMove(i, b, s, x, y); };
@@ -159,10 +164,10 @@ void Inside::Form_MouseMove(int button, int, double x, double y) {
     if (m.WindowsMode == "0" && Dragging(&m, button)) MoveWindowBy(x, y, true);
     if (m.ModeIndex == modes::ModeVideo) {
         Try([&] {
-            if (m.NextLessonTip().Visible()) m.NextLessonTip().SetVisible(false);
+            if (m.contentElements.NextLessonTip().Visible()) m.contentElements.NextLessonTip().SetVisible(false);
         });
         Try([&] {
-            if (m.SubtitleTip().Visible()) m.SubtitleTip().SetVisible(false);
+            if (m.layoutElements.SubtitleTip().Visible()) m.layoutElements.SubtitleTip().SetVisible(false);
         });
     }
 }
@@ -184,17 +189,17 @@ void Inside::MiniCommand_Click() {
 
 void Inside::IconImage_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
-    case M::kMiniMenuIcon:
+    case layout::LayoutElements::kMiniMenuIcon:
         m.PopupMenu(m.form2.miniPlayer.MiniSet);
         return;
-    case M::kVolumeIcon:
+    case layout::LayoutElements::kVolumeIcon:
         // The player window owns the dialog only where it exists: on the default engine.
         m.audio.ShowVolumeDialog(m.audio.BackupEngine() ? static_cast<ui::Form*>(&m) : &m.audio.videoForm);
         return;
-    case M::kTitleIcon:
-        if (m.WindowsMode == "0") StoreOrigin(&m.TitleIcon(), x, y);
+    case modes::ModesElements::kTitleIcon:
+        if (m.WindowsMode == "0") StoreOrigin(&m.modesElements.TitleIcon(), x, y);
         return;
-    case M::kRecordReadIcon:
+    case layout::LayoutElements::kRecordReadIcon:
         Try([&] {
             const std::filesystem::path pressed = m.programFolder.Resolve("\\Bitmap\\Read_1.gif");
             std::error_code ec;
@@ -216,7 +221,7 @@ void Inside::IconImage_MouseMove(int index, int button, int, double x, double y)
         m.scores.StarIcon_MouseMove(index);
         return;
     }
-    if (index == M::kTitleIcon && m.WindowsMode == "0" && Dragging(&m.TitleIcon(), button))
+    if (index == modes::ModesElements::kTitleIcon && m.WindowsMode == "0" && Dragging(&m.modesElements.TitleIcon(), button))
         MoveWindowBy(x, y, false);
 }
 
@@ -227,7 +232,7 @@ void Inside::IconImage_MouseUp(int index, int, int, double, double) {
 }
 
 void Inside::Picture7_MouseDown(int index, int button, int, double x, double y) {
-    if (index == M::kBackInputPicture) {
+    if (index == modes::ModesElements::kBackInputPicture) {
         if (button == kRightButton) m.PopupMenu(m.form2.dictation.BackSet);
         Try([&] { m.modes.SetModeFocus(); });
         return;
@@ -236,7 +241,7 @@ void Inside::Picture7_MouseDown(int index, int button, int, double x, double y) 
 }
 
 void Inside::Picture7_MouseMove(int index, int button, int, double x, double y) {
-    if (index == M::kBackToFirstTip) {
+    if (index == content::ContentElements::kBackToFirstTip) {
         m.loaderTimers.TipHideTimer().Stop();
         return;
     }
@@ -244,24 +249,24 @@ void Inside::Picture7_MouseMove(int index, int button, int, double x, double y) 
 }
 
 void Inside::Label1_MouseDown(int index, int button, int shift, double x, double y) {
-    if (index == M::kSenTipChinese) StoreOrigin(&m.Label1[index], x, y);
+    if (index == modes::ModesElements::kSenTipChinese) StoreOrigin(&m.Label1[index], x, y);
     // The array has one binding: the presses that belong to the pop-up panels go on to audio.
     m.audio.Label1_MouseDown(index, button, shift, x, y);
 }
 
 void Inside::Label1_MouseMove(int index, int button, int, double x, double y) {
     switch (index) {
-    case M::kVideoSenTipLabel:
+    case app::SettingsElements::kVideoSenTipLabel:
         Try([&] {
-            if (m.VideoSenTipPicture().Visible()) m.VideoSenTipPicture().SetVisible(false);
+            if (m.layoutElements.VideoSenTipPicture().Visible()) m.layoutElements.VideoSenTipPicture().SetVisible(false);
         });
         return;
-    case M::kBackToFirstText:
-    case M::kBackToFirstLink:
+    case modes::ModesElements::kBackToFirstText:
+    case modes::ModesElements::kBackToFirstLink:
         m.loaderTimers.TipHideTimer().Stop();
         return;
-    case M::kSenTipChinese:
-        Try([&] { MovePanelBy(m.SenTipPicture(), &m.Label1[index], button, x, y); });
+    case modes::ModesElements::kSenTipChinese:
+        Try([&] { MovePanelBy(m.modesElements.SenTipPicture(), &m.Label1[index], button, x, y); });
         return;
     default:
         return;

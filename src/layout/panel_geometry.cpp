@@ -36,6 +36,11 @@
 #include "video/floating_video_controls.h"
 #include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "app/settings_elements.h"
+#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
+#include "layout/layout_elements.h"
+#include "modes/modes_elements.h"
 
 namespace layout {
 
@@ -74,7 +79,7 @@ void Inside::PlaceCaptionButtons() {
     Try([&] { m.windowFrame.MaxCommand.SetLeft(m.windowFrame.ExitCommand.Left() - m.windowFrame.MaxCommand.Width()); });
     Try([&] { m.windowFrame.NormalCommand.SetLeft(m.windowFrame.MaxCommand.Left()); });
     Try([&] { m.windowFrame.MiniCommand.SetLeft(m.windowFrame.MaxCommand.Left() - m.windowFrame.MiniCommand.Width()); });
-    Try([&] { m.OptionPicture().SetLeft(m.Width() - m.OptionPicture().Width() - 1830 * m.DpiRatio); });
+    Try([&] { m.layoutElements.OptionPicture().SetLeft(m.Width() - m.layoutElements.OptionPicture().Width() - 1830 * m.DpiRatio); });
     Try([&] { m.windowFrame.VersionLabel.SetTop(m.Height() - 275 * m.DpiRatio); });
     Try([&] { m.windowFrame.mailLabel.SetTop(m.WindowsMode == "1" ? m.windowFrame.VersionLabel.Top() : 8280 * m.DpiRatio); });
 }
@@ -84,8 +89,8 @@ void Inside::PlaceVideoPaneNormal() {
     ui::PictureBox& pane = m.windowLayout.Picture6;
     pane.SetHeight(2310 * d);
     pane.SetWidth(2955 * d);
-    Try([&] { m.VideoPaneFrameLabel().SetWidth(pane.Width() + 15); });
-    Try([&] { m.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width()); });
+    Try([&] { m.layoutElements.VideoPaneFrameLabel().SetWidth(pane.Width() + 15); });
+    Try([&] { m.layoutElements.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width()); });
     if (!m.audio.BackupEngine()) {
         // In video mode the player stays over the video area, where the window's later steps
         // put it: sized to the pane meanwhile, the window manager's late answer to that size
@@ -134,11 +139,11 @@ void Inside::PlaceNormalPanels() {
         m.tabs.ModeShape[kTextFrame].SetHeight(6240 * d);
         SizeLike(m.tabs.ModeShape[kAllFrame], m.tabs.ModeShape[kTextFrame]);
     });
-    Try([&] { m.Picture7[M::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
+    Try([&] { m.Picture7[layout::LayoutElements::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
     Try([&] {
         const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
-        m.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
-        m.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
+        m.contentElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
+        m.contentElements.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
     });
 }
 
@@ -163,11 +168,11 @@ void Inside::PlaceMaxPanels() {
         Try([&] { SizeLike(m.tabs.ModeShape[kVoiceFrame], frame); });
         for (int k : kExerciseFrames) Try([&] { SizeLike(m.tabs.ModeShape[k], frame); });
     });
-    Try([&] { m.Picture7[M::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
+    Try([&] { m.Picture7[layout::LayoutElements::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
     Try([&] {
         const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
-        m.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
-        m.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
+        m.contentElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
+        m.contentElements.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
     });
 }
 
@@ -176,9 +181,9 @@ void Inside::PlaceMaxPanels() {
 static void FollowPageBars(app::MainForm& m) {
     const double d = m.DpiRatio;
     const double trackLeft = m.windowLayout.VScrollImage.Left();
-    for (int k : {M::kIdleBarIcon, M::kIdleDownIcon, M::kAllWordIdleBarIcon, M::kAllWordIdleDownIcon})
+    for (int k : {layout::LayoutElements::kIdleBarIcon, layout::LayoutElements::kIdleDownIcon, layout::LayoutElements::kAllWordIdleBarIcon, layout::LayoutElements::kAllWordIdleDownIcon})
         Try([&] { m.IconImage[k].SetLeft(trackLeft); });
-    Try([&] { m.IconImage[M::kIdleDownIcon].SetTop(m.IconImage[M::kAllWordIdleDownIcon].Top()); });
+    Try([&] { m.IconImage[layout::LayoutElements::kIdleDownIcon].SetTop(m.IconImage[layout::LayoutElements::kAllWordIdleDownIcon].Top()); });
     for (ui::Control* c : {static_cast<ui::Control*>(&m.windowLayout.UpCommand), static_cast<ui::Control*>(&m.windowLayout.DownCommand),
                            static_cast<ui::Control*>(&m.translationPage.MoveImage)})
         c->SetLeft(trackLeft + 15 * d);
@@ -210,13 +215,13 @@ void Inside::PlaceNormalPageBars() {
     m.translationPage.TextPicture.SetHeight(6210 * d);
     SizeLike(m.fullTextView.AllWordTextPicture, m.translationPage.TextPicture);
     m.windowLayout.VScrollImage.SetLeft(8595 * d);
-    Try([&] { m.IconImage[M::kAllWordIdleDownIcon].SetTop(5430 * d); });
+    Try([&] { m.IconImage[layout::LayoutElements::kAllWordIdleDownIcon].SetTop(5430 * d); });
     m.windowLayout.DownCommand.SetTop(5940 * d);
     m.lessonSteps.BackLessonCommand.SetTop(6660 * d);
     m.fullTextChineseCheck.AllChineseCheckLabel.SetTop(6750 * d);
     m.fullTextChineseCheck.AllChineseCheckImage.SetTop(6735 * d);
-    Try([&] { m.TextModeTipLabel().SetTop(6780 * d); });
-    Try([&] { m.IconImage[M::kHelpRowIcons[7]].SetTop(6735 * d); });
+    Try([&] { m.layoutElements.TextModeTipLabel().SetTop(6780 * d); });
+    Try([&] { m.IconImage[layout::LayoutElements::kHelpRowIcons[7]].SetTop(6735 * d); });
     FollowPageBars(m);
 }
 
@@ -228,15 +233,15 @@ void Inside::PlaceMaxPageBars() {
     SizeLike(m.fullTextView.AllWordTextPicture, view);
     m.windowLayout.VScrollImage.SetLeft(view.Width() - m.windowLayout.VScrollImage.Width());
     Try([&] {
-        ui::Image& idleDown = m.IconImage[M::kAllWordIdleDownIcon];
+        ui::Image& idleDown = m.IconImage[layout::LayoutElements::kAllWordIdleDownIcon];
         idleDown.SetTop(view.Height() - idleDown.Height() - 15 * d);
     });
     m.windowLayout.DownCommand.SetTop(view.Height() - m.windowLayout.DownCommand.Height());
     m.lessonSteps.BackLessonCommand.SetTop(m.tabs.TextModePicture.Height() - 465 * d);
     m.fullTextChineseCheck.AllChineseCheckLabel.SetTop(m.tabs.TextModePicture.Height() - 360 * d);
     m.fullTextChineseCheck.AllChineseCheckImage.SetTop(m.fullTextChineseCheck.AllChineseCheckLabel.Top());
-    Try([&] { m.TextModeTipLabel().SetTop(m.fullTextChineseCheck.AllChineseCheckLabel.Top()); });
-    Try([&] { m.IconImage[M::kHelpRowIcons[7]].SetTop(m.TextModeTipLabel().Top() - 45 * d); });
+    Try([&] { m.layoutElements.TextModeTipLabel().SetTop(m.fullTextChineseCheck.AllChineseCheckLabel.Top()); });
+    Try([&] { m.IconImage[layout::LayoutElements::kHelpRowIcons[7]].SetTop(m.layoutElements.TextModeTipLabel().Top() - 45 * d); });
     FollowPageBars(m);
 }
 
@@ -245,10 +250,10 @@ void Inside::PlaceMaxPageBars() {
 static void FollowBottomRows(app::MainForm& m) {
     const double lineTop = m.Label1[kHelpLine].Top();
     const double iconTop = m.IconImage[kHelpIcon].Top();
-    for (int k : M::kHelpRowLabels) Try([&] { m.Label1[k].SetTop(lineTop); });
+    for (int k : layout::LayoutElements::kHelpRowLabels) Try([&] { m.Label1[k].SetTop(lineTop); });
     for (int k : {5, 3, 6, 8, 15}) Try([&] { m.IconImage[k].SetTop(iconTop); });
     m.recallPosition.ClickWordHelpIcon.SetTop(iconTop);
-    for (int k : {M::kMoreHelpLabels[3], M::kMoreHelpLabels[0], M::kMoreHelpLabels[1], M::kMoreHelpLabels[2]})
+    for (int k : {modes::ModesElements::kMoreHelpLabels[3], modes::ModesElements::kMoreHelpLabels[0], modes::ModesElements::kMoreHelpLabels[1], modes::ModesElements::kMoreHelpLabels[2]})
         Try([&] { m.Label1[k].SetTop(lineTop); });
     const double posLeft = m.sentencePosition.SenPosLabel.Left(), posTop = m.recallPosition.ClickSenPosLabel.Top();
     for (ui::Label* l : {&m.recallPosition.ClickSenPosLabel, &m.spellingPosition.PenSenPosLabel, &m.wordDictationPosition.WriteSenPosLabel, &m.orderingPosition.OrderSenPosLabel,
@@ -257,18 +262,18 @@ static void FollowBottomRows(app::MainForm& m) {
     for (ui::Label* l : {&m.sentencePosition.SenPosLabel, &m.spellingPosition.PenSenPosLabel, &m.wordDictationPosition.WriteSenPosLabel, &m.orderingPosition.OrderSenPosLabel,
                          &m.reversePosition.BackSenPosLabel})
         l->SetTop(posTop);
-    Try([&] { m.CurrentWordPosLabel().SetTop(posTop); });
+    Try([&] { m.layoutElements.CurrentWordPosLabel().SetTop(posTop); });
     // The free-spelling panel is shorter than the others: its foot keeps the same distance
     // from its own bottom, so the help line's last row stays inside it.
     const double lift = m.modePanels.SenModePicture.Height() - m.spelling.WriteModePicture.Height();
     if (lift > 0) {
-        Try([&] { m.Label1[M::kPenKeyLine].SetTop(lineTop - lift); });
-        Try([&] { m.Label1[M::kMoreHelpLabels[3]].SetTop(lineTop - lift); });
+        Try([&] { m.Label1[dictation::DictationElements::kPenKeyLine].SetTop(lineTop - lift); });
+        Try([&] { m.Label1[modes::ModesElements::kMoreHelpLabels[3]].SetTop(lineTop - lift); });
         Try([&] { m.IconImage[5].SetTop(iconTop - lift); });
         m.spellingPosition.PenSenPosLabel.SetTop(posTop - lift);
     }
-    Try([&] { m.Label1[M::kRecordWordSourceLabel].SetTop(m.Label1[M::kRecordWordHead].Top()); });
-    Try([&] { m.RecordWordPosLabel().Move(m.CurrentWordPosLabel().Left(), m.CurrentWordPosLabel().Top()); });
+    Try([&] { m.Label1[modes::ModesElements::kRecordWordSourceLabel].SetTop(m.Label1[layout::LayoutElements::kRecordWordHead].Top()); });
+    Try([&] { m.layoutElements.RecordWordPosLabel().Move(m.layoutElements.CurrentWordPosLabel().Left(), m.layoutElements.CurrentWordPosLabel().Top()); });
     // The sentence panel's Chinese check stands left of the position labels, which are
     // right-aligned in the same row.
     const double d = m.DpiRatio;
@@ -281,14 +286,14 @@ void Inside::PlaceWriteRowLinks() {
     ui::Label& link = m.dictationBar.WriteSetLabel;
     double rowEnd = m.wordDictationPosition.WriteSenPosLabel.Left();
     if (m.WriteTestMode == 1)
-        rowEnd = std::min(rowEnd, m.TestProgressPicture().Left() - m.modePanels.WriteWordModePicture.Left());
+        rowEnd = std::min(rowEnd, m.modesElements.TestProgressPicture().Left() - m.modePanels.WriteWordModePicture.Left());
     link.Move(rowEnd - link.Width() - kRowLinkGap * d, m.Label1[kHelpLine].Top());
     // "更多" follows the help line's text, clear of the row's right end, which test mode's
     // progress row takes; where the row is too short for both, it stands whole left of "设置",
     // over the end of the help line as "设置" is.
     const ui::TextMetrics& metrics = m.env.Metrics();
     const ui::Label& keys = m.Label1[kWriteWordKeyLine];
-    ui::Label& more = m.Label1[M::kMoreHelpLabels[0]];
+    ui::Label& more = m.Label1[modes::ModesElements::kMoreHelpLabels[0]];
     const double afterKeys = keys.Left() + metrics.TextWidth(keys.Font(), keys.Caption()) + kRowLinkGap * d;
     const double beforeLink = link.Left() - metrics.TextWidth(more.Font(), more.Caption()) - kRowLinkGap * d;
     more.SetLeft(std::min(afterKeys, beforeLink));
@@ -305,11 +310,11 @@ void Inside::PlaceNormalBottomRows() {
     m.recallPosition.ClickSenPosLabel.SetTop(6735 * d);
     m.sentencePosition.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.sentencePosition.SenPosLabel.Width() - 270 * d);
     Try([&] {
-        ui::Label& pos = m.CurrentWordPosLabel();
+        ui::Label& pos = m.layoutElements.CurrentWordPosLabel();
         pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 270 * d);
     });
-    Try([&] { m.Label1[M::kRecordWordHead].SetTop(6780 * d); });
-    Try([&] { m.IconImage[M::kWordHelpIcon].SetTop(6735 * d); });
+    Try([&] { m.Label1[layout::LayoutElements::kRecordWordHead].SetTop(6780 * d); });
+    Try([&] { m.IconImage[layout::LayoutElements::kWordHelpIcon].SetTop(6735 * d); });
     Try([&] { FollowBottomRows(m); });
     Try([&] { PlaceWriteRowLinks(); });
 }
@@ -319,11 +324,11 @@ void Inside::PlaceMaxBottomRows() {
     Try([&] { m.Label1[kHelpLine].SetTop(m.modePanels.SenModePicture.Height() - 370 * d); });
     Try([&] { m.IconImage[kHelpIcon].SetTop(m.Label1[kHelpLine].Top() - 45 * d); });
     m.recallPosition.ClickSenPosLabel.SetTop(m.modePanels.ClickWordModePicture.Height() - 360 * d);
-    Try([&] { m.Label1[M::kRecordWordHead].SetTop(m.modePanels.VoiceModePicture.Height() - 365 * d); });
-    Try([&] { m.IconImage[M::kWordHelpIcon].SetTop(m.Label1[M::kRecordWordHead].Top() - 45 * d); });
+    Try([&] { m.Label1[layout::LayoutElements::kRecordWordHead].SetTop(m.modePanels.VoiceModePicture.Height() - 365 * d); });
+    Try([&] { m.IconImage[layout::LayoutElements::kWordHelpIcon].SetTop(m.Label1[layout::LayoutElements::kRecordWordHead].Top() - 45 * d); });
     m.sentencePosition.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.sentencePosition.SenPosLabel.Width() - 330 * d);
     Try([&] {
-        ui::Label& pos = m.CurrentWordPosLabel();
+        ui::Label& pos = m.layoutElements.CurrentWordPosLabel();
         pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 315 * d);
     });
     Try([&] { FollowBottomRows(m); });
@@ -353,16 +358,16 @@ void Inside::PlaceMaxIcons() {
 void Inside::PlaceTips(bool maximised) {
     const double d = m.DpiRatio;
     const double w = m.Width(), h = m.Height();
-    Try([&] { m.TestProgressPicture().SetTop(maximised ? h - 910 * d : 8295 * d); });
-    Try([&] { m.NextLessonTip().SetTop(h - 550 * d); });
-    Try([&] { m.SubtitleTip().SetTop(h - 565 * d); });
-    Try([&] { m.BackToFirstTip().SetLeft(m.modePanels.SenModePicture.Left()); });
-    Try([&] { m.FirstSenNotice().SetLeft(m.modePanels.SenModePicture.Left()); });
+    Try([&] { m.modesElements.TestProgressPicture().SetTop(maximised ? h - 910 * d : 8295 * d); });
+    Try([&] { m.contentElements.NextLessonTip().SetTop(h - 550 * d); });
+    Try([&] { m.layoutElements.SubtitleTip().SetTop(h - 565 * d); });
+    Try([&] { m.contentElements.BackToFirstTip().SetLeft(m.modePanels.SenModePicture.Left()); });
+    Try([&] { m.modesElements.FirstSenNotice().SetLeft(m.modePanels.SenModePicture.Left()); });
     // The first-sentence notice stands low in the panel, clear of the sentence, its words and
     // choices above and the help line below.
     Try([&] {
         const ui::PictureBox& panel = m.modePanels.SenModePicture;
-        m.FirstSenNotice().SetTop(panel.Top() + panel.Height() - kFirstSenNoticeRise * d);
+        m.modesElements.FirstSenNotice().SetTop(panel.Top() + panel.Height() - kFirstSenNoticeRise * d);
     });
     m.floatingVideo.Picture13.Move(w - m.floatingVideo.Picture13.Width() - 700 * d, 2175 * d);
 }
@@ -370,14 +375,14 @@ void Inside::PlaceTips(bool maximised) {
 void Inside::PlaceWordListWidths() {
     const double d = m.DpiRatio;
     Try([&] {
-        ui::Label& edge = m.Label1[M::kWordListEdgeLabel];
+        ui::Label& edge = m.Label1[layout::LayoutElements::kWordListEdgeLabel];
         edge.SetLeft(m.fullTextView.AllWordMainPicture.Width());
         m.wordList.WordListPicture.SetWidth(edge.Left() + 30 * d);
     });
     const double rowWidth = m.wordList.WordListPicture.Width() - 90 * d;
     m.wordListRows.WordLineLabel[0].SetWidth(rowWidth);
-    Try([&] { m.WordListHeadLabel().SetWidth(m.wordList.WordListPicture.Width()); });
-    Try([&] { m.Label1[M::kWordListHeadLine].SetWidth(m.wordListRows.WordLineLabel[0].Width()); });
+    Try([&] { m.modesElements.WordListHeadLabel().SetWidth(m.wordList.WordListPicture.Width()); });
+    Try([&] { m.Label1[app::SettingsElements::kWordListHeadLine].SetWidth(m.wordListRows.WordLineLabel[0].Width()); });
     if (m.dictionary.WordListCount > 0) {
         for (int k = 1; k <= m.wordListRows.WordEnglishLabel.Count() - 1; ++k)
             Try([&] { m.wordListRows.WordLineLabel[k].SetWidth(rowWidth); });

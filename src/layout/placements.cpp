@@ -5,8 +5,11 @@
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "content/content_elements.h"
 #include "dictation/test_progress_controls.h"
 #include "layout/layout.h"
+#include "layout/layout_elements.h"
+#include "modes/modes_elements.h"
 #include "ui/guarded.h"
 #include "video/video_output_controls.h"
 
@@ -43,12 +46,12 @@ void Inside::SetPos() {
             if (end >= 0) last.SetWidth(end);
         });
     }
-    ui::Guarded([&] { m.Picture7.LoadIfMissing(m.kVideoSenTipPicture).SetTop(anchor.Top() + 230 * dpi); });
+    ui::Guarded([&] { m.Picture7.LoadIfMissing(layout::LayoutElements::kVideoSenTipPicture).SetTop(anchor.Top() + 230 * dpi); });
 }
 
 void Inside::SetOptionPicture() {
     const double dpi = m.DpiRatio;
-    ui::PictureBox& strip = m.Picture7.LoadIfMissing(m.kOptionPicture);
+    ui::PictureBox& strip = m.Picture7.LoadIfMissing(layout::LayoutElements::kOptionPicture);
     strip.SetWidth(1170 * dpi);
     strip.SetLeft(m.Width() - strip.Width() - 1830 * dpi);
     m.windowLayout.MiniLabel.SetCaption("迷你");
@@ -56,10 +59,10 @@ void Inside::SetOptionPicture() {
 
 void Inside::SetProgressPos() {
     const double dpi = m.DpiRatio;
-    const double countEnd = Right(m.WriteProgressLabel());
+    const double countEnd = Right(m.contentElements.WriteProgressLabel());
     m.windowLayout.ProgressImage.SetLeft(countEnd + 150 * dpi);
     m.testProgress.ProgressPicture.SetLeft(countEnd + 180 * dpi);
-    ui::PictureBox& row = m.Picture7.LoadIfMissing(m.kTestProgressPicture);
+    ui::PictureBox& row = m.Picture7.LoadIfMissing(modes::ModesElements::kTestProgressPicture);
     row.SetWidth(Right(m.testProgress.ProgressPicture) + 390 * dpi);
     row.SetLeft(m.Width() - row.Width() - 180 * dpi);
     PlaceWriteRowLinks();

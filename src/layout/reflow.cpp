@@ -18,6 +18,7 @@
 #include "layout/layout.h"
 #include "layout/word_flow.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_row_controls.h"
@@ -146,21 +147,21 @@ void Inside::SetChineseLabel() {
         auto coverAll = [&](ui::Label& l) {
             l.Move(chinese.Left(), chinese.Top(), chinese.Width(), chinese.Height());
         };
-        coverAll(m.SenChineseCoverLabel());
-        m.WriteChineseCoverLabel().Move(chinese.Left(), m.wordDictationChinese.WriteWordChineseLabel.Top(), chinese.Width(),
+        coverAll(m.modesElements.SenChineseCoverLabel());
+        m.modesElements.WriteChineseCoverLabel().Move(chinese.Left(), m.wordDictationChinese.WriteWordChineseLabel.Top(), chinese.Width(),
                                         chinese.Height());
-        for (ui::Label* l : {&m.BackChineseLabel(), &m.BackChineseCoverLabel(), &m.CurrentWordChineseLabel(),
-                             &m.CurrentWordChineseCoverLabel()})
+        for (ui::Label* l : {&m.modesElements.BackChineseLabel(), &m.modesElements.BackChineseCoverLabel(), &m.modesElements.CurrentWordChineseLabel(),
+                             &m.modesElements.CurrentWordChineseCoverLabel()})
             coverAll(*l);
         // The Chinese line has its wrapped height now: the choices make room for it.
         PlaceChoices(m.presenter.BlankCount);
         const ui::Label& lastChoice = m.orderingChoices.ShowClickLabel[m.presenter.BlankCount];
         const double belowChoices = lastChoice.Top() + lastChoice.Height() + 150 * m.DpiRatio;
-        for (ui::Label* l : {&m.OrderChineseLabel(), &m.OrderChineseCoverLabel()})
+        for (ui::Label* l : {&m.modesElements.OrderChineseLabel(), &m.modesElements.OrderChineseCoverLabel()})
             l->Move(chinese.Left(), belowChoices, chinese.Width(), chinese.Height());
         const ui::Label& voice = m.wordStudyChinese.VoiceChineseTextLabel;
-        m.RecordChineseCoverLabel().Move(voice.Left(), voice.Top(), voice.Width(), voice.Height());
-        coverAll(m.ClickChineseCoverLabel());
+        m.modesElements.RecordChineseCoverLabel().Move(voice.Left(), voice.Top(), voice.Width(), voice.Height());
+        coverAll(m.modesElements.ClickChineseCoverLabel());
     });
 }
 

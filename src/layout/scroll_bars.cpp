@@ -4,6 +4,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
+#include "layout/layout_elements.h"
 #include "layout/page_bar.h"
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
@@ -32,13 +33,13 @@ struct Bar {
 
 Bar FullTextBar(app::MainForm& m) {
     return {m.fullTextView.AllWordTextPicture, m.fullTextView.AllWordMainPicture, m.fullTextPage.AllWordUpCommand, m.fullTextPage.AllWordDownCommand,
-            m.fullTextView.AllWordMoveImage, m.fullTextPage.AllWordVScrollImage, m.IconImage.LoadIfMissing(m.kAllWordIdleBarIcon),
-            m.IconImage.LoadIfMissing(m.kAllWordIdleDownIcon)};
+            m.fullTextView.AllWordMoveImage, m.fullTextPage.AllWordVScrollImage, m.IconImage.LoadIfMissing(layout::LayoutElements::kAllWordIdleBarIcon),
+            m.IconImage.LoadIfMissing(layout::LayoutElements::kAllWordIdleDownIcon)};
 }
 
 Bar TranslationBar(app::MainForm& m) {
     return {m.translationPage.TextPicture, m.translationPage.MainPicture, m.windowLayout.UpCommand, m.windowLayout.DownCommand, m.translationPage.MoveImage, m.windowLayout.VScrollImage,
-            m.IconImage.LoadIfMissing(m.kIdleBarIcon), m.IconImage.LoadIfMissing(m.kIdleDownIcon)};
+            m.IconImage.LoadIfMissing(layout::LayoutElements::kIdleBarIcon), m.IconImage.LoadIfMissing(layout::LayoutElements::kIdleDownIcon)};
 }
 
 void ShowBar(const Bar& b) {

@@ -45,6 +45,11 @@
 #include "reading/sentence_note_row_controls.h"
 #include "video/video_bar_controls.h"
 #include "video/video_output_controls.h"
+#include "app/settings_elements.h"
+#include "content/content_elements.h"
+#include "fillin/fill_in_elements.h"
+#include "layout/layout_elements.h"
+#include "modes/modes_elements.h"
 
 namespace layout {
 
@@ -88,7 +93,7 @@ void Inside::PlaceVideoWidth() {
     const double d = m.DpiRatio;
     m.videoOutputs.Picture8.SetWidth(m.videoBar.VideoModePicture.Width() - 120 * d);
     m.videoOutputs.Picture9.SetLeft(WholeHalf(m.videoOutputs.Picture8.Width()) - WholeHalf(m.videoOutputs.Picture9.Width()));
-    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kVideoAreaLine).SetWidth(m.videoOutputs.Picture8.Width()); });
+    Try([&] { m.Label1.LoadIfMissing(layout::LayoutElements::kVideoAreaLine).SetWidth(m.videoOutputs.Picture8.Width()); });
 }
 
 void Inside::WrapSentenceLabels() {
@@ -137,7 +142,7 @@ void Inside::PlaceChineseFollowers() {
 void Inside::FitCopyArea() {
     const double d = m.DpiRatio;
     ui::PictureBox& area = m.wordStudyCopy.RecordCopyPicture;
-    ui::TextBox& box = m.RecordCopyText();
+    ui::TextBox& box = m.contentElements.RecordCopyText();
     // Never less than the box needs for a line of its font.
     const double least = std::max(kCopyAreaLeast * d, m.env.Metrics().TextHeight(box.Font()) + box.BorderedLineRoom() + 2 * box.Top());
     const double buttonsTop = app::WordStudyButtonControls::kWordRowTop * d;
@@ -146,7 +151,7 @@ void Inside::FitCopyArea() {
     box.SetHeight(area.Height() - 2 * box.Top());
     // A stack of large fonts pushes the area down to the panel's word buttons: they stand under it.
     MoveWordStudyButtonsTo(std::max(buttonsTop, Bottom(area) + kCopyAreaGap * d));
-    ui::Label& head = m.Label1.LoadIfMissing(app::MainControls::kRecordCopyHead);
+    ui::Label& head = m.Label1.LoadIfMissing(layout::LayoutElements::kRecordCopyHead);
     head.SetAutoSize(true);
     head.SetBackStyle(ui::Transparent);
     head.SetTop(box.Top() + (box.Height() - head.Height()) / 2);
@@ -159,7 +164,7 @@ void Inside::MoveWordStudyButtonsTo(double top) {
     ui::ControlArray<ui::Button>& row = m.wordStudyButtons.VoiceModeCommand;
     for (int k = 0; k <= row.UBound(); ++k)
         if (row.Exists(k) && row[k].Container() == &m.modePanels.VoiceModePicture) row[k].SetTop(top);
-    m.fillInEntry.Command7.LoadIfMissing(app::MainControls::kRecordFirstWordSubstitute).SetTop(top);
+    m.fillInEntry.Command7.LoadIfMissing(fillin::FillInElements::kRecordFirstWordSubstitute).SetTop(top);
 }
 
 // "拼写：" centred on the input box's first line, "A:" 15 twips above it.
@@ -172,8 +177,8 @@ void Inside::FollowPenInputTop() {
 }
 
 void Inside::CentreFreeSpellingCaptions() {
-    Try([&] { CentreOnItsCheck(m.Label1.LoadIfMissing(app::MainControls::kEnglishHead), m.spellingCheck.EnglishCheckImage); });
-    Try([&] { CentreOnItsCheck(m.Label1.LoadIfMissing(app::MainControls::kChineseHead), m.spellingLines.ChineseCheckImage); });
+    Try([&] { CentreOnItsCheck(m.Label1.LoadIfMissing(layout::LayoutElements::kEnglishHead), m.spellingCheck.EnglishCheckImage); });
+    Try([&] { CentreOnItsCheck(m.Label1.LoadIfMissing(layout::LayoutElements::kChineseHead), m.spellingLines.ChineseCheckImage); });
 }
 
 void Inside::PlaceFreeSpellingRows() {
@@ -198,14 +203,14 @@ void Inside::PlaceFillInRow() {
     for (int k = 0; k <= 3; ++k)
         if (m.fillInHints.CurrentWordTextLabel.Exists(k) && !m.fillInHints.CurrentWordTextLabel[k].Caption().empty()) anyHint = true;
     if (!anyHint) {
-        m.CurrentWordRightTip().SetTop(m.sentenceChinese.SenChineseLabel.Top());
+        m.modesElements.CurrentWordRightTip().SetTop(m.sentenceChinese.SenChineseLabel.Top());
         return;
     }
-    m.CurrentWordRightTip().SetTop(Bottom(m.fillInHints.CurrentWordTextLabel[1]) + 165 * d);
+    m.modesElements.CurrentWordRightTip().SetTop(Bottom(m.fillInHints.CurrentWordTextLabel[1]) + 165 * d);
     const int word = m.fillin.CurrentWriteIndex;
     const ui::Label& label = m.wordRows.SenWordLabel[word];
     ui::TextBox& box = m.fillInEntry.CurrentWordWriteText;
-    ui::PlaceOverLine(box, label, std::max(label.Width(), m.MinInputWidthLabel().Width()));
+    ui::PlaceOverLine(box, label, std::max(label.Width(), m.settingsElements.MinInputWidthLabel().Width()));
     const ui::Line& source = m.wordDictationRow.WriteWordLine[word];
     ui::Line& underline = m.fillInRow.CurrentWordSenLine[word];
     underline.SetX1(source.X1());
@@ -240,22 +245,22 @@ void Inside::PlaceMarkers() {
     const double d = m.DpiRatio;
     Try([&] {
         const ui::Label& target = m.reverseDictationRow.BackLabel[m.dictation.BackWordIndex];
-        m.BackTargetMarker().Move(target.Left() + target.Width() / 2 - 30 * d, Bottom(target) + 15 * d);
+        m.modesElements.BackTargetMarker().Move(target.Left() + target.Width() / 2 - 30 * d, Bottom(target) + 15 * d);
     });
     Try([&] {
         const ui::Label& slot = m.orderingSlots.OrderLabel[m.practice.OrderNextWord];
-        m.Label1.LoadIfMissing(app::MainControls::kOrderSlotMarker)
+        m.Label1.LoadIfMissing(layout::LayoutElements::kOrderSlotMarker)
             .Move(slot.Left() + slot.Width() / 2 - 60 * d, slot.Top() + slot.Height() / 2 - 60 * d);
     });
     Try([&] {
         const double top = Bottom(m.orderingChoices.ShowClickLabel[m.presenter.BlankCount]) + 150 * d;
-        m.OrderChineseLabel().SetTop(top);
-        m.OrderChineseCoverLabel().SetTop(top);
+        m.modesElements.OrderChineseLabel().SetTop(top);
+        m.modesElements.OrderChineseCoverLabel().SetTop(top);
     });
 }
 
 void Inside::PlaceBackInput() {
-    m.BackInputPicture().SetTop(Bottom(m.BackChineseLabel()) + 45 * m.DpiRatio);
+    m.modesElements.BackInputPicture().SetTop(Bottom(m.modesElements.BackChineseLabel()) + 45 * m.DpiRatio);
 }
 
 void Inside::FitInputBoxesToPanels() {
@@ -272,17 +277,17 @@ void Inside::FitInputBoxesToPanels() {
             if (filling) filling->SetWidth(std::max(0.0, width - margins));
         });
     };
-    fit(m.BackInputPicture(), m.modePanels.BackModePicture, nullptr);
+    fit(m.modesElements.BackInputPicture(), m.modePanels.BackModePicture, nullptr);
     Try([&] { m.dictation.FitBackInput(); });
-    fit(m.wordStudyCopy.RecordCopyPicture, m.modePanels.VoiceModePicture, &m.RecordCopyText());
+    fit(m.wordStudyCopy.RecordCopyPicture, m.modePanels.VoiceModePicture, &m.contentElements.RecordCopyText());
 }
 
 void Inside::PlaceFirstFullTextRow() { m.reading.AlignFirstSentenceIcons(); }
 
 void Inside::PlaceResultBanners() {
     const double d = m.DpiRatio;
-    Try([&] { m.WriteSenDoneTip().SetTop(Bottom(m.sentenceChinese.SenChineseLabel) + 180 * d); });
-    Try([&] { m.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + 140 * d); });
+    Try([&] { m.modesElements.WriteSenDoneTip().SetTop(Bottom(m.sentenceChinese.SenChineseLabel) + 180 * d); });
+    Try([&] { m.modesElements.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + 140 * d); });
 }
 
 void Inside::CentreVideoToolbar() {

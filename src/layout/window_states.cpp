@@ -12,6 +12,7 @@
 #include "fillin/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
+#include "layout/layout_elements.h"
 #include "layout/window_rect.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -67,9 +68,9 @@ void Inside::MaxCommand_Click() {
         m.tabs.ModeShape[kAllFrame].SetWidth(m.tabs.ModeShape[kTextFrame].Width());
         m.tabs.ModeShape[kAllFrame].SetHeight(m.tabs.ModeShape[kTextFrame].Height());
     });
-    Try([&] { m.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15); });
+    Try([&] { m.layoutElements.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15); });
     Try([&] {
-        ui::Label& edge = m.VideoPaneEdgeLabel();
+        ui::Label& edge = m.layoutElements.VideoPaneEdgeLabel();
         edge.SetHeight(m.Height() - edge.Top() - 405 * d);
     });
     SentenceSteps();
@@ -139,8 +140,8 @@ void Inside::NormalCommand_Click() {
     Try([&] { NormalSkin(); });
     Try([&] { m.video.SetBookTreeView(); });
     Try([&] { m.video.SetNoteTreeView(); });
-    Try([&] { m.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15 * d); });
-    Try([&] { m.VideoPaneEdgeLabel().SetHeight(7095 * d); });
+    Try([&] { m.layoutElements.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15 * d); });
+    Try([&] { m.layoutElements.VideoPaneEdgeLabel().SetHeight(7095 * d); });
     Try([&] { m.windowLayout.FaceImage[1].SetVisible(false); });
     Try([&] { m.windowLayout.Image6[1].SetVisible(false); });
     SentenceSteps();

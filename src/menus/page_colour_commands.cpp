@@ -1,11 +1,14 @@
 // The background-colour menu's schemes and custom page colour, and the two cover colours.
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "content/face.h"
 #include "dictionary/word_list_controls.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
+#include "modes/modes_elements.h"
 #include "practice/translation_page_controls.h"
+#include "presenter/presenter_elements.h"
 #include "reading/full_text_view_controls.h"
 #include "ui/guarded.h"
 
@@ -31,8 +34,8 @@ void SetPageColour(app::MainForm& m, long page) {
 }
 
 void SpreadChineseCover(app::MainForm& m) {
-    const long cover = m.ChineseCoverColorLabel().BackColor();
-    for (ui::Label* label : m.ChineseCoverLabels()) label->SetForeColor(cover);
+    const long cover = m.modesElements.ChineseCoverColorLabel().BackColor();
+    for (ui::Label* label : m.modesElements.ChineseCoverLabels()) label->SetForeColor(cover);
     // Lesson load builds the two arrays in pairs; element 0 is there without a lesson.
     for (int i = 0; i < m.lessonTexts.ChineseTextLabel.Count(); ++i) {
         for (ui::ControlArray<ui::Label>* row : {&m.lessonTexts.ChinesePointLabel, &m.lessonTexts.ChineseTextLabel}) {
@@ -47,12 +50,12 @@ void Form2::BackColorSet_Click(int index) {
     if (index >= 0 && index < kSchemeItems) {
         const PageColourScheme& scheme = PageColourSchemes()[std::size_t(index)];
         BackColorSet.TickOnly(index);
-        m.WordListHeadLabel().SetBackColor(scheme.header);
-        m.WordListResetPicture().SetBackColor(m.WordListHeadLabel().BackColor());
+        m.modesElements.WordListHeadLabel().SetBackColor(scheme.header);
+        m.settingsElements.WordListResetPicture().SetBackColor(m.modesElements.WordListHeadLabel().BackColor());
         SetPageColour(m, scheme.page);
         SpreadPageColour();
-        m.EnglishCoverColorLabel().SetBackColor(scheme.englishCover);
-        m.ChineseCoverColorLabel().SetBackColor(scheme.chineseCover);
+        m.presenterElements.EnglishCoverColorLabel().SetBackColor(scheme.englishCover);
+        m.modesElements.ChineseCoverColorLabel().SetBackColor(scheme.chineseCover);
         SpreadChineseCover(m);
         m.content.LoadData();
         return;
@@ -68,7 +71,7 @@ void Form2::BackColorSet_Click(int index) {
 
 void Form2::FaceColor_Click(int index) {
     if (index != 0 && index != 1) return;
-    ui::Label& holder = index == 0 ? m.EnglishCoverColorLabel() : m.ChineseCoverColorLabel();
+    ui::Label& holder = index == 0 ? m.presenterElements.EnglishCoverColorLabel() : m.modesElements.ChineseCoverColorLabel();
     const auto chosen = m.env.Desktop().ChooseColor(holder.BackColor());
     if (!chosen) return;
     holder.SetBackColor(*chosen == kBlack ? kNearBlack : *chosen);

@@ -9,6 +9,7 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictation/word_dictation_chinese_controls.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
@@ -16,6 +17,7 @@
 #include "modes/help_texts.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
+#include "modes/modes_elements.h"
 #include "practice/practice.h"
 #include "practice/recall_chinese_controls.h"
 #include "reading/change_engine_tip_controls.h"
@@ -40,26 +42,26 @@ struct Swap {
     ui::Label& (*shown)(app::MainForm&);
 };
 const std::array<Swap, 10> kSwaps = {{
-    {M::kWriteChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.WriteChineseCoverLabel(); },
+    {modes::ModesElements::kWriteChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.WriteChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.wordDictationChinese.WriteWordChineseLabel; }},
-    {M::kBackChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.BackChineseLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.BackChineseCoverLabel(); }},
-    {M::kBackChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.BackChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.BackChineseLabel(); }},
-    {M::kCurrentWordChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.CurrentWordChineseLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.CurrentWordChineseCoverLabel(); }},
-    {M::kCurrentWordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.CurrentWordChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.CurrentWordChineseLabel(); }},
-    {M::kOrderChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.OrderChineseLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.OrderChineseCoverLabel(); }},
-    {M::kOrderChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.OrderChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.OrderChineseLabel(); }},
-    {M::kClickChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.ClickChineseCoverLabel(); },
+    {modes::ModesElements::kBackChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.BackChineseLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.modesElements.BackChineseCoverLabel(); }},
+    {modes::ModesElements::kBackChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.BackChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.modesElements.BackChineseLabel(); }},
+    {modes::ModesElements::kCurrentWordChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseCoverLabel(); }},
+    {modes::ModesElements::kCurrentWordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseLabel(); }},
+    {modes::ModesElements::kOrderChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseCoverLabel(); }},
+    {modes::ModesElements::kOrderChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseLabel(); }},
+    {modes::ModesElements::kClickChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.ClickChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.recallChinese.ClickWordChineseLabel; }},
-    {M::kRecordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.RecordChineseCoverLabel(); },
+    {modes::ModesElements::kRecordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.RecordChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.wordStudyChinese.VoiceChineseTextLabel; }},
     // Sentence study's cover also brings the note back (RevealSentenceChinese).
-    {M::kSenChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.SenChineseCoverLabel(); },
+    {modes::ModesElements::kSenChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.SenChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.sentenceChinese.SenChineseLabel; }},
 }};
 
@@ -68,17 +70,17 @@ struct Caption {
     const char* text;
 };
 constexpr std::array<Caption, 6> kCaptions = {{
-    {M::kChangeEngineText, "如果不能朗读请点击    更换发音引擎"},
-    {M::kChangeEngineLink, "这里"},
-    {M::kBackToFirstText, "点击    或按Home键返回首句"},
-    {M::kBackToFirstLink, "这里"},
-    {M::kWordListResetLink, "重置"},
-    {M::kVoiceAdjustBatchLink, "批量调节>>"},
+    {modes::ModesElements::kChangeEngineText, "如果不能朗读请点击    更换发音引擎"},
+    {modes::ModesElements::kChangeEngineLink, "这里"},
+    {modes::ModesElements::kBackToFirstText, "点击    或按Home键返回首句"},
+    {modes::ModesElements::kBackToFirstLink, "这里"},
+    {modes::ModesElements::kWordListResetLink, "重置"},
+    {modes::ModesElements::kVoiceAdjustBatchLink, "批量调节>>"},
 }};
 
 // The digit of a key of the phonetic keypad: "1" to "9", then "0".
 std::string KeypadDigit(int label) {
-    const int k = label - M::kPronKeyFirst + 1;
+    const int k = label - modes::ModesElements::kPronKeyFirst + 1;
     return std::to_string(k % 10);
 }
 
@@ -89,13 +91,13 @@ void Inside::LoadClickableLabels() {
         ui::Label& label = m.Label1.LoadIfMissing(index);
         if (label.Caption().empty() && !caption.empty()) label.SetCaption(caption);
     };
-    for (int i : M::kMoreHelpLabels) load(i, "更多");
+    for (int i : modes::ModesElements::kMoreHelpLabels) load(i, "更多");
     for (const Caption& c : kCaptions) load(c.index, c.text);
     for (const Swap& s : kSwaps) load(s.clicked);
-    for (int i : {M::kWordListHeadLabel, M::kRecordWordPronLabel, M::kRecordWordChineseLabel, M::kRecordWordSourceLabel,
-                  M::kWordFormName, M::kWordFormWord, M::kChineseCoverColorLabel, M::kSenTipChinese})
+    for (int i : {modes::ModesElements::kWordListHeadLabel, modes::ModesElements::kRecordWordPronLabel, modes::ModesElements::kRecordWordChineseLabel, modes::ModesElements::kRecordWordSourceLabel,
+                  modes::ModesElements::kWordFormName, modes::ModesElements::kWordFormWord, modes::ModesElements::kChineseCoverColorLabel, modes::ModesElements::kSenTipChinese})
         load(i);
-    for (int i = M::kPronKeyFirst; i <= M::kPronKeyLast; ++i) load(i, KeypadDigit(i));
+    for (int i = modes::ModesElements::kPronKeyFirst; i <= modes::ModesElements::kPronKeyLast; ++i) load(i, KeypadDigit(i));
 }
 
 void Inside::Label1_Click(int index) {
@@ -103,40 +105,40 @@ void Inside::Label1_Click(int index) {
         if (s.clicked != index) continue;
         s.hidden(m).SetVisible(false);
         s.shown(m).SetVisible(true);
-        if (index == M::kSenChineseCoverLabel) RevealSentenceChinese();
+        if (index == modes::ModesElements::kSenChineseCoverLabel) RevealSentenceChinese();
         return;
     }
-    if (index >= M::kPronKeyFirst && index <= M::kPronKeyLast) {
+    if (index >= modes::ModesElements::kPronKeyFirst && index <= modes::ModesElements::kPronKeyLast) {
         TypePronDigit(index);
         return;
     }
     switch (index) {
-        case M::kMoreHelpLabels[0]:
-        case M::kMoreHelpLabels[1]:
-        case M::kMoreHelpLabels[2]:
-        case M::kMoreHelpLabels[3]: ShowHelp(index); break;
-        case M::kChangeEngineText:
-        case M::kChangeEngineLink: SwitchToBackupEngine(); break;
-        case M::kBackToFirstText:
-        case M::kBackToFirstLink:
+        case modes::ModesElements::kMoreHelpLabels[0]:
+        case modes::ModesElements::kMoreHelpLabels[1]:
+        case modes::ModesElements::kMoreHelpLabels[2]:
+        case modes::ModesElements::kMoreHelpLabels[3]: ShowHelp(index); break;
+        case modes::ModesElements::kChangeEngineText:
+        case modes::ModesElements::kChangeEngineLink: SwitchToBackupEngine(); break;
+        case modes::ModesElements::kBackToFirstText:
+        case modes::ModesElements::kBackToFirstLink:
             if (m.ModeIndex == ModeVoice || m.ModeIndex == ModeCurrentWord) m.fillin.WordFrist();
             else m.reading.GoToFirstSentence();
             break;
-        case M::kWordListHeadLabel:
+        case modes::ModesElements::kWordListHeadLabel:
             dictionary::HideWordPanel(m);
-            m.SenTipPicture().SetVisible(false);
+            m.modesElements.SenTipPicture().SetVisible(false);
             break;
-        case M::kSenTipChinese: dictionary::HideWordPanel(m); break;
-        case M::kRecordWordPronLabel: m.tutorials.Form19.Show(false, &m); break;
-        case M::kRecordWordChineseLabel: ToggleRecordMeaning(); break;
-        case M::kRecordWordSourceLabel: m.fillin.WordHelp(); break;
-        case M::kWordListResetLink:
+        case modes::ModesElements::kSenTipChinese: dictionary::HideWordPanel(m); break;
+        case modes::ModesElements::kRecordWordPronLabel: m.tutorials.Form19.Show(false, &m); break;
+        case modes::ModesElements::kRecordWordChineseLabel: ToggleRecordMeaning(); break;
+        case modes::ModesElements::kRecordWordSourceLabel: m.fillin.WordHelp(); break;
+        case modes::ModesElements::kWordListResetLink:
             m.practice.ListMode();
             m.content.WordListHover = 0;  // the list's hover reading starts afresh
             break;
-        case M::kWordFormName:
-        case M::kWordFormWord: ShowWordFormHelp(); break;
-        case M::kVoiceAdjustBatchLink: m.VoiceAdjustPicture().SetHeight(kVoiceAdjustOpenHeight * m.DpiRatio); break;
+        case modes::ModesElements::kWordFormName:
+        case modes::ModesElements::kWordFormWord: ShowWordFormHelp(); break;
+        case modes::ModesElements::kVoiceAdjustBatchLink: m.modesElements.VoiceAdjustPicture().SetHeight(kVoiceAdjustOpenHeight * m.DpiRatio); break;
         default: break;
     }
 }
@@ -144,10 +146,10 @@ void Inside::Label1_Click(int index) {
 void Inside::ShowHelp(int label) {
     m.audio.VoicePause();
     HelpText text = HelpText::FreeSpelling;
-    if (label == M::kMoreHelpLabels[0])
+    if (label == modes::ModesElements::kMoreHelpLabels[0])
         text = m.WriteTestMode == 0 ? HelpText::WordDictationPractice : HelpText::WordDictationTest;
-    else if (label == M::kMoreHelpLabels[1]) text = HelpText::WordFillIn;
-    else if (label == M::kMoreHelpLabels[2]) text = HelpText::ReverseDictation;
+    else if (label == modes::ModesElements::kMoreHelpLabels[1]) text = HelpText::WordFillIn;
+    else if (label == modes::ModesElements::kMoreHelpLabels[2]) text = HelpText::ReverseDictation;
     m.env.Desktop().MsgBox(HelpBoxText(text), ui::mb::Information, kHelpTitle);
 }
 
@@ -165,8 +167,8 @@ void Inside::RevealSentenceChinese() {
 }
 
 void Inside::ToggleRecordMeaning() {
-    ui::Label& meaning = m.RecordWordChineseLabel();
-    const long cover = m.ChineseCoverColorLabel().BackColor();
+    ui::Label& meaning = m.modesElements.RecordWordChineseLabel();
+    const long cover = m.modesElements.ChineseCoverColorLabel().BackColor();
     if (meaning.ForeColor() == cover) {
         meaning.SetForeColor(ui::color::Black);
         meaning.SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
@@ -178,6 +180,6 @@ void Inside::ToggleRecordMeaning() {
 
 void Inside::ShowWordFormHelp() { m.tutorials.Form11.ShowPage("单词词形变化说明", "\\SETTING\\word.rtf"); }
 
-void Inside::TypePronDigit(int label) { m.WordPronEditText().SetSelText(KeypadDigit(label)); }
+void Inside::TypePronDigit(int label) { m.dictionaryElements.WordPronEditText().SetSelText(KeypadDigit(label)); }
 
 }  // namespace modes

@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
 #include "dictation/face.h"
@@ -21,8 +22,10 @@
 #include "modes/delay_timers.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
+#include "modes/modes_elements.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
@@ -52,33 +55,33 @@ void Inside::Timer25_Timer(int index) {
     ui::Timer& timer = m.loaderTimers.Timer25[index];
     if (row->kind == DelayKind::OneShot) timer.SetEnabled(false);
     // The clocks count on; no other step acts on a lesson that is being loaded.
-    if (LessonLoading() && index != M::kStudyClockTimer && index != M::kSpokenClockTimer) return;
+    if (LessonLoading() && index != modes::kStudyClockTimer && index != modes::kSpokenClockTimer) return;
     switch (index) {
-        case M::kWriteCueTimer: m.fillin.WriteCueMode(); break;
-        case M::kClickRestTimer: m.practice.ClickRestTimer_Timer(); break;
-        case M::kBackResetTimer: BackResetStep(); break;
-        case M::kBackShowTimer: {
+        case modes::kWriteCueTimer: m.fillin.WriteCueMode(); break;
+        case modes::kClickRestTimer: m.practice.ClickRestTimer_Timer(); break;
+        case modes::kBackResetTimer: BackResetStep(); break;
+        case modes::kBackShowTimer: {
             m.fillin.SetShowEnglish();
-            const long cover = m.EnglishCoverColorLabel().BackColor();
+            const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
             for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
                 if (m.reverseDictationRow.BackLabel[i].BackColor() == cover) m.reverseDictationRow.BackLabel[i].SetForeColor(ui::color::Black);
             break;
         }
-        case M::kFirstNoticeTimer:
-            for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.FirstSenNotice()})
+        case modes::kFirstNoticeTimer:
+            for (ui::PictureBox* notice : {&m.modesElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice()})
                 notice->SetVisible(false);
             break;
-        case M::kVideoPlaceTimer: m.video.SetVideoForm(); break;
-        case M::kWordSoundTimer: m.audio.WordSoundOpen(); break;
-        case M::kTipHideTimer:
-            m.BackToFirstTip().SetVisible(false);
-            m.NextLessonTip().SetVisible(false);
+        case modes::kVideoPlaceTimer: m.video.SetVideoForm(); break;
+        case modes::kWordSoundTimer: m.audio.WordSoundOpen(); break;
+        case modes::kTipHideTimer:
+            m.contentElements.BackToFirstTip().SetVisible(false);
+            m.contentElements.NextLessonTip().SetVisible(false);
             break;
-        case M::kWriteNextSenTimer:
+        case modes::kWriteNextSenTimer:
             ui::Guarded([&] { m.wordDictationButtons.WriteCommand[4].SetVisible(false); });
             GoOn();
             break;
-        case M::kWriteWordResetTimer:
+        case modes::kWriteWordResetTimer:
             if (m.ModeIndex != ModeWriteWord) break;
             m.fillin.CueWordIndex = m.presenter.WriteWordIndex;
             // A sentence without blanks has no current blank to take.
@@ -87,24 +90,24 @@ void Inside::Timer25_Timer(int index) {
             m.content.GetTokenWord();
             m.dictionary.CurrentWord = m.content.TokenWord;
             break;
-        case M::kReadWordTimer: m.audio.ReadWord(); break;
-        case M::kRecordWordTimer: RecordWordStep(); break;
-        case M::kRecordSenTimer: m.audio.RepeatTimer_Timer(ModeVoice); break;
-        case M::kWordReadIconTimer: SetWordReadIcon("\\Bitmap\\Read_0.gif"); break;
-        case M::kWordHoverReadTimer:
+        case modes::kReadWordTimer: m.audio.ReadWord(); break;
+        case modes::kRecordWordTimer: RecordWordStep(); break;
+        case modes::kRecordSenTimer: m.audio.RepeatTimer_Timer(ModeVoice); break;
+        case modes::kWordReadIconTimer: SetWordReadIcon("\\Bitmap\\Read_0.gif"); break;
+        case modes::kWordHoverReadTimer:
             m.dictionary.WordInLesson();
             m.audio.ReadWord();
             SetWordReadIcon("\\Bitmap\\Read_1.gif");
             m.loaderTimers.WordReadIconTimer().SetEnabled(true);
             break;
-        case M::kPenNextRepeatTimer: m.dictation.WriteNextText(); break;
-        case M::kPenBackRepeatTimer: m.dictation.WriteBackText(); break;
-        case M::kPenNextHoldTimer: m.loaderTimers.PenNextRepeatTimer().SetEnabled(true); break;
-        case M::kPenBackHoldTimer: m.loaderTimers.PenBackRepeatTimer().SetEnabled(true); break;
-        case M::kStudyClockTimer: m.scores.CountStudySecond(); break;
-        case M::kSpokenClockTimer: m.scores.SpokenClockTick(); break;
-        case M::kVideoSetupTimer: VideoSetupStep(); break;
-        case M::kFullScreenTimer: FullScreenStep(); break;
+        case modes::kPenNextRepeatTimer: m.dictation.WriteNextText(); break;
+        case modes::kPenBackRepeatTimer: m.dictation.WriteBackText(); break;
+        case modes::kPenNextHoldTimer: m.loaderTimers.PenNextRepeatTimer().SetEnabled(true); break;
+        case modes::kPenBackHoldTimer: m.loaderTimers.PenBackRepeatTimer().SetEnabled(true); break;
+        case modes::kStudyClockTimer: m.scores.CountStudySecond(); break;
+        case modes::kSpokenClockTimer: m.scores.SpokenClockTick(); break;
+        case modes::kVideoSetupTimer: VideoSetupStep(); break;
+        case modes::kFullScreenTimer: FullScreenStep(); break;
         default: break;
     }
 }
@@ -112,8 +115,8 @@ void Inside::Timer25_Timer(int index) {
 void Inside::BackResetStep() {
     m.presenter.LastBack.clear();
     m.dictation.CoverByTokenRule();
-    m.BackSenDoneTip().SetVisible(false);
-    m.BackWordRightTip().SetVisible(false);
+    m.modesElements.BackSenDoneTip().SetVisible(false);
+    m.modesElements.BackWordRightTip().SetVisible(false);
     m.resultsAndReverseInput.BackText.SetText("");
     m.dictation.FindNextBack();
 }
@@ -134,10 +137,10 @@ void Inside::RecordWordStep() {
         m.PickReadSen = true;
         m.reading.SenPlayCommand_Click();
         if (m.fillin.WordAutoMode) {
-            m.RecordWordChineseLabel().SetForeColor(ui::color::Black);
-            m.RecordWordChineseLabel().SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
+            m.modesElements.RecordWordChineseLabel().SetForeColor(ui::color::Black);
+            m.modesElements.RecordWordChineseLabel().SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
             m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(true);
-            m.RecordChineseCoverLabel().SetVisible(false);
+            m.modesElements.RecordChineseCoverLabel().SetVisible(false);
         }
     } else if (m.fillin.WordAutoMode) {
         m.fillin.StepOnToNextWord();

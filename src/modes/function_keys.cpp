@@ -17,9 +17,11 @@
 #include "menus/shared_lists.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
+#include "modes/modes_elements.h"
 #include "platform/media_player.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 
@@ -37,7 +39,7 @@ void Inside::F6Key() {
     m.fillin.FillSource = fillin::FillByF6;
     switch (m.ModeIndex) {
         case ModeWriteWord:
-            if (m.WriteSenDoneTip().Visible()) {
+            if (m.modesElements.WriteSenDoneTip().Visible()) {
                 if (Practice()) GoOn();
             } else {
                 m.fillin.CueWordIndex = m.presenter.WriteWordIndex;
@@ -45,7 +47,7 @@ void Inside::F6Key() {
             }
             break;
         case ModeBack:
-            if (m.BackSenDoneTip().Visible()) {
+            if (m.modesElements.BackSenDoneTip().Visible()) {
                 GoOn();
             } else {
                 m.fillin.CueWordIndex = m.dictation.BackWordIndex;
@@ -129,7 +131,7 @@ void Inside::F10Key() {
     switch (m.ModeIndex) {
         case ModeBack: {
             // The words still covered become readable on their cover colour.
-            const long cover = m.EnglishCoverColorLabel().BackColor();
+            const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
             for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
                 if (m.reverseDictationRow.BackLabel[i].BackColor() == cover) m.reverseDictationRow.BackLabel[i].SetForeColor(ui::color::Black);
             m.fillin.SetShowEnglish();
@@ -150,22 +152,22 @@ void Inside::F11Key() {
     switch (m.ModeIndex) {
         case ModeWrite: m.dictation.WriteChineseCue(); break;
         case ModeBack:
-            m.BackChineseCoverLabel().SetVisible(false);
-            m.BackChineseLabel().SetVisible(true);
+            m.modesElements.BackChineseCoverLabel().SetVisible(false);
+            m.modesElements.BackChineseLabel().SetVisible(true);
             break;
         case ModeWriteWord:
-            m.WriteChineseCoverLabel().SetVisible(false);
+            m.modesElements.WriteChineseCoverLabel().SetVisible(false);
             m.wordDictationChinese.WriteWordChineseLabel.SetVisible(true);
             break;
         case ModeCurrentWord:
             m.NoteReadSen = false;
-            m.CurrentWordChineseLabel().SetVisible(true);
-            m.CurrentWordChineseCoverLabel().SetVisible(false);
+            m.modesElements.CurrentWordChineseLabel().SetVisible(true);
+            m.modesElements.CurrentWordChineseCoverLabel().SetVisible(false);
             break;
         case ModeVoice:
             m.wordStudyChinese.VoiceChineseTextLabel.SetMousePointer(kArrowPointer);
             m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(true);
-            m.RecordChineseCoverLabel().SetVisible(false);
+            m.modesElements.RecordChineseCoverLabel().SetVisible(false);
             break;
         default: break;
     }
@@ -182,7 +184,7 @@ void Inside::F12Key() {
             break;
         case ModeWrite:
             m.spelling.WriteText.SetText("");
-            m.PenSenRightTip().SetVisible(false);
+            m.modesElements.PenSenRightTip().SetVisible(false);
             break;
         default: break;
     }

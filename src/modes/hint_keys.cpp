@@ -27,8 +27,10 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
+#include "modes/modes_elements.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "reading/page_colour.h"
 #include "ui/guarded.h"
@@ -96,7 +98,7 @@ void Inside::OpenDictationCue() {
 }
 
 void Inside::OpenBackCue() {
-    m.BackTargetMarker().SetVisible(true);
+    m.modesElements.BackTargetMarker().SetVisible(true);
     m.fillin.GetWord();
     m.fillin.CueWordIndex = m.dictation.BackWordIndex;
     LookUpCueWord(m.fillin.CueWordIndex);
@@ -244,8 +246,8 @@ void Inside::OtherModeKey(int key) {
         }
         case ModeVoice:
             if (key == ui::key::F1) {
-                m.RecordWordChineseLabel().SetForeColor(ui::color::Black);
-                m.RecordWordChineseLabel().SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
+                m.modesElements.RecordWordChineseLabel().SetForeColor(ui::color::Black);
+                m.modesElements.RecordWordChineseLabel().SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
             } else if (key == ui::key::F3) {
                 m.audio.VoicePause();
                 m.audio.ReadWord();
@@ -269,7 +271,7 @@ void Inside::F5Key() {
             m.fillInHints.CurrentWordTextLabel[0].SetCaption(m.wordPanel.WordEnglishTextLabel.Caption() + "  ");
         }
     }
-    if (m.WriteSenDoneTip().Visible() && m.ModeIndex == ModeWriteWord && Practice()) GoOn();
+    if (m.modesElements.WriteSenDoneTip().Visible() && m.ModeIndex == ModeWriteWord && Practice()) GoOn();
     if (!IsHintBoxMode(m.ModeIndex)) return;
     // Which press this is lies in the captions alone: the box's F5 row shows the word of the word panel.
     if (m.hintBox.CueWordTextLabel.Caption() != m.wordPanel.WordEnglishTextLabel.Caption()) F5FirstPress();
@@ -277,7 +279,7 @@ void Inside::F5Key() {
 }
 
 void Inside::F5FirstPress() {
-    if (m.ModeIndex == ModeBack && m.BackSenDoneTip().Visible()) {
+    if (m.ModeIndex == ModeBack && m.modesElements.BackSenDoneTip().Visible()) {
         GoOn();
         return;
     }
@@ -309,12 +311,12 @@ void Inside::F5SecondPress() {
     switch (m.ModeIndex) {
         case ModeWriteWord:
             if (!Practice()) return;
-            if (m.WriteSenDoneTip().Visible()) GoOn();
+            if (m.modesElements.WriteSenDoneTip().Visible()) GoOn();
             else if (CueTokenIsWord()) m.dictation.WritWordNext();
             break;
         case ModeBack: {
             if (!Practice()) return;
-            if (m.BackSenDoneTip().Visible()) {
+            if (m.modesElements.BackSenDoneTip().Visible()) {
                 GoOn();
                 return;
             }
@@ -325,10 +327,10 @@ void Inside::F5SecondPress() {
             m.fillin.GetWord();
             m.resultsAndReverseInput.BackText.SetText("");
             m.dictation.FindNextBack();
-            m.BackTargetMarker().SetVisible(false);
+            m.modesElements.BackTargetMarker().SetVisible(false);
             m.audio.PlayUiSound(kWordRightSound);
             // Words shown through their cover by earlier first presses are masked again.
-            const long cover = m.EnglishCoverColorLabel().BackColor();
+            const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
             for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
                 if (m.reverseDictationRow.BackLabel[i].BackColor() == cover) m.reverseDictationRow.BackLabel[i].SetForeColor(cover);
             break;

@@ -6,6 +6,7 @@
 #include "app/controls/mode_panels.h"
 #include "app/main_form.h"
 #include "base/number.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
@@ -23,7 +24,9 @@
 #include "modes/held_keys.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
@@ -100,7 +103,7 @@ void Inside::Form_KeyDown(int& keyCode, int) {
 
 void Inside::KeyDownTail(int key) {
     const bool keepsWholeWord = key == ui::key::F9 || key == ui::key::F10 || key == ui::key::F11;
-    if (m.ModeIndex == ModeWriteWord && m.WriteWholeWordText().Visible() && !keepsWholeWord) m.dictation.ReturnWrite();
+    if (m.ModeIndex == ModeWriteWord && m.modesElements.WriteWholeWordText().Visible() && !keepsWholeWord) m.dictation.ReturnWrite();
     if (m.ModeIndex == ModeWriteWord || (m.ModeIndex == ModeBack && key != ui::key::Control))
         dictionary::HideWordPanel(m);
 }
@@ -120,23 +123,23 @@ void ReleaseHeldKeys(Modes& keys) { keys.SenSetWord = keys.AllSetWord = keys.Ctr
 void Inside::BackspaceKey() {
     switch (m.ModeIndex) {
         case ModeCurrentWord:
-            if (m.CurrentWordRightTip().Visible()) EmptyFillInBox();
+            if (m.modesElements.CurrentWordRightTip().Visible()) EmptyFillInBox();
             break;
         case ModeBack:
-            if (m.BackWordRightTip().Visible()) {
+            if (m.modesElements.BackWordRightTip().Visible()) {
                 m.resultsAndReverseInput.BackText.SetText("");
-                m.BackTargetMarker().SetVisible(false);
+                m.modesElements.BackTargetMarker().SetVisible(false);
             }
             break;
         case ModeWriteWord:
-            if (m.WriteWordRightTip().Visible()) {
+            if (m.modesElements.WriteWordRightTip().Visible()) {
                 m.wordDictation.WriteWordText.SetText("");
                 m.dictation.WordRightCount = 0;
             }
             break;
-        case ModeWrite: m.PenSenRightTip().SetVisible(false); break;
+        case ModeWrite: m.modesElements.PenSenRightTip().SetVisible(false); break;
         case ModeVoice:
-            if (m.RecordWordRightTip().Visible()) m.RecordCopyText().SetText("");
+            if (m.modesElements.RecordWordRightTip().Visible()) m.contentElements.RecordCopyText().SetText("");
             break;
         default: break;
     }
@@ -145,18 +148,18 @@ void Inside::BackspaceKey() {
 void Inside::SpaceKey() {
     const double score = base::Val(m.sentenceScore.SenFractionLabel.Caption());
     const bool belowPass = score < m.menus.SetFraction;
-    if (m.ModeIndex == ModeBack && m.BackSenDoneTip().Visible()) {
-        if (!Practice() && belowPass && !m.BackSenDonePicture().Visible()) m.dictation.BackToRest();
+    if (m.ModeIndex == ModeBack && m.modesElements.BackSenDoneTip().Visible()) {
+        if (!Practice() && belowPass && !m.presenterElements.BackSenDonePicture().Visible()) m.dictation.BackToRest();
         else GoOn();
         m.resultsAndReverseInput.BackText.SetText("");
-        m.BackTargetMarker().SetVisible(false);
+        m.modesElements.BackTargetMarker().SetVisible(false);
     }
-    if (m.ModeIndex == ModeWriteWord && m.WriteSenDoneTip().Visible() && Practice()) {
+    if (m.ModeIndex == ModeWriteWord && m.modesElements.WriteSenDoneTip().Visible() && Practice()) {
         GoOn();
         m.loaderTimers.Timer18.Restart();
     }
-    if (m.ModeIndex == ModeWriteWord && m.WriteSenDoneTip().Visible() && !Practice()) {
-        if (belowPass && !m.WriteSenDonePicture().Visible()) {
+    if (m.ModeIndex == ModeWriteWord && m.modesElements.WriteSenDoneTip().Visible() && !Practice()) {
+        if (belowPass && !m.presenterElements.WriteSenDonePicture().Visible()) {
             m.dictation.WriteToRest();
         } else {
             GoOn();

@@ -4,6 +4,7 @@
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "content/catalogue.h"
+#include "content/content_elements.h"
 #include "content/recording_rule.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
@@ -18,7 +19,9 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/face.h"
@@ -52,23 +55,23 @@ void Inside::ModeSelect() {
     Guarded([&] { m.audio.CloseTimer(); });
     m.fillin.FillInLetterCount = 0;
     m.dictation.HintBoxLetterCount = 0;
-    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice})
+    for (ui::PictureBox* notice : {&m.modesElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice})
         Guarded([&] { notice->SetVisible(false); });
     ResetHintBox();
-    Guarded([&] { m.BackToFirstTip().SetVisible(false); });
+    Guarded([&] { m.contentElements.BackToFirstTip().SetVisible(false); });
     Guarded([&] { m.reading.AlignFirstSentenceIcons(); });
     ShowTestProgress();
     Guarded([&] {
         if (!content::IsNoteBook(m.CurrentBook)) m.video.SetBookTreeView();
         else if (m.reading.PointKind == 1) m.video.SetNoteTreeView();
     });
-    for (ui::PictureBox* tip : {&m.CueAutoFillTip(), &m.PhraseCueTip(), &m.SenTipPicture()})
+    for (ui::PictureBox* tip : {&m.modesElements.CueAutoFillTip(), &m.modesElements.PhraseCueTip(), &m.modesElements.SenTipPicture()})
         Guarded([&] { tip->SetVisible(false); });
     Guarded([&] { m.dictation.SetWriteSenLayout(); });
     Guarded([&] {
         m.tabs.TabImage[ModeVideo].SetVisible(videoCourse);
         m.tabs.VideoTabCaption.SetVisible(videoCourse);
-        m.TitleIcon().SetVisible(!videoCourse);
+        m.modesElements.TitleIcon().SetVisible(!videoCourse);
     });
     Guarded([&] { m.video.SetMovieSize(); });
     Guarded([&] { m.dictionary.Form3.Hide(); });
@@ -118,12 +121,12 @@ void Inside::ShowTestProgress() {
                       (m.ModeIndex == ModeBack && m.form2.dictation.BackTestSet.Exists(1) &&
                        m.form2.dictation.BackTestSet[1].Checked());
     ui::Guarded([&] {
-        m.TestProgressPicture().SetVisible(test);
+        m.modesElements.TestProgressPicture().SetVisible(test);
         dictation::GiveWayToProgressRow(m);
         if (!test) return;
         const bool passed = m.presenter.DictationPassMark == "1";
-        m.WriteSenDonePicture().SetVisible(passed);
-        m.BackSenDonePicture().SetVisible(passed);
+        m.presenterElements.WriteSenDonePicture().SetVisible(passed);
+        m.presenterElements.BackSenDonePicture().SetVisible(passed);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/key_word_button_controls.h"
+#include "modes/modes_elements.h"
 
 namespace modes {
 
@@ -48,13 +49,13 @@ void Inside::BindHandlers() {
 }
 
 void Inside::LoadOwnElements() {
-    for (int i : {M::kBackSenDoneTip, M::kBackInputPicture, M::kWriteSenDoneTip, M::kBackWordRightTip,
-                  M::kRecordWordRightTip, M::kRecordFirstWordNotice, M::kVoiceAdjustPicture, M::kBackTargetMarker,
-                  M::kCueAutoFillTip, M::kTestProgressPicture, M::kFirstSenNotice, M::kPenSenRightTip,
-                  M::kWriteWordRightTip, M::kPhraseCueTip, M::kSenTipPicture}) {
+    for (int i : {modes::ModesElements::kBackSenDoneTip, modes::ModesElements::kBackInputPicture, modes::ModesElements::kWriteSenDoneTip, modes::ModesElements::kBackWordRightTip,
+                  modes::ModesElements::kRecordWordRightTip, modes::ModesElements::kRecordFirstWordNotice, modes::ModesElements::kVoiceAdjustPicture, modes::ModesElements::kBackTargetMarker,
+                  modes::ModesElements::kCueAutoFillTip, modes::ModesElements::kTestProgressPicture, modes::ModesElements::kFirstSenNotice, modes::ModesElements::kPenSenRightTip,
+                  modes::ModesElements::kWriteWordRightTip, modes::ModesElements::kPhraseCueTip, modes::ModesElements::kSenTipPicture}) {
         m.Picture7.LoadIfMissing(i);
     }
-    m.Text1.LoadIfMissing(M::kWriteWholeWordText);
+    m.Text1.LoadIfMissing(modes::ModesElements::kWriteWholeWordText);
     for (int i = 1; i <= 5; ++i) m.hintBox.CueOrderPicture.LoadIfMissing(i);
     // Word fill-in's hint row: each hint as wide as its text, the next one after it.
     for (int i = 0; i <= 4; ++i) m.fillInHints.CurrentWordTextLabel.LoadIfMissing(i).SetAutoSize(true);

@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
+#include "modes/modes_elements.h"
 #include "ui/guarded.h"
 
 namespace modes {
@@ -62,7 +63,7 @@ void Inside::BuildTabStrip() {
     m.tabs.TabCaptionLabel[0].SetVisible(false);
     m.tabs.ModeShape[0].SetVisible(false);
 
-    ui::Image& title = m.IconImage.LoadIfMissing(app::MainControls::kTitleIcon);
+    ui::Image& title = m.IconImage.LoadIfMissing(modes::ModesElements::kTitleIcon);
     title.Move(kTitleIconLeft * r, kTitleIconTop * r, kTitleIconWidth * r, kTitleIconHeight * r);
     title.SetVisible(true);
 
@@ -71,9 +72,9 @@ void Inside::BuildTabStrip() {
         double top, width, height;
         long color;
     };
-    for (const Mark& mark : {Mark{app::MainControls::kOuterTabMark, kOuterMarkTop, kOuterMarkWidth,
+    for (const Mark& mark : {Mark{modes::ModesElements::kOuterTabMark, kOuterMarkTop, kOuterMarkWidth,
                                   kOuterMarkHeight, kOuterMarkColor},
-                             Mark{app::MainControls::kInnerTabMark, kInnerMarkTop, kInnerMarkWidth,
+                             Mark{modes::ModesElements::kInnerTabMark, kInnerMarkTop, kInnerMarkWidth,
                                   kInnerMarkHeight, kInnerMarkColor}}) {
         ui::Shape& shape = m.tabs.ModeShape.LoadIfMissing(mark.index);
         shape.SetShapeKind(kRoundedRectangle);
@@ -91,9 +92,9 @@ void Inside::MoveTabMarker() {
     if (!tab) return;
     const double r = m.DpiRatio;
     ui::Guarded([&] {
-        ui::Shape& outer = m.tabs.ModeShape[app::MainControls::kOuterTabMark];
+        ui::Shape& outer = m.tabs.ModeShape[modes::ModesElements::kOuterTabMark];
         outer.SetLeft(tab->Left() - kOuterMarkOffset * r);
-        m.tabs.ModeShape[app::MainControls::kInnerTabMark].SetLeft(outer.Left() + kInnerMarkOffset * r);
+        m.tabs.ModeShape[modes::ModesElements::kInnerTabMark].SetLeft(outer.Left() + kInnerMarkOffset * r);
     });
 }
 

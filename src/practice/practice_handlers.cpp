@@ -23,6 +23,9 @@
 #include "practice/recall_step_controls.h"
 #include "practice/translation_page_controls.h"
 #include "practice/translation_reset_controls.h"
+#include "app/settings_elements.h"
+#include "layout/layout_elements.h"
+#include "modes/modes_elements.h"
 
 namespace practice {
 
@@ -83,14 +86,14 @@ void Practice::BuildPanels() {
     m.practicePanel.OrderRightTipBorder.SetVisible(true);
     m.orderingTip.OrderRightTip.SetVisible(false);
     // The next slot's marker: a small orange block.
-    ui::Label& marker = m.OrderSlotMarker();
+    ui::Label& marker = m.layoutElements.OrderSlotMarker();
     marker.SetCaption("");
     marker.SetBackStyle(ui::Opaque);
     marker.SetBackColor(ui::RGB(255, 140, 0));
     // The word list's reset link, shown while its picture shows.
     using M = app::MainControls;
-    ui::Label& reset = m.Label1.LoadIfMissing(M::kWordListResetLink);
-    reset.SetContainer(&m.Picture7.LoadIfMissing(M::kWordListResetPicture));
+    ui::Label& reset = m.Label1.LoadIfMissing(modes::ModesElements::kWordListResetLink);
+    reset.SetContainer(&m.Picture7.LoadIfMissing(app::SettingsElements::kWordListResetPicture));
     reset.SetAutoSize(true);
     reset.Move(60, 30);
     reset.SetVisible(true);

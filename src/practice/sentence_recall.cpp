@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
+#include "content/content_elements.h"
 #include "dictation/face.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
@@ -14,11 +15,13 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "reading/page_colour.h"
 #include "reading/sentence_start_controls.h"
@@ -49,14 +52,14 @@ bool Practice::RecallWordCovered(int token) const {
 
 void Practice::SetRecallWordShown(int token, bool shown) {
     ui::Label& l = m.recallRow.ClickWordLabel[token];
-    const long cover = m.EnglishCoverColorLabel().BackColor();
+    const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     l.SetForeColor(shown ? ui::color::Black : cover);
     l.SetBackColor(shown ? reading::PageColour(m) : cover);
     m.recallRow.ClickWordLine[token].SetVisible(!shown);
 }
 
 bool Practice::AnyRecallWordCovered() const {
-    const long cover = m.EnglishCoverColorLabel().BackColor();
+    const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount && m.recallRow.ClickWordLabel.Exists(i); ++i)
         if (m.recallRow.ClickWordLabel[i].BackColor() == cover) return true;
     return false;
@@ -82,7 +85,7 @@ void Practice::ClickToRest() {
     m.presenter.LastCueWord.clear();
     if (m.presenter.ClickChineseCheck == 0) {
         m.recallChinese.ClickWordChineseLabel.SetVisible(false);
-        m.ClickChineseCoverLabel().SetVisible(true);
+        m.modesElements.ClickChineseCoverLabel().SetVisible(true);
     }
 }
 
@@ -111,8 +114,8 @@ void Practice::OpenFreshHintBox() {
 // --- The tokens ---
 
 void Practice::ClickWordLabel_MouseDown(int token) {
-    m.CueAutoFillTip().SetVisible(false);
-    m.PhraseCueTip().SetVisible(false);
+    m.modesElements.CueAutoFillTip().SetVisible(false);
+    m.modesElements.PhraseCueTip().SetVisible(false);
     if (IsRecallWord(token)) PlayPressSound();
     dictionary::HideWordPanel(m);
 }
@@ -160,7 +163,7 @@ void Practice::ClickWordModeCommand_Click(int index) {
                 ShowEveryRecallWord();
             } else if (!m.recallChinese.ClickWordChineseLabel.Visible()) {
                 m.recallChinese.ClickWordChineseLabel.SetVisible(true);
-                m.ClickChineseCoverLabel().SetVisible(false);
+                m.modesElements.ClickChineseCoverLabel().SetVisible(false);
             } else {
                 RecallGoOn();
             }
@@ -174,8 +177,8 @@ void Practice::ClickWordModeCommand_MouseDown(int index, int button) {
 }
 
 void Practice::ClickWordModePicture_Click() {
-    m.CueAutoFillTip().SetVisible(false);
-    m.PhraseCueTip().SetVisible(false);
+    m.modesElements.CueAutoFillTip().SetVisible(false);
+    m.modesElements.PhraseCueTip().SetVisible(false);
     const bool boxClosed = !m.hintBoxFrame.WordCuePicture.Visible();
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
     dictionary::HideWordPanel(m);
@@ -188,7 +191,7 @@ void Practice::ClickWordModePicture_MouseDown(int button) {
 
 void Practice::ClickWordChineseLabel_Click() {
     m.recallChinese.ClickWordChineseLabel.SetVisible(false);
-    m.ClickChineseCoverLabel().SetVisible(true);
+    m.modesElements.ClickChineseCoverLabel().SetVisible(true);
 }
 
 void Practice::ClickSetChinese_Click() {
@@ -197,7 +200,7 @@ void Practice::ClickSetChinese_Click() {
     m.form2.practice.ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
     if (!show) m.recallChinese.ClickWordChineseLabel.SetMousePointer(kWordPointer);
     m.recallChinese.ClickWordChineseLabel.SetVisible(show);
-    m.ClickChineseCoverLabel().SetVisible(!show);
+    m.modesElements.ClickChineseCoverLabel().SetVisible(!show);
     check = show ? 1 : 0;
 }
 
@@ -216,12 +219,12 @@ void Practice::WordBegainCommand_Click() {
 }
 
 void Practice::ShowBackToFirstTip() {
-    m.BackToFirstTip().SetVisible(true);
+    m.contentElements.BackToFirstTip().SetVisible(true);
     m.loaderTimers.TipHideTimer().Restart();
 }
 
 void Practice::HideBackToFirstTip() {
-    if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.contentElements.BackToFirstTip().SetVisible(false);
 }
 
 }  // namespace practice

@@ -8,6 +8,7 @@
 #include "audio/menu_entries.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
@@ -17,6 +18,7 @@
 #include "practice/translation_key_sink_controls.h"
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "reading/page_colour.h"
 #include "ui/guarded.h"
@@ -39,7 +41,7 @@ bool Practice::EnglishCovered(int row) const { return m.lessonTexts.Text2[row].F
 
 void Practice::SetEnglishCovered(int row, bool covered) {
     ui::TextBox& box = m.lessonTexts.Text2[row];
-    const long cover = m.EnglishCoverColorLabel().BackColor();
+    const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     box.SetForeColor(covered ? cover : m.lessonTexts.Text2[0].ForeColor());
     box.SetBackColor(covered ? cover : reading::PageColour(m));
 }
@@ -76,7 +78,7 @@ void Practice::CoverRows() {
 }
 
 void Practice::ApplyPointMode(int clickMode) {
-    ui::Guarded([&] { m.TextModeTipLabel().SetCaption(PointModeTip(clickMode)); });
+    ui::Guarded([&] { m.layoutElements.TextModeTipLabel().SetCaption(PointModeTip(clickMode)); });
     m.ClickMode = clickMode;
     CoverRows();
 }

@@ -4,12 +4,14 @@
 // at a row whose word is hidden reads it.
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"
+#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "reading/face.h"
@@ -45,7 +47,7 @@ void Practice::ListMode() {
             m.wordListRows.WordChineseLabel[r].SetForeColor(hideMeanings ? page : normal);
         });
     }
-    ui::Guarded([&] { m.WordListResetPicture().SetVisible(mode != kBrowse); });
+    ui::Guarded([&] { m.settingsElements.WordListResetPicture().SetVisible(mode != kBrowse); });
 }
 
 void Practice::WordPoint_Click(int index) {
@@ -68,7 +70,7 @@ void Practice::EnglishClickLabel_Click(int row) {
             m.wordListRows.WordPronLabel[row].SetForeColor(shown ? page : m.wordListRows.WordPronLabel[0].ForeColor());
         });
     }
-    m.SenTipPicture().SetVisible(false);
+    m.modesElements.SenTipPicture().SetVisible(false);
 }
 
 void Practice::ChineseClickLabel_Click(int row) {
@@ -82,7 +84,7 @@ void Practice::ChineseClickLabel_Click(int row) {
             meaning.SetForeColor(meaning.ForeColor() == normal ? reading::PageColour(m) : normal);
         });
     }
-    m.SenTipPicture().SetVisible(false);
+    m.modesElements.SenTipPicture().SetVisible(false);
 }
 
 // A row is read 250 ms after the pointer enters it, and once only until the pointer has
@@ -96,7 +98,7 @@ void Practice::WordListCell_MouseMove(int row) {
         m.loaderTimers.WordHoverReadTimer().SetEnabled(false);
         WordListRow = row;
         m.loaderTimers.WordHoverReadTimer().SetEnabled(true);
-        m.SenTipPicture().SetVisible(false);
+        m.modesElements.SenTipPicture().SetVisible(false);
     }
     armed = row;
 }

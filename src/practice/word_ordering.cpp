@@ -12,8 +12,10 @@
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "layout/face.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
+#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
@@ -22,6 +24,7 @@
 #include "practice/practice_controls.h"
 #include "practice/practice_rules.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
 #include "reading/page_colour.h"
@@ -92,7 +95,7 @@ void Practice::OrderNextSlot() {
     }
     ui::Guarded([&] {
         const ui::Label& slot = m.orderingSlots.OrderLabel[OrderNextWord];
-        m.OrderSlotMarker().Move(slot.Left() + slot.Width() / 2 - 60 * r, slot.Top() + slot.Height() / 2 - 60 * r);
+        m.layoutElements.OrderSlotMarker().Move(slot.Left() + slot.Width() / 2 - 60 * r, slot.Top() + slot.Height() / 2 - 60 * r);
     });
     const int blanks = m.presenter.BlankCount;
     if (found || blanks <= 0) return;
@@ -105,8 +108,8 @@ void Practice::OrderNextSlot() {
         m.practicePanel.OrderRightTipBorder.SetWidth(banner.Width());
         banner.SetVisible(true);
         const ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
-        m.OrderChineseLabel().SetTop(chinese.Top());
-        m.OrderChineseCoverLabel().SetTop(chinese.Top());
+        m.modesElements.OrderChineseLabel().SetTop(chinese.Top());
+        m.modesElements.OrderChineseCoverLabel().SetTop(chinese.Top());
         banner.SetTop(chinese.Top() + chinese.Height() + 138 * r);
     });
 }
@@ -131,8 +134,8 @@ void Practice::RestOrder() {
     if (n >= 1 && m.orderingChoices.ShowClickLabel.Exists(n)) {
         const ui::Label& last = m.orderingChoices.ShowClickLabel[n];
         const double top = last.Top() + last.Height() + 150 * r;
-        m.OrderChineseLabel().SetTop(top);
-        m.OrderChineseCoverLabel().SetTop(top);
+        m.modesElements.OrderChineseLabel().SetTop(top);
+        m.modesElements.OrderChineseCoverLabel().SetTop(top);
     }
 }
 
@@ -185,7 +188,7 @@ void Practice::ShowClickLabel_MouseMove(int choice) {
         PaintChoices(reading::PageColour(m));
         OrderHoverIndex = choice;
     }
-    m.orderingChoices.ShowClickLabel[choice].SetBackColor(m.EnglishCoverColorLabel().BackColor());
+    m.orderingChoices.ShowClickLabel[choice].SetBackColor(m.presenterElements.EnglishCoverColorLabel().BackColor());
 }
 
 // --- The sentence's labels and the panel ---
@@ -251,9 +254,9 @@ void Practice::OrderSetChinese_Click() {
     int& check = m.presenter.OrderChineseCheck;
     const bool show = check == 0;
     m.form2.practice.OrderSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
-    if (!show) m.OrderChineseLabel().SetMousePointer(kWordPointer);
-    m.OrderChineseLabel().SetVisible(show);
-    m.OrderChineseCoverLabel().SetVisible(!show);
+    if (!show) m.modesElements.OrderChineseLabel().SetMousePointer(kWordPointer);
+    m.modesElements.OrderChineseLabel().SetVisible(show);
+    m.modesElements.OrderChineseCoverLabel().SetVisible(!show);
     check = show ? 1 : 0;
 }
 

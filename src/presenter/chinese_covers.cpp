@@ -6,6 +6,7 @@
 #include "dictation/word_dictation_chinese_controls.h"
 #include "layout/face.h"
 #include "menus/form2.h"
+#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/recall_chinese_controls.h"
 #include "presenter/guarded.h"
@@ -35,27 +36,27 @@ void ApplySetting(int setting, ui::Menu& item, ui::Label& translation, ui::Label
 void Inside::ShowChineseCovers() {
     const std::string chinese = m.sentenceChinese.SenChineseLabel.Caption();
     Guarded([&] {
-        for (ui::Label* copy : {&m.BackChineseLabel(), &m.CurrentWordChineseLabel(), &m.OrderChineseLabel()})
+        for (ui::Label* copy : {&m.modesElements.BackChineseLabel(), &m.modesElements.CurrentWordChineseLabel(), &m.modesElements.OrderChineseLabel()})
             copy->SetCaption(chinese);
     });
     const std::string cover = CoverText(chinese);
     Guarded([&] {
-        m.SenChineseCoverLabel().SetCaption(cover);
-        for (ui::Label* c : {&m.WriteChineseCoverLabel(), &m.BackChineseCoverLabel(), &m.CurrentWordChineseCoverLabel(),
-                             &m.OrderChineseCoverLabel(), &m.RecordChineseCoverLabel(), &m.ClickChineseCoverLabel()})
+        m.modesElements.SenChineseCoverLabel().SetCaption(cover);
+        for (ui::Label* c : {&m.modesElements.WriteChineseCoverLabel(), &m.modesElements.BackChineseCoverLabel(), &m.modesElements.CurrentWordChineseCoverLabel(),
+                             &m.modesElements.OrderChineseCoverLabel(), &m.modesElements.RecordChineseCoverLabel(), &m.modesElements.ClickChineseCoverLabel()})
             c->SetCaption(cover);
     });
     Guarded([&] { m.layout.SetChineseLabel(); });
     Guarded([&] {
-        const ui::Label& line = m.BackChineseLabel();
-        m.BackInputPicture().SetTop(line.Top() + line.Height() + 45 * m.DpiRatio);
+        const ui::Label& line = m.modesElements.BackChineseLabel();
+        m.modesElements.BackInputPicture().SetTop(line.Top() + line.Height() + 45 * m.DpiRatio);
     });
 
     menus::Form2& menu = m.form2;
-    Guarded([&] { ApplySetting(ClickChineseCheck, menu.practice.ClickSetChinese, m.recallChinese.ClickWordChineseLabel, m.ClickChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(WordChineseCheck, menu.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel, m.WriteChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(ClickChineseCheck, menu.practice.ClickSetChinese, m.recallChinese.ClickWordChineseLabel, m.modesElements.ClickChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(WordChineseCheck, menu.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel, m.modesElements.WriteChineseCoverLabel()); });
     Guarded([&] {
-        ApplySetting(SenChineseCheck, menu.sentenceStudy.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel());
+        ApplySetting(SenChineseCheck, menu.sentenceStudy.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.modesElements.SenChineseCoverLabel());
         const bool shown = SenChineseCheck != 0;
         m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && m.sentenceNote.SenNoteText.Text().empty());
         m.sentenceNote.SenNoteText.SetVisible(shown);
@@ -64,11 +65,11 @@ void Inside::ShowChineseCovers() {
         // Free spelling has no cover of its own: its one line shows either text.
         const bool shown = WriteChineseCheck != 0;
         m.spellingLines.WriteSenChineseLabel.SetCaption(shown ? chinese : cover);
-        m.spellingLines.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.SenChineseCoverLabel().ForeColor());
+        m.spellingLines.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.modesElements.SenChineseCoverLabel().ForeColor());
         menu.dictation.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
     });
-    Guarded([&] { ApplySetting(OrderChineseCheck, menu.practice.OrderSetChinese, m.OrderChineseLabel(), m.OrderChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(BackChineseCheck, menu.dictation.BackSetChinese, m.BackChineseLabel(), m.BackChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(OrderChineseCheck, menu.practice.OrderSetChinese, m.modesElements.OrderChineseLabel(), m.modesElements.OrderChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(BackChineseCheck, menu.dictation.BackSetChinese, m.modesElements.BackChineseLabel(), m.modesElements.BackChineseCoverLabel()); });
 }
 
 }  // namespace presenter

@@ -8,6 +8,8 @@
 #include "audio/face.h"
 #include "audio/voice_timing_box_controls.h"
 #include "base/number.h"
+#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/reverse_position_controls.h"
 #include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_controls.h"
@@ -21,6 +23,7 @@
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "modes/modes_elements.h"
 #include "practice/ordering_row_controls.h"
 #include "practice/recall_button_controls.h"
 #include "practice/recall_position_controls.h"
@@ -28,6 +31,7 @@
 #include "practice/recall_step_controls.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "reading/full_text_word_labels.h"
 #include "reading/mini_player_menu.h"
@@ -98,7 +102,7 @@ void Inside::ResetPanels() {
     // word-in-sentence study; word dictation without automatic hints finds its blank.
     if (m.ModeIndex == modes::ModeCurrentWord || m.ModeIndex == modes::ModeVoice) m.loaderTimers.Timer19.SetEnabled(true);
     if (m.ModeIndex == modes::ModeWriteWord && AutoCueMode == 0) m.loaderTimers.WriteWordResetTimer().SetEnabled(true);
-    Guarded([&] { m.WriteWordClickTip().SetVisible(false); });
+    Guarded([&] { m.dictationElements.WriteWordClickTip().SetVisible(false); });
     Guarded([&] {
         if (hasBlanks || m.WriteTestMode != 0) m.wordDictationButtons.WriteCommand[4].SetVisible(m.WriteTestMode != 0);
     });
@@ -135,16 +139,16 @@ void Inside::ResetPanels() {
     });
 
     // Leftover notices and tips; the free-spelling box; the key-sentence mark of sentence study.
-    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice,
-                                   &m.CueAutoFillTip(), &m.PhraseCueTip(), &m.BackToFirstTip(), &m.NextLessonTip()})
+    for (ui::PictureBox* notice : {&m.modesElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice,
+                                   &m.modesElements.CueAutoFillTip(), &m.modesElements.PhraseCueTip(), &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
         Guarded([&] { notice->SetVisible(false); });
     m.spelling.WriteText.SetWidth(Room(PenRowWidth - 60 * dpi));
     m.spelling.WriteText.SetHeight(Room(m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - layout::Layout::kPenInputFoot * dpi));
     LastCueWord.clear();
-    Guarded([&] { m.PenSenRightTip().SetVisible(false); });
+    Guarded([&] { m.modesElements.PenSenRightTip().SetVisible(false); });
     m.spelling.WriteText.SetText("");
     const ui::Label* first = At(reading::FullTextWordLabels(m), AllSenOffset + 1);
-    m.KeySenIcon().SetVisible(first && first->BackStyle() == ui::Opaque);
+    m.presenterElements.KeySenIcon().SetVisible(first && first->BackStyle() == ui::Opaque);
 
     // Voice-timing boxes: the record's own texts, or the backup engine's times in seconds.
     if (BackupEngine()) {
@@ -159,12 +163,12 @@ void Inside::ResetPanels() {
 }
 
 void Inside::ShowEndOfLessonTip() {
-    Guarded([&] { m.WriteWholeWordText().SetVisible(false); });
+    Guarded([&] { m.modesElements.WriteWholeWordText().SetVisible(false); });
     if (m.sentenceSteps.SenNextCommand.Enabled()) return;
     ui::PictureBox* tip = nullptr;
     switch (modes::Row(m.ModeIndex).lessonEndTip) {
-        case modes::LessonEndTip::BackToFirst: tip = &m.BackToFirstTip(); break;
-        case modes::LessonEndTip::NextLesson: tip = &m.NextLessonTip(); break;
+        case modes::LessonEndTip::BackToFirst: tip = &m.contentElements.BackToFirstTip(); break;
+        case modes::LessonEndTip::NextLesson: tip = &m.contentElements.NextLessonTip(); break;
         case modes::LessonEndTip::None: return;
     }
     tip->SetVisible(true);

@@ -4,11 +4,13 @@
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_tip_controls.h"
 #include "practice/practice.h"
@@ -52,15 +54,15 @@ void Inside::ResetOrderingAndReverse() {
     for (int i = 1; i <= BlankCount; ++i)
         if (ui::Label* choice = At(m.orderingChoices.ShowClickLabel, i)) choice->SetBackColor(page);
     order.OrderHoverIndex = 0;
-    Guarded([&] { m.BackWordRightTip().SetVisible(false); });
+    Guarded([&] { m.modesElements.BackWordRightTip().SetVisible(false); });
     m.resultsAndReverseInput.BackText.SetText("");
 }
 
 void Inside::PrepareBanners() {
     Guarded([&] { m.dictation.SetWritePicture(); });
     Guarded([&] {
-        ui::PictureBox& banner = m.BackSenDoneTip();
-        banner.SetWidth(m.BackSenDoneText().Width() + 180 * m.DpiRatio);
+        ui::PictureBox& banner = m.modesElements.BackSenDoneTip();
+        banner.SetWidth(m.dictationElements.BackSenDoneText().Width() + 180 * m.DpiRatio);
         m.tabs.BackSenDoneBorder().SetWidth(banner.Width());
     });
 }

@@ -9,6 +9,7 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/catalogue.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
@@ -20,9 +21,11 @@
 #include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "practice/ordering_row_controls.h"
 #include "practice/recall_button_controls.h"
 #include "presenter/guarded.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "reading/sentence_chinese_controls.h"
 #include "video/face.h"
@@ -42,17 +45,17 @@ std::unique_ptr<Presenter> MakePresenter(app::MainForm& form) { return std::make
 Inside::Inside(app::MainForm& form) : m(form) {
     // Elements of the shared arrays and of the panels' button arrays that showing a
     // sentence writes; their panels fill in the rest of their look.
-    Ensure(m.Picture7, {app::MainControls::kWriteSenDonePicture, app::MainControls::kBackSenDonePicture});
-    Ensure(m.IconImage, {app::MainControls::kKeySenIcon});
+    Ensure(m.Picture7, {presenter::PresenterElements::kWriteSenDonePicture, presenter::PresenterElements::kBackSenDonePicture});
+    Ensure(m.IconImage, {presenter::PresenterElements::kKeySenIcon});
     using M = app::MainControls;
-    Ensure(m.Label1, {M::kEnglishCoverColorLabel, M::kSenChineseCoverLabel, M::kWriteChineseCoverLabel,
-                      M::kBackChineseLabel, M::kBackChineseCoverLabel, M::kCurrentWordChineseLabel,
-                      M::kCurrentWordChineseCoverLabel, M::kOrderChineseLabel, M::kOrderChineseCoverLabel,
-                      M::kClickChineseCoverLabel, M::kRecordChineseCoverLabel});
-    Ensure(m.Picture7, {M::kBackInputPicture, M::kBackSenDoneTip, M::kBackWordRightTip, M::kPenSenRightTip,
-                        M::kRecordFirstWordNotice, M::kFirstSenNotice, M::kCueAutoFillTip, M::kPhraseCueTip,
-                        M::kBackToFirstTip, M::kNextLessonTip});
-    Ensure(m.Text1, {M::kWriteWholeWordText});
+    Ensure(m.Label1, {presenter::PresenterElements::kEnglishCoverColorLabel, modes::ModesElements::kSenChineseCoverLabel, modes::ModesElements::kWriteChineseCoverLabel,
+                      modes::ModesElements::kBackChineseLabel, modes::ModesElements::kBackChineseCoverLabel, modes::ModesElements::kCurrentWordChineseLabel,
+                      modes::ModesElements::kCurrentWordChineseCoverLabel, modes::ModesElements::kOrderChineseLabel, modes::ModesElements::kOrderChineseCoverLabel,
+                      modes::ModesElements::kClickChineseCoverLabel, modes::ModesElements::kRecordChineseCoverLabel});
+    Ensure(m.Picture7, {modes::ModesElements::kBackInputPicture, modes::ModesElements::kBackSenDoneTip, modes::ModesElements::kBackWordRightTip, modes::ModesElements::kPenSenRightTip,
+                        modes::ModesElements::kRecordFirstWordNotice, modes::ModesElements::kFirstSenNotice, modes::ModesElements::kCueAutoFillTip, modes::ModesElements::kPhraseCueTip,
+                        content::ContentElements::kBackToFirstTip, content::ContentElements::kNextLessonTip});
+    Ensure(m.Text1, {modes::ModesElements::kWriteWholeWordText});
     Ensure(m.fillInEntry.Command7, {2});
     Ensure(m.wordDictationButtons.WriteCommand, {0, 1, 2, 4, 5, 6, 9});
     Ensure(m.spellingRow.WriteModeCommand, {2, 3});
@@ -106,8 +109,8 @@ void Inside::ShowCurrentSen() {
     });
     Guarded([&] {
         // Reverse dictation: the banners hidden and the first covered word the target.
-        m.BackSenDoneTip().SetVisible(false);
-        m.BackWordRightTip().SetVisible(false);
+        m.modesElements.BackSenDoneTip().SetVisible(false);
+        m.modesElements.BackWordRightTip().SetVisible(false);
         m.resultsAndReverseInput.BackText.SetText("");
         m.dictation.BackWordIndex = 0;
         m.dictation.FindNextBack();

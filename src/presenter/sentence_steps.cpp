@@ -21,6 +21,7 @@
 #include "platform/media_player.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
+#include "presenter/presenter_elements.h"
 #include "presenter/sentence_rules.h"
 #include "reading/mini_chinese_controls.h"
 #include "reading/sentence_chinese_controls.h"
@@ -129,9 +130,9 @@ void Inside::ResetDictationInput() {
 
 void Inside::ShowDoneMarks() {
     const bool passed = DictationPassMark == "1";
-    if (m.WriteTestMode == 1) m.WriteSenDonePicture().SetVisible(passed);
+    if (m.WriteTestMode == 1) m.presenterElements.WriteSenDonePicture().SetVisible(passed);
     Guarded([&] {
-        if (m.form2.dictation.BackTestSet[1].Checked()) m.BackSenDonePicture().SetVisible(passed);
+        if (m.form2.dictation.BackTestSet[1].Checked()) m.presenterElements.BackSenDonePicture().SetVisible(passed);
     });
 }
 

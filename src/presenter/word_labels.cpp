@@ -14,6 +14,7 @@
 #include "practice/recall_row_controls.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
+#include "presenter/presenter_elements.h"
 #include "presenter/sentence_rules.h"
 #include "reading/page_colour.h"
 #include "video/subtitle_window.h"
@@ -106,7 +107,7 @@ void Inside::BuildToken(int i, std::string_view token) {
 
     const ui::Label& click = m.recallRow.ClickWordLabel[i];
     ui::Line& clickLine = m.recallRow.ClickWordLine.LoadIfMissing(i);
-    clickLine.SetBorderColor(m.EnglishCoverColorLabel().BackColor());
+    clickLine.SetBorderColor(m.presenterElements.EnglishCoverColorLabel().BackColor());
     Underline(clickLine, click);
     clickLine.SetVisible(true);
     ui::Line& writeLine = m.wordDictationRow.WriteWordLine.LoadIfMissing(i);
@@ -125,7 +126,7 @@ void Inside::SetExerciseStates(int i) {
     const bool blank = IsBlankCaption(m.wordRows.SenWordLabel[i].Caption());
     const int pointer = blank ? kCustomPointer : kArrowPointer;
     const long page = reading::PageColour(m);
-    const long cover = m.EnglishCoverColorLabel().BackColor();
+    const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     // Every copy of the sentence's tokens lies on the page colour.
     for (auto* words : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.fillInRow.CurrentWordSenLabel}) {
         (*words)[i].SetMousePointer(pointer);
@@ -164,9 +165,9 @@ void Inside::SetExerciseStates(int i) {
 
 void Inside::PlaceMarkersAfterLastWord() {
     const ui::Label& last = m.wordRows.SenWordLabel[SenWordCount];
-    ui::PictureBox& writeDone = m.WriteSenDonePicture();
-    ui::PictureBox& backDone = m.BackSenDonePicture();
-    ui::Image& keyIcon = m.KeySenIcon();
+    ui::PictureBox& writeDone = m.presenterElements.WriteSenDonePicture();
+    ui::PictureBox& backDone = m.presenterElements.BackSenDonePicture();
+    ui::Image& keyIcon = m.presenterElements.KeySenIcon();
     const double middle = last.Top() + last.Height() / 2;
     writeDone.SetTop(middle - writeDone.Height() / 2 - 15);
     backDone.SetTop(writeDone.Top());

@@ -14,6 +14,7 @@
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
+#include "modes/modes_elements.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/clicked_sentence.h"
@@ -83,7 +84,7 @@ void Inside::AllWordTextLabel_DblClick(int n) {
 
 void Inside::AllChineseLabel_Click() {
     dictionary::HideWordPanel(m);
-    m.SenTipPicture().SetVisible(false);
+    m.modesElements.SenTipPicture().SetVisible(false);
 }
 
 void Inside::AllChineseLabel_MouseDown(int button) {

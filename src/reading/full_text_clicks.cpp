@@ -11,6 +11,7 @@
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "content/catalogue.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/face.h"
@@ -20,6 +21,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/clicked_sentence.h"
@@ -62,13 +64,13 @@ void Inside::AllWordTextLabel_MouseUp(int n, int button) {
     PointKind = 1;
     if (button == kLeftButton) LeftClickOnWord(n);
     else if (button == kRightButton) RightClickOnWord(n);
-    m.SenTipPicture().SetVisible(false);
+    m.modesElements.SenTipPicture().SetVisible(false);
     m.modes.SetModeFocus();
 }
 
 void Inside::KeepPageTipsWhole() {
     ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
-    for (const ui::PictureBox* tip : {&m.AllRightClickTip(), &m.changeEngineTip.ChangeEngineTip}) {
+    for (const ui::PictureBox* tip : {&m.contentElements.AllRightClickTip(), &m.changeEngineTip.ChangeEngineTip}) {
         if (!tip->Visible() || tip->Container() != &page) continue;
         const double roomInView = m.fullTextView.AllWordTextPicture.ScaleHeight() - page.Top() - page.Height();
         const double grow = std::min(tip->Top() + tip->Height() - page.ScaleHeight(), roomInView);
@@ -92,7 +94,7 @@ void Inside::LeftClickOnWord(int n) {
     ++AllClickCount;
     const ui::Label& word = m.fullTextWords.AllWordTextLabel[n];
     const double tipLeft = word.Left() + word.Width() + 60 * r, tipTop = word.Top() + word.Height() + 30 * r;
-    ui::PictureBox& rightClickTip = m.AllRightClickTip();
+    ui::PictureBox& rightClickTip = m.contentElements.AllRightClickTip();
     rightClickTip.SetVisible(AllClickCount <= 1 && RunCount <= 2);
     PlaceBesideWord(rightClickTip, tipLeft, tipTop);
     m.changeEngineTip.ChangeEngineTip.SetVisible(AllClickCount == 2 && RunCount <= 1);
@@ -124,7 +126,7 @@ void Inside::RightClickOnWord(int n) {
     auto& words = m.fullTextWords.AllWordTextLabel;
     n = LookUpLabel([&](int k) { return std::string_view(words[k].Caption()); }, m.AllWordCount, n);
     AllCurrentWord = n;
-    m.AllRightClickTip().SetVisible(false);
+    m.contentElements.AllRightClickTip().SetVisible(false);
     const ClickedSentence c = UnderlineClickedSentence(n);
     ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
     // A neighbour that is no word of the sentence (a lone punctuation token, the end

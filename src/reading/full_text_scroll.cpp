@@ -4,11 +4,13 @@
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "content/catalogue.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "dictionary/word_panel_shown.h"
 #include "layout/page_bar.h"
 #include "menus/face.h"
 #include "menus/form2.h"
+#include "modes/modes_elements.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_page_controls.h"
@@ -64,17 +66,17 @@ void Inside::AllWordMainPicture_Click() {
 
 void Inside::AllWordTextPicture_Click() {
     dictionary::HideWordPanel(m);
-    m.AllRightClickTip().SetVisible(false);
+    m.contentElements.AllRightClickTip().SetVisible(false);
     m.fullTextPage.AllChineseTip.SetVisible(false);
     m.changeEngineTip.ChangeEngineTip.SetVisible(false);
-    m.SenTipPicture().SetVisible(false);
+    m.modesElements.SenTipPicture().SetVisible(false);
     m.NoteReadSen = true;
     FocusPage();
 }
 
 void Inside::AllWordModePicture_Click() {
     dictionary::HideWordPanel(m);
-    m.SenTipPicture().SetVisible(false);
+    m.modesElements.SenTipPicture().SetVisible(false);
     FocusPage();
 }
 

@@ -28,6 +28,9 @@
 #include "video/subtitle_window.h"
 #include "dictionary/word_panel_controls.h"
 #include "reading/mini_chinese_controls.h"
+#include "app/settings_elements.h"
+#include "audio/audio_elements.h"
+#include "reading/reading_elements.h"
 
 namespace reading {
 
@@ -60,7 +63,7 @@ void Inside::BindMiniPlayer() {
     m.miniChinese.MiniChineseTextLabel.MouseUp = [this](int, int, double, double) { OpenMiniMenu(); };
 
     // The strip's own look: the program's name on the grip, words and Chinese in black on it.
-    ui::Label& title = m.MiniTitleLabel();
+    ui::Label& title = m.readingElements.MiniTitleLabel();
     title.SetCaption("Tavrilo");
     title.SetFont({"新宋体", 9, true});
     title.SetForeColor(ui::color::White);
@@ -155,7 +158,7 @@ void Inside::SetMiniMode() {
     chinese.SetTop(Bottom(last) + 50 * r);
     chinese.SetAutoSize(true);
     if (chinese.Width() > lineLimit)
-        WrapToRow(chinese, m.MiniChineseMeasureLabel().Height(), lineLimit - chinese.Left(), r);
+        WrapToRow(chinese, m.settingsElements.MiniChineseMeasureLabel().Height(), lineLimit - chinese.Left(), r);
     if (RightEdge(chinese) > panel.Width()) {
         panel.SetWidth(RightEdge(chinese));
         m.SetWidth(panel.Width());
@@ -164,8 +167,8 @@ void Inside::SetMiniMode() {
     // The window may round its height to whole pixels; the panel follows what it got.
     panel.SetHeight(static_cast<double>(static_cast<long long>(m.Height())));
 
-    ui::Button& close = m.popupButtons.Command12[app::MainControls::kMiniCloseCommand];
-    ui::Button& minimise = m.popupButtons.Command12[app::MainControls::kMiniMinCommand];
+    ui::Button& close = m.popupButtons.Command12[audio::AudioElements::kMiniCloseCommand];
+    ui::Button& minimise = m.popupButtons.Command12[audio::AudioElements::kMiniMinCommand];
     close.SetLeft(panel.Width() - close.Width() - 15 * r);
     minimise.SetLeft(close.Left() - minimise.Width());
 }

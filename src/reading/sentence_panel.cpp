@@ -8,6 +8,7 @@
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "content/catalogue.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/note_popup_controls.h"
 #include "dictionary/face.h"
@@ -16,6 +17,7 @@
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
 #include "reading/sentence_chinese_check_controls.h"
@@ -72,7 +74,7 @@ void Inside::SenWordLabel_MouseUp(int i, int button) {
 
 void Inside::HideBackToFirstTip() {
     // The tip stays while the mouse rests on it (which stops its timer).
-    if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.contentElements.BackToFirstTip().SetVisible(false);
 }
 
 void Inside::SenModePicture_MouseMove() {
@@ -86,7 +88,7 @@ void Inside::SenModePicture_MouseDown(int button) {
 
 void Inside::SenChineseLabel_Click() {
     dictionary::HideWordPanel(m);
-    app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), false);
+    app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.modesElements.SenChineseCoverLabel(), false);
     m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
     m.sentenceNote.SenNoteText.SetVisible(false);
 }
@@ -96,7 +98,7 @@ void Inside::SenModeChinese_Click() {
     m.presenter.SenChineseCheck = shown ? 1 : 0;
     m.form2.sentenceStudy.SenModeChinese.SetCaption(app::ChineseCaption(shown));
     app::ShowPictureFile(m, m.senChineseCheck.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
-    app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), shown);
+    app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.modesElements.SenChineseCoverLabel(), shown);
     m.sentenceNote.SenNoteText.SetVisible(shown);
     m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && m.sentenceNote.SenNoteText.Text().empty());
 }

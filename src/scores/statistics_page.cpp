@@ -19,6 +19,9 @@
 #include "scores/study_counts.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
+#include "audio/audio_elements.h"
+#include "modes/modes_elements.h"
+#include "scores/scores_elements.h"
 
 namespace scores {
 
@@ -69,7 +72,7 @@ void Scores::BindHandlers() {
 }
 
 void Scores::DesignStatPage() {
-    ui::PictureBox& page = m.StatPicture();
+    ui::PictureBox& page = m.audioElements.StatPicture();
     page.SetVisible(false);
     page.SetWidth(kPageWidth);
     page.SetHeight(kPageHeight);
@@ -143,8 +146,8 @@ void Scores::DesignStatPage() {
     const struct {
         int element;
         double left, top, width, height;
-    } buttons[] = {{M::kStatCloseCommands[0], 2490, 5940, 1290, 360},
-                   {M::kScoreRuleCommand, 3810, 5940, 1290, 360}};
+    } buttons[] = {{audio::AudioElements::kStatCloseCommands[0], 2490, 5940, 1290, 360},
+                   {audio::AudioElements::kScoreRuleCommand, 3810, 5940, 1290, 360}};
     for (const auto& b : buttons) {
         ui::Button& button = m.popupButtons.Command12.LoadIfMissing(b.element);
         button.SetContainer(&page);
@@ -153,26 +156,26 @@ void Scores::DesignStatPage() {
         button.SetVisible(true);
     }
     // The corner button stands in the title band, at the page's right end.
-    app::PlaceCloseButton(page, m.popupButtons.Command12.LoadIfMissing(M::kStatCloseCommands[1]), kCornerCloseWidth);
+    app::PlaceCloseButton(page, m.popupButtons.Command12.LoadIfMissing(audio::AudioElements::kStatCloseCommands[1]), kCornerCloseWidth);
 
-    ui::PictureBox& tip = m.Picture7.LoadIfMissing(M::kStarTip);
+    ui::PictureBox& tip = m.Picture7.LoadIfMissing(scores::ScoresElements::kStarTip);
     tip.SetContainer(&page);
     tip.SetBackColor(ui::color::White);
     tip.SetVisible(false);
-    ui::Label& tipText = m.Label1.LoadIfMissing(M::kStarTipLabel);
+    ui::Label& tipText = m.Label1.LoadIfMissing(scores::ScoresElements::kStarTipLabel);
     app::PlaceIn(tipText, tip, 60, 45);
     tipText.SetAutoSize(true);
     tip.SetHeight(285);
 
     m.statPage.Frame1.MouseMove = [this](int index, int, int, double, double) {
-        if (index == kStarsFrame) m.StarTip().SetVisible(false);
+        if (index == kStarsFrame) m.scoresElements.StarTip().SetVisible(false);
     };
 }
 
 void Scores::HelpTool_Click(int index) {
     switch (index) {
         case kEditSentenceItem: break;  // a submenu of its own
-        case kVoiceAdjustItem: m.VoiceAdjustPicture().SetVisible(true); break;
+        case kVoiceAdjustItem: m.modesElements.VoiceAdjustPicture().SetVisible(true); break;
         case kPhoneticsItem: ui::Guarded([&] { m.tutorials.Form19.Show(false, &m); }); break;
         case kGrammarItem: ui::Guarded([&] { m.tutorials.ShowGrammarTutorial(); }); break;
         case kStatisticsItem: OpenStatPage(); break;
@@ -188,7 +191,7 @@ void Scores::OpenStatPage() {
     m.loaderTimers.StudyClockTimer().SetEnabled(false);
     m.loaderTimers.SpokenClockTimer().SetEnabled(false);
     ui::Guarded([&] {
-        ui::PictureBox& page = m.StatPicture();
+        ui::PictureBox& page = m.audioElements.StatPicture();
         auto whole = [](double v) { return base::RoundHalfEven(v); };
         page.SetLeft(static_cast<double>(base::IntDiv(whole(m.Width()), 2) - base::IntDiv(whole(page.Width()), 2)) +
                      760 * r);
@@ -274,11 +277,11 @@ void Scores::StarIcon_MouseMove(int index) {
     if (!row) return;
     const double r = m.DpiRatio;
     const ui::Image& star = m.IconImage[index];
-    ui::PictureBox& tip = m.StarTip();
+    ui::PictureBox& tip = m.scoresElements.StarTip();
     tip.Move(star.Left() + 150 * r, star.Top() + star.Height() + 30 * r + m.statPage.Frame1[kStarsFrame].Top());
     tip.SetVisible(true);
     tip.ZOrder(0);
-    ui::Label& text = m.StarTipLabel();
+    ui::Label& text = m.scoresElements.StarTipLabel();
     text.SetCaption(">=" + std::to_string(row->thresholds[static_cast<std::size_t>(index - row->firstIcon)]) + "分");
     tip.SetWidth(text.Width() + 138 * r);
 }

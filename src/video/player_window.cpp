@@ -6,6 +6,7 @@
 #include "content/catalogue.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
+#include "layout/layout_elements.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
@@ -114,7 +115,7 @@ void Inside::WindowsMediaPlayer1_MouseMove() {
     ui::Guarded([&] { nearWords = InSubtitleWordBox(at, kTipBelowWords).value_or(false); });
     if (nearWords) return;
     ui::Guarded([&] { m.dictionary.Form3.Hide(); });
-    ui::Guarded([&] { m.VideoSenTipPicture().SetVisible(false); });
+    ui::Guarded([&] { m.layoutElements.VideoSenTipPicture().SetVisible(false); });
 }
 
 void Inside::WindowsMediaPlayer1_MouseUp(int button) {

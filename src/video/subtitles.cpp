@@ -7,14 +7,17 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "app/shown_states.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_shown.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
@@ -98,7 +101,7 @@ void Inside::LayOutChineseLine(double barWidth) {
     ui::Label& chinese = m.Form15.Label2;
     chinese.SetWordWrap(false);
     chinese.SetAutoSize(true);
-    const ui::Label& measure = m.SubtitleMeasureLabel();
+    const ui::Label& measure = m.settingsElements.SubtitleMeasureLabel();
     const ChineseLineBox box =
         FitChineseLine(chinese.Width(), chinese.Height(), barWidth, measure.Width(), measure.Height());
     if (box.wrapped) {
@@ -175,11 +178,11 @@ void Inside::Picture8_MouseUp() {
 }
 
 void Inside::Picture8_MouseMove() {
-    m.VideoSenTipPicture().SetVisible(false);
+    m.layoutElements.VideoSenTipPicture().SetVisible(false);
     const std::optional<bool> inside = InSubtitleWordBox(PointerTwips(), kTipBelowWords);
     if (inside.value_or(true)) return;
     m.dictionary.Form3.Hide();
-    m.VideoSenTipPicture().SetVisible(false);
+    m.layoutElements.VideoSenTipPicture().SetVisible(false);
 }
 
 void Inside::Picture4_MouseDown() {
@@ -188,7 +191,7 @@ void Inside::Picture4_MouseDown() {
 }
 
 void Inside::Picture4_MouseMove() {
-    for (ui::PictureBox* tip : {&m.NextLessonTip(), &m.SubtitleTip(), &m.VideoSenTipPicture()})
+    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.layoutElements.SubtitleTip(), &m.layoutElements.VideoSenTipPicture()})
         if (tip->Visible()) tip->SetVisible(false);
 }
 
@@ -241,12 +244,12 @@ void Inside::Label3_Click(int i) {
 
 // The English of sentence i in a tip over the strip, kept inside the panel.
 void Inside::Label3_MouseMove(int i) {
-    ui::PictureBox& tip = m.VideoSenTipPicture();
+    ui::PictureBox& tip = m.layoutElements.VideoSenTipPicture();
     tip.SetVisible(true);
     if (i == VideoSenTipIndex) return;
     VideoSenTipIndex = i;
     const double k = m.DpiRatio;
-    ui::Label& text = m.VideoSenTipLabel();
+    ui::Label& text = m.settingsElements.VideoSenTipLabel();
     ui::Guarded([&] { text.SetCaption(m.lessonTexts.EnglishTextLabel[i].Caption()); });
     tip.SetWidth(text.Width() + 210 * k);
     tip.SetLeft(m.lessonTexts.Label3[i].Left());

@@ -7,11 +7,13 @@
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "base/number.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -43,7 +45,7 @@ void Inside::BindToolbar() {
     m.videoTools.VideoPlayCommand.Click = [this] { VideoPlayCommand_Click(); };
     m.videoTools.VideoPlayCommand.MouseDown = [this](int button, int, double, double) { VideoPlayCommand_MouseDown(button); };
     m.videoBar.VideoModePicture.Click = [this] { m.dictionary.Form3.Hide(); };
-    m.videoBar.VideoModePicture.MouseMove = [this](int, int, double, double) { m.VideoSenTipPicture().SetVisible(false); };
+    m.videoBar.VideoModePicture.MouseMove = [this](int, int, double, double) { m.layoutElements.VideoSenTipPicture().SetVisible(false); };
 
     // The faces stand for the toolbar's pictures; the end-of-lesson tip names "■".
     const struct {
@@ -117,14 +119,14 @@ void Inside::VideoReadCommand_Click() {
     ShowSentence();
     m.audio.VoicePlay();
     m.videoTimer.VideoTimer.SetEnabled(true);
-    m.SubtitleTip().SetVisible(false);
+    m.layoutElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoPauseCommand_Click() {
     ShowPlaying(false);
     m.audio.VoicePause();
     m.videoTimer.VideoTimer.SetEnabled(false);
-    m.SubtitleTip().SetVisible(false);
+    m.layoutElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::StopForOneSentence() {
@@ -139,14 +141,14 @@ void Inside::VideoToFirst() {
     m.reading.GoToFirstSentence();
     m.audio.VoicePause();
     ShowPlaying(false);
-    m.SubtitleTip().SetVisible(false);
+    m.layoutElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoBackCommand_Click() {
     StopForOneSentence();
     if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
     else ShowPlaying(false);  // on sentence 1 nothing plays: the play button stays
-    m.SubtitleTip().SetVisible(false);
+    m.layoutElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoNextCommand_Click() {
@@ -154,12 +156,12 @@ void Inside::VideoNextCommand_Click() {
     if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else if (m.form2.content.AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else m.reading.GoToFirstSentence();
-    m.SubtitleTip().SetVisible(false);
+    m.layoutElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoNextCommand_MouseMove() {
     if (m.CurrentSentence != SentenceCount()) return;
-    m.NextLessonTip().SetVisible(true);
+    m.contentElements.NextLessonTip().SetVisible(true);
     m.loaderTimers.TipHideTimer().SetEnabled(true);
 }
 
@@ -167,7 +169,7 @@ void Inside::VideoPlayCommand_Click() {
     m.audioTimers.ReadTimer.SetEnabled(false);
     m.videoTimer.VideoTimer.SetEnabled(false);
     m.reading.SenPlayCommand_Click();
-    m.SubtitleTip().SetVisible(false);
+    m.layoutElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoPlayCommand_MouseDown(int button) {

@@ -32,6 +32,7 @@
 #include "dictation/face.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/course_edit_form.h"
@@ -350,7 +351,7 @@ const Write kMeaningEdited = {
         s.m.dictionary.FindCurrentWord();
         dictionary::Inside& words = dictionary::InsideOf(s.m.dictionary);
         words.EditWordChinese();
-        s.m.WordChineseEditText().SetText("盼望");
+        s.m.dictionaryElements.WordChineseEditText().SetText("盼望");
         words.WordChineseEditText_LostFocus();
         return Made();
     },

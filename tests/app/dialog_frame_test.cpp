@@ -10,6 +10,7 @@
 
 #include "app/main_controls.h"
 #include "app/picture_size.h"
+#include "audio/audio_elements.h"
 #include "ui/button.h"
 #include "ui/headless/headless_environment.h"
 #include "ui/rich_text_box.h"
@@ -128,7 +129,7 @@ TEST_F(DialogFrameTest, TheTitleRowShowsOnlyItsIconAndWholeCaptionAndTheCloseBut
     EXPECT_TRUE(title.Visible());
     EXPECT_TRUE(title.AutoSize());
     EXPECT_GT(title.Width(), 0);
-    EXPECT_EQ(d->ExitCommand.Caption(), app::MainControls::kCloseButtonFace);
+    EXPECT_EQ(d->ExitCommand.Caption(), audio::AudioElements::kCloseButtonFace);
 }
 
 // The close button stands in the background's title band (30 pixels), from its top to its

@@ -7,7 +7,9 @@
 #include "app/controls/sentence_measures.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "app/startup_fixture.h"
+#include "content/content_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
@@ -23,6 +25,7 @@
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/sentence_fonts.h"
+#include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_chinese_controls.h"
@@ -68,11 +71,11 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
         app::MainForm& m = s.m();
         const double size = std::stod(c.size);
         EXPECT_EQ(m.wordRows.SenWordLabel[0].Font(), (ui::Font{c.name, size}));
-        ExpectFont(m.RecordCurrentWordLabel(), c.name, c.current);
-        ExpectFont(m.RecordWordPronLabel(), "pron", c.pron, true);  // the phonetic face stays
+        ExpectFont(m.settingsElements.RecordCurrentWordLabel(), c.name, c.current);
+        ExpectFont(m.modesElements.RecordWordPronLabel(), "pron", c.pron, true);  // the phonetic face stays
         ExpectFont(m.wordStudyRow.RecordWordLabel[0], c.name, c.row);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
-                 &m.wordDictation.WriteWordText, &m.spelling.WriteText, &m.fillInEntry.CurrentWordWriteText, &m.InputMeasureLabel(), &m.MinInputWidthLabel(),
+                 &m.wordDictation.WriteWordText, &m.spelling.WriteText, &m.fillInEntry.CurrentWordWriteText, &m.settingsElements.InputMeasureLabel(), &m.settingsElements.MinInputWidthLabel(),
                  &m.sentenceMeasures.SenEnglishMeasureLabel, &m.spellingMeasure.Label4[0]})
             EXPECT_EQ(same->Font(), (ui::Font{c.name, size})) << same->Path();
         // Free spelling's sentence takes the size; its face is that of its view (masked
@@ -81,12 +84,12 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
             EXPECT_DOUBLE_EQ(sized->Font().Size, size) << sized->Path();
         // Face only: the boxes and templates keep their designed size.
         for (const ui::Control* face : std::initializer_list<const ui::Control*>{
-                 &m.resultsAndReverseInput.BackText, &m.WriteWholeWordText(), &m.RecordCopyText(), &m.reverseDictationRow.BackLabel[0], &m.orderingSlots.OrderLabel[0],
-                 &m.orderingChoices.ShowClickLabel[0], &m.BackInputMeasureLabel()})
+                 &m.resultsAndReverseInput.BackText, &m.modesElements.WriteWholeWordText(), &m.contentElements.RecordCopyText(), &m.reverseDictationRow.BackLabel[0], &m.orderingSlots.OrderLabel[0],
+                 &m.orderingChoices.ShowClickLabel[0], &m.settingsElements.BackInputMeasureLabel()})
             EXPECT_EQ(face->Font(), (ui::Font{c.name, 18})) << face->Path();
         // The hint box's word row shows its placeholder for the sentence shown, in its own face.
         EXPECT_EQ(m.hintBox.CueWordTextLabel.Font(), (ui::Font{"新宋体", 9}));
-        EXPECT_EQ(m.WordListMeasureLabel().Font(), (ui::Font{c.name, 12}));
+        EXPECT_EQ(m.settingsElements.WordListMeasureLabel().Font(), (ui::Font{c.name, 12}));
         EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[0].Font().Name, c.name) << "the fill-in word takes the English face";
     }
 }
@@ -107,10 +110,10 @@ TEST(FontsRestored, TheSentenceChineseFontAndTheHintFactors) {
         const double size = std::stod(c.size);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
                  &m.sentenceMeasures.SenChineseMeasureLabel, &m.spellingLines.WriteSenChineseLabel, &m.recallChinese.ClickWordChineseLabel, &m.wordStudyChinese.VoiceChineseTextLabel,
-                 &m.wordDictationChinese.WriteWordChineseLabel, &m.RecordWordChineseLabel(), &m.BackChineseLabel(), &m.OrderChineseLabel(),
-                 &m.CurrentWordChineseLabel()})
+                 &m.wordDictationChinese.WriteWordChineseLabel, &m.modesElements.RecordWordChineseLabel(), &m.modesElements.BackChineseLabel(), &m.modesElements.OrderChineseLabel(),
+                 &m.modesElements.CurrentWordChineseLabel()})
             EXPECT_EQ(same->Font(), (ui::Font{"楷体", size})) << same->Path();
-        for (const ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->Font(), (ui::Font{"楷体", size})) << cover->Path();
+        for (const ui::Label* cover : m.modesElements.ChineseCoverLabels()) EXPECT_EQ(cover->Font(), (ui::Font{"楷体", size})) << cover->Path();
     }
 }
 
@@ -119,11 +122,11 @@ TEST(FontsRestored, SubtitleAndMiniFontsReachTheirMeasuringLabels) {
     app::MainForm& m = s.m();
     EXPECT_EQ(m.Form15.Label1[0].Font(), (ui::Font{"Verdana", 30, true})) << "bold as designed";
     EXPECT_EQ(m.Form15.Label2.Font(), (ui::Font{"黑体", 20, true}));
-    EXPECT_EQ(m.SubtitleMeasureLabel().Font(), (ui::Font{"黑体", 20})) << "face and size only";
+    EXPECT_EQ(m.settingsElements.SubtitleMeasureLabel().Font(), (ui::Font{"黑体", 20})) << "face and size only";
     EXPECT_EQ(m.miniStrip.MiniEnglishTextLabel[0].Font(), (ui::Font{"Tahoma", 12}));
-    EXPECT_EQ(m.MiniEnglishMeasureLabel().Font(), (ui::Font{"Tahoma", 12}));
+    EXPECT_EQ(m.settingsElements.MiniEnglishMeasureLabel().Font(), (ui::Font{"Tahoma", 12}));
     EXPECT_EQ(m.miniChinese.MiniChineseTextLabel.Font(), (ui::Font{"楷体", 9}));
-    EXPECT_EQ(m.MiniChineseMeasureLabel().Font(), (ui::Font{"楷体", 9}));
+    EXPECT_EQ(m.settingsElements.MiniChineseMeasureLabel().Font(), (ui::Font{"楷体", 9}));
     EXPECT_TRUE(m.Form15.IsLoaded());
     EXPECT_FALSE(m.Form15.Visible()) << "the subtitle window is loaded hidden";
 }
@@ -155,7 +158,7 @@ TEST(FontsRestored, ARefusedSizeOrNameKeepsTheDesignFontEverywhere) {
             const ui::Control& target = copy.target(m);
             EXPECT_EQ(target.Font(), designFonts[target.Path()]) << target.Path();
         }
-        EXPECT_FLOAT_EQ(m.RecordCurrentWordLabel().Font().Size, 18 * 1.458);
+        EXPECT_FLOAT_EQ(m.settingsElements.RecordCurrentWordLabel().Font().Size, 18 * 1.458);
     }
 }
 
@@ -185,9 +188,9 @@ TEST(FontsRestored, WordStudyPanelStacksInItsFonts) {
         SCOPED_TRACE(size);
         Started s({{93, size}, {94, "14"}});
         app::MainForm& m = s.m();
-        const ui::Label& word = m.RecordCurrentWordLabel();
-        const ui::Label& pron = m.RecordWordPronLabel();
-        const ui::Label& meaning = m.RecordWordChineseLabel();
+        const ui::Label& word = m.settingsElements.RecordCurrentWordLabel();
+        const ui::Label& pron = m.modesElements.RecordWordPronLabel();
+        const ui::Label& meaning = m.modesElements.RecordWordChineseLabel();
         EXPECT_DOUBLE_EQ(pron.Top(), word.Top() + word.Height() + 150);
         EXPECT_DOUBLE_EQ(meaning.Top(), pron.Top() + pron.Height() + 150);
         EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[0].Top(), meaning.Top() + meaning.Height() + 230);

@@ -13,11 +13,13 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "app/settings_slots.h"
 #include "app/startup_fixture.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
@@ -42,10 +44,12 @@
 #include "menus/form2.h"
 #include "menus/page_colours.h"
 #include "modes/face.h"
+#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/recall_chinese_controls.h"
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_view_controls.h"
@@ -173,18 +177,18 @@ TEST(SlotsRestored, ReadEndChineseReadingAndTheWebDictionaryShowTheirValues) {
 TEST(ColoursRestored, CoverColoursReachTheRowsAndTheCovers) {
     Started s({{106, "15790320"}, {107, "14803425"}});
     app::MainForm& m = s.m();
-    EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), ui::RGB(240, 240, 240));
+    EXPECT_EQ(m.presenterElements.EnglishCoverColorLabel().BackColor(), ui::RGB(240, 240, 240));
     EXPECT_EQ(m.lessonTexts.EnglishTextLabel[0].BackColor(), ui::RGB(240, 240, 240));
-    EXPECT_EQ(m.ChineseCoverColorLabel().BackColor(), ui::RGB(225, 225, 225));
+    EXPECT_EQ(m.modesElements.ChineseCoverColorLabel().BackColor(), ui::RGB(225, 225, 225));
     EXPECT_EQ(m.lessonTexts.ChineseTextLabel[0].BackColor(), ui::RGB(225, 225, 225));
     EXPECT_EQ(m.lessonTexts.ChinesePointLabel[0].BackColor(), ui::RGB(225, 225, 225));
-    for (const ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->ForeColor(), ui::RGB(225, 225, 225));
-    EXPECT_NE(m.BackChineseLabel().ForeColor(), ui::RGB(225, 225, 225)) << "a Chinese line keeps its own colour";
+    for (const ui::Label* cover : m.modesElements.ChineseCoverLabels()) EXPECT_EQ(cover->ForeColor(), ui::RGB(225, 225, 225));
+    EXPECT_NE(m.modesElements.BackChineseLabel().ForeColor(), ui::RGB(225, 225, 225)) << "a Chinese line keeps its own colour";
 
     // A colour that is none: the first-start colours.
     Started unreadable({{106, ""}, {107, "red"}});
-    EXPECT_EQ(unreadable.m().EnglishCoverColorLabel().BackColor(), ui::RGB(240, 240, 240));
-    EXPECT_EQ(unreadable.m().ChineseCoverColorLabel().BackColor(), ui::RGB(235, 235, 235));
+    EXPECT_EQ(unreadable.m().presenterElements.EnglishCoverColorLabel().BackColor(), ui::RGB(240, 240, 240));
+    EXPECT_EQ(unreadable.m().modesElements.ChineseCoverColorLabel().BackColor(), ui::RGB(235, 235, 235));
 }
 
 // --- Read counts, intervals and hints ---
@@ -274,21 +278,21 @@ TEST(DisplayRestored, ChineseLinesCoversCaptionsAndTheNote) {
     app::MainForm& m = hidden.m();
     EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
-    EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
+    EXPECT_TRUE(m.modesElements.SenChineseCoverLabel().Visible());
     EXPECT_EQ(m.sentenceChinese.SenChineseLabel.MousePointer(), 99);
     EXPECT_FALSE(m.sentenceNote.SenNoteText.Visible()) << "the note hides with the Chinese";
     EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
     EXPECT_EQ(m.form2.practice.ClickSetChinese.Caption(), "显示中文");
-    EXPECT_TRUE(m.ClickChineseCoverLabel().Visible());
+    EXPECT_TRUE(m.modesElements.ClickChineseCoverLabel().Visible());
     EXPECT_EQ(m.form2.dictation.BackSetChinese.Caption(), "显示中文");
-    EXPECT_FALSE(m.BackChineseLabel().Visible());
+    EXPECT_FALSE(m.modesElements.BackChineseLabel().Visible());
     EXPECT_EQ(m.form2.miniPlayer.MiniChinese.Caption(), "隐藏中文") << "0 shows the mini player's Chinese";
 
     Started shown({{19, "2"}, {20, "1"}, {44, "1"}, {60, "1"}});
     app::MainForm& n = shown.m();
     EXPECT_EQ(n.form2.sentenceStudy.SenModeChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(n.sentenceChinese.SenChineseLabel.Visible());
-    EXPECT_FALSE(n.SenChineseCoverLabel().Visible());
+    EXPECT_FALSE(n.modesElements.SenChineseCoverLabel().Visible());
     EXPECT_TRUE(n.sentenceNote.SenNoteText.Visible());
     EXPECT_EQ(n.form2.practice.ClickSetChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(n.recallChinese.ClickWordChineseLabel.Visible());
@@ -411,14 +415,14 @@ TEST(PageColourRestored, ASchemeColourTicksItsItemAndSetsItsHeader) {
         app::MainForm& m = s.m();
         EXPECT_EQ(m.form2.BackColorSet.TickedIndex(), c.item);
         EXPECT_LE(m.form2.BackColorSet.TickCount(), 1) << "\"自定义\" is never ticked";
-        EXPECT_EQ(m.WordListHeadLabel().BackColor(), c.header);
-        EXPECT_EQ(m.WordListResetPicture().BackColor(), c.header);
-        for (int k : app::MainControls::kModePanelShapes) EXPECT_EQ(m.tabs.ModeShape[k].FillColor(), c.page) << k;
+        EXPECT_EQ(m.modesElements.WordListHeadLabel().BackColor(), c.header);
+        EXPECT_EQ(m.settingsElements.WordListResetPicture().BackColor(), c.header);
+        for (int k : app::SettingsElements::kModePanelShapes) EXPECT_EQ(m.tabs.ModeShape[k].FillColor(), c.page) << k;
         for (const ui::Control* panel : std::initializer_list<const ui::Control*>{
                  &m.fullTextView.AllWordMainPicture, &m.wordList.WordListPicture, &m.translationPage.TextPicture, &m.translationPage.MainPicture, &m.sentenceNoteRow.NoneNotePicture,
-                 &m.sentenceNote.SenNoteText, &m.wordStudyCopy.RecordCopyPicture, &m.RecordCopyText(), &m.wordDictation.WriteWordText, &m.spellingLines.RichTextBox2, &m.spelling.WriteText,
-                 &m.resultsAndReverseInput.BackText, &m.fillInEntry.CurrentWordWriteText, &m.BackInputPicture(), &m.WriteWordTickPicture(),
-                 &m.WriteSenDonePicture(), &m.BackSenDonePicture()})
+                 &m.sentenceNote.SenNoteText, &m.wordStudyCopy.RecordCopyPicture, &m.contentElements.RecordCopyText(), &m.wordDictation.WriteWordText, &m.spellingLines.RichTextBox2, &m.spelling.WriteText,
+                 &m.resultsAndReverseInput.BackText, &m.fillInEntry.CurrentWordWriteText, &m.modesElements.BackInputPicture(), &m.settingsElements.WriteWordTickPicture(),
+                 &m.presenterElements.WriteSenDonePicture(), &m.presenterElements.BackSenDonePicture()})
             EXPECT_EQ(panel->BackColor(), c.page) << panel->Path();
     }
 }
@@ -446,14 +450,14 @@ TEST(PracticeRestored, TheTabIconStandsOverTheTabOfTheModeAndASavedMiniPlayerOpe
         SCOPED_TRACE(mode);
         Started s({{2, std::to_string(mode)}});
         app::MainForm& m = s.m();
-        EXPECT_EQ(m.TabMarkerIcon().Left(), m.tabs.TabImage[mode].Left());
-        EXPECT_EQ(m.tabs.ModeShape[app::MainControls::kOuterTabMark].Left(), m.tabs.TabImage[mode].Left() - 30);
+        EXPECT_EQ(m.settingsElements.TabMarkerIcon().Left(), m.tabs.TabImage[mode].Left());
+        EXPECT_EQ(m.tabs.ModeShape[modes::ModesElements::kOuterTabMark].Left(), m.tabs.TabImage[mode].Left() - 30);
     }
     // The mini player is entered from a mode and has no tab: a saved 12 opens none, but the
     // first-start mode.
     Started mini({{2, "12"}});
     EXPECT_EQ(mini.m().ModeIndex, 1);
-    EXPECT_EQ(mini.m().TabMarkerIcon().Left(), mini.m().tabs.TabImage[1].Left());
+    EXPECT_EQ(mini.m().settingsElements.TabMarkerIcon().Left(), mini.m().tabs.TabImage[1].Left());
 }
 
 TEST(PracticeRestored, RunCountNextLessonWordListAndItsStudyMode) {
@@ -514,10 +518,10 @@ TEST(ModeSettingsRestored, TestModeMenusPanelsAndDoneMarks) {
     EXPECT_EQ(m.WriteTestMode, 1);
     EXPECT_EQ(m.form2.dictation.PenStudySet.TickedIndex(), 1);
     EXPECT_EQ(m.form2.dictation.BackTestSet.TickedIndex(), 1);
-    EXPECT_TRUE(m.TestProgressPicture().Visible());
+    EXPECT_TRUE(m.modesElements.TestProgressPicture().Visible());
     EXPECT_FALSE(m.wordDictationPosition.WriteSenPosLabel.Visible());
-    EXPECT_TRUE(m.WriteSenDonePicture().Visible());
-    EXPECT_TRUE(m.BackSenDonePicture().Visible());
+    EXPECT_TRUE(m.presenterElements.WriteSenDonePicture().Visible());
+    EXPECT_TRUE(m.presenterElements.BackSenDonePicture().Visible());
     for (ui::Menu* entry : {&m.form2.dictation.WriteSet0, &m.form2.dictation.WriteSet6, &m.form2.dictation.LookResults, &m.form2.dictation.SetBackPass,
                             &m.form2.dictation.LookTip, &m.form2.dictation.LookBackResults})
         EXPECT_TRUE(entry->Visible()) << entry->Path();
@@ -527,9 +531,9 @@ TEST(ModeSettingsRestored, TestModeMenusPanelsAndDoneMarks) {
     Started practice({{0, "2"}, {1, "3"}, {2, "4"}, {41, "0"}, {55, "0"}});
     app::MainForm& p = practice.m();
     EXPECT_EQ(p.form2.dictation.PenStudySet.TickedIndex(), 0);
-    EXPECT_FALSE(p.TestProgressPicture().Visible());
+    EXPECT_FALSE(p.modesElements.TestProgressPicture().Visible());
     EXPECT_TRUE(p.wordDictationPosition.WriteSenPosLabel.Visible());
-    EXPECT_FALSE(p.WriteSenDonePicture().Visible());
+    EXPECT_FALSE(p.presenterElements.WriteSenDonePicture().Visible());
     EXPECT_FALSE(p.form2.dictation.LookResults.Visible());
     EXPECT_TRUE(p.form2.fillin.OpenAutoCue.Visible());
     EXPECT_FALSE(p.form2.fillin.CueOption.Visible()) << "automatic hints are off";
@@ -561,8 +565,8 @@ TEST(ModeSettingsRestored, WordStudyReadingsIntervalAndTheWordTips) {
         EXPECT_EQ(m.form2.fillin.WordReadNumSet.TickedIndex(), c.readItem);
         EXPECT_EQ(m.form2.fillin.WordIntTimeSet.TickedIndex(), c.intervalItem);
         EXPECT_EQ(m.loaderTimers.RecordWordTimer().Interval(), c.timer);
-        EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Top(), c.writeTipTop);
-        EXPECT_DOUBLE_EQ(m.BackWordRightTip().Top(), c.backTipTop);
+        EXPECT_DOUBLE_EQ(m.modesElements.WriteWordRightTip().Top(), c.writeTipTop);
+        EXPECT_DOUBLE_EQ(m.modesElements.BackWordRightTip().Top(), c.backTipTop);
         // An empty field is read as the first-start value: automatic; manual loads the recorder.
         const bool automatic = std::string_view(c.automatic) != "False";
         EXPECT_EQ(m.fillin.WordAutoMode, automatic);

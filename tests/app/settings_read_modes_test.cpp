@@ -23,6 +23,7 @@
 #include "app/controls/word_rows.h"
 #include "audio/engine_controls.h"
 #include "reading/full_text_view_controls.h"
+#include "presenter/presenter_elements.h"
 
 namespace app_test {
 namespace settings_read_modes_test {
@@ -98,7 +99,7 @@ TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
         if (o.pointModeTicked) {
             EXPECT_TRUE(m.form2.practice.RSW[1].Checked()) << "ClickMode 1 is item 1";
         }
-        EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), o.englishCover);
+        EXPECT_EQ(m.presenterElements.EnglishCoverColorLabel().BackColor(), o.englishCover);
         EXPECT_EQ(m.fullTextView.AllWordTextPicture.BackColor(), o.pageColour);
         EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Name, o.sentenceFontName);
         EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Size, o.sentenceFontSize);

@@ -24,6 +24,7 @@
 #include "scores/study_counts.h"
 #include "support/program_fixture.h"
 #include "support/recordings.h"
+#include "modes/modes_elements.h"
 
 namespace app_test {
 namespace start_data_test {
@@ -163,7 +164,7 @@ TEST(StartData, AnswerBoxesHaveNoContextMenuAndTheRowBoxesOfALessonNeither) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
     m.Load();
-    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText, &m.WriteWholeWordText(),
+    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText, &m.modesElements.WriteWholeWordText(),
                              &m.lessonTexts.Text2[0], &m.spelling.WriteText})
         EXPECT_TRUE(box->ContextMenuSuppressed()) << box->Path();
     ASSERT_GT(m.AllSenCount, 0);

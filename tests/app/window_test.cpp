@@ -7,7 +7,9 @@
 #include "app/startup_fixture.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
+#include "content/content_elements.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
 
@@ -49,9 +51,9 @@ TEST(DeferredStep, WordInSentenceStudyCuesTheSentenceWithoutPlayingOn) {
     fx.WriteSettings({{2, std::to_string(modes::ModeVoice)}});
     app::MainForm& m = fx.Form();
     m.Load();
-    m.RecordCopyText().SetText("typed before");
+    m.contentElements.RecordCopyText().SetText("typed before");
     fx.env.Advance(10);
-    EXPECT_EQ(m.RecordCopyText().Text(), "");
+    EXPECT_EQ(m.contentElements.RecordCopyText().Text(), "");
     EXPECT_FALSE(m.NoteReadSen);
     EXPECT_TRUE(m.loaderTimers.Timer19.Enabled());
 }
@@ -59,11 +61,11 @@ TEST(DeferredStep, WordInSentenceStudyCuesTheSentenceWithoutPlayingOn) {
 TEST(DeferredStep, CentresTheVoiceAdjustPopUp) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
-    m.Picture7.LoadIfMissing(app::MainControls::kVoiceAdjustPicture).Move(0, 0, 3001, 1501);
+    m.Picture7.LoadIfMissing(modes::ModesElements::kVoiceAdjustPicture).Move(0, 0, 3001, 1501);
     m.Load();
     fx.env.Advance(10);
-    EXPECT_DOUBLE_EQ(m.VoiceAdjustPicture().Left(), 12255 / 2 - 3001 / 2 + 400);
-    EXPECT_DOUBLE_EQ(m.VoiceAdjustPicture().Top(), 9115 / 2 - 1501 / 2);
+    EXPECT_DOUBLE_EQ(m.modesElements.VoiceAdjustPicture().Left(), 12255 / 2 - 3001 / 2 + 400);
+    EXPECT_DOUBLE_EQ(m.modesElements.VoiceAdjustPicture().Top(), 9115 / 2 - 1501 / 2);
 }
 
 class Resize : public ::testing::Test {

@@ -6,16 +6,20 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/popup_buttons.h"
+#include "app/settings_elements.h"
 #include "audio/audio.h"
+#include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/voice_timing_box_controls.h"
 #include "base/number.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "support/study_window.h"
@@ -39,13 +43,13 @@ TEST_F(PopupButtons, ClosingButtonsHideTheirPanels) {
         int element;
         ui::Control& (*panel)(app::MainForm&);
     } cases[] = {
-        {M::kEngineCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; }},
-        {M::kNoteImportCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.NoteImportTip(); }},
-        {M::kNoteImportCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.NoteImportTip(); }},
-        {M::kNoteCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.NotePicture(); }},
-        {M::kStatCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.StatPicture(); }},
-        {M::kStatCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.StatPicture(); }},
-        {M::kVoiceAdjustCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.VoiceAdjustPicture(); }},
+        {audio::AudioElements::kEngineCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; }},
+        {audio::AudioElements::kNoteImportCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); }},
+        {audio::AudioElements::kNoteImportCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); }},
+        {audio::AudioElements::kNoteCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.contentElements.NotePicture(); }},
+        {audio::AudioElements::kStatCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.audioElements.StatPicture(); }},
+        {audio::AudioElements::kStatCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.audioElements.StatPicture(); }},
+        {audio::AudioElements::kVoiceAdjustCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.modesElements.VoiceAdjustPicture(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
@@ -64,8 +68,8 @@ TEST_F(PopupButtons, EveryElementShowsAFaceSoNoButtonIsBlank) {
         SCOPED_TRACE(k);
         EXPECT_FALSE(m.popupButtons.Command12[k].Caption().empty() && m.popupButtons.Command12[k].Picture().empty());
     }
-    EXPECT_EQ(m.popupButtons.Command12[M::kMiniCloseCommand].Caption(), M::kCloseButtonFace);
-    EXPECT_EQ(m.popupButtons.Command12[M::kMiniMinCommand].Caption(), M::kMinimiseButtonFace);
+    EXPECT_EQ(m.popupButtons.Command12[audio::AudioElements::kMiniCloseCommand].Caption(), audio::AudioElements::kCloseButtonFace);
+    EXPECT_EQ(m.popupButtons.Command12[audio::AudioElements::kMiniMinCommand].Caption(), audio::AudioElements::kMinimiseButtonFace);
 }
 
 TEST_F(PopupButtons, ElementsWithoutAnActionDoNothing) {
@@ -79,7 +83,7 @@ TEST_F(PopupButtons, ElementsWithoutAnActionDoNothing) {
 TEST_F(PopupButtons, FloatingVideoWindowSlidesOutOfSight) {
     m.floatingVideo.Picture13.SetVisible(true);
     m.floatingVideo.Picture13.SetWidth(3000);
-    Click(M::kVideoWindowCloseCommand);
+    Click(audio::AudioElements::kVideoWindowCloseCommand);
     EXPECT_EQ(m.floatingVideo.Picture13.Left(), -3000 - 60 * m.DpiRatio);
     EXPECT_TRUE(m.floatingVideo.Picture13.Visible());
 }
@@ -87,7 +91,7 @@ TEST_F(PopupButtons, FloatingVideoWindowSlidesOutOfSight) {
 TEST_F(PopupButtons, MinimisingTheMiniPlayerStopsEverything) {
     m.audioTimers.Timer12.SetEnabled(true);
     m.reading.SenPlayCommand_Click();
-    Click(M::kMiniMinCommand);
+    Click(audio::AudioElements::kMiniMinCommand);
     EXPECT_EQ(m.WindowState(), ui::WindowState::Minimized);
     EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
     EXPECT_FALSE(m.audioTimers.Timer12.Enabled());
@@ -95,7 +99,7 @@ TEST_F(PopupButtons, MinimisingTheMiniPlayerStopsEverything) {
 }
 
 TEST_F(PopupButtons, ScoreRuleAndLessonButtons) {
-    Click(M::kScoreRuleCommand);
+    Click(audio::AudioElements::kScoreRuleCommand);
     ASSERT_FALSE(w.fx.env.services.boxes.empty());
     const auto& box = w.fx.env.services.boxes.back();
     EXPECT_EQ(box.title, "计分标准");
@@ -104,11 +108,11 @@ TEST_F(PopupButtons, ScoreRuleAndLessonButtons) {
               "注意：句子和单词至少需要朗读一次才可计分");
     w.OpenLesson(2, 2);
     w.fx.OpenNode(2);
-    Click(M::kNextLessonCommand);
+    Click(audio::AudioElements::kNextLessonCommand);
     EXPECT_EQ(m.LessonIndex, 2);
-    Click(M::kBackLessonCommand);
+    Click(audio::AudioElements::kBackLessonCommand);
     EXPECT_EQ(m.LessonIndex, 1);
-    Click(M::kBackLessonCommand);
+    Click(audio::AudioElements::kBackLessonCommand);
     EXPECT_EQ(w.fx.env.services.boxes.back().prompt, "当前已经是第1课");
 }
 
@@ -117,14 +121,14 @@ TEST_F(PopupButtons, OpenNotebookAtItsLastSentenceWithTheFilterOff) {
     m.form2.fullText.PointSen.SetCaption("显示全部句子");
     m.NoteBookIndex = 1;
     m.ModeIndex = modes::ModeSen;
-    m.NoteImportTip().SetVisible(true);
-    Click(M::kNoteImportOpenCommand);
+    m.contentElements.NoteImportTip().SetVisible(true);
+    Click(audio::AudioElements::kNoteImportOpenCommand);
     EXPECT_EQ(m.CurrentBook, "我的笔记本");
     EXPECT_EQ(m.LessonIndex, 1);
     EXPECT_EQ(m.ModeIndex, modes::ModeAll);
     EXPECT_EQ(m.content.KeySenOnly, 0);
     EXPECT_EQ(m.form2.fullText.PointSen.Caption(), "只显示重点句");
-    EXPECT_FALSE(m.NoteImportTip().Visible());
+    EXPECT_FALSE(m.contentElements.NoteImportTip().Visible());
     EXPECT_EQ(m.CurrentSentence, static_cast<int>(base::Val(m.course.SenCountLabel.Caption())));
     EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());
     ASSERT_NE(m.course.TreeView1.SelectedItem(), nullptr);
@@ -137,9 +141,9 @@ TEST_F(PopupButtons, OpenNotebookOpensTheNotebookJustImportedInto) {
     m.content.CurrentNoteIndex_Click(1);  // "第2笔记本"
     m.CurrentSentence = 3;
     m.content.SetNote();
-    ASSERT_TRUE(m.NoteImportTip().Visible());
+    ASSERT_TRUE(m.contentElements.NoteImportTip().Visible());
     m.content.CurrentNoteIndex_Click(4);  // "第5笔记本"
-    Click(M::kNoteImportOpenCommand);
+    Click(audio::AudioElements::kNoteImportOpenCommand);
     EXPECT_EQ(m.CurrentBook, "我的笔记本");
     EXPECT_EQ(m.LessonIndex, 2);
     EXPECT_EQ(m.CurrentSentence, 1);
@@ -148,17 +152,17 @@ TEST_F(PopupButtons, OpenNotebookOpensTheNotebookJustImportedInto) {
 }
 
 TEST_F(PopupButtons, RecordCurrentWordPresses) {
-    ui::Label& word = m.RecordCurrentWordLabel();
+    ui::Label& word = m.settingsElements.RecordCurrentWordLabel();
     word.SetCaption("look-up");
-    m.Label1.MouseDown(M::kRecordCurrentWordLabel, 1, 0, 10, 10);
+    m.Label1.MouseDown(app::SettingsElements::kRecordCurrentWordLabel, 1, 0, 10, 10);
     EXPECT_TRUE(m.form2.dictionary.CutListWord.Visible());
     EXPECT_TRUE(m.form2.dictionary.LookWordFind.Visible());
     EXPECT_FALSE(m.form2.dictionary.ListAddWord.Visible());
     EXPECT_FALSE(m.form2.fillin.ToRecordMode.Visible());
     word.SetCaption("look");
-    m.Label1.MouseDown(M::kRecordCurrentWordLabel, 1, 0, 10, 10);
+    m.Label1.MouseDown(app::SettingsElements::kRecordCurrentWordLabel, 1, 0, 10, 10);
     EXPECT_FALSE(m.form2.dictionary.CutListWord.Visible());
-    m.Label1.MouseDown(M::kRecordCurrentWordLabel, 2, 0, 10, 10);
+    m.Label1.MouseDown(app::SettingsElements::kRecordCurrentWordLabel, 2, 0, 10, 10);
     EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
 }
 

@@ -11,10 +11,13 @@
 #include "app/controls/popup_buttons.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
+#include "content/content_elements.h"
 #include "content/menu_entries.h"
 #include "editing/menu_entries.h"
 #include "menus/form2.h"
+#include "modes/modes_elements.h"
 #include "scores/menu_entries.h"
 #include "support/screen_audit.h"
 #include "support/study_window.h"
@@ -50,13 +53,13 @@ struct PanelCase {
 const std::vector<PanelCase>& Cases() {
     static const std::vector<PanelCase> cases = {
         {"the voice timing panel from the tools menu", [](app::MainForm& m) { m.form2.scores.HelpTool.Click(1); },
-         [](app::MainForm& m) -> ui::Control& { return m.VoiceAdjustPicture(); },
-         {"语音调整", "开始点：", "结束点：", "-", "+", "朗读", "保存", "截取", "批量调节>>", M::kCloseButtonFace},
-         {M::kVoiceAdjustCloseCommand}},
+         [](app::MainForm& m) -> ui::Control& { return m.modesElements.VoiceAdjustPicture(); },
+         {"语音调整", "开始点：", "结束点：", "-", "+", "朗读", "保存", "截取", "批量调节>>", audio::AudioElements::kCloseButtonFace},
+         {audio::AudioElements::kVoiceAdjustCloseCommand}},
         {"the engine chooser from the tools menu", [](app::MainForm& m) { m.form2.editing.ytg.Click(2); },
          [](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; },
-         {"选择发音引擎", "发音引擎", "默认引擎", "备用引擎", M::kCloseButtonFace},
-         {M::kEngineCloseCommand}},
+         {"选择发音引擎", "发音引擎", "默认引擎", "备用引擎", audio::AudioElements::kCloseButtonFace},
+         {audio::AudioElements::kEngineCloseCommand}},
         {"the engine chooser from the title bar's link",
          [](app::MainForm& m) {
              m.windowLayout.RegLabel.SetCaption("语音");
@@ -64,15 +67,15 @@ const std::vector<PanelCase>& Cases() {
          },
          [](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; },
          {"选择发音引擎", "发音引擎", "默认引擎", "备用引擎"},
-         {M::kEngineCloseCommand}},
+         {audio::AudioElements::kEngineCloseCommand}},
         {"the notebook notice after an import", [](app::MainForm& m) { m.form2.content.ToNote.Click(); },
-         [](app::MainForm& m) -> ui::Control& { return m.NoteImportTip(); },
-         {"提示", "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）", "打开笔记本", "关闭", M::kCloseButtonFace},
-         {M::kNoteImportCloseCommands[0], M::kNoteImportCloseCommands[1]}},
+         [](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); },
+         {"提示", "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）", "打开笔记本", "关闭", audio::AudioElements::kCloseButtonFace},
+         {audio::AudioElements::kNoteImportCloseCommands[0], audio::AudioElements::kNoteImportCloseCommands[1]}},
         {"the note pop-up from the full text's menu", [](app::MainForm& m) { m.form2.Entry("SetAllAnno").RaiseClick(); },
-         [](app::MainForm& m) -> ui::Control& { return m.NotePicture(); },
-         {"注释", M::kCloseButtonFace},
-         {M::kNoteCloseCommand}},
+         [](app::MainForm& m) -> ui::Control& { return m.contentElements.NotePicture(); },
+         {"注释", audio::AudioElements::kCloseButtonFace},
+         {audio::AudioElements::kNoteCloseCommand}},
     };
     return cases;
 }
@@ -108,15 +111,15 @@ TEST_F(PopupPanels, EachShowsItsDesignWholeAndClosesByEachOfItsButtons) {
 // "批量调节>>" uncovers the batch row, whole inside the taller panel.
 TEST_F(PopupPanels, TheBatchLinkUncoversTheBatchRowInsideTheVoiceTimingPanel) {
     m.form2.scores.HelpTool.Click(1);
-    ui::Control& panel = m.VoiceAdjustPicture();
+    ui::Control& panel = m.modesElements.VoiceAdjustPicture();
     const auto closed = ShownCaptions(m, panel);
     EXPECT_EQ(std::find(closed.begin(), closed.end(), "从当前句至末句每句调节："), closed.end()) << "shown before the link";
-    m.Label1.Click(M::kVoiceAdjustBatchLink);
+    m.Label1.Click(modes::ModesElements::kVoiceAdjustBatchLink);
     EXPECT_DOUBLE_EQ(panel.Height(), 2370 * m.DpiRatio);
     const auto open = ShownCaptions(m, panel);
     for (const char* caption : {"从当前句至末句每句调节：", "秒", "修改"})
         EXPECT_NE(std::find(open.begin(), open.end(), caption), open.end()) << "\"" << caption << "\" is not shown";
-    const ui::Control& shift = m.BatchShiftText();
+    const ui::Control& shift = m.audioElements.BatchShiftText();
     EXPECT_TRUE(shift.IsShown());
     EXPECT_LE(shift.Top() + shift.Height(), panel.Height());
     auto findings = testing_support::AuditPanel(m, panel);

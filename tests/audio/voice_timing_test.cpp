@@ -23,6 +23,8 @@
 #include "app/controls/popup_buttons.h"
 #include "audio/engine_controls.h"
 #include "audio/voice_timing_box_controls.h"
+#include "audio/audio_elements.h"
+#include "modes/modes_elements.h"
 
 namespace audio {
 namespace voice_timing_test {
@@ -70,7 +72,7 @@ protected:
     void SetUp() override {
         m.ModeIndex = modes::ModeSen;
         m.modes.ModeSelect();
-        m.VoiceAdjustPicture().SetVisible(true);
+        m.modesElements.VoiceAdjustPicture().SetVisible(true);
         w.StopPlayback();
         Show(2);
     }
@@ -94,19 +96,19 @@ protected:
 TEST_F(VoiceTiming, BoxesFilledByThePresenter) {
     EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), "1.2");
     EXPECT_EQ(m.voiceTimingBoxes.EndTimeText.Text(), "2");
-    EXPECT_EQ(m.BatchShiftText().Text(), "+0.5");
-    EXPECT_EQ(m.popupButtons.Command12[M::kVoiceAdjustApplyCommand].Caption(), "朗读");
+    EXPECT_EQ(m.audioElements.BatchShiftText().Text(), "+0.5");
+    EXPECT_EQ(m.popupButtons.Command12[audio::AudioElements::kVoiceAdjustApplyCommand].Caption(), "朗读");
 }
 
 TEST_F(VoiceTiming, StepsChangeTheBoxesOnlyAndSaveWritesBothTimes) {
     const std::string before = LessonFile();
-    Click(M::kStartMinusCommand);
-    Click(M::kEndPlusCommand);
-    Click(M::kEndPlusCommand);
+    Click(audio::AudioElements::kStartMinusCommand);
+    Click(audio::AudioElements::kEndPlusCommand);
+    Click(audio::AudioElements::kEndPlusCommand);
     EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), "1.1");
     EXPECT_EQ(m.voiceTimingBoxes.EndTimeText.Text(), "2.2");
     EXPECT_EQ(LessonFile(), before);  // nothing saved yet
-    Click(M::kVoiceAdjustSaveCommand);
+    Click(audio::AudioElements::kVoiceAdjustSaveCommand);
     std::string expected = before;
     const std::string old = "#第2句。#1.2#2#", now = "#第2句。#1.1#2.2#";
     expected.replace(expected.find(old), old.size(), now);
@@ -117,13 +119,13 @@ TEST_F(VoiceTiming, StepsChangeTheBoxesOnlyAndSaveWritesBothTimes) {
 TEST_F(VoiceTiming, TypedTextWithoutANumberIsStoredAsZero) {
     m.voiceTimingBoxes.StartTimeText.SetText("abc");
     m.voiceTimingBoxes.EndTimeText.SetText("-0.1");
-    Click(M::kVoiceAdjustSaveCommand);
+    Click(audio::AudioElements::kVoiceAdjustSaveCommand);
     EXPECT_NE(LessonFile().find("#第2句。#0#-0.1#"), std::string::npos);
 }
 
 TEST_F(VoiceTiming, ApplyPlaysWithTheNewTimesThenSaves) {
     m.voiceTimingBoxes.StartTimeText.SetText("1.5");
-    Click(M::kVoiceAdjustApplyCommand);
+    Click(audio::AudioElements::kVoiceAdjustApplyCommand);
     EXPECT_TRUE(w.Playing());
     EXPECT_NEAR(m.audio.LessonMediaPlayer()->CurrentPosition(), 1.5, 1e-9);
     w.d.Advance(700);
@@ -143,12 +145,12 @@ TEST_F(VoiceTiming, PlayerPositionTakenOnBothEngines) {
         };
         double at = standsAt();
         EXPECT_GT(at, 1.2);
-        m.Label1.MouseDown(M::kStartPointLabel, 2, 0, 0, 0);  // any button
+        m.Label1.MouseDown(audio::AudioElements::kStartPointLabel, 2, 0, 0, 0);  // any button
         const double start = base::Val(m.voiceTimingBoxes.StartTimeText.Text());
         EXPECT_DOUBLE_EQ(start, at);
         w.d.Advance(100);
         at = standsAt();
-        Click(M::kEndHereCommand);
+        Click(audio::AudioElements::kEndHereCommand);
         const double end = base::Val(m.voiceTimingBoxes.EndTimeText.Text());
         EXPECT_DOUBLE_EQ(end, at);
         EXPECT_NE(LessonFile().find("#第2句。#" + m.voiceTimingBoxes.StartTimeText.Text() + "#" + m.voiceTimingBoxes.EndTimeText.Text() + "#"),
@@ -164,13 +166,13 @@ TEST_F(VoiceTiming, BackupEngineSavesSeconds) {
     Show(2);
     EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), "1.2");
     m.voiceTimingBoxes.StartTimeText.SetText("12.3");
-    Click(M::kVoiceAdjustSaveCommand);
+    Click(audio::AudioElements::kVoiceAdjustSaveCommand);
     EXPECT_NE(LessonFile().find("#12.3#2#"), std::string::npos);
 }
 
 TEST_F(VoiceTiming, BatchShiftFromTheCurrentSentenceToTheLast) {
     const size_t boxes = w.fx.env.services.boxes.size();
-    Click(M::kVoiceAdjustBatchCommand);
+    Click(audio::AudioElements::kVoiceAdjustBatchCommand);
     const std::string file = LessonFile();
     EXPECT_NE(file.find("#第1句。#0.2#1#"), std::string::npos);  // before the current one: untouched
     EXPECT_NE(file.find("#第2句。#1.7#2.5#"), std::string::npos);
@@ -180,9 +182,9 @@ TEST_F(VoiceTiming, BatchShiftFromTheCurrentSentenceToTheLast) {
     EXPECT_EQ(m.CurrentSentence, 2);  // where it began, shown with its new times
     EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), "1.7");
     // A negative shift, read again for every sentence.
-    m.BatchShiftText().SetText("-0.5");
+    m.audioElements.BatchShiftText().SetText("-0.5");
     Show(3);
-    Click(M::kVoiceAdjustBatchCommand);
+    Click(audio::AudioElements::kVoiceAdjustBatchCommand);
     EXPECT_NE(LessonFile().find("#第3句。#2.2#3#"), std::string::npos);
     EXPECT_EQ(m.CurrentSentence, 3);
 }
@@ -196,7 +198,7 @@ TEST_F(VoiceTiming, ALessonReadInPartIsNeitherSavedNorShifted) {
     w.fx.OpenNode(2);
     ASSERT_EQ(m.AllSenCount, 3);
     Show(2);
-    for (const int command : {M::kVoiceAdjustSaveCommand, M::kVoiceAdjustBatchCommand}) {
+    for (const int command : {audio::AudioElements::kVoiceAdjustSaveCommand, audio::AudioElements::kVoiceAdjustBatchCommand}) {
         SCOPED_TRACE(command);
         w.fx.env.services.boxes.clear();
         Click(command);
@@ -228,7 +230,7 @@ protected:
 TEST_F(VoiceTimingFiltered, ASaveChangesTheWholeLessonsRecordOfTheShownSentence) {
     m.voiceTimingBoxes.StartTimeText.SetText("1.1");
     m.voiceTimingBoxes.EndTimeText.SetText("2.2");
-    Click(M::kVoiceAdjustSaveCommand);
+    Click(audio::AudioElements::kVoiceAdjustSaveCommand);
     const std::string file = LessonFile();
     EXPECT_EQ(Records(file), 4);
     EXPECT_NE(file.find("#第2句。#1.1#2.2#####@#"), std::string::npos) << file;
@@ -237,7 +239,7 @@ TEST_F(VoiceTimingFiltered, ASaveChangesTheWholeLessonsRecordOfTheShownSentence)
 }
 
 TEST_F(VoiceTimingFiltered, TheBatchShiftMovesTheShownSentencesOfTheWholeLessonOnly) {
-    Click(M::kVoiceAdjustBatchCommand);
+    Click(audio::AudioElements::kVoiceAdjustBatchCommand);
     const std::string file = LessonFile();
     EXPECT_EQ(Records(file), 4);
     EXPECT_NE(file.find("#第1句。#0.2#1#"), std::string::npos) << file;
@@ -249,8 +251,8 @@ TEST_F(VoiceTimingFiltered, TheBatchShiftMovesTheShownSentencesOfTheWholeLessonO
 }
 
 TEST_F(VoiceTiming, CloseHidesThePanel) {
-    Click(M::kVoiceAdjustCloseCommand);
-    EXPECT_FALSE(m.VoiceAdjustPicture().Visible());
+    Click(audio::AudioElements::kVoiceAdjustCloseCommand);
+    EXPECT_FALSE(m.modesElements.VoiceAdjustPicture().Visible());
 }
 
 }  // namespace voice_timing_test

@@ -19,6 +19,7 @@
 #include "support/program_fixture.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_note_controls.h"
+#include "presenter/presenter_elements.h"
 
 namespace content {
 namespace key_marks_test {
@@ -86,7 +87,7 @@ TEST_F(KeyMarksFixture, TheSentenceToggleMarksAndGivesTheRecordBackExactly) {
     CtrlClickSentence();
     EXPECT_EQ(FileRecords().at(2), record3 + "@#");
     EXPECT_EQ(m.records.BasicLabel[3].Caption(), record3 + "@#");
-    EXPECT_TRUE(m.KeySenIcon().Visible());
+    EXPECT_TRUE(m.presenterElements.KeySenIcon().Visible());
     for (ui::Label* l : SentenceLabels()) {
         EXPECT_EQ(l->BackStyle(), 1) << l->Caption();
         EXPECT_EQ(l->BackColor(), m.content.SenColor);
@@ -95,7 +96,7 @@ TEST_F(KeyMarksFixture, TheSentenceToggleMarksAndGivesTheRecordBackExactly) {
 
     CtrlClickSentence();
     EXPECT_EQ(m.records.BasicLabel[3].Caption(), record3);
-    EXPECT_FALSE(m.KeySenIcon().Visible());
+    EXPECT_FALSE(m.presenterElements.KeySenIcon().Visible());
     for (ui::Label* l : SentenceLabels()) EXPECT_EQ(l->BackStyle(), 0);
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 }
@@ -105,7 +106,7 @@ TEST_F(KeyMarksFixture, TheRecordNotTheBackgroundDecidesWhichWayTheSentenceGoes)
     for (ui::Label* l : SentenceLabels()) l->SetBackStyle(0);
     CtrlClickSentence();
     EXPECT_EQ(FileRecords().at(1), "^How$how$$$$$^ ^are$be$$$$$^ ^you$you$$$$$^?^#你好吗？#2.1#3.4#####");
-    EXPECT_FALSE(m.KeySenIcon().Visible());
+    EXPECT_FALSE(m.presenterElements.KeySenIcon().Visible());
 }
 
 TEST_F(KeyMarksFixture, TheWordToggleChangesOneTokenAndGivesItBack) {

@@ -36,6 +36,7 @@
 #include "reading/mini_chinese_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_step_controls.h"
+#include "content/content_elements.h"
 
 namespace content {
 namespace lesson_loading_test {
@@ -90,7 +91,7 @@ TEST(LessonLoading, ALessonChosenInTheTreeFillsTheArraysAndCounters) {
     ASSERT_EQ(m.course.List3.ListCount(), 2);
     EXPECT_EQ(m.course.List3.List(0), "★问候");
     EXPECT_EQ(m.course.List3.List(1), "☆点餐");
-    EXPECT_EQ(m.WriteProgressLabel().Caption(), "1 / 3");
+    EXPECT_EQ(m.contentElements.WriteProgressLabel().Caption(), "1 / 3");
     // On sentence 1 the back buttons are off, the next ones on.
     EXPECT_FALSE(m.sentenceSteps.SenBackCommand.Enabled());
     EXPECT_TRUE(m.sentenceSteps.SenNextCommand.Enabled());

@@ -4,6 +4,7 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/loader_timers.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictation/reverse_row_controls.h"
@@ -110,9 +111,9 @@ TEST(LessonNavigation, TheWaitCoverIsHiddenAgainInWordFillIn) {
     fx.OpenNode(2);
     m.ModeIndex = modes::ModeCurrentWord;
     m.content.IntoNextLesson();
-    EXPECT_FALSE(m.CurrentWordWaitPicture().Visible());
+    EXPECT_FALSE(m.contentElements.CurrentWordWaitPicture().Visible());
     m.content.IntoBackLesson();
-    EXPECT_FALSE(m.CurrentWordWaitPicture().Visible());
+    EXPECT_FALSE(m.contentElements.CurrentWordWaitPicture().Visible());
 }
 
 TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
@@ -133,8 +134,8 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     EXPECT_EQ(m.wordStudyButtons.VoiceModeCommand[0].Caption(), "首词");
     EXPECT_EQ(m.content.SenEndAction, "返回首句");
     EXPECT_EQ(m.content.WordEndAction, "返回首词");
-    EXPECT_DOUBLE_EQ(m.NextLessonTip().Left(), -4160 * m.DpiRatio);
-    EXPECT_DOUBLE_EQ(m.BackToFirstTip().Top(), -3085 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.contentElements.NextLessonTip().Left(), -4160 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.contentElements.BackToFirstTip().Top(), -3085 * m.DpiRatio);
 
     m.form2.video.htm.Click(0);  // a separator line does nothing
     EXPECT_FALSE(m.form2.content.AutoNextLesson.Checked());
@@ -144,9 +145,9 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     EXPECT_EQ(firstButtons(), std::vector<std::string>(6, "下一课"));
     EXPECT_EQ(m.wordStudyButtons.VoiceModeCommand[0].Caption(), "下一课");
     EXPECT_EQ(m.content.SenEndAction, "进入下一课");
-    EXPECT_EQ(m.NextLessonTipLabel().Caption(), "继续点击将进入下一课，点击“■”返回首句");
-    EXPECT_DOUBLE_EQ(m.BackToFirstTip().Top(), 2085 * m.DpiRatio);
-    EXPECT_DOUBLE_EQ(m.NextLessonTip().Left(),
+    EXPECT_EQ(m.contentElements.NextLessonTipLabel().Caption(), "继续点击将进入下一课，点击“■”返回首句");
+    EXPECT_DOUBLE_EQ(m.contentElements.BackToFirstTip().Top(), 2085 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.contentElements.NextLessonTip().Left(),
                      m.videoBar.VideoBegainCommand.Left() + m.videoBar.Picture4.Left() + m.videoBar.VideoModePicture.Left());
 }
 

@@ -9,7 +9,9 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/popup_buttons.h"
+#include "audio/audio_elements.h"
 #include "content/content.h"
+#include "content/content_elements.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
 #include "content/note_popup_controls.h"
@@ -78,7 +80,7 @@ TEST_F(LessonNotes, TextPastedIntoThePopUpsBoxStaysAfterTheNextStep) {
     InMode(modes::ModeAll);
     StandAt(2);
     m.form2.Entry("SetAllAnno").RaiseClick();
-    ASSERT_TRUE(m.NotePicture().Visible());
+    ASSERT_TRUE(m.contentElements.NotePicture().Visible());
     w.d.Click(m.notePopup.AllNoteText);
     PasteOver(m.notePopup.AllNoteText, "粘贴的注释");
     EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "粘贴的注释") << "the two boxes show one note";
@@ -276,9 +278,9 @@ TEST_F(LessonNotes, ANoteInItsBoxIsStoredBeforeTheNotebookOpens) {
     StandAt(4);
     m.content.CurrentNoteIndex_Click(1);
     m.content.SetNote();
-    ASSERT_TRUE(m.NoteImportTip().Visible());
+    ASSERT_TRUE(m.contentElements.NoteImportTip().Visible());
     w.d.Type(m.sentenceNote.SenNoteText, "笔记本前");
-    m.popupButtons.Command12.Click(app::MainControls::kNoteImportOpenCommand);
+    m.popupButtons.Command12.Click(audio::AudioElements::kNoteImportOpenCommand);
     ASSERT_EQ(m.CurrentBook, "我的笔记本");
     EXPECT_EQ(FileNotes(), Expected(4, "笔记本前"));
 }

@@ -15,6 +15,7 @@
 #include "app/controls/tabs.h"
 #include "audio/face.h"
 #include "content/content.h"
+#include "content/content_elements.h"
 #include "content/menu_entries.h"
 #include "content/note_popup_controls.h"
 #include "editing/editing.h"
@@ -129,7 +130,7 @@ public:
         ui::TextBox& box = s.box == Box::PopUp ? m.notePopup.AllNoteText : m.sentenceNote.SenNoteText;
         if (s.box == Box::PopUp) {
             m.form2.Entry("WordSetAll").RaiseClick();
-            ASSERT_TRUE(m.NotePicture().Visible());
+            ASSERT_TRUE(m.contentElements.NotePicture().Visible());
         }
         const std::string note = Bring(s.way, box, m, n, number);
         notes_[static_cast<size_t>(whole)] = note;

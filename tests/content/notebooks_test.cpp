@@ -22,6 +22,7 @@
 #include "support/program_fixture.h"
 #include "support/unread_files.h"
 #include "reading/full_text_word_controls.h"
+#include "content/content_elements.h"
 
 namespace content {
 namespace notebooks_test {
@@ -50,7 +51,7 @@ TEST_F(NoteBookFixture, ImportAppendsTheSentenceWithItsSource) {
     Open(4, 1);  // lesson 3
     InsideOf(m.content).ToNote_Click();
     EXPECT_EQ(fx.ReadDocument(NoteBook(2)), "*^Go$go$$$$$^ ^left$left$$$$$^.^#向左走。#0.4#1.6######英语口语8000句~3#*");
-    EXPECT_TRUE(m.NoteImportTip().Visible());
+    EXPECT_TRUE(m.contentElements.NoteImportTip().Visible());
     ASSERT_EQ(fx.platform.handles.sounds->played.size(), 1u);
     EXPECT_EQ(fx.platform.handles.sounds->played[0].filename(), "Reg.wav");
 
@@ -68,7 +69,7 @@ TEST_F(NoteBookFixture, InTheMiniPlayerTheNoticeStaysOutOfSight) {
     m.ModeIndex = modes::ModeMini;
     InsideOf(m.content).WordSetNote_Click();
     EXPECT_EQ(CountSentences(*fx.ReadDocument(NoteBook(1))), 2);
-    EXPECT_DOUBLE_EQ(m.NoteImportTip().Top(), -2999);
+    EXPECT_DOUBLE_EQ(m.contentElements.NoteImportTip().Top(), -2999);
 }
 
 TEST_F(NoteBookFixture, InsideTheNotebookTheCommandDeletes) {
@@ -146,13 +147,13 @@ TEST_F(NoteBookFixture, ANotebookThatCannotBeReadIsNeverWrittenOver) {
         ASSERT_EQ(fx.env.services.boxes.size(), 2u);
         EXPECT_EQ(fx.env.services.boxes[1].prompt, "本句没有导入到第3笔记本：" + told);
         EXPECT_EQ(testing_support::StandingAt(file), before);
-        EXPECT_FALSE(m.NoteImportTip().Visible());
+        EXPECT_FALSE(m.contentElements.NoteImportTip().Visible());
 
         m.content.CurrentNoteIndex_Click(3);
         InsideOf(m.content).ToNote_Click();
-        EXPECT_TRUE(m.NoteImportTip().Visible());
+        EXPECT_TRUE(m.contentElements.NoteImportTip().Visible());
         EXPECT_EQ(CountSentences(fx.ReadDocument(NoteBook(4)).value_or("")), 1);
-        m.NoteImportTip().SetVisible(false);
+        m.contentElements.NoteImportTip().SetVisible(false);
         fx.Remove(NoteBook(4));
     }
 }
@@ -241,7 +242,7 @@ TEST_F(NoteBookFixture, AFilingThatWouldMakeTheNotebookUnopenableIsRefused) {
         EXPECT_NE(told.find("软件无法再载入这一课"), std::string::npos) << told;
         EXPECT_EQ(fx.ReadDocument(NoteBook(4)), notebook);
         EXPECT_EQ(m.notebook.RichTextBox1.Text(), notebook);
-        EXPECT_FALSE(m.NoteImportTip().Visible());
+        EXPECT_FALSE(m.contentElements.NoteImportTip().Visible());
     }
 }
 

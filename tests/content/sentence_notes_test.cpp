@@ -4,6 +4,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "content/content.h"
+#include "content/content_elements.h"
 #include "content/lesson_record.h"
 #include "content/note_popup_controls.h"
 #include "dictionary/word_panel_controls.h"
@@ -93,7 +94,7 @@ TEST_F(NotesFixture, TheBoxesCopyIntoEachOther) {
 }
 
 TEST_F(NotesFixture, ThePopUpStaysInsideTheWindow) {
-    ui::PictureBox& note = m.NotePicture();
+    ui::PictureBox& note = m.contentElements.NotePicture();
     m.Move(0, 0, 12000, 9000);
     note.Move(0, 0, 3000, 2000);
     m.wordPanel.WordPicture.Move(11000, 8500);

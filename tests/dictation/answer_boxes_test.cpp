@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/number.h"
+#include "content/content_elements.h"
 #include "content/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
@@ -19,6 +20,8 @@
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_window.h"
 #include "fillin/menu_entries.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 
 namespace dictation {
@@ -91,7 +94,7 @@ public:
     ReverseBox() : DictationBox(modes::ModeBack) {}
     void Type(std::string_view text) override { w.w.d.Type(m.resultsAndReverseInput.BackText, text); }
     bool Taken(int target) const override {
-        return m.reverseDictationRow.BackLabel[target].BackColor() != m.EnglishCoverColorLabel().BackColor();
+        return m.reverseDictationRow.BackLabel[target].BackColor() != m.presenterElements.EnglishCoverColorLabel().BackColor();
     }
 };
 
@@ -99,7 +102,7 @@ class FreeSpellingBox : public DictationBox {
 public:
     FreeSpellingBox() : DictationBox(modes::ModeWrite) {}
     void Type(std::string_view text) override { w.w.d.Type(m.spelling.WriteText, text); }
-    bool Taken(int) const override { return m.PenSenRightTip().Visible(); }
+    bool Taken(int) const override { return m.modesElements.PenSenRightTip().Visible(); }
 };
 
 class FillInBox : public AnswerBox {
@@ -131,14 +134,14 @@ class FillInAnswerBox : public FillInBox {
 public:
     FillInAnswerBox() : FillInBox(modes::ModeCurrentWord) {}
     void Type(std::string_view text) override { w.w.d.Type(m.fillInEntry.CurrentWordWriteText, text); }
-    bool Taken(int target) const override { return GoneOnOrRight(target, m.CurrentWordRightTip()); }
+    bool Taken(int target) const override { return GoneOnOrRight(target, m.modesElements.CurrentWordRightTip()); }
 };
 
 class CopyBox : public FillInBox {
 public:
     CopyBox() : FillInBox(modes::ModeVoice) {}
-    void Type(std::string_view text) override { w.w.d.Type(m.RecordCopyText(), text); }
-    bool Taken(int target) const override { return GoneOnOrRight(target, m.RecordWordRightTip()); }
+    void Type(std::string_view text) override { w.w.d.Type(m.contentElements.RecordCopyText(), text); }
+    bool Taken(int target) const override { return GoneOnOrRight(target, m.modesElements.RecordWordRightTip()); }
 };
 
 enum class Box { WordDictation, FreeSpelling, Reverse, FillIn, Copy };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "dictation/dictation_elements.h"
 #include "editing/course_edit_form.h"
 #include "editing/editing.h"
 #include "editing/menu_entries.h"
@@ -123,7 +124,7 @@ TEST_F(ResultsFiles, UnderTheFilterOnlyTheWholeLessonEarnsItsStar) {
         EXPECT_EQ(m.presenter.DictationPassMark, "1");
         EXPECT_TRUE(content::IsPassed(b.Records(kCourse, 1)[1]));
         EXPECT_EQ(b.Results(kCourse), c.results);
-        const std::string banner = c.reverse ? m.BackSenDoneText().Caption() : m.WriteSenDoneText().Caption();
+        const std::string banner = c.reverse ? m.dictationElements.BackSenDoneText().Caption() : m.dictationElements.WriteSenDoneText().Caption();
         EXPECT_EQ(banner.find("本课听写") != std::string::npos, c.othersPassed) << banner;
         m.form2.fullText.PointSen.Click();  // the filter off again
     }

@@ -11,6 +11,7 @@
 #include "dictation_window.h"
 #include "support/screen_audit.h"
 #include "dictation/results_and_reverse_input_controls.h"
+#include "dictation/dictation_elements.h"
 
 namespace dictation {
 namespace results_page_layout_test {
@@ -48,7 +49,7 @@ TEST_F(ResultsPageLayout, EachViewShowsWholeAtItsDesignedSizeAndEachOfItsClosesH
             Open(v.courseView);
             EXPECT_DOUBLE_EQ(page.Width(), 11145 * m.DpiRatio);
             EXPECT_DOUBLE_EQ(page.Height(), 7500 * m.DpiRatio);
-            EXPECT_EQ(m.BookResultsPicture().IsShown(), v.courseView);
+            EXPECT_EQ(m.dictationElements.BookResultsPicture().IsShown(), v.courseView);
             std::vector<std::string> findings = testing_support::AuditPanel(m, page);
             const auto screen = testing_support::AuditScreen(m);
             findings.insert(findings.end(), screen.begin(), screen.end());

@@ -20,6 +20,7 @@
 #include "support/disk_faults.h"
 #include "support/unread_files.h"
 #include "dictation/results_and_reverse_input_controls.h"
+#include "dictation/dictation_elements.h"
 
 namespace dictation {
 namespace results_test {
@@ -56,9 +57,9 @@ TEST_F(Results, ListsTheLessonsSentencesAndTheCoursesLessons) {
     EXPECT_EQ(Items(m.resultsPage.List1), (std::vector<std::string>{"2.Go!"}));
     EXPECT_EQ(Items(m.course.List3), (std::vector<std::string>{"第2课"}));
     EXPECT_EQ(Items(m.resultsPage.List4), (std::vector<std::string>{"第1课", "第3课"}));
-    EXPECT_EQ(m.BookResultsLabel().Caption(), "本册共有3课，已听写完成1课");
+    EXPECT_EQ(m.dictationElements.BookResultsLabel().Caption(), "本册共有3课，已听写完成1课");
     EXPECT_TRUE(m.resultsPage.Option2.Value());  // a sentence to go: the lesson view
-    EXPECT_FALSE(m.BookResultsPicture().Visible());
+    EXPECT_FALSE(m.dictationElements.BookResultsPicture().Visible());
 }
 
 TEST_F(Results, AFinishedLessonOpensOnTheCourseView) {
@@ -69,7 +70,7 @@ TEST_F(Results, AFinishedLessonOpensOnTheCourseView) {
     EXPECT_EQ(Items(m.resultsPage.List1), (std::vector<std::string>{"本课已听写完成"}));
     EXPECT_EQ(Items(m.resultsPage.List4), (std::vector<std::string>{"本册已听写完成"}));
     EXPECT_TRUE(m.resultsPage.Option1.Value());
-    EXPECT_TRUE(m.BookResultsPicture().Visible());
+    EXPECT_TRUE(m.dictationElements.BookResultsPicture().Visible());
 }
 
 TEST_F(Results, OddResultsFilesAreListedAsFarAsTheyGoAndNeverChanged) {
@@ -93,7 +94,7 @@ TEST_F(Results, OddResultsFilesAreListedAsFarAsTheyGoAndNeverChanged) {
     w.w.fx.Remove(kResultsPath);
     m.dictation.ShowResults();
     EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), "0");
-    EXPECT_EQ(m.BookResultsLabel().Caption(), "本册共有0课，已听写完成0课");
+    EXPECT_EQ(m.dictationElements.BookResultsLabel().Caption(), "本册共有0课，已听写完成0课");
     EXPECT_DOUBLE_EQ(m.resultsPage.BookWidthPicture.Left(), -m.resultsPage.BookWidthPicture.Width());  // empty, no divide by 0
 }
 
@@ -140,7 +141,7 @@ TEST_F(Results, AFileWithoutItsOpeningMarkKeepsItsFirstLesson) {
         SCOPED_TRACE(f.text);
         w.w.fx.WriteDocument(kResultsPath, f.text);
         m.dictation.ShowResults();
-        EXPECT_EQ(m.BookResultsLabel().Caption(), f.caption);
+        EXPECT_EQ(m.dictationElements.BookResultsLabel().Caption(), f.caption);
         EXPECT_EQ(Items(m.course.List3), f.done);
         EXPECT_EQ(Items(m.resultsPage.List4), f.undone);
     }

@@ -7,6 +7,7 @@
 
 #include "app/controls/mode_panels.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
@@ -15,6 +16,8 @@
 #include "dictionary/word_panel_controls.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 #include "support/screen_audit.h"
 #include "ui/text_metrics.h"
 
@@ -40,7 +43,7 @@ protected:
     }
     void Type(std::string_view text) { w.w.d.Type(m.resultsAndReverseInput.BackText, text); }
     int Target() const { return m.dictation.BackWordIndex; }
-    bool Covered(int i) const { return m.reverseDictationRow.BackLabel[i].BackColor() == m.EnglishCoverColorLabel().BackColor(); }
+    bool Covered(int i) const { return m.reverseDictationRow.BackLabel[i].BackColor() == m.presenterElements.EnglishCoverColorLabel().BackColor(); }
 
     DictationWindow w;
     app::MainForm& m = w.m;
@@ -65,7 +68,7 @@ TEST_F(Reverse, TheTypedTextChoosesTheCoveredWordItSpells) {
         m.resultsAndReverseInput.BackText.SetText("");
         m.resultsAndReverseInput.BackText.SetText(c.typed);
         EXPECT_EQ(Target(), c.target);
-        EXPECT_EQ(m.BackWordRightTip().Visible(), c.solved);
+        EXPECT_EQ(m.modesElements.BackWordRightTip().Visible(), c.solved);
     }
 }
 
@@ -74,8 +77,8 @@ TEST_F(Reverse, TheTypedTextChoosesTheCoveredWordItSpells) {
 // in the panel. Either way its text lies inside it.
 TEST_F(Reverse, TheWordCorrectTipParkedForTheWordPanelIsWhollyOutOfView) {
     ui::Menu& readWord = m.form2.dictation.BackReadWord;
-    const ui::PictureBox& tip = m.BackWordRightTip();
-    const ui::Label& text = m.BackWordRightLabel();
+    const ui::PictureBox& tip = m.modesElements.BackWordRightTip();
+    const ui::Label& text = m.dictationElements.BackWordRightLabel();
     for (const bool ticked : {true, false, true})
         for (const bool typed : {true, false}) {
             SCOPED_TRACE(std::string(ticked ? "ticked, " : "unticked, ") + (typed ? "typed" : "pasted"));
@@ -98,7 +101,7 @@ TEST_F(Reverse, TheWordCorrectTipParkedForTheWordPanelIsWhollyOutOfView) {
 TEST_F(Reverse, TheWordPanelAndTheHintBoxStandUnderTheInputArea) {
     ui::Menu& readWord = m.form2.dictation.BackReadWord;
     if (!readWord.Checked()) readWord.RaiseClick();
-    const ui::PictureBox& input = m.BackInputPicture();
+    const ui::PictureBox& input = m.modesElements.BackInputPicture();
     const double areaBottom = m.modePanels.BackModePicture.Top() + input.Top() + input.Height();
     Type("another");
     ASSERT_TRUE(m.wordPanel.WordPicture.Visible());
@@ -118,7 +121,7 @@ TEST_F(Reverse, SpaceUncoversTheSolvedWordAndTheSameTypingThenSolvesTheNextOne) 
     EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
     Type("an");
     EXPECT_EQ(Target(), 11);
-    EXPECT_TRUE(m.BackWordRightTip().Visible());
+    EXPECT_TRUE(m.modesElements.BackWordRightTip().Visible());
 }
 
 TEST_F(Reverse, ATerminatorAfterAWrongWordJudgesItAndSelectsTheWrongPart) {
@@ -158,19 +161,19 @@ TEST_F(Reverse, ALeftClickOnACoveredWordDesignatesItAndOnlyItIsAccepted) {
     InsideOf(m.dictation).BackLabel_MouseUp(9, ui::button::Left);
     EXPECT_TRUE(m.dictation.BackTargetFixed);
     EXPECT_EQ(Target(), 9);
-    EXPECT_TRUE(m.BackTargetMarker().Visible());
-    EXPECT_EQ(m.BackInputTipLabel().Caption(), "在此输入指定的单词：");
-    EXPECT_EQ(m.BackTipLabel().Caption(), "请输入指定的单词，F6提示，F9复读");
+    EXPECT_TRUE(m.modesElements.BackTargetMarker().Visible());
+    EXPECT_EQ(m.dictationElements.BackInputTipLabel().Caption(), "在此输入指定的单词：");
+    EXPECT_EQ(m.dictationElements.BackTipLabel().Caption(), "请输入指定的单词，F6提示，F9复读");
     m.resultsAndReverseInput.BackText.SetText("he");
     EXPECT_EQ(Target(), 9);
-    EXPECT_FALSE(m.BackWordRightTip().Visible());
+    EXPECT_FALSE(m.modesElements.BackWordRightTip().Visible());
 }
 
 TEST_F(Reverse, TheMarkerWalkStopsAtBothEnds) {
-    m.BackTargetMarker().SetVisible(false);
+    m.modesElements.BackTargetMarker().SetVisible(false);
     w.Press(key::F7);  // only shows the marker on the current target
     EXPECT_EQ(Target(), 1);
-    EXPECT_TRUE(m.BackTargetMarker().Visible());
+    EXPECT_TRUE(m.modesElements.BackTargetMarker().Visible());
     w.Press(key::F7);
     EXPECT_EQ(Target(), 1);
     for (int i = 0; i < 8; ++i) w.Press(key::F8);
@@ -183,8 +186,8 @@ TEST_F(Reverse, TheLastWordUncoveredCompletesTheSentence) {
     Enter({kTwoWords, kWords});
     Type("hi ");
     Type("you ");
-    EXPECT_TRUE(m.BackSenDoneTip().Visible());
-    EXPECT_EQ(m.BackSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
+    EXPECT_TRUE(m.modesElements.BackSenDoneTip().Visible());
+    EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
     w.Press(key::Space);
     EXPECT_EQ(m.CurrentSentence, 2);
 }
@@ -194,27 +197,27 @@ TEST_F(Reverse, TheLastWordUncoveredCompletesTheSentence) {
 TEST_F(Reverse, TheSentenceCompleteBannerShowsItsTextWholeInTheInputStrip) {
     Enter({kTwoWords, kWords});
     Type("hi you ");
-    ui::PictureBox& banner = m.BackSenDoneTip();
+    ui::PictureBox& banner = m.modesElements.BackSenDoneTip();
     ASSERT_TRUE(banner.IsShown());
     auto findings = testing_support::AuditPanel(m, banner);
     const auto screen = testing_support::AuditScreen(m);
     findings.insert(findings.end(), screen.begin(), screen.end());
     EXPECT_TRUE(findings.empty()) << testing_support::AuditReport(findings);
-    const ui::Label& text = m.BackSenDoneText();
+    const ui::Label& text = m.dictationElements.BackSenDoneText();
     EXPECT_TRUE(text.IsShown());
     EXPECT_EQ(text.Container(), &banner);
     EXPECT_LE(text.Left() + text.Width(), banner.Width());
     EXPECT_LE(text.Top() + text.Height(), banner.Height());
-    EXPECT_EQ(banner.Container(), &m.BackInputPicture());
+    EXPECT_EQ(banner.Container(), &m.modesElements.BackInputPicture());
 }
 
 // The input area: the prompt at its left on the box's line, the box after it as tall as a
 // line of its font with its frame and as wide as its text within the area, and the banner
 // over both once the sentence is done.
 TEST_F(Reverse, ThePromptStandsOnTheBoxsLineAndTheBoxHoldsALineOfItsFont) {
-    const ui::Label& prompt = m.BackInputTipLabel();
+    const ui::Label& prompt = m.dictationElements.BackInputTipLabel();
     const ui::TextBox& box = m.resultsAndReverseInput.BackText;
-    const ui::PictureBox& area = m.BackInputPicture();
+    const ui::PictureBox& area = m.modesElements.BackInputPicture();
     ASSERT_TRUE(prompt.IsShown());
     EXPECT_EQ(prompt.Caption(), "在此输入听到的单词：");
     EXPECT_EQ(prompt.Container(), &area);
@@ -230,7 +233,7 @@ TEST_F(Reverse, ThePromptStandsOnTheBoxsLineAndTheBoxHoldsALineOfItsFont) {
     }
     Enter({kTwoWords, kWords});
     Type("hi you ");
-    const ui::PictureBox& banner = m.BackSenDoneTip();
+    const ui::PictureBox& banner = m.modesElements.BackSenDoneTip();
     ASSERT_TRUE(banner.IsShown());
     EXPECT_LE(banner.Left(), prompt.Left());
     EXPECT_LE(banner.Top(), box.Top());
@@ -240,11 +243,11 @@ TEST_F(Reverse, ThePromptStandsOnTheBoxsLineAndTheBoxHoldsALineOfItsFont) {
 
 TEST_F(Reverse, ASentenceWithNoWordsIsFinishedAndSpaceGoesOn) {
     Enter({testing::kNoBlanks, kTwoWords});
-    EXPECT_TRUE(m.BackSenDoneTip().Visible());
-    EXPECT_EQ(m.BackSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
+    EXPECT_TRUE(m.modesElements.BackSenDoneTip().Visible());
+    EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
     w.Press(key::Space);
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_FALSE(m.BackSenDoneTip().Visible());
+    EXPECT_FALSE(m.modesElements.BackSenDoneTip().Visible());
     EXPECT_EQ(Target(), 1);
 }
 
@@ -252,12 +255,12 @@ TEST_F(Reverse, ClicksInTheBoxWriteTheTargetAndThenUncoverIt) {
     Enter({kTwoWords, kWords});
     w.w.d.Click(m.resultsAndReverseInput.BackText);
     EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "Hi");
-    EXPECT_EQ(m.BackWordRightLabel().Caption(), "继续点击进入下一词，点击右侧图标可以重写");
+    EXPECT_EQ(m.dictationElements.BackWordRightLabel().Caption(), "继续点击进入下一词，点击右侧图标可以重写");
     w.w.d.Click(m.resultsAndReverseInput.BackText);
     w.w.d.Click(m.resultsAndReverseInput.BackText);
     w.w.d.Click(m.resultsAndReverseInput.BackText);
-    EXPECT_TRUE(m.BackSenDoneTip().Visible());
-    EXPECT_EQ(m.BackSenDoneText().Caption(), "句子提示完成，请继续点击拼写框进入下一句，或点击“重置”按钮重做当前句子");
+    EXPECT_TRUE(m.modesElements.BackSenDoneTip().Visible());
+    EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(), "句子提示完成，请继续点击拼写框进入下一句，或点击“重置”按钮重做当前句子");
 }
 
 TEST_F(Reverse, RestartCoversEveryWordAgainWithAFullScore) {
@@ -278,15 +281,15 @@ TEST_F(Reverse, TheTestVerdictPassesAndAPassedSentenceWaitsForSpace) {
     Type("hi ");
     Type("you ");
     EXPECT_EQ(m.presenter.DictationPassMark, "1");
-    EXPECT_TRUE(m.BackSenDonePicture().Visible());
-    EXPECT_EQ(m.BackSenDoneText().Caption(), "您的本句得分为100分，恭喜您已完成本句听写，请按空格键进入下一句");
+    EXPECT_TRUE(m.presenterElements.BackSenDonePicture().Visible());
+    EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(), "您的本句得分为100分，恭喜您已完成本句听写，请按空格键进入下一句");
     EXPECT_NE(w.LessonFile().find("#嗨#2.2#3##1#"), std::string::npos);
     // Done again later: no verdict, the banner waits.
     m.presenter.ShowCurrentSen();
     Type("hi ");
     Type("you ");
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_TRUE(m.BackSenDoneTip().Visible());
+    EXPECT_TRUE(m.modesElements.BackSenDoneTip().Visible());
 }
 
 }  // namespace reverse_dictation_test

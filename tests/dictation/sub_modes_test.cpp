@@ -24,6 +24,8 @@
 #include "modes/face.h"
 #include "support/study_window.h"
 #include "ui/headless/headless_services.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 
 namespace dictation {
 namespace sub_modes_test {
@@ -105,12 +107,12 @@ TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
                            &m.form2.dictation.LookTip, &m.form2.dictation.LookBackResults})
         EXPECT_TRUE(item->Visible());
     EXPECT_FALSE(m.form2.fillin.OpenAutoCue.Visible());
-    EXPECT_TRUE(m.TestProgressPicture().Visible());
+    EXPECT_TRUE(m.modesElements.TestProgressPicture().Visible());
     EXPECT_FALSE(m.wordDictationPosition.WriteSenPosLabel.Visible());
     m.form2.dictation.BackTestSet.Click(0);
     EXPECT_EQ(m.WriteTestMode, 0);
     EXPECT_FALSE(m.form2.dictation.LookResults.Visible());
-    EXPECT_FALSE(m.TestProgressPicture().Visible());
+    EXPECT_FALSE(m.modesElements.TestProgressPicture().Visible());
 }
 
 // The settings link ends the panel's bottom row left of the sentence position; in test mode
@@ -119,7 +121,7 @@ TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
 TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePositionInPractice) {
     const ui::Label& link = m.dictationBar.WriteSetLabel;
     const ui::PictureBox& panel = m.modePanels.WriteWordModePicture;
-    const ui::PictureBox& row = m.TestProgressPicture();
+    const ui::PictureBox& row = m.modesElements.TestProgressPicture();
     struct Case {
         bool maximised, test, stateFirst;
         double linkLeft;  // 60 left of the position label or of the row
@@ -150,11 +152,11 @@ TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePosi
 // modes: never under the progress row that test mode lays over the row's end, nor under the
 // settings link, and drawn in front of the help line's wider box.
 TEST_F(SubModes, TheKeyHelpLinkFollowsTheHelpLineClearOfTheProgressRowAndTheSettingsLink) {
-    const ui::Label& more = m.Label1[app::MainControls::kMoreHelpLabels[0]];
+    const ui::Label& more = m.Label1[modes::ModesElements::kMoreHelpLabels[0]];
     const ui::Label& keys = m.Label1[42];
     const ui::Label& link = m.dictationBar.WriteSetLabel;
     const ui::PictureBox& panel = m.modePanels.WriteWordModePicture;
-    const ui::PictureBox& row = m.TestProgressPicture();
+    const ui::PictureBox& row = m.modesElements.TestProgressPicture();
     // The fixed metric: 12 letters of half an em and 19 characters of a whole em at 9 pt.
     const double keysEnd = 420 + 12 * 90 + 19 * 180;
     for (const bool maximised : {false, true})
@@ -189,10 +191,10 @@ TEST(WordDictationRow, OnANarrowScreenTheKeyHelpLinkStandsWholeLeftOfTheSettings
     m.modes.TabImage_Click(modes::ModeWriteWord);
     m.layout.MaxCommand_Click();
     m.form2.dictation.PenStudySet.Click(1);
-    const ui::Label& more = m.Label1[app::MainControls::kMoreHelpLabels[0]];
+    const ui::Label& more = m.Label1[modes::ModesElements::kMoreHelpLabels[0]];
     const ui::Label& keys = m.Label1[42];
     const ui::Label& link = m.dictationBar.WriteSetLabel;
-    const ui::PictureBox& row = m.TestProgressPicture();
+    const ui::PictureBox& row = m.modesElements.TestProgressPicture();
     ASSERT_TRUE(row.IsShown());
     const double moreText = 2 * 180, keysEnd = keys.Left() + 12 * 90 + 19 * 180;
     ASSERT_LT(link.Left(), keysEnd) << "the row has room for the help line and both links";
@@ -207,9 +209,9 @@ TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {
     m.modes.TabImage_Click(modes::ModeBack);
     m.resultsAndReverseInput.BackText.SetText("i");
     m.dictation.RevealBackWord();
-    ASSERT_FALSE(m.reverseDictationRow.BackLabel[1].BackColor() == m.EnglishCoverColorLabel().BackColor());
+    ASSERT_FALSE(m.reverseDictationRow.BackLabel[1].BackColor() == m.presenterElements.EnglishCoverColorLabel().BackColor());
     m.form2.dictation.BackTestSet.Click(1);
-    EXPECT_EQ(m.reverseDictationRow.BackLabel[1].BackColor(), m.EnglishCoverColorLabel().BackColor());
+    EXPECT_EQ(m.reverseDictationRow.BackLabel[1].BackColor(), m.presenterElements.EnglishCoverColorLabel().BackColor());
     EXPECT_EQ(w.Score(), "100");
 }
 
@@ -229,13 +231,13 @@ TEST_F(SubModes, TheProgressRowShowsOnlyOnAPanelThatHasItsPlaceAndNeverOverThePo
         ASSERT_EQ(m.ModeIndex, c.mode);
         const ui::Label& position = m.reversePosition.BackSenPosLabel;
         m.form2.dictation.PenStudySet.Click(1);
-        EXPECT_EQ(m.TestProgressPicture().Visible(), c.shownWhenChosen);
-        EXPECT_NE(position.Visible(), m.TestProgressPicture().Visible());
+        EXPECT_EQ(m.modesElements.TestProgressPicture().Visible(), c.shownWhenChosen);
+        EXPECT_NE(position.Visible(), m.modesElements.TestProgressPicture().Visible());
         m.form2.dictation.PenWriteModeSet.Click(ItemOpening(c.mode));
-        EXPECT_EQ(m.TestProgressPicture().Visible(), c.shownWhenEntered);
-        EXPECT_NE(position.Visible(), m.TestProgressPicture().Visible());
+        EXPECT_EQ(m.modesElements.TestProgressPicture().Visible(), c.shownWhenEntered);
+        EXPECT_NE(position.Visible(), m.modesElements.TestProgressPicture().Visible());
         m.form2.dictation.PenStudySet.Click(0);
-        EXPECT_FALSE(m.TestProgressPicture().Visible());
+        EXPECT_FALSE(m.modesElements.TestProgressPicture().Visible());
         EXPECT_TRUE(position.Visible());
     }
 }
@@ -257,7 +259,7 @@ TEST_F(SubModes, TheChineseLinesSwitchAndTheirCaptionsNameTheNextClick) {
     EXPECT_EQ(m.presenter.WordChineseCheck, 0);
     EXPECT_EQ(m.form2.dictation.SenSetChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.wordDictationChinese.WriteWordChineseLabel.Visible());
-    EXPECT_TRUE(m.WriteChineseCoverLabel().Visible());
+    EXPECT_TRUE(m.modesElements.WriteChineseCoverLabel().Visible());
     InsideOf(m.dictation).SenSetChinese_Click();
     EXPECT_EQ(m.form2.dictation.SenSetChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(m.wordDictationChinese.WriteWordChineseLabel.Visible());
@@ -267,12 +269,12 @@ TEST_F(SubModes, ReadAfterSpellingMovesTheBannersOutOfView) {
     const double r = m.DpiRatio;
     m.form2.dictation.BackReadWord.SetChecked(true);
     m.form2.dictation.BackReadWord.Click();
-    EXPECT_DOUBLE_EQ(m.BackWordRightTip().Top(), 535 * r);
+    EXPECT_DOUBLE_EQ(m.modesElements.BackWordRightTip().Top(), 535 * r);
     m.form2.dictation.BackReadWord.Click();
-    EXPECT_DOUBLE_EQ(m.BackWordRightTip().Top(), -308 * r);
+    EXPECT_DOUBLE_EQ(m.modesElements.BackWordRightTip().Top(), -308 * r);
     m.form2.dictation.WriteReadWord.SetChecked(false);
     m.form2.dictation.WriteReadWord.Click();
-    EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Top(), -380 * r);
+    EXPECT_DOUBLE_EQ(m.modesElements.WriteWordRightTip().Top(), -380 * r);
 }
 
 }  // namespace sub_modes_test

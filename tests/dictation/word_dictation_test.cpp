@@ -24,6 +24,11 @@
 #include "base/write_failure.h"
 #include "support/damaged_lesson.h"
 #include "support/disk_faults.h"
+#include "app/settings_elements.h"
+#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 
 namespace dictation {
 namespace word_dictation_test {
@@ -77,8 +82,8 @@ TEST_F(WordDictation, EitherFormOfTheWordIsRightAndATerminatorMovesOn) {
         EXPECT_EQ(fresh.Blank(), c.blankAfter);
         EXPECT_EQ(fresh.m.wordDictation.WriteWordText.Text(), c.inBox);
         EXPECT_EQ(fresh.m.sentenceScore.WrongCountLabel.Caption(), std::to_string(c.wrongSteps));
-        EXPECT_EQ(fresh.m.WriteWordRightTip().Visible(), c.rightTip);
-        EXPECT_EQ(fresh.m.WriteWordTickPicture().Visible(), c.rightTip);
+        EXPECT_EQ(fresh.m.modesElements.WriteWordRightTip().Visible(), c.rightTip);
+        EXPECT_EQ(fresh.m.settingsElements.WriteWordTickPicture().Visible(), c.rightTip);
         if (c.blankAfter == kTo) {
             EXPECT_TRUE(fresh.Revealed(kWent));
         }
@@ -92,12 +97,12 @@ TEST_F(WordDictation, AWrongWordSelectsItsWrongPartAndCostsTheBandsAmount) {
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 0);
     EXPECT_EQ(InsideOf(m.dictation).TypeCheckPos, 1);
     EXPECT_EQ(w.Score(), "90");  // four blanks: 10 a wrong word
-    EXPECT_TRUE(m.WriteWrongTip().Visible());
+    EXPECT_TRUE(m.dictationElements.WriteWrongTip().Visible());
     EXPECT_EQ(w.Sounds().back(), "wrong.wav");
     // The next letter replaces the wrong part and the check starts again.
     w.Type("g");
     EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "g");
-    EXPECT_FALSE(m.WriteWrongTip().Visible());
+    EXPECT_FALSE(m.dictationElements.WriteWrongTip().Visible());
 }
 
 // The wrong-word tip is as tall as its text's line needs, inset below as above, inside its
@@ -105,10 +110,10 @@ TEST_F(WordDictation, AWrongWordSelectsItsWrongPartAndCostsTheBandsAmount) {
 TEST_F(WordDictation, TheWrongWordTipHoldsTheWholeLineOfItsText) {
     for (double size : {9.0, 20.0}) {
         SCOPED_TRACE(size);
-        ui::Label& text = m.WriteWrongTipText();
+        ui::Label& text = m.dictationElements.WriteWrongTipText();
         text.SetFontSize(size);
         w.Type("wenx");
-        const ui::PictureBox& tip = m.WriteWrongTip();
+        const ui::PictureBox& tip = m.dictationElements.WriteWrongTip();
         ASSERT_TRUE(tip.Visible());
         EXPECT_GE(tip.ScaleHeight(), 2 * text.Top() + text.Height());
         EXPECT_GE(tip.ScaleWidth(), text.Left() + text.Width());
@@ -142,7 +147,7 @@ TEST_F(WordDictation, TheRightWordIsReadAloudOnceWhenReadAfterSpellingIsTicked) 
 
 TEST_F(WordDictation, BackspaceOnTheRightTipEmptiesTheWholeBox) {
     w.Type("went");
-    ASSERT_TRUE(m.WriteWordRightTip().Visible());
+    ASSERT_TRUE(m.modesElements.WriteWordRightTip().Visible());
     w.Press(key::Back);
     EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "");
     EXPECT_EQ(m.dictation.WordRightCount, 0);
@@ -173,12 +178,12 @@ TEST_F(WordDictation, TheLastBlankDoneTheBannerShowsAndTheLastTokenIsRevealed) {
     w.Open({kOneBlank, kFourBlanks});
     w.ForgetSounds();
     w.Type("hi ");
-    EXPECT_TRUE(m.WriteSenDoneTip().Visible());
+    EXPECT_TRUE(m.modesElements.WriteSenDoneTip().Visible());
     EXPECT_FALSE(m.wordDictation.WriteWordText.Visible());
     EXPECT_FALSE(m.wordDictationButtons.WriteCommand[5].Enabled());
     EXPECT_TRUE(m.wordDictationButtons.WriteCommand[4].Visible());  // practice: the go-on button over "填写"
     EXPECT_TRUE(w.Revealed(1));
-    EXPECT_EQ(m.WriteSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
+    EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
     EXPECT_EQ(w.Sounds(), (std::vector<std::string>{"type.wav", "type.wav", "type.wav", "WordRight.wav", "SenDone.wav"}));
     w.Press(key::Space);
     EXPECT_EQ(m.CurrentSentence, 2);
@@ -204,21 +209,21 @@ TEST(WordDictationDictionaryForm, LongerThanTheSentencesWordItPassesAtFullMarks)
         const std::vector<std::string> sounds = w.Sounds();
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "wrong.wav"), 0);
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "WordRight.wav"), c.words);
-        EXPECT_TRUE(w.m.WriteSenDoneTip().Visible());
+        EXPECT_TRUE(w.m.modesElements.WriteSenDoneTip().Visible());
         EXPECT_EQ(w.m.presenter.DictationPassMark, "1") << "the sentence passed";
     }
 }
 
 TEST(WordDictationWithoutBlanks, IsCompleteAtOnceAndSilentInAnotherMode) {
     DictationWindow w({kNoBlanks, kOneBlank});
-    EXPECT_TRUE(w.m.WriteSenDoneTip().Visible());
+    EXPECT_TRUE(w.m.modesElements.WriteSenDoneTip().Visible());
     // Shown while sentence study is current: only made ready.
     w.m.ModeIndex = modes::ModeSen;
     w.m.modes.ModeSelect();
     w.ForgetSounds();
     w.m.presenter.ShowCurrentSen();
     EXPECT_FALSE(w.m.wordDictation.WriteWordText.Visible());
-    EXPECT_TRUE(w.m.WriteSenDoneTip().Visible());
+    EXPECT_TRUE(w.m.modesElements.WriteSenDoneTip().Visible());
     EXPECT_TRUE(w.Sounds().empty());
 }
 
@@ -250,12 +255,12 @@ TEST_F(TestMode, EightySevenPassesAtEightyAndTheLessonFileKeepsTheDoneMark) {
     DictateWithOneWrongWordAndOneLetterHint(80);
     EXPECT_EQ(w.Score(), "87");
     EXPECT_EQ(m.presenter.DictationPassMark, "1");
-    EXPECT_TRUE(m.WriteSenDonePicture().Visible());
+    EXPECT_TRUE(m.presenterElements.WriteSenDonePicture().Visible());
     EXPECT_EQ(w.Record(1), "^I$i$$$$$^ ^went$go$$$$$^ ^to$to$$$$$^ ^school$school$$$$$^.^#我去上学了。#0.2#1#note#1#");
     EXPECT_EQ(w.LessonFile(), "*" + w.Record(1) + "*" + kOneBlank + "*");
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "1");
-    EXPECT_EQ(m.WriteProgressLabel().Caption(), "1 / 2");
-    EXPECT_EQ(m.WriteSenDoneText().Caption(), "您的本句得分为87分，恭喜您已完成本句听写，请按空格键进入下一句");
+    EXPECT_EQ(m.contentElements.WriteProgressLabel().Caption(), "1 / 2");
+    EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption(), "您的本句得分为87分，恭喜您已完成本句听写，请按空格键进入下一句");
     EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");  // one sentence still to go
     w.Press(key::Space);
     EXPECT_EQ(m.CurrentSentence, 2);
@@ -266,7 +271,7 @@ TEST_F(TestMode, EightySevenFailsAtNinetyAndNothingIsStored) {
     DictateWithOneWrongWordAndOneLetterHint(90);
     EXPECT_EQ(w.Score(), "87");
     EXPECT_EQ(m.presenter.DictationPassMark, "");
-    EXPECT_EQ(m.WriteSenDoneText().Caption(),
+    EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption(),
               "您的本句得分为87分，低于设定的过关分数90分，您未能过关，请按空格键重做当前句子");
     EXPECT_EQ(w.Sounds().back(), "SenWrong.wav");
     EXPECT_EQ(w.LessonFile(), before);
@@ -275,13 +280,13 @@ TEST_F(TestMode, EightySevenFailsAtNinetyAndNothingIsStored) {
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Score(), "100");
     EXPECT_EQ(w.Blank(), 1);
-    EXPECT_FALSE(m.WriteSenDoneTip().Visible());
+    EXPECT_FALSE(m.modesElements.WriteSenDoneTip().Visible());
 }
 
 TEST_F(TestMode, TheLessonsLastPassMarksItFinishedInTheResultsFile) {
     w.w.fx.WriteDocument(testing::kResultsPath, "^☆问候1^☆问候^★点餐^");
     PassTheLesson();
-    EXPECT_EQ(m.WriteSenDoneText().Caption(), "您的本句得分为100分，恭喜您已完成本课听写");
+    EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption(), "您的本句得分为100分，恭喜您已完成本课听写");
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "2");
     // Only the entry that is exactly the star and the title changes.
     EXPECT_EQ(w.ResultsFile(), "^☆问候1^★问候^★点餐^");
@@ -313,8 +318,8 @@ TEST_F(TestMode, APassTheLessonFileCannotTakeIsNoPass) {
         ASSERT_EQ(w.w.fx.env.services.boxes.size(), 1u);
         EXPECT_NE(w.w.fx.env.services.boxes[0].prompt.find("没有保存"), std::string::npos);
         EXPECT_EQ(m.presenter.DictationPassMark, "");
-        EXPECT_FALSE(m.WriteSenDonePicture().Visible());
-        EXPECT_EQ(m.WriteSenDoneText().Caption().find("恭喜"), std::string::npos) << m.WriteSenDoneText().Caption();
+        EXPECT_FALSE(m.presenterElements.WriteSenDonePicture().Visible());
+        EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption().find("恭喜"), std::string::npos) << m.dictationElements.WriteSenDoneText().Caption();
         EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");
         EXPECT_FALSE(m.resultsAndReverseInput.ResultsPicture.Visible());
         EXPECT_EQ(w.Record(1), "^Hi$hi$$$$$^!^#嗨！#2.2#3#my note##");
@@ -336,7 +341,7 @@ TEST_F(TestMode, APassOfALessonReadInPartIsNoPass) {
     ASSERT_EQ(w.w.fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, base::UnsavedFileNotice(testing::kLessonPath, base::kErrorNotReadWhole));
     EXPECT_EQ(m.presenter.DictationPassMark, "");
-    EXPECT_FALSE(m.WriteSenDonePicture().Visible());
+    EXPECT_FALSE(m.presenterElements.WriteSenDonePicture().Visible());
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");
     EXPECT_EQ(w.Record(1), kOneBlank);
     EXPECT_EQ(w.w.fx.ReadBytes(testing::kLessonPath), bytes);
@@ -366,7 +371,7 @@ TEST_F(TestMode, APassedLastSentenceWithoutBlanksStaysOnItsBanner) {
     w.TestMode(60);
     m.reading.SenNextCommand_Click();  // must come back
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_TRUE(m.WriteSenDoneTip().Visible());
+    EXPECT_TRUE(m.modesElements.WriteSenDoneTip().Visible());
 }
 
 TEST_F(TestMode, ASentenceWithoutBlanksPassesWithAFullScoreOnPresentation) {

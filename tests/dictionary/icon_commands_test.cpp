@@ -4,16 +4,22 @@
 #include <string>
 
 #include "app/controls/loader_timers.h"
+#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "content/lesson_record.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "layout/layout_elements.h"
+#include "modes/modes_elements.h"
 #include "platform/media_player.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "support/study_window.h"
 
 namespace dictionary {
@@ -52,7 +58,7 @@ struct IconReleases : ::testing::Test {
 
 TEST_F(IconReleases, APhraseSpeakerPlaysItsPartAndComesBackWhereverItIsReleased) {
     for (int k = 0; k < 3; ++k) {
-        ui::Image& speaker = m.IconImage[M::kWordSoundIcons[k]];
+        ui::Image& speaker = m.IconImage[dictionary::DictionaryElements::kWordSoundIcons[k]];
         const double left = speaker.Left(), top = speaker.Top();
         speaker.RaiseMouseDown(1, 0, 10, 10);
         EXPECT_DOUBLE_EQ(speaker.Left(), left + 15);
@@ -60,45 +66,45 @@ TEST_F(IconReleases, APhraseSpeakerPlaysItsPartAndComesBackWhereverItIsReleased)
         speaker.RaiseMouseUp(1, 0, 9000, 9000);  // released far outside the icon
         EXPECT_DOUBLE_EQ(speaker.Left(), left);
         EXPECT_DOUBLE_EQ(speaker.Top(), top);
-        const std::string part = m.Label1[M::kPhraseWordLabels[k]].Caption();
+        const std::string part = m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption();
         EXPECT_EQ(WordPlayerUrl(), w.fx.Path("\\Word\\" + part.substr(0, 1) + "\\" + part + ".wav").string()) << k;
     }
 }
 
 TEST_F(IconReleases, APartWhoseNameCouldLeaveTheWordFolderIsNotPlayed) {
-    Release(M::kWordSoundIcons[0]);
+    Release(dictionary::DictionaryElements::kWordSoundIcons[0]);
     const std::string played = WordPlayerUrl();
-    m.Label1[M::kPhraseWordLabels[1]].SetCaption("../../SETTING/x");
-    Release(M::kWordSoundIcons[1]);
+    m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[1]].SetCaption("../../SETTING/x");
+    Release(dictionary::DictionaryElements::kWordSoundIcons[1]);
     EXPECT_EQ(WordPlayerUrl(), played);
 }
 
 TEST_F(IconReleases, TheDictationIconsClearTheirAnswers) {
     m.wordDictation.WriteWordText.SetText("wor");
     m.dictation.WordRightCount = 2;
-    m.WriteWordTickPicture().SetVisible(true);
-    Release(M::kWriteWordTickIcon);
+    m.settingsElements.WriteWordTickPicture().SetVisible(true);
+    Release(dictation::DictationElements::kWriteWordTickIcon);
     EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "");
     EXPECT_EQ(m.dictation.WordRightCount, 0);
-    EXPECT_FALSE(m.WriteWordTickPicture().Visible());
+    EXPECT_FALSE(m.settingsElements.WriteWordTickPicture().Visible());
 
     // Reverse dictation's clear icon acts only while the word-correct banner shows.
     m.resultsAndReverseInput.BackText.SetText("it");
-    m.BackTargetMarker().SetVisible(true);
-    m.BackWordRightTip().SetVisible(false);
-    Release(M::kBackClearIcon);
+    m.modesElements.BackTargetMarker().SetVisible(true);
+    m.modesElements.BackWordRightTip().SetVisible(false);
+    Release(dictation::DictationElements::kBackClearIcon);
     EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "it");
-    EXPECT_TRUE(m.BackTargetMarker().Visible());
-    m.BackWordRightTip().SetVisible(true);
-    Release(M::kBackClearIcon);
+    EXPECT_TRUE(m.modesElements.BackTargetMarker().Visible());
+    m.modesElements.BackWordRightTip().SetVisible(true);
+    Release(dictation::DictationElements::kBackClearIcon);
     EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
-    EXPECT_FALSE(m.BackTargetMarker().Visible());
+    EXPECT_FALSE(m.modesElements.BackTargetMarker().Visible());
 }
 
 TEST_F(IconReleases, TheKeySentenceIconOnlyTells) {
     const auto before = w.fx.ReadBytes("\\Book\\英语口语8000句\\1.dat");
     w.fx.env.services.boxes.clear();
-    Release(M::kKeySenIcon);
+    Release(presenter::PresenterElements::kKeySenIcon);
     ASSERT_EQ(w.fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(w.fx.env.services.boxes.back().prompt, "当前句为重点句");
     EXPECT_EQ(w.fx.env.services.boxes.back().title, "提示");
@@ -107,15 +113,15 @@ TEST_F(IconReleases, TheKeySentenceIconOnlyTells) {
 
 TEST_F(IconReleases, TheMoreIconOpensTheWordMenuAndTheSpeakerReadsTheWord) {
     w.fx.env.services.popups.clear();
-    Release(M::kWordMoreIcon);
+    Release(dictionary::DictionaryElements::kWordMoreIcon);
     ASSERT_EQ(w.fx.env.services.popups.size(), 1u);
     EXPECT_NE(w.fx.env.services.popups.back().menu.find("WordMenu"), std::string::npos);
 
     w.fx.WriteBytes("\\Bitmap\\Read_0.gif", "GIF89a");
-    m.IconImage[M::kRecordReadIcon].SetPicture("pressed");
+    m.IconImage[layout::LayoutElements::kRecordReadIcon].SetPicture("pressed");
     m.loaderTimers.WordSoundTimer().SetEnabled(false);
-    Release(M::kRecordReadIcon);
-    EXPECT_EQ(m.IconImage[M::kRecordReadIcon].Picture(), w.fx.Path("\\Bitmap\\Read_0.gif").string());
+    Release(layout::LayoutElements::kRecordReadIcon);
+    EXPECT_EQ(m.IconImage[layout::LayoutElements::kRecordReadIcon].Picture(), w.fx.Path("\\Bitmap\\Read_0.gif").string());
     EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled());
 }
 

@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "app/controls/word_rows.h"
+#include "app/settings_elements.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/web_address.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
@@ -55,8 +57,8 @@ TEST(WebLookup, EachItemTakesItsWord) {
     m.wordPanel.WordEnglishTextLabel.SetCaption("book");
     m.wordRows.SenWordLabel.LoadIfMissing(2).SetCaption("books");
     m.fillin.CurrentWriteIndex = 2;
-    m.Label1[M::kPhraseWordLabels[1]].SetCaption("at");
-    m.Label1.LoadIfMissing(M::kRecordCurrentWordLabel).SetCaption("look at");
+    m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[1]].SetCaption("at");
+    m.Label1.LoadIfMissing(app::SettingsElements::kRecordCurrentWordLabel).SetCaption("look at");
     InsideOf(m.dictionary).WebFindWord_Click(0);
     InsideOf(m.dictionary).WebFindWord_Click(1);
     InsideOf(m.dictionary).WebFindWord_Click(3);

@@ -3,9 +3,11 @@
 
 #include "base/document.h"
 
+#include "app/settings_elements.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
@@ -13,6 +15,7 @@
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
+#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
@@ -62,7 +65,7 @@ TEST_F(ListFixture, OneRowPerKeyWordLabelInLessonOrder) {
         EXPECT_DOUBLE_EQ(m->wordListRows.WordChineseLabel[n].Left(), m->wordListRows.WordChineseLabel[1].Left());
     }
     EXPECT_GT(m->wordListRows.WordChineseLabel[1].Left(), m->wordListRows.WordPronLabel[1].Left());
-    EXPECT_DOUBLE_EQ(m->WordListResetPicture().Left(), m->wordList.WordAddImage[1].Left() - 75 * m->DpiRatio);
+    EXPECT_DOUBLE_EQ(m->settingsElements.WordListResetPicture().Left(), m->wordList.WordAddImage[1].Left() - 75 * m->DpiRatio);
 
     // The row's sentence: the first that marks its headword, its first token of it.
     m->practice.WordListRow = 4;
@@ -78,11 +81,11 @@ TEST_F(ListFixture, TheHeaderNamesTheColumnsOverTheirRows) {
         int head;
         const char* caption;
         const ui::Control* column;
-    } heads[] = {{M::kWordListWordHead, "单词", &m->wordListRows.WordEnglishLabel[1]},
-                 {M::kWordListPronHead, "音标", &m->wordListRows.WordPronLabel[1]},
-                 {M::kWordListChineseHead, "释义", &m->wordListRows.WordChineseLabel[1]},
-                 {M::kWordListSetHead, "设置", &m->wordList.WordAddImage[1]}};
-    const ui::Label& bar = m->WordListHeadLabel();
+    } heads[] = {{app::SettingsElements::kWordListWordHead, "单词", &m->wordListRows.WordEnglishLabel[1]},
+                 {app::SettingsElements::kWordListPronHead, "音标", &m->wordListRows.WordPronLabel[1]},
+                 {app::SettingsElements::kWordListChineseHead, "释义", &m->wordListRows.WordChineseLabel[1]},
+                 {app::SettingsElements::kWordListSetHead, "设置", &m->wordList.WordAddImage[1]}};
+    const ui::Label& bar = m->modesElements.WordListHeadLabel();
     for (const auto& h : heads) {
         const ui::Label& head = m->Label1[h.head];
         EXPECT_EQ(head.Caption(), h.caption);
@@ -96,14 +99,14 @@ TEST_F(ListFixture, TheHeaderNamesTheColumnsOverTheirRows) {
     // The speaker stands left of the word, the word's hit area over the word.
     EXPECT_LE(m->wordListSpeakers.WordReadImage[1].Left() + m->wordListSpeakers.WordReadImage[1].Width(), m->wordListRows.WordEnglishLabel[1].Left());
     EXPECT_LE(m->wordListRows.EnglishClickLabel[1].Left(), m->wordListRows.WordEnglishLabel[1].Left());
-    for (int id = M::kWordListFirstColumnLine; id <= M::kWordListRightLine; ++id)
+    for (int id = app::SettingsElements::kWordListFirstColumnLine; id <= app::SettingsElements::kWordListRightLine; ++id)
         EXPECT_DOUBLE_EQ(m->Label1[id].Height(), m->wordList.WordListPicture.Height()) << id;
 }
 
 TEST_F(ListFixture, NoKeyWordNoRowAndTheListCanBeHidden) {
     Open("*^Books$book$$$$$^#书#0#1#####*");
     EXPECT_EQ(m->dictionary.WordListCount, 0);
-    EXPECT_DOUBLE_EQ(m->WordListResetPicture().Left(), -5888);
+    EXPECT_DOUBLE_EQ(m->settingsElements.WordListResetPicture().Left(), -5888);
     EXPECT_TRUE(m->wordList.WordListPicture.Visible());
     const double withList = m->fullTextView.AllWordMainPicture.Height();
     InsideOf(m->dictionary).CloseWordList_Click();
@@ -248,9 +251,9 @@ TEST_F(SplitFixture, TheListsPhraseShowsItsWordsAndSplits) {
     m->form2.dictionary.LookWordFind.Click();
     EXPECT_TRUE(m->wordPanel.WordPicture.Visible());
     EXPECT_EQ(m->wordPanel.WordEnglishTextLabel.Caption(), "look after");
-    EXPECT_EQ(m->Label1[M::kPhraseWordLabels[0]].Caption(), "look");
-    EXPECT_EQ(m->Label1[M::kPhraseWordLabels[1]].Caption(), "after");
-    EXPECT_EQ(m->Label1[M::kPhraseChineseLabels[1]].Caption(), "在…之后");
+    EXPECT_EQ(m->Label1[dictionary::DictionaryElements::kPhraseWordLabels[0]].Caption(), "look");
+    EXPECT_EQ(m->Label1[dictionary::DictionaryElements::kPhraseWordLabels[1]].Caption(), "after");
+    EXPECT_EQ(m->Label1[dictionary::DictionaryElements::kPhraseChineseLabels[1]].Caption(), "在…之后");
 
     m->form2.dictionary.CutListWord.Click();
     const std::string file = fx.ReadDocument(kLesson).value_or("");

@@ -8,11 +8,13 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
+#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_panel_controls.h"
@@ -72,21 +74,21 @@ struct WordPanelCommands : ::testing::Test {
 TEST_F(WordPanelCommands, ThePhoneticEditorStoresOnEnterWithTheKeypadAndReservedMarksReplaced) {
     OpenPanel(1, 3, "word");
     m.form2.dictionary.EditSet[1].Click();
-    ui::TextBox& editor = m.WordPronEditText();
+    ui::TextBox& editor = m.dictionaryElements.WordPronEditText();
     ASSERT_TRUE(editor.Visible());
     EXPECT_EQ(editor.Text(), "wə:d");
     EXPECT_EQ(editor.SelLength(), 4);
-    EXPECT_TRUE(m.PronKeypadPicture().Visible());
+    EXPECT_TRUE(m.dictionaryElements.PronKeypadPicture().Visible());
     EXPECT_EQ(m.ActiveControl(), &editor);
 
     editor.SetText("wɜ:d$]");
     PressEnter();
     EXPECT_FALSE(editor.Visible());
-    EXPECT_FALSE(m.PronKeypadPicture().Visible());
+    EXPECT_FALSE(m.dictionaryElements.PronKeypadPicture().Visible());
     EXPECT_EQ(editor.Text(), "wɜ:d$]");  // Enter added nothing
     EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), "wɜ:d＄］");
     EXPECT_EQ(Dictionary(), "$word[wɜ:d＄］]n. 单词；字$look after[]照顾$get rid of[]摆脱$say[sei]v. 说$");
-    EXPECT_DOUBLE_EQ(m.PronCloseLabel().Left(),
+    EXPECT_DOUBLE_EQ(m.dictionaryElements.PronCloseLabel().Left(),
                      m.wordPanel.WordPronTextLabel.Left() + m.wordPanel.WordPronTextLabel.Width() + 30 * m.DpiRatio);
 
     // An emptied phonetic is stored as "[]"; the focus leaving stores as Enter does.
@@ -100,7 +102,7 @@ TEST_F(WordPanelCommands, ThePhoneticEditorStoresOnEnterWithTheKeypadAndReserved
 TEST_F(WordPanelCommands, TheMeaningEditorClosesUpItsSemicolonsAndJoinsItsLines) {
     OpenPanel(1, 3, "word");
     m.wordPanel.Label5[1].RaiseClick();
-    ui::TextBox& editor = m.WordChineseEditText();
+    ui::TextBox& editor = m.dictionaryElements.WordChineseEditText();
     ASSERT_TRUE(editor.Visible());
     EXPECT_EQ(editor.Text(), "n. 单词；字");
     EXPECT_EQ(editor.SelLength(), 7);
@@ -125,8 +127,8 @@ TEST_F(WordPanelCommands, AnEditedMeaningOrPhoneticShowsInTheWordListAtOnce) {
     };
     OpenPanel(1, 3, "word");
     m.form2.dictionary.EditSet[0].Click();
-    ASSERT_TRUE(m.WordChineseEditText().Visible());
-    m.WordChineseEditText().SetText("n. 单词；字；话语");
+    ASSERT_TRUE(m.dictionaryElements.WordChineseEditText().Visible());
+    m.dictionaryElements.WordChineseEditText().SetText("n. 单词；字；话语");
     PressEnter();
     EXPECT_EQ(row(1), "say [sei] v. 说");
     EXPECT_EQ(row(2), "word [wə:d] n. 单词；字；话语");
@@ -134,8 +136,8 @@ TEST_F(WordPanelCommands, AnEditedMeaningOrPhoneticShowsInTheWordListAtOnce) {
     EXPECT_GE(m.wordListRows.WordChineseLabel[2].Width(), m.env.Metrics().TextWidth(m.wordListRows.WordChineseLabel[2].Font(), "n. 单词；字；话语"));
 
     m.form2.dictionary.EditSet[1].Click();
-    ASSERT_TRUE(m.WordPronEditText().Visible());
-    m.WordPronEditText().SetText("wɜ:d");
+    ASSERT_TRUE(m.dictionaryElements.WordPronEditText().Visible());
+    m.dictionaryElements.WordPronEditText().SetText("wɜ:d");
     PressEnter();
     EXPECT_EQ(row(2), "word [wɜ:d] n. 单词；字；话语");
     EXPECT_EQ(row(1), "say [sei] v. 说");
@@ -146,7 +148,7 @@ TEST_F(WordPanelCommands, AnEntryNoLongerStoredLeavesTheDictionaryAsItWas) {
     const std::string before = Dictionary();
     m.wordPanel.WordPronTextLabel.SetCaption("other");  // the panel no longer shows the stored entry
     InsideOf(m.dictionary).EditWordPron();
-    m.WordPronEditText().SetText("x");
+    m.dictionaryElements.WordPronEditText().SetText("x");
     PressEnter();
     EXPECT_EQ(Dictionary(), before);
     EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), "x");
@@ -158,7 +160,7 @@ TEST_F(WordPanelCommands, TheHeadwordEditorRewritesEveryTokenOfTheSentenceAndRel
     m.form2.dictionary.EditSet[2].Click();
     EXPECT_EQ(LastBox(),
               "注意：此处修改的是查词窗口中的单词，并非句子中的单词，如需修改句子中的单词，请在“全文浏览”模式点击“设置”-“辅助工具”-“句子修改”");
-    ui::TextBox& editor = m.WordEditText();
+    ui::TextBox& editor = m.dictionaryElements.WordEditText();
     ASSERT_TRUE(editor.Visible());
     EXPECT_EQ(editor.Text(), "word");
     editor.SetText("w^o[rd");
@@ -179,9 +181,9 @@ TEST_F(WordPanelCommands, AnEmptyHeadwordIsRefused) {
     OpenPanel(1, 3, "word");
     const auto before = w.fx.ReadBytes(kLesson);
     InsideOf(m.dictionary).EditWordEnglish();
-    m.WordEditText().SetText("  ");
+    m.dictionaryElements.WordEditText().SetText("  ");
     PressEnter();
-    EXPECT_FALSE(m.WordEditText().Visible());
+    EXPECT_FALSE(m.dictionaryElements.WordEditText().Visible());
     EXPECT_EQ(w.fx.ReadBytes(kLesson), before);
 }
 
@@ -190,7 +192,7 @@ TEST_F(WordPanelCommands, WithTheFilterOnTheHeadwordEditReachesTheWholeLessonRec
     ASSERT_EQ(m.AllSenCount, 1);
     OpenPanel(1, 3, "it");
     InsideOf(m.dictionary).EditWordEnglish();
-    m.WordEditText().SetText("its");
+    m.dictionaryElements.WordEditText().SetText("its");
     PressEnter();
     const auto records = w.fx.ReadRecords(kLesson);
     ASSERT_EQ(records.size(), 2u);
@@ -221,8 +223,8 @@ TEST_F(WordPanelCommands, FromTheMiniPlayerTheEditsGoToTheFullTextWithThePanelCe
     EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
     EXPECT_DOUBLE_EQ(m.wordPanel.WordPicture.Left(), m.Width() / 2 - m.wordPanel.WordPicture.Width() / 2);
     EXPECT_DOUBLE_EQ(m.wordPanel.WordPicture.Top(), m.Height() / 2 - m.wordPanel.WordPicture.Height() / 2);
-    EXPECT_DOUBLE_EQ(m.TabMarkerIcon().Left(), m.tabs.TabImage[modes::ModeAll].Left());
-    EXPECT_TRUE(m.WordChineseEditText().Visible());
+    EXPECT_DOUBLE_EQ(m.settingsElements.TabMarkerIcon().Left(), m.tabs.TabImage[modes::ModeAll].Left());
+    EXPECT_TRUE(m.dictionaryElements.WordChineseEditText().Visible());
 }
 
 TEST_F(WordPanelCommands, TheMoreCommandPreparesTheWordMenuForWordsFormsAndPhrases) {
@@ -272,7 +274,7 @@ TEST_F(WordPanelCommands, InWordInSentenceStudyTheMoreCommandPopsUpTheWordListMe
     OpenPanel(2, 1, "look after");
     m.ModeIndex = modes::ModeVoice;
     for (const auto& [word, phrase] : {std::pair{"look after", true}, std::pair{"it", false}}) {
-        m.RecordCurrentWordLabel().SetCaption(word);
+        m.settingsElements.RecordCurrentWordLabel().SetCaption(word);
         w.fx.env.services.popups.clear();
         InsideOf(m.dictionary).WordMoreSet();
         ASSERT_EQ(w.fx.env.services.popups.size(), 1u);

@@ -9,6 +9,7 @@
 #include "base/atomic_file.h"
 #include "base/document.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/word_panel_controls.h"
 #include "platform/headless/headless_services.h"
@@ -94,7 +95,7 @@ TEST_F(WordPanelTest, FoundWordShowsTheDictionarySpellingPhoneticAndMeaning) {
         EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), c.head);
         EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), c.pron);
         EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), c.meaning);
-        EXPECT_EQ(m.WordChineseEditText().Text(), c.meaning);
+        EXPECT_EQ(m.dictionaryElements.WordChineseEditText().Text(), c.meaning);
         EXPECT_EQ(LaidOutMeaning(m), c.meaning);
         EXPECT_EQ(InsideOf(m.dictionary).LastLookupWord, c.word);
         EXPECT_EQ(InsideOf(m.dictionary).WordMid, std::string("$") + c.head + "[" + c.pron + "]" + c.meaning);
@@ -109,13 +110,13 @@ TEST_F(WordPanelTest, UnknownWordIsAddedOnceSavedAndFoundLater) {
     EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), "zebra");
     EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), "");
     EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "暂无解释");
-    EXPECT_EQ(m.WordChineseEditText().Text(), "暂无解释");
+    EXPECT_EQ(m.dictionaryElements.WordChineseEditText().Text(), "暂无解释");
     EXPECT_EQ(InsideOf(m.dictionary).EntryStart, 0u);
     EXPECT_DOUBLE_EQ(m.wordPanel.WordMoreImage.Left(), Right(m.wordPanel.WordEnglishTextLabel) + 90);
-    EXPECT_DOUBLE_EQ(Right(m.WordMoreIcon()), Right(m.wordPanel.WordMoreImage) + 60);
+    EXPECT_DOUBLE_EQ(Right(m.dictionaryElements.WordMoreIcon()), Right(m.wordPanel.WordMoreImage) + 60);
     // The closing bracket moved 30 twips right, then the meaning layout stacked the rows
     // again and put it back against the phonetic (the word panel moves it once more).
-    EXPECT_DOUBLE_EQ(m.PronCloseLabel().Left(), Right(m.wordPanel.WordPronTextLabel));
+    EXPECT_DOUBLE_EQ(m.dictionaryElements.PronCloseLabel().Left(), Right(m.wordPanel.WordPronTextLabel));
     const std::string added = std::string(kWords) + "zebra[]暂无解释$";
     EXPECT_EQ(m.dictionary.WordData.Text(), added);
     EXPECT_EQ(base::ReadDocumentText(LibPath()), added);
@@ -263,8 +264,8 @@ TEST_F(WordPanelTest, RowsFollowTheFullTextFont) {
         EXPECT_DOUBLE_EQ(m.wordPanel.WordMoreImage.Top(),
                          head.Top() + head.Height() / 2 - m.wordPanel.WordMoreImage.Height() / 2 + c.offset);
         EXPECT_DOUBLE_EQ(m.wordPanel.WordPronTextLabel.Top(), Bottom(head) + 30);
-        EXPECT_DOUBLE_EQ(m.PronOpenLabel().Top(), m.wordPanel.WordPronTextLabel.Top() + 30);
-        EXPECT_DOUBLE_EQ(m.wordPanel.WordPronTextLabel.Left(), Right(m.PronOpenLabel()));
+        EXPECT_DOUBLE_EQ(m.dictionaryElements.PronOpenLabel().Top(), m.wordPanel.WordPronTextLabel.Top() + 30);
+        EXPECT_DOUBLE_EQ(m.wordPanel.WordPronTextLabel.Left(), Right(m.dictionaryElements.PronOpenLabel()));
         EXPECT_DOUBLE_EQ(m.wordPanel.Label5[0].Top(), Bottom(m.wordPanel.WordPronTextLabel) + 60);
         EXPECT_DOUBLE_EQ(m.Label1[153].Font().Size, c.size);
         EXPECT_DOUBLE_EQ(m.Label1[157].Font().Size, c.size * 0.63);
@@ -272,8 +273,8 @@ TEST_F(WordPanelTest, RowsFollowTheFullTextFont) {
         EXPECT_DOUBLE_EQ(m.Label1[162].Top(), Bottom(m.Label1[161]) + 30);
         const ui::Image& icon = m.IconImage[35];
         EXPECT_DOUBLE_EQ(icon.Top(), m.Label1[158].Top() + m.Label1[158].Height() / 2 - icon.Height() / 2 + c.offset);
-        EXPECT_DOUBLE_EQ(m.WordEditText().Left(), head.Left());
-        EXPECT_DOUBLE_EQ(m.WordEditText().Width(), head.Width());
+        EXPECT_DOUBLE_EQ(m.dictionaryElements.WordEditText().Left(), head.Left());
+        EXPECT_DOUBLE_EQ(m.dictionaryElements.WordEditText().Width(), head.Width());
     }
 }
 
@@ -342,7 +343,7 @@ TEST_F(WordPanelTest, EmptyMeaningShowsNothingAndRowsStartUnderTheTemplate) {
 TEST_F(WordPanelTest, BeforeAnyMeaningTheEditorKeepsItsPlace) {
     app::MainForm& m = Open();
     m.wordPanel.WordPicture.SetWidth(4000);
-    ui::TextBox& editor = m.WordChineseEditText();
+    ui::TextBox& editor = m.dictionaryElements.WordChineseEditText();
     editor.Move(333, 222, 100, 111);
     m.dictionary.StackWordPanelRows();  // Label5(1) does not exist yet
     EXPECT_DOUBLE_EQ(editor.Width(), 4000 - 333 - 45);

@@ -6,10 +6,12 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_rules.h"
 #include "fillin/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "reading/full_text_word_controls.h"
 #include "support/program_fixture.h"
 
@@ -104,18 +106,18 @@ TEST_F(PanelFixture, APhraseShowsItsPartsEachLookedUp) {
     for (const auto& c : cases) {
         Click(c.head, c.head);
         for (size_t k = 0; k < c.words.size(); ++k) {
-            EXPECT_EQ(Caption(M::kPhraseWordLabels[k]), c.words[k]) << c.head;
-            EXPECT_EQ(Caption(M::kPhrasePronLabels[k]), c.prons[k]) << c.head;
-            EXPECT_TRUE(m->IconImage[M::kWordSoundIcons[k]].Visible()) << c.head;
+            EXPECT_EQ(Caption(dictionary::DictionaryElements::kPhraseWordLabels[k]), c.words[k]) << c.head;
+            EXPECT_EQ(Caption(dictionary::DictionaryElements::kPhrasePronLabels[k]), c.prons[k]) << c.head;
+            EXPECT_TRUE(m->IconImage[dictionary::DictionaryElements::kWordSoundIcons[k]].Visible()) << c.head;
         }
-        EXPECT_EQ(m->IconImage[M::kWordSoundIcons[2]].Visible(), c.words.size() == 3) << c.head;
+        EXPECT_EQ(m->IconImage[dictionary::DictionaryElements::kWordSoundIcons[2]].Visible(), c.words.size() == 3) << c.head;
         EXPECT_EQ(InsideOf(m->dictionary).PhrasePos2, c.pos2) << c.head;
-        const ui::Label& last = m->Label1[M::kPhraseChineseLabels[c.words.size() - 1]];
+        const ui::Label& last = m->Label1[dictionary::DictionaryElements::kPhraseChineseLabels[c.words.size() - 1]];
         EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Height(), Bottom(last) + 127 * m->DpiRatio) << c.head;
-        EXPECT_FALSE(m->Picture7[M::kWordFormLinkPicture].Visible()) << c.head;
+        EXPECT_FALSE(m->Picture7[dictionary::DictionaryElements::kWordFormLinkPicture].Visible()) << c.head;
     }
     Click("zzz", "zzz");
-    EXPECT_EQ(Caption(M::kPhraseChineseLabels[2]), "");
+    EXPECT_EQ(Caption(dictionary::DictionaryElements::kPhraseChineseLabels[2]), "");
 }
 
 TEST_F(PanelFixture, AnInflectedFormGetsItsLine) {
@@ -132,16 +134,16 @@ TEST_F(PanelFixture, AnInflectedFormGetsItsLine) {
     };
     for (const auto& c : cases) {
         Click(c.form, c.head);
-        const ui::PictureBox& line = m->Picture7[M::kWordFormLinkPicture];
+        const ui::PictureBox& line = m->Picture7[dictionary::DictionaryElements::kWordFormLinkPicture];
         EXPECT_EQ(line.Visible(), c.name != nullptr) << c.form;
         if (!c.name) continue;
-        EXPECT_EQ(Caption(M::kWordFormName), c.name) << c.form;
-        EXPECT_EQ(Caption(M::kWordFormWord), c.form);
+        EXPECT_EQ(Caption(modes::ModesElements::kWordFormName), c.name) << c.form;
+        EXPECT_EQ(Caption(modes::ModesElements::kWordFormWord), c.form);
         EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Height(), Bottom(line) + 90 * m->DpiRatio) << c.form;
         EXPECT_GE(m->wordPanel.WordPicture.Width(), line.Left() + line.Width());
         // One row of text: each label inside the line, the line no taller than its labels.
         double tallest = 0;
-        for (int id : {M::kWordFormName, M::kWordFormWord, M::kWordFormClose}) {
+        for (int id : {modes::ModesElements::kWordFormName, modes::ModesElements::kWordFormWord, dictionary::DictionaryElements::kWordFormClose}) {
             const ui::Label& label = m->Label1[id];
             EXPECT_LE(Bottom(label), line.Height()) << c.form << " " << id;
             tallest = std::max(tallest, Bottom(label));
@@ -165,11 +167,11 @@ TEST_F(PanelFixture, ThePanelStaysBesideThePointerInsideTheWindow) {
     Click("look", "look");
     EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Top(), 660 * 15 * d + 230 * d);
     // The frame always has the panel's size.
-    EXPECT_DOUBLE_EQ(m->tabs.ModeShape[M::kWordPictureShape].Width(), m->wordPanel.WordPicture.Width());
-    EXPECT_DOUBLE_EQ(m->tabs.ModeShape[M::kWordPictureShape].Height(), m->wordPanel.WordPicture.Height());
+    EXPECT_DOUBLE_EQ(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Width(), m->wordPanel.WordPicture.Width());
+    EXPECT_DOUBLE_EQ(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Height(), m->wordPanel.WordPicture.Height());
     // And it is drawn: a loaded element starts hidden.
-    EXPECT_TRUE(m->tabs.ModeShape[M::kWordPictureShape].Visible());
-    EXPECT_EQ(m->tabs.ModeShape[M::kWordPictureShape].Container(), &m->wordPanel.WordPicture);
+    EXPECT_TRUE(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Visible());
+    EXPECT_EQ(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Container(), &m->wordPanel.WordPicture);
 }
 
 }  // namespace word_picture_test

@@ -16,6 +16,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
+#include "layout/layout_elements.h"
 
 namespace fillin::testing {
 
@@ -51,7 +52,7 @@ public:
         m.presenter.ChosenWordIndex = chosen;
         m.fillin.GetWord();
     }
-    std::string Counter() const { return m.CurrentWordPosLabel().Caption(); }
+    std::string Counter() const { return m.layoutElements.CurrentWordPosLabel().Caption(); }
     int Word() const { return m.fillin.CurrentWriteIndex; }
     // The feedback sounds played so far, by file name.
     std::vector<std::string> Sounds() const {

@@ -19,6 +19,7 @@
 #include "fillin/hint_box_frame_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "practice/recall_row_controls.h"
+#include "modes/modes_elements.h"
 
 namespace fillin {
 namespace hint_box_test {
@@ -198,8 +199,8 @@ TEST_F(HintBox, TheBoxStandsUnderTheBlanksWord) {
 TEST_F(HintBox, TheWholeSentenceViewShowsTheOpenBlanksInGrey) {
     m.fillin.WriteCueMode();
     EXPECT_FALSE(m.wordDictation.WriteWordText.Visible());
-    EXPECT_TRUE(m.WriteWholeWordText().Visible());
-    EXPECT_EQ(m.WriteWholeWordText().Text(), m.wordDictationRow.WriteWordLabel[kWent].Caption());
+    EXPECT_TRUE(m.modesElements.WriteWholeWordText().Visible());
+    EXPECT_EQ(m.modesElements.WriteWholeWordText().Text(), m.wordDictationRow.WriteWordLabel[kWent].Caption());
     EXPECT_EQ(m.wordDictationRow.WriteWordLabel[kWent].ForeColor(), ui::RGB(192, 192, 192));
     EXPECT_EQ(m.wordDictationRow.WriteWordLabel[1].ForeColor(), ui::color::Black);  // "I" was written
     EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "1");
@@ -216,9 +217,9 @@ TEST_F(HintBox, ATokenThatIsNoDictionaryWordOnlyRecordsItsText) {
 
 TEST_F(HintBox, TheFirstSentenceNoticeShowsForOneSecond) {
     m.fillin.SetFristCue();
-    EXPECT_TRUE(m.FirstSenNotice().Visible());
+    EXPECT_TRUE(m.modesElements.FirstSenNotice().Visible());
     w.w.d.Advance(1000);
-    EXPECT_FALSE(m.FirstSenNotice().Visible());
+    EXPECT_FALSE(m.modesElements.FirstSenNotice().Visible());
 }
 
 TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInPracticeOnly) {
@@ -248,7 +249,7 @@ TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInP
 
     InsideOf(m.fillin).OpenAutoCue_Click();
     EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
-    EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Left(), m.WriteSenDoneTip().Left());
+    EXPECT_DOUBLE_EQ(m.modesElements.WriteWordRightTip().Left(), m.modesElements.WriteSenDoneTip().Left());
 }
 
 }  // namespace hint_box_test

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/word_rows.h"
+#include "app/settings_elements.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictionary/face.h"
@@ -15,6 +17,8 @@
 #include "fillin/first_word_notice_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "fillin/word_study_button_controls.h"
+#include "layout/layout_elements.h"
+#include "modes/modes_elements.h"
 
 namespace fillin {
 namespace practice_word_test {
@@ -47,7 +51,7 @@ TEST_F(PracticeWord, EachSentenceTakesItsFirstKeyWordElseItsFirstWidestWord) {
         w.Show(c.sentence, c.chosen);
         EXPECT_EQ(w.Word(), c.word);
         EXPECT_EQ(w.Counter(), c.counter);
-        EXPECT_EQ(m.RecordWordPosLabel().Caption(), c.counter);
+        EXPECT_EQ(m.layoutElements.RecordWordPosLabel().Caption(), c.counter);
         EXPECT_EQ(m.fillin.KeyWordCursor, m.presenter.AllSenOffset + c.word);
     }
 }
@@ -68,8 +72,8 @@ TEST_F(PracticeWord, ThePracticeWordIsTheBlankWithTheAnswerBoxOverIt) {
     const double room = ui::TextBox::kBorderedLineRoomPixels * 15;
     EXPECT_DOUBLE_EQ(box.Top(), m.wordRows.SenWordLabel[3].Top() - room / 2);
     EXPECT_DOUBLE_EQ(box.Height(), m.wordRows.SenWordLabel[3].Height() + room);
-    EXPECT_DOUBLE_EQ(box.Width(), std::max(m.wordRows.SenWordLabel[3].Width(), m.MinInputWidthLabel().Width()));
-    EXPECT_FALSE(m.CurrentWordRightTip().Visible());
+    EXPECT_DOUBLE_EQ(box.Width(), std::max(m.wordRows.SenWordLabel[3].Width(), m.settingsElements.MinInputWidthLabel().Width()));
+    EXPECT_FALSE(m.modesElements.CurrentWordRightTip().Visible());
 }
 
 TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
@@ -89,7 +93,7 @@ TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
     EXPECT_FALSE(m.keyWordButtons.Command1.Enabled());
     EXPECT_TRUE(m.keyWordButtons.Command6.Visible());
     EXPECT_EQ(m.keyWordButtons.Command6.Caption(), "首词");
-    EXPECT_TRUE(m.BackToFirstTip().Visible());
+    EXPECT_TRUE(m.contentElements.BackToFirstTip().Visible());
 
     // The colours changed since the count: the walk finds no key word and keeps the word.
     m.keyWordButtons.Command1.SetEnabled(true);
@@ -134,9 +138,9 @@ TEST_F(PracticeWord, TheFirstWordSubstituteTellsItIsTheFirstForOneSecond) {
     w.Show(1);
     w.w.d.Click(m.fillInEntry.Command7[3]);
     EXPECT_TRUE(m.firstWordNotice.CurrentWordFirstNotice.Visible());
-    EXPECT_TRUE(m.RecordFirstWordNotice().Visible());
+    EXPECT_TRUE(m.modesElements.RecordFirstWordNotice().Visible());
     w.w.d.Advance(1000);
-    EXPECT_FALSE(m.RecordFirstWordNotice().Visible());
+    EXPECT_FALSE(m.modesElements.RecordFirstWordNotice().Visible());
 }
 
 TEST_F(PracticeWord, ASentenceWithoutWordsHasNoPracticeWordAndNoHints) {

@@ -6,6 +6,7 @@
 #include "app/controls/word_rows.h"
 #include "content/menu_entries.h"
 #include "fill_in_window.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
@@ -13,6 +14,7 @@
 #include "fillin/fill_source.h"
 #include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
+#include "modes/modes_elements.h"
 #include "reading/sentence_chinese_controls.h"
 
 namespace fillin {
@@ -83,8 +85,8 @@ TEST_F(WordFillIn, TheHeadwordOrTheSentencesFormSolvesItInAnyCase) {
         SCOPED_TRACE(answer);
         Box().SetText("");
         Type(answer);
-        EXPECT_TRUE(m.CurrentWordRightTip().Visible());
-        EXPECT_EQ(m.CurrentWordRightText().Caption(), "拼写正确，请按空格键进入下一词，或按删除键重写。");
+        EXPECT_TRUE(m.modesElements.CurrentWordRightTip().Visible());
+        EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(), "拼写正确，请按空格键进入下一词，或按删除键重写。");
         EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
     }
     EXPECT_FALSE(m.NoteReadSen);
@@ -92,7 +94,7 @@ TEST_F(WordFillIn, TheHeadwordOrTheSentencesFormSolvesItInAnyCase) {
 
 TEST_F(WordFillIn, AWrongAnswerAtFullLengthSelectsFromItsFirstWrongLetter) {
     Type("gona");  // "went" is four long; the headword "go" departs at the third letter
-    EXPECT_FALSE(m.CurrentWordRightTip().Visible());
+    EXPECT_FALSE(m.modesElements.CurrentWordRightTip().Visible());
     EXPECT_EQ(Box().SelStart(), 2);
     EXPECT_EQ(Box().SelLength(), 2);
     EXPECT_EQ(m.fillin.FillInLetterCount, 2);
@@ -102,7 +104,7 @@ TEST_F(WordFillIn, AWrongAnswerAtFullLengthSelectsFromItsFirstWrongLetter) {
 TEST_F(WordFillIn, APasteLongerThanTheWordIsCutToItsLengthAtOnce) {
     Box().SetText("wentwentwentwent");  // beyond the ui layer's nesting of Change
     EXPECT_EQ(Box().Text(), "went");
-    EXPECT_TRUE(m.CurrentWordRightTip().Visible());
+    EXPECT_TRUE(m.modesElements.CurrentWordRightTip().Visible());
 }
 
 TEST_F(WordFillIn, SpaceOnASolvedWordGoesToTheNextKeyWordAndEmptiesTheBox) {
@@ -111,11 +113,11 @@ TEST_F(WordFillIn, SpaceOnASolvedWordGoesToTheNextKeyWordAndEmptiesTheBox) {
     EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(w.Word(), 1);
     EXPECT_EQ(Box().Text(), "");
-    EXPECT_FALSE(m.CurrentWordRightTip().Visible());
+    EXPECT_FALSE(m.modesElements.CurrentWordRightTip().Visible());
     Type(" ");  // no banner, and a space never begins an answer: dropped
     EXPECT_EQ(Box().Text(), "");
     Type("tom");
-    EXPECT_TRUE(m.CurrentWordRightTip().Visible());
+    EXPECT_TRUE(m.modesElements.CurrentWordRightTip().Visible());
 }
 
 TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
@@ -124,7 +126,7 @@ TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
     EXPECT_EQ(Box().Text(), "");
     w.w.d.PressKey(m, ui::key::F5);  // then written in
     EXPECT_EQ(Box().Text(), "went");
-    EXPECT_EQ(m.CurrentWordRightText().Caption(), "填写完成，请继续按F5键进入下一词，或按F7键重写");
+    EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(), "填写完成，请继续按F5键进入下一词，或按F7键重写");
     w.w.d.PressKey(m, ui::key::F5);  // and on
     EXPECT_EQ(m.CurrentSentence, 3);
 
@@ -132,7 +134,7 @@ TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
     m.fillin.NextKeyWord();
     ASSERT_FALSE(m.keyWordButtons.Command1.Enabled());
     Type("ann");
-    EXPECT_EQ(m.CurrentWordRightText().Caption(), "拼写正确，当前单词为最后一词，按空格键将返回首词，按删除键可以重写。");
+    EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(), "拼写正确，当前单词为最后一词，按空格键将返回首词，按删除键可以重写。");
     Type(" ");
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Word(), 3);
@@ -150,7 +152,7 @@ TEST_F(WordFillIn, F6ShowsEachMissingHintThenWritesTheAnswerThenGoesOn) {
     }
     w.w.d.PressKey(m, ui::key::F6);
     EXPECT_EQ(Box().Text(), "went");
-    EXPECT_EQ(m.CurrentWordRightText().Caption(), "提示完成，请继续按F6键进入下一词，或按F7键重写。");
+    EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(), "提示完成，请继续按F6键进入下一词，或按F7键重写。");
     w.w.d.PressKey(m, ui::key::F6);
     EXPECT_EQ(m.CurrentSentence, 3);
 }
@@ -163,14 +165,14 @@ TEST_F(WordFillIn, TheHintRowStandsUnderTheChineseLineLeftToRight) {
     EXPECT_DOUBLE_EQ(row[3].Left(), row[1].Left() + row[1].Width());
     EXPECT_DOUBLE_EQ(row[2].Left(), row[3].Left() + row[3].Width());
     EXPECT_DOUBLE_EQ(row[0].Left(), row[2].Left() + row[2].Width());
-    EXPECT_DOUBLE_EQ(m.CurrentWordRightTip().Left(), row[1].Left() - 15);
+    EXPECT_DOUBLE_EQ(m.modesElements.CurrentWordRightTip().Left(), row[1].Left() - 15);
 }
 
 TEST_F(WordFillIn, InALessonWithoutKeyWordsSpaceOnlyEmptiesTheBox) {
     w.Open({testing::kKeyWordLesson[1]});
     w.Show(1);
     Type("keys");
-    EXPECT_EQ(m.CurrentWordRightText().Caption(), "拼写正确，使用更多填空词请在“全文浏览”界面Ctrl+鼠标右键点击设置重点词");
+    EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(), "拼写正确，使用更多填空词请在“全文浏览”界面Ctrl+鼠标右键点击设置重点词");
     Type(" ");
     EXPECT_EQ(Box().Text(), "");
     EXPECT_EQ(m.CurrentSentence, 1);

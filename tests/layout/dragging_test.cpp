@@ -5,12 +5,17 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
+#include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
+#include "content/content_elements.h"
 #include "dictation/menu_entries.h"
 #include "layout/face.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "reading/mini_player_menu.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
@@ -48,8 +53,8 @@ TEST_F(Dragging, TheTitleBandTheIconAndTheSurfaceMoveTheNormalWindow) {
         {"title band", [](app::MainForm& m, int b, double x, double y) { m.windowLayout.FaceImage.MouseDown(1, b, 0, x, y); },
          [](app::MainForm& m, int b, double x, double y) { m.windowLayout.FaceImage.MouseMove(1, b, 0, x, y); }},
         {"title icon",
-         [](app::MainForm& m, int b, double x, double y) { m.IconImage.MouseDown(M::kTitleIcon, b, 0, x, y); },
-         [](app::MainForm& m, int b, double x, double y) { m.IconImage.MouseMove(M::kTitleIcon, b, 0, x, y); }},
+         [](app::MainForm& m, int b, double x, double y) { m.IconImage.MouseDown(modes::ModesElements::kTitleIcon, b, 0, x, y); },
+         [](app::MainForm& m, int b, double x, double y) { m.IconImage.MouseMove(modes::ModesElements::kTitleIcon, b, 0, x, y); }},
         {"surface", [](app::MainForm& m, int b, double x, double y) { m.MouseDown(b, 0, x, y); },
          [](app::MainForm& m, int b, double x, double y) { m.MouseMove(b, 0, x, y); }},
     };
@@ -86,7 +91,7 @@ TEST_F(Dragging, ADoubleClickTogglesByTheMaximiseButtonAndLeavesNoOriginBehind) 
     m.windowLayout.FaceImage.MouseDown(1, kLeft, 0, 100, 50);
     m.windowLayout.FaceImage.DblClick(1);
     EXPECT_EQ(m.WindowsMode, "1");
-    m.IconImage.DblClick(M::kTitleIcon);
+    m.IconImage.DblClick(modes::ModesElements::kTitleIcon);
     EXPECT_EQ(m.WindowsMode, "0");
     const double left = m.Left(), top = m.Top();
     // The move after the restoring double-click has no press of its own: the window stays.
@@ -150,8 +155,8 @@ TEST_F(Dragging, FloatingPanelsMoveInBothStatesAndStayInsideTheWindow) {
     for (const char* state : {"0", "1"}) {
         SCOPED_TRACE(state);
         if (std::string_view(state) == "1") m.layout.MaxCommand_Click();
-        for (int k : {M::kVoiceAdjustPicture, M::kNotePicture, M::kNoteImportTip, M::kStatPicture,
-                      M::kSenTipPicture}) {
+        for (int k : {modes::ModesElements::kVoiceAdjustPicture, content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, audio::AudioElements::kStatPicture,
+                      modes::ModesElements::kSenTipPicture}) {
             ui::PictureBox& panel = m.Picture7.LoadIfMissing(k);
             panel.Move(1000, 1000);
             m.Picture7.MouseDown(k, kLeft, 0, 50, 50);
@@ -178,16 +183,16 @@ TEST_F(Dragging, FloatingPanelsMoveInBothStatesAndStayInsideTheWindow) {
             }
         }
         // The word tip's Chinese line drags its panel.
-        ui::PictureBox& tip = m.SenTipPicture();
+        ui::PictureBox& tip = m.modesElements.SenTipPicture();
         tip.Move(500, 500);
-        m.Label1.MouseDown(M::kSenTipChinese, kLeft, 0, 10, 10);
-        m.Label1.MouseMove(M::kSenTipChinese, kLeft, 0, 110, 60);
+        m.Label1.MouseDown(modes::ModesElements::kSenTipChinese, kLeft, 0, 10, 10);
+        m.Label1.MouseMove(modes::ModesElements::kSenTipChinese, kLeft, 0, 110, 60);
         EXPECT_DOUBLE_EQ(tip.Left(), 600);
         EXPECT_DOUBLE_EQ(tip.Top(), 550);
         // A move over one panel after a press on another moves nothing.
-        const double statTop = m.StatPicture().Top();
-        m.Picture7.MouseMove(M::kStatPicture, kLeft, 0, 999, 999);
-        EXPECT_DOUBLE_EQ(m.StatPicture().Top(), statTop);
+        const double statTop = m.audioElements.StatPicture().Top();
+        m.Picture7.MouseMove(audio::AudioElements::kStatPicture, kLeft, 0, 999, 999);
+        EXPECT_DOUBLE_EQ(m.audioElements.StatPicture().Top(), statTop);
     }
 }
 
@@ -207,38 +212,38 @@ TEST_F(Dragging, MinimisingHidesThePlayerOnlyOnTheDefaultEngine) {
 TEST_F(Dragging, IconsAndTipsAnswerTheMouse) {
     // The mini player's menu on any button.
     w.d.ChooseInNextPopup(nullptr);
-    m.IconImage.MouseDown(M::kMiniMenuIcon, kRight, 0, 0, 0);
+    m.IconImage.MouseDown(layout::LayoutElements::kMiniMenuIcon, kRight, 0, 0, 0);
     ASSERT_FALSE(w.fx.env.services.popups.empty());
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.miniPlayer.MiniSet.Path());
     // The reverse-dictation input: the menu only on the right button, the focus back on any.
     const size_t popups = w.fx.env.services.popups.size();
-    m.Picture7.MouseDown(M::kBackInputPicture, kLeft, 0, 0, 0);
+    m.Picture7.MouseDown(modes::ModesElements::kBackInputPicture, kLeft, 0, 0, 0);
     EXPECT_EQ(w.fx.env.services.popups.size(), popups);
-    m.Picture7.MouseDown(M::kBackInputPicture, kRight, 0, 0, 0);
+    m.Picture7.MouseDown(modes::ModesElements::kBackInputPicture, kRight, 0, 0, 0);
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.dictation.BackSet.Path());
     // The tip of the first sentence stays while the mouse is over it.
     m.loaderTimers.TipHideTimer().Start();
-    m.Label1.MouseMove(M::kBackToFirstLink, 0, 0, 0, 0);
+    m.Label1.MouseMove(modes::ModesElements::kBackToFirstLink, 0, 0, 0, 0);
     EXPECT_FALSE(m.loaderTimers.TipHideTimer().Enabled());
     m.loaderTimers.TipHideTimer().Start();
-    m.Picture7.MouseMove(M::kBackToFirstTip, 0, 0, 0, 0);
+    m.Picture7.MouseMove(content::ContentElements::kBackToFirstTip, 0, 0, 0, 0);
     EXPECT_FALSE(m.loaderTimers.TipHideTimer().Enabled());
     // The video sentence tip hides under the mouse.
-    m.VideoSenTipPicture().SetVisible(true);
-    m.Label1.MouseMove(M::kVideoSenTipLabel, 0, 0, 0, 0);
-    EXPECT_FALSE(m.VideoSenTipPicture().Visible());
+    m.layoutElements.VideoSenTipPicture().SetVisible(true);
+    m.Label1.MouseMove(app::SettingsElements::kVideoSenTipLabel, 0, 0, 0, 0);
+    EXPECT_FALSE(m.layoutElements.VideoSenTipPicture().Visible());
 }
 
 TEST_F(Dragging, TheSurfaceHidesTheVideoTipsInVideoModeOnly) {
     for (int mode : {modes::ModeVideo, modes::ModeAll}) {
         SCOPED_TRACE(mode);
         m.ModeIndex = mode;
-        m.NextLessonTip().SetVisible(true);
-        m.SubtitleTip().SetVisible(true);
+        m.contentElements.NextLessonTip().SetVisible(true);
+        m.layoutElements.SubtitleTip().SetVisible(true);
         m.layout.MaxCommand_Click();
         m.MouseMove(0, 0, 10, 10);
-        EXPECT_EQ(m.NextLessonTip().Visible(), mode != modes::ModeVideo);
-        EXPECT_EQ(m.SubtitleTip().Visible(), mode != modes::ModeVideo);
+        EXPECT_EQ(m.contentElements.NextLessonTip().Visible(), mode != modes::ModeVideo);
+        EXPECT_EQ(m.layoutElements.SubtitleTip().Visible(), mode != modes::ModeVideo);
     }
 }
 

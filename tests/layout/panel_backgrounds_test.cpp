@@ -9,9 +9,12 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
+#include "app/settings_elements.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/word_study_copy_controls.h"
 #include "layout/face.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
 
@@ -23,8 +26,8 @@ using testing_support::StudyWindow;
 TEST(PanelBackgrounds, EachPanelIsFilledWithThePageColourAndNoOtherShapeIs) {
     StudyWindow w(3);
     app::MainForm& m = w.m;
-    const std::set<int> panels(std::begin(app::MainControls::kModePanelShapes),
-                               std::end(app::MainControls::kModePanelShapes));
+    const std::set<int> panels(std::begin(app::SettingsElements::kModePanelShapes),
+                               std::end(app::SettingsElements::kModePanelShapes));
     for (int k : panels) {
         SCOPED_TRACE(k);
         const ui::Shape& s = m.tabs.ModeShape[k];
@@ -53,14 +56,14 @@ TEST(PanelBackgrounds, ABlankOfWordDictationIsThePageOnThePage) {
 TEST(PanelBackgrounds, TheResultBannersStandInTheirPanelsWithTheirTexts) {
     StudyWindow w(3);
     app::MainForm& m = w.m;
-    EXPECT_EQ(m.CurrentWordRightTip().Container(), &m.modePanels.CurrentWordModePicture);
-    EXPECT_EQ(m.RecordWordRightTip().Container(), &m.wordStudyCopy.RecordCopyPicture);
-    for (ui::Label* text : {&m.CurrentWordRightText(), &m.RecordWordRightText()}) {
+    EXPECT_EQ(m.modesElements.CurrentWordRightTip().Container(), &m.modePanels.CurrentWordModePicture);
+    EXPECT_EQ(m.modesElements.RecordWordRightTip().Container(), &m.wordStudyCopy.RecordCopyPicture);
+    for (ui::Label* text : {&m.fillInElements.CurrentWordRightText(), &m.fillInElements.RecordWordRightText()}) {
         EXPECT_TRUE(text->Visible()) << text->Name();
         EXPECT_TRUE(text->AutoSize()) << text->Name();
     }
-    EXPECT_EQ(m.CurrentWordRightText().Container(), &m.CurrentWordRightTip());
-    EXPECT_EQ(m.RecordWordRightText().Container(), &m.RecordWordRightTip());
+    EXPECT_EQ(m.fillInElements.CurrentWordRightText().Container(), &m.modesElements.CurrentWordRightTip());
+    EXPECT_EQ(m.fillInElements.RecordWordRightText().Container(), &m.modesElements.RecordWordRightTip());
 }
 
 // A label on the window itself that shows no text (the version line at the window's foot)

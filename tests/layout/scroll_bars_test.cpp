@@ -8,6 +8,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/face.h"
+#include "layout/layout_elements.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "practice/translation_page_controls.h"
@@ -37,7 +38,7 @@ TEST(ScrollBars, ALongLessonCentresItsSentenceWithinThePagesEnds) {
     m.layout.SetVScroll();
     EXPECT_TRUE(m.fullTextPage.AllWordDownCommand.Visible());
     EXPECT_TRUE(m.fullTextView.AllWordMoveImage.Visible());
-    EXPECT_FALSE(m.IconImage[m.kAllWordIdleBarIcon].Visible());
+    EXPECT_FALSE(m.IconImage[layout::LayoutElements::kAllWordIdleBarIcon].Visible());
 
     // The first sentence: the page at rest, the thumb at its top.
     Present(m, 1);
@@ -74,9 +75,9 @@ TEST(ScrollBars, AShortLessonShowsTheIdleBarAndStaysAtRest) {
                                  static_cast<const ui::Control*>(&m.windowLayout.UpCommand),
                                  static_cast<const ui::Control*>(&m.translationPage.MoveImage)})
         EXPECT_FALSE(c->Visible()) << c->Path();
-    EXPECT_TRUE(m.IconImage[m.kAllWordIdleBarIcon].Visible());
-    EXPECT_TRUE(m.IconImage[m.kAllWordIdleDownIcon].Visible());
-    EXPECT_TRUE(m.IconImage[m.kIdleBarIcon].Visible());
+    EXPECT_TRUE(m.IconImage[layout::LayoutElements::kAllWordIdleBarIcon].Visible());
+    EXPECT_TRUE(m.IconImage[layout::LayoutElements::kAllWordIdleDownIcon].Visible());
+    EXPECT_TRUE(m.IconImage[layout::LayoutElements::kIdleBarIcon].Visible());
     m.fullTextView.AllWordMainPicture.SetTop(-50);
     m.translationPage.MainPicture.SetTop(-70);
     m.CurrentSentence = 1;

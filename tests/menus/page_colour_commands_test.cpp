@@ -5,12 +5,15 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictionary/word_list_controls.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
+#include "modes/modes_elements.h"
 #include "practice/translation_page_controls.h"
+#include "presenter/presenter_elements.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "support/study_window.h"
@@ -60,11 +63,11 @@ TEST_F(PageColours, ASchemeColoursEveryPanelAndReloadsTheLesson) {
                                         static_cast<const ui::Control*>(&m.spelling.WriteText)})
             EXPECT_EQ(page->BackColor(), c.page) << page->Path();
         EXPECT_EQ(m.tabs.ModeShape[3].FillColor(), c.page);
-        EXPECT_EQ(m.WordListHeadLabel().BackColor(), c.header);
-        EXPECT_EQ(m.WordListResetPicture().BackColor(), c.header);
-        EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), c.english);
-        EXPECT_EQ(m.ChineseCoverColorLabel().BackColor(), c.chinese);
-        for (const ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->ForeColor(), c.chinese);
+        EXPECT_EQ(m.modesElements.WordListHeadLabel().BackColor(), c.header);
+        EXPECT_EQ(m.settingsElements.WordListResetPicture().BackColor(), c.header);
+        EXPECT_EQ(m.presenterElements.EnglishCoverColorLabel().BackColor(), c.english);
+        EXPECT_EQ(m.modesElements.ChineseCoverColorLabel().BackColor(), c.chinese);
+        for (const ui::Label* cover : m.modesElements.ChineseCoverLabels()) EXPECT_EQ(cover->ForeColor(), c.chinese);
         for (int i = 0; i < m.lessonTexts.ChineseTextLabel.Count(); ++i) {
             EXPECT_EQ(m.lessonTexts.ChinesePointLabel[i].BackColor(), c.chinese) << i;
             EXPECT_EQ(m.lessonTexts.ChineseTextLabel[i].BackColor(), c.chinese) << i;
@@ -83,23 +86,23 @@ TEST_F(PageColours, ACustomPageColourKeepsTheHeaderAndCoversAndTicksNoScheme) {
     EXPECT_EQ(m.translationPage.MainPicture.BackColor(), RGB(0, 0, 0));
     EXPECT_EQ(m.resultsAndReverseInput.BackText.BackColor(), RGB(0, 0, 0));
     for (int k = 0; k <= 4; ++k) EXPECT_FALSE(m.form2.BackColorSet[k].Checked()) << k;
-    EXPECT_EQ(m.WordListHeadLabel().BackColor(), RGB(238, 238, 238));
-    EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), RGB(230, 230, 230));
+    EXPECT_EQ(m.modesElements.WordListHeadLabel().BackColor(), RGB(238, 238, 238));
+    EXPECT_EQ(m.presenterElements.EnglishCoverColorLabel().BackColor(), RGB(230, 230, 230));
     EXPECT_TRUE(Reloaded());
 }
 
 TEST_F(PageColours, CancelChangesNothingAndReloadsNothing) {
     w.d.ChooseMenu(m.form2.BackColorSet[2]);
     const long page = m.fullTextView.AllWordTextPicture.BackColor();
-    const long english = m.EnglishCoverColorLabel().BackColor(), chinese = m.ChineseCoverColorLabel().BackColor();
+    const long english = m.presenterElements.EnglishCoverColorLabel().BackColor(), chinese = m.modesElements.ChineseCoverColorLabel().BackColor();
     for (ui::Menu* item : {&m.form2.BackColorSet[4], &m.form2.FaceColor[0], &m.form2.FaceColor[1]}) {
         SCOPED_TRACE(item->Path());
         desktop().colorAnswers.push_back(std::nullopt);
         MarkSentence();
         w.d.ChooseMenu(*item);
         EXPECT_EQ(m.fullTextView.AllWordTextPicture.BackColor(), page);
-        EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), english);
-        EXPECT_EQ(m.ChineseCoverColorLabel().BackColor(), chinese);
+        EXPECT_EQ(m.presenterElements.EnglishCoverColorLabel().BackColor(), english);
+        EXPECT_EQ(m.modesElements.ChineseCoverColorLabel().BackColor(), chinese);
         EXPECT_TRUE(m.form2.BackColorSet[2].Checked());
         EXPECT_FALSE(Reloaded()) << "no reload, no replay";
     }
@@ -117,14 +120,14 @@ TEST_F(PageColours, CoverColoursKeepBlackOffPureBlack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        const long otherChinese = m.ChineseCoverColorLabel().BackColor();
+        const long otherChinese = m.modesElements.ChineseCoverColorLabel().BackColor();
         desktop().colorAnswers.push_back(c.chosen);
         MarkSentence();
         w.d.ChooseMenu(m.form2.FaceColor[c.item]);
-        ui::Label& holder = c.item == 0 ? m.EnglishCoverColorLabel() : m.ChineseCoverColorLabel();
+        ui::Label& holder = c.item == 0 ? m.presenterElements.EnglishCoverColorLabel() : m.modesElements.ChineseCoverColorLabel();
         EXPECT_EQ(holder.BackColor(), c.stored);
         const long chinese = c.item == 1 ? c.stored : otherChinese;
-        EXPECT_EQ(m.SenChineseCoverLabel().ForeColor(), chinese);
+        EXPECT_EQ(m.modesElements.SenChineseCoverLabel().ForeColor(), chinese);
         EXPECT_EQ(m.lessonTexts.ChinesePointLabel[0].BackColor(), chinese);
         EXPECT_FALSE(m.form2.FaceColor[c.item].Checked()) << "never ticked";
         EXPECT_TRUE(Reloaded());

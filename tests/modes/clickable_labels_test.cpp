@@ -7,16 +7,20 @@
 
 #include "audio/engine_controls.h"
 #include "audio/face.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "dictation/word_dictation_chinese_controls.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "modes/face.h"
 #include "modes/help_texts.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/face.h"
 #include "reading/sentence_chinese_controls.h"
@@ -102,9 +106,9 @@ TEST_F(Labels, EachChineseLineAndItsCoverAlternate) {
         int first;           // the element clicked first
         ui::Label* covered;  // shown after the first click
         ui::Label* plain;
-    } pairs[] = {{M::kBackChineseLabel, &m.BackChineseCoverLabel(), &m.BackChineseLabel()},
-                 {M::kCurrentWordChineseLabel, &m.CurrentWordChineseCoverLabel(), &m.CurrentWordChineseLabel()},
-                 {M::kOrderChineseLabel, &m.OrderChineseCoverLabel(), &m.OrderChineseLabel()}};
+    } pairs[] = {{modes::ModesElements::kBackChineseLabel, &m.modesElements.BackChineseCoverLabel(), &m.modesElements.BackChineseLabel()},
+                 {modes::ModesElements::kCurrentWordChineseLabel, &m.modesElements.CurrentWordChineseCoverLabel(), &m.modesElements.CurrentWordChineseLabel()},
+                 {modes::ModesElements::kOrderChineseLabel, &m.modesElements.OrderChineseCoverLabel(), &m.modesElements.OrderChineseLabel()}};
     for (const auto& p : pairs) {
         SCOPED_TRACE(p.first);
         p.plain->SetVisible(true);
@@ -119,9 +123,9 @@ TEST_F(Labels, EachChineseLineAndItsCoverAlternate) {
     const struct {
         int cover;
         ui::Label* chinese;
-    } reveals[] = {{M::kWriteChineseCoverLabel, &m.wordDictationChinese.WriteWordChineseLabel},
-                   {M::kClickChineseCoverLabel, &m.recallChinese.ClickWordChineseLabel},
-                   {M::kRecordChineseCoverLabel, &m.wordStudyChinese.VoiceChineseTextLabel}};
+    } reveals[] = {{modes::ModesElements::kWriteChineseCoverLabel, &m.wordDictationChinese.WriteWordChineseLabel},
+                   {modes::ModesElements::kClickChineseCoverLabel, &m.recallChinese.ClickWordChineseLabel},
+                   {modes::ModesElements::kRecordChineseCoverLabel, &m.wordStudyChinese.VoiceChineseTextLabel}};
     for (const auto& r : reveals) {
         SCOPED_TRACE(r.cover);
         m.Label1[r.cover].SetVisible(true);
@@ -135,12 +139,12 @@ TEST_F(Labels, EachChineseLineAndItsCoverAlternate) {
 TEST_F(Labels, SentenceStudysCoverShowsTheChineseWithTheNoteOrItsPlaceholder) {
     for (const std::string& note : {std::string(), std::string("a note")}) {
         SCOPED_TRACE(note);
-        m.SenChineseCoverLabel().SetVisible(true);
+        m.modesElements.SenChineseCoverLabel().SetVisible(true);
         m.sentenceChinese.SenChineseLabel.SetVisible(false);
         m.sentenceNote.SenNoteText.SetVisible(false);
         m.sentenceNote.SenNoteText.SetText(note);
-        Click(M::kSenChineseCoverLabel);
-        EXPECT_FALSE(m.SenChineseCoverLabel().Visible());
+        Click(modes::ModesElements::kSenChineseCoverLabel);
+        EXPECT_FALSE(m.modesElements.SenChineseCoverLabel().Visible());
         EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
         EXPECT_TRUE(m.sentenceNote.SenNoteText.Visible());
         EXPECT_EQ(m.sentenceNoteRow.NoneNotePicture.Visible(), note.empty());
@@ -148,7 +152,7 @@ TEST_F(Labels, SentenceStudysCoverShowsTheChineseWithTheNoteOrItsPlaceholder) {
 }
 
 TEST_F(Labels, TheBackToFirstLinkGoesToTheFirstSentenceOrKeyWord) {
-    for (int link : {M::kBackToFirstText, M::kBackToFirstLink}) {
+    for (int link : {modes::ModesElements::kBackToFirstText, modes::ModesElements::kBackToFirstLink}) {
         m.modes.TabImage_Click(ModeSen);
         m.CurrentSentence = 3;
         m.presenter.ShowCurrentSen();
@@ -160,17 +164,17 @@ TEST_F(Labels, TheBackToFirstLinkGoesToTheFirstSentenceOrKeyWord) {
         Click(link);
         EXPECT_EQ(m.CurrentSentence, 3);
     }
-    EXPECT_EQ(m.Label1[M::kBackToFirstText].Caption(), "点击    或按Home键返回首句");
-    EXPECT_EQ(m.Label1[M::kBackToFirstLink].Caption(), "这里");
+    EXPECT_EQ(m.Label1[modes::ModesElements::kBackToFirstText].Caption(), "点击    或按Home键返回首句");
+    EXPECT_EQ(m.Label1[modes::ModesElements::kBackToFirstLink].Caption(), "这里");
 }
 
 TEST_F(Labels, TheMeaningOfWordInSentenceStudyAlternatesWithItsMask) {
-    ui::Label& meaning = m.RecordWordChineseLabel();
+    ui::Label& meaning = m.modesElements.RecordWordChineseLabel();
     m.wordPanel.WordChineseTextLabel.SetCaption("说");
     m.fillin.MaskedMeaning = "■";
     meaning.SetForeColor(StudyWindow::kChineseCover);
     for (int click = 1; click <= 3; ++click) {
-        Click(M::kRecordWordChineseLabel);
+        Click(modes::ModesElements::kRecordWordChineseLabel);
         const bool shown = click % 2 == 1;
         EXPECT_EQ(meaning.Caption(), shown ? "说" : "■");
         EXPECT_EQ(meaning.ForeColor(), shown ? ui::color::Black : StudyWindow::kChineseCover);
@@ -178,7 +182,7 @@ TEST_F(Labels, TheMeaningOfWordInSentenceStudyAlternatesWithItsMask) {
 }
 
 TEST_F(Labels, TheKeypadTypesItsDigitAtTheCaretOrOverTheSelection) {
-    ui::TextBox& pron = m.WordPronEditText();
+    ui::TextBox& pron = m.dictionaryElements.WordPronEditText();
     pron.SetText("ab");
     pron.SetSelStart(1);
     Click(209);
@@ -193,7 +197,7 @@ TEST_F(Labels, TheKeypadTypesItsDigitAtTheCaretOrOverTheSelection) {
 TEST_F(Labels, TheEngineLinkSwitchesToTheBackupEngineAndSaysSo) {
     m.changeEngineTip.ChangeEngineTip.SetVisible(true);
     m.CurrentSentence = 3;
-    Click(M::kChangeEngineLink);
+    Click(modes::ModesElements::kChangeEngineLink);
     EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
     EXPECT_TRUE(m.engine.Option3.Value());
     EXPECT_TRUE(m.audio.BackupEngine());
@@ -202,13 +206,13 @@ TEST_F(Labels, TheEngineLinkSwitchesToTheBackupEngineAndSaysSo) {
     EXPECT_EQ(LastBox().title, "提示");
     EXPECT_EQ(LastBox().icon(), ui::mb::Information);
     const std::size_t boxes = w.fx.env.services.boxes.size();
-    Click(M::kChangeEngineText);  // tests nothing: says it again
+    Click(modes::ModesElements::kChangeEngineText);  // tests nothing: says it again
     EXPECT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
 }
 
 TEST_F(Labels, TheWordFormLinkOpensItsDocumentAndThePhoneticLinkTheChart) {
     w.fx.WriteDocument("\\SETTING\\word.rtf", "变化规则");
-    Click(M::kWordFormWord);
+    Click(modes::ModesElements::kWordFormWord);
     tutorials::Form11& doc = m.tutorials.Form11;
     EXPECT_TRUE(doc.Visible());
     EXPECT_FALSE(doc.IsModal());
@@ -217,29 +221,29 @@ TEST_F(Labels, TheWordFormLinkOpensItsDocumentAndThePhoneticLinkTheChart) {
     EXPECT_EQ(doc.RichTextBox1.Text(), "变化规则");
     doc.Hide();
     w.fx.Remove("\\SETTING\\word.rtf");
-    Click(M::kWordFormName);
+    Click(modes::ModesElements::kWordFormName);
     EXPECT_TRUE(doc.Visible()) << "without its document the window opens empty";
     EXPECT_EQ(doc.RichTextBox1.Text(), "");
 
-    Click(M::kRecordWordPronLabel);
+    Click(modes::ModesElements::kRecordWordPronLabel);
     EXPECT_TRUE(m.tutorials.Form19.Visible());
     EXPECT_EQ(m.tutorials.Form19.Owner(), &m);
 }
 
 TEST_F(Labels, TheWordListsLabelsAndTheVoiceAdjustLink) {
     m.wordPanel.WordPicture.SetVisible(true);
-    m.SenTipPicture().SetVisible(true);
-    Click(M::kWordListHeadLabel);
+    m.modesElements.SenTipPicture().SetVisible(true);
+    Click(modes::ModesElements::kWordListHeadLabel);
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
-    EXPECT_FALSE(m.SenTipPicture().Visible());
+    EXPECT_FALSE(m.modesElements.SenTipPicture().Visible());
     m.wordPanel.WordPicture.SetVisible(true);
-    Click(M::kSenTipChinese);
+    Click(modes::ModesElements::kSenTipChinese);
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
     m.content.WordListHover = 4;
-    Click(M::kWordListResetLink);
+    Click(modes::ModesElements::kWordListResetLink);
     EXPECT_EQ(m.content.WordListHover, 0);
-    Click(M::kVoiceAdjustBatchLink);
-    EXPECT_EQ(m.VoiceAdjustPicture().Height(), 2370);
+    Click(modes::ModesElements::kVoiceAdjustBatchLink);
+    EXPECT_EQ(m.modesElements.VoiceAdjustPicture().Height(), 2370);
 }
 
 // What a click can change: every control's look and the main window's position state.
@@ -253,7 +257,7 @@ std::string Look(const app::MainForm& m) {
 
 TEST_F(Labels, AnElementThatIsNoLinkDoesNothing) {
     const std::size_t boxes = w.fx.env.services.boxes.size();
-    for (int index : {M::kNextLessonTipLabel, M::kPronOpenLabel, 0, 73, 113, 219, M::kEnglishCoverColorLabel, 500}) {
+    for (int index : {content::ContentElements::kNextLessonTipLabel, dictionary::DictionaryElements::kPronOpenLabel, 0, 73, 113, 219, presenter::PresenterElements::kEnglishCoverColorLabel, 500}) {
         SCOPED_TRACE(index);
         const std::string before = Look(m);
         Click(index);

@@ -9,6 +9,7 @@
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
 #include "audio/voice_windows.h"
+#include "content/content_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
@@ -23,6 +24,7 @@
 #include "modes/delay_timers.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
+#include "modes/modes_elements.h"
 #include "practice/practice.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
@@ -94,8 +96,8 @@ TEST(DelayTimerTable, TheStudyClockTicksEverySecondAndTheReadingClockAndTheSpare
     app::MainForm& m = fx.Form();
     StepCounter count(m);
     fx.env.Advance(3500);
-    EXPECT_EQ(count.steps[M::kStudyClockTimer], 3);
-    EXPECT_EQ(count.steps[M::kSpokenClockTimer], 0);
+    EXPECT_EQ(count.steps[modes::kStudyClockTimer], 3);
+    EXPECT_EQ(count.steps[modes::kSpokenClockTimer], 0);
     EXPECT_TRUE(m.loaderTimers.StudyClockTimer().Enabled());
     for (int spare : {19, 24, 25}) {
         EXPECT_EQ(count.steps[spare], 0);
@@ -139,23 +141,23 @@ TEST_F(DelayTimers, AHeldFillButtonRepeatsEveryThirtyMillisecondsAfterItsHoldDel
     StepCounter count(m);
     m.loaderTimers.PenNextHoldTimer().SetEnabled(true);  // mouse-down on "填写"
     w.d.Advance(299);
-    EXPECT_EQ(count.steps[M::kPenNextRepeatTimer], 0);
+    EXPECT_EQ(count.steps[modes::kPenNextRepeatTimer], 0);
     w.d.Advance(1);
     EXPECT_TRUE(m.loaderTimers.PenNextRepeatTimer().Enabled());
     EXPECT_FALSE(m.loaderTimers.PenNextHoldTimer().Enabled());
     for (int tick = 1; tick <= 5; ++tick) {
         w.d.Advance(29);
-        EXPECT_EQ(count.steps[M::kPenNextRepeatTimer], tick - 1);
+        EXPECT_EQ(count.steps[modes::kPenNextRepeatTimer], tick - 1);
         w.d.Advance(1);
-        EXPECT_EQ(count.steps[M::kPenNextRepeatTimer], tick) << "at " << 300 + 30 * tick << " ms";
+        EXPECT_EQ(count.steps[modes::kPenNextRepeatTimer], tick) << "at " << 300 + 30 * tick << " ms";
     }
     m.loaderTimers.PenNextRepeatTimer().SetEnabled(false);  // the release
     w.d.Advance(300);
-    EXPECT_EQ(count.steps[M::kPenNextRepeatTimer], 5);
+    EXPECT_EQ(count.steps[modes::kPenNextRepeatTimer], 5);
     // "删除" the same way.
     m.loaderTimers.PenBackHoldTimer().SetEnabled(true);
     w.d.Advance(360);
-    EXPECT_EQ(count.steps[M::kPenBackRepeatTimer], 2);
+    EXPECT_EQ(count.steps[modes::kPenBackRepeatTimer], 2);
     m.loaderTimers.PenBackRepeatTimer().SetEnabled(false);
 }
 
@@ -202,8 +204,8 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
         m.reverseDictationRow.BackLabel[i].SetForeColor(ui::color::Black);
         m.reverseDictationRow.BackLabel[i].SetBackColor(StudyWindow::kPage);
     }
-    m.BackSenDoneTip().SetVisible(true);
-    m.BackWordRightTip().SetVisible(true);
+    m.modesElements.BackSenDoneTip().SetVisible(true);
+    m.modesElements.BackWordRightTip().SetVisible(true);
     m.resultsAndReverseInput.BackText.SetText("word");
     m.presenter.LastBack = "word";
     m.loaderTimers.BackResetTimer().SetEnabled(true);
@@ -217,8 +219,8 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
         EXPECT_EQ(m.reverseDictationRow.BackLabel[i].ForeColor(), masked[i - 1] ? StudyWindow::kEnglishCover : ui::color::Black);
         EXPECT_EQ(m.reverseDictationRow.BackLabel[i].MousePointer(), masked[i - 1] ? 99 : 0);
     }
-    EXPECT_FALSE(m.BackSenDoneTip().Visible());
-    EXPECT_FALSE(m.BackWordRightTip().Visible());
+    EXPECT_FALSE(m.modesElements.BackSenDoneTip().Visible());
+    EXPECT_FALSE(m.modesElements.BackWordRightTip().Visible());
     EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
     EXPECT_EQ(m.presenter.LastBack, "");
 
@@ -232,14 +234,14 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
 
 TEST_F(DelayTimers, TipsAndNoticesHideAndTheFinishedDictationGoesOn) {
     Enter(ModeWriteWord);
-    for (ui::PictureBox* p : {&m.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.FirstSenNotice(),
-                              &m.BackToFirstTip(), &m.NextLessonTip()})
+    for (ui::PictureBox* p : {&m.modesElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice(),
+                              &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
         p->SetVisible(true);
     m.loaderTimers.FirstNoticeTimer().SetEnabled(true);
     m.loaderTimers.TipHideTimer().SetEnabled(true);
     w.d.Advance(1500);
-    for (ui::PictureBox* p : {&m.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.FirstSenNotice(),
-                              &m.BackToFirstTip(), &m.NextLessonTip()})
+    for (ui::PictureBox* p : {&m.modesElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice(),
+                              &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
         EXPECT_FALSE(p->Visible()) << p->Path();
     m.wordDictationButtons.WriteCommand[4].SetVisible(true);
     m.loaderTimers.WriteNextSenTimer().SetEnabled(true);
@@ -267,17 +269,17 @@ TEST_F(DelayTimers, TheWordOfWordInSentenceStudyIsReadItsCountThenTheSentenceFol
     m.NoteReadSen = false;
     m.wordPanel.WordChineseTextLabel.SetCaption("词");
     m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(false);
-    m.RecordChineseCoverLabel().SetVisible(true);
+    m.modesElements.RecordChineseCoverLabel().SetVisible(true);
     m.loaderTimers.RecordWordTimer().SetEnabled(true);
     w.d.Advance(m.loaderTimers.RecordWordTimer().Interval());
     EXPECT_EQ(m.audio.PlayStateNum, 0);
     EXPECT_TRUE(m.NoteReadSen);
     EXPECT_TRUE(m.PickReadSen);
     EXPECT_TRUE(w.Playing()) << "the sentence plays after the word";
-    EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "词");
-    EXPECT_EQ(m.RecordWordChineseLabel().ForeColor(), ui::color::Black);
+    EXPECT_EQ(m.modesElements.RecordWordChineseLabel().Caption(), "词");
+    EXPECT_EQ(m.modesElements.RecordWordChineseLabel().ForeColor(), ui::color::Black);
     EXPECT_TRUE(m.wordStudyChinese.VoiceChineseTextLabel.Visible());
-    EXPECT_FALSE(m.RecordChineseCoverLabel().Visible());
+    EXPECT_FALSE(m.modesElements.RecordChineseCoverLabel().Visible());
 
     // With one reading the first step already goes on; with "不朗读" and no automatic mode nothing follows.
     m.audio.VoicePause();

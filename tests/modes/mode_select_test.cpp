@@ -13,6 +13,7 @@
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
+#include "content/content_elements.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
 #include "dictionary/face.h"
@@ -26,8 +27,10 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
+#include "modes/modes_elements.h"
 #include "practice/translation_reset_controls.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/full_text_chinese_check_controls.h"
 #include "reading/lesson_step_controls.h"
 #include "support/study_window.h"
@@ -59,7 +62,7 @@ protected:
         }
         return shown;
     }
-    double MarkLeft() const { return m.tabs.ModeShape[app::MainControls::kOuterTabMark].Left(); }
+    double MarkLeft() const { return m.tabs.ModeShape[modes::ModesElements::kOuterTabMark].Left(); }
 
     StudyWindow w{3};
     app::MainForm& m = w.m;
@@ -100,7 +103,7 @@ TEST_F(ModeSelectTest, VideoModeWithoutAVideoCourseIsFullTextWithItsTab) {
         EXPECT_EQ(MarkLeft(), m.tabs.TabImage[ModeAll].Left() - 30);
         EXPECT_FALSE(m.tabs.TabImage[ModeVideo].Visible());
         EXPECT_FALSE(m.tabs.VideoTabCaption.Visible());
-        EXPECT_TRUE(m.TitleIcon().Visible());
+        EXPECT_TRUE(m.modesElements.TitleIcon().Visible());
         EXPECT_FALSE(m.audio.videoForm.Visible());
     }
     m.CurrentBook = kVideoCourse;
@@ -110,7 +113,7 @@ TEST_F(ModeSelectTest, VideoModeWithoutAVideoCourseIsFullTextWithItsTab) {
     EXPECT_TRUE(m.tabs.TabImage[ModeVideo].Visible());
     EXPECT_TRUE(m.tabs.VideoTabCaption.Visible());
     EXPECT_EQ(m.tabs.VideoTabCaption.Caption(), "视频播放");
-    EXPECT_FALSE(m.TitleIcon().Visible());
+    EXPECT_FALSE(m.modesElements.TitleIcon().Visible());
     EXPECT_TRUE(m.audio.videoForm.Visible());
     EXPECT_EQ(m.audio.videoForm.Owner(), &m);
 }
@@ -147,7 +150,7 @@ TEST_F(ModeSelectTest, TheHighlightStandsAroundTheTabOfTheMode) {
         m.modes.MoveTabMarker();
         EXPECT_EQ(m.tabs.TabImage[mode].Left(), left);
         EXPECT_EQ(MarkLeft(), left - 30);
-        EXPECT_EQ(m.tabs.ModeShape[app::MainControls::kInnerTabMark].Left(), left - 15);
+        EXPECT_EQ(m.tabs.ModeShape[modes::ModesElements::kInnerTabMark].Left(), left - 15);
     }
     const double before = MarkLeft();
     m.ModeIndex = ModeMini;  // no tab: the highlight stays
@@ -158,11 +161,11 @@ TEST_F(ModeSelectTest, TheHighlightStandsAroundTheTabOfTheMode) {
 TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     m.hintBoxFrame.WordCuePicture.Move(100, 100, 4000, 900);
     for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
-                           static_cast<ui::Control*>(&m.FirstSenNotice()),
-                           static_cast<ui::Control*>(&m.RecordFirstWordNotice()),
+                           static_cast<ui::Control*>(&m.modesElements.FirstSenNotice()),
+                           static_cast<ui::Control*>(&m.modesElements.RecordFirstWordNotice()),
                            static_cast<ui::Control*>(&m.firstWordNotice.CurrentWordFirstNotice),
-                           static_cast<ui::Control*>(&m.BackToFirstTip()), static_cast<ui::Control*>(&m.CueAutoFillTip()),
-                           static_cast<ui::Control*>(&m.PhraseCueTip()), static_cast<ui::Control*>(&m.SenTipPicture())})
+                           static_cast<ui::Control*>(&m.contentElements.BackToFirstTip()), static_cast<ui::Control*>(&m.modesElements.CueAutoFillTip()),
+                           static_cast<ui::Control*>(&m.modesElements.PhraseCueTip()), static_cast<ui::Control*>(&m.modesElements.SenTipPicture())})
         c->SetVisible(true);
     m.dictionary.Form3.Show();
     m.audioTimers.Timer3.SetEnabled(true);
@@ -177,11 +180,11 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     EXPECT_EQ(m.hintBox.Shape1.Width(), 1860);
     EXPECT_EQ(m.tabs.CueBoxShape().Width(), 1815);
     for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
-                           static_cast<ui::Control*>(&m.FirstSenNotice()),
-                           static_cast<ui::Control*>(&m.RecordFirstWordNotice()),
+                           static_cast<ui::Control*>(&m.modesElements.FirstSenNotice()),
+                           static_cast<ui::Control*>(&m.modesElements.RecordFirstWordNotice()),
                            static_cast<ui::Control*>(&m.firstWordNotice.CurrentWordFirstNotice),
-                           static_cast<ui::Control*>(&m.BackToFirstTip()), static_cast<ui::Control*>(&m.CueAutoFillTip()),
-                           static_cast<ui::Control*>(&m.PhraseCueTip()), static_cast<ui::Control*>(&m.SenTipPicture())})
+                           static_cast<ui::Control*>(&m.contentElements.BackToFirstTip()), static_cast<ui::Control*>(&m.modesElements.CueAutoFillTip()),
+                           static_cast<ui::Control*>(&m.modesElements.PhraseCueTip()), static_cast<ui::Control*>(&m.modesElements.SenTipPicture())})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_FALSE(m.dictionary.Form3.Visible());
     EXPECT_FALSE(m.audioTimers.Timer3.Enabled());
@@ -218,7 +221,7 @@ TEST_F(ModeSelectTest, WordDictationStartsItsAutomaticHintUnlessTheSentenceIsDon
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "done " << c.done << " held " << c.held);
         m.keyWordButtons.Timer20.SetEnabled(false);
-        m.WriteSenDoneTip().SetVisible(c.done);
+        m.modesElements.WriteSenDoneTip().SetVisible(c.done);
         m.presenter.HoldRepeat = c.held;
         Select(ModeWriteWord);
         EXPECT_EQ(m.keyWordButtons.Timer20.Enabled(), c.started);
@@ -244,18 +247,18 @@ TEST_F(ModeSelectTest, TheTestProgressShowsInTestModeWithTheDoneMarksOfTheSenten
         m.form2.dictation.BackTestSet[1].SetChecked(c.backTest);
         m.presenter.DictationPassMark = c.done;
         m.dictation.WriteMode = c.mode == ModeBack ? 5 : 2;
-        m.WriteSenDonePicture().SetVisible(false);
-        m.BackSenDonePicture().SetVisible(false);
+        m.presenterElements.WriteSenDonePicture().SetVisible(false);
+        m.presenterElements.BackSenDonePicture().SetVisible(false);
         Select(c.mode);
-        EXPECT_EQ(m.TestProgressPicture().Visible(), c.progress);
-        EXPECT_EQ(m.WriteSenDonePicture().Visible(), c.marks);
-        EXPECT_EQ(m.BackSenDonePicture().Visible(), c.marks);
+        EXPECT_EQ(m.modesElements.TestProgressPicture().Visible(), c.progress);
+        EXPECT_EQ(m.presenterElements.WriteSenDonePicture().Visible(), c.marks);
+        EXPECT_EQ(m.presenterElements.BackSenDonePicture().Visible(), c.marks);
     }
     // Outside test mode the marks are left as they are.
     m.WriteTestMode = 0;
-    m.WriteSenDonePicture().SetVisible(true);
+    m.presenterElements.WriteSenDonePicture().SetVisible(true);
     Select(ModeWriteWord);
-    EXPECT_TRUE(m.WriteSenDonePicture().Visible());
+    EXPECT_TRUE(m.presenterElements.WriteSenDonePicture().Visible());
 }
 
 TEST_F(ModeSelectTest, TheBackupEngineDrawsAVideoLessonIntoThePanelOrTheFloatingWindow) {

@@ -7,6 +7,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/tabs.h"
 #include "audio/face.h"
+#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/note_popup_controls.h"
 #include "dictation/face.h"
@@ -19,6 +20,7 @@
 #include "layout/face.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
+#include "modes/modes_elements.h"
 #include "modes/tab_strip.h"
 #include "practice/translation_key_sink_controls.h"
 #include "presenter/face.h"
@@ -60,7 +62,7 @@ TEST_F(Tabs, EachTabShowsItsPanelAndFocusesItsInputBox) {
         {ModeSen, 2, ModeSen, nullptr, true},
         {ModeOrder, 2, ModeOrder, nullptr, true},
         {ModeClick, 2, ModeClick, nullptr, true},
-        {ModeVoice, 2, ModeVoice, &m.RecordCopyText(), true},
+        {ModeVoice, 2, ModeVoice, &m.contentElements.RecordCopyText(), true},
         {ModeCurrentWord, 2, ModeCurrentWord, &m.fillInEntry.CurrentWordWriteText, false},
         {ModeWriteWord, 2, ModeWriteWord, &m.wordDictation.WriteWordText, true},
         {ModeWriteWord, 1, ModeWrite, &m.spelling.WriteText, true},
@@ -81,7 +83,7 @@ TEST_F(Tabs, EachTabShowsItsPanelAndFocusesItsInputBox) {
         EXPECT_EQ(ShownPanel(), c.mode);
         EXPECT_EQ(m.ActiveControl(), c.focus ? c.focus : &m.course.TreeView1);
         EXPECT_EQ(m.NoteReadSen, c.noteReadSen);
-        EXPECT_EQ(m.tabs.ModeShape[app::MainControls::kOuterTabMark].Left(), Row(c.mode).tab(m)->Left() - 30);
+        EXPECT_EQ(m.tabs.ModeShape[modes::ModesElements::kOuterTabMark].Left(), Row(c.mode).tab(m)->Left() - 30);
     }
 }
 
@@ -91,7 +93,7 @@ TEST_F(Tabs, TheDictationTabEntersTheModeOfWriteModeWhicheverAreaIsClicked) {
         SCOPED_TRACE(area);
         m.modes.TabImage_Click(area);
         EXPECT_EQ(m.ModeIndex, ModeBack);
-        EXPECT_EQ(m.tabs.ModeShape[app::MainControls::kOuterTabMark].Left(), 8070 - 30);
+        EXPECT_EQ(m.tabs.ModeShape[modes::ModesElements::kOuterTabMark].Left(), 8070 - 30);
         EXPECT_EQ(m.ActiveControl(), &m.resultsAndReverseInput.BackText);
     }
 }

@@ -20,6 +20,9 @@
 #include "practice/recall_chinese_controls.h"
 #include "practice/recall_start_controls.h"
 #include "practice/recall_step_controls.h"
+#include "content/content_elements.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 
 namespace practice_test {
 namespace sentence_recall_test {
@@ -33,7 +36,7 @@ struct SentenceRecall : PracticeTest {
     SentenceRecall() : PracticeTest(kLessonText, modes::ModeClick) {}
 
     bool Covered(int i) const {
-        const long cover = m.EnglishCoverColorLabel().BackColor();
+        const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
         const ui::Label& l = m.recallRow.ClickWordLabel[i];
         return l.ForeColor() == cover && l.BackColor() == cover && m.recallRow.ClickWordLine[i].Visible();
     }
@@ -192,16 +195,16 @@ TEST_F(SentenceRecall, BackAtTheFirstSentenceShowsTheNoticeForOneSecondAndStays)
     ASSERT_TRUE(back.Visible());
     EXPECT_EQ(back.Caption(), "上一句");
     d.Click(back);
-    EXPECT_TRUE(m.FirstSenNotice().Visible());
+    EXPECT_TRUE(m.modesElements.FirstSenNotice().Visible());
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_TRUE(Covered(1)) << "the sentence is not presented again";
     d.Advance(999);
-    EXPECT_TRUE(m.FirstSenNotice().Visible());
+    EXPECT_TRUE(m.modesElements.FirstSenNotice().Visible());
     d.Advance(1);
-    EXPECT_FALSE(m.FirstSenNotice().Visible());
+    EXPECT_FALSE(m.modesElements.FirstSenNotice().Visible());
     m.practice.WordBackCommand_Click();  // its hidden twin, with "上一句" of the sentence panel disabled
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_FALSE(m.FirstSenNotice().Visible());
+    EXPECT_FALSE(m.modesElements.FirstSenNotice().Visible());
 }
 
 TEST_F(SentenceRecall, ShowAllRevealsTheWordsThenTheChineseThenGoesOn) {
@@ -215,7 +218,7 @@ TEST_F(SentenceRecall, ShowAllRevealsTheWordsThenTheChineseThenGoesOn) {
     EXPECT_FALSE(m.recallChinese.ClickWordChineseLabel.Visible());
     d.Click(all);
     EXPECT_TRUE(m.recallChinese.ClickWordChineseLabel.Visible());
-    EXPECT_FALSE(m.ClickChineseCoverLabel().Visible());
+    EXPECT_FALSE(m.modesElements.ClickChineseCoverLabel().Visible());
     EXPECT_EQ(m.CurrentSentence, 1);
     d.Click(all);
     EXPECT_EQ(m.CurrentSentence, 2);
@@ -246,7 +249,7 @@ TEST_F(SentenceRecall, ResetCoversTheWordsAndTheChineseByItsCheck) {
     for (int check : {1, 0}) {
         m.presenter.ClickChineseCheck = check;
         d.Click(m.recallButtons.ClickWordModeCommand[2]);
-        m.ClickChineseCoverLabel().RaiseClick();  // the Chinese revealed by a click
+        m.modesElements.ClickChineseCoverLabel().RaiseClick();  // the Chinese revealed by a click
         ASSERT_TRUE(m.recallChinese.ClickWordChineseLabel.Visible());
         d.Click(m.practicePanel.WordRestCommand);
         for (int i : kWords) EXPECT_TRUE(Covered(i)) << i;
@@ -261,8 +264,8 @@ TEST_F(SentenceRecall, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
     EXPECT_EQ(m.presenter.ClickChineseCheck, 0);
     EXPECT_EQ(m.form2.practice.ClickSetChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.recallChinese.ClickWordChineseLabel.Visible());
-    EXPECT_TRUE(m.ClickChineseCoverLabel().Visible());
-    d.Click(m.ClickChineseCoverLabel());
+    EXPECT_TRUE(m.modesElements.ClickChineseCoverLabel().Visible());
+    d.Click(m.modesElements.ClickChineseCoverLabel());
     EXPECT_TRUE(m.recallChinese.ClickWordChineseLabel.Visible());
     d.Click(m.recallChinese.ClickWordChineseLabel);
     EXPECT_FALSE(m.recallChinese.ClickWordChineseLabel.Visible());
@@ -296,11 +299,11 @@ TEST_F(SentenceRecall, HoveringTheLessonEndButtonShowsItsTipUntilTheTimerHidesIt
     m.presenter.ShowCurrentSen();
     ASSERT_TRUE(m.recallStart.WordBegainCommand.Visible());
     d.MouseMove(m.recallStart.WordBegainCommand);
-    EXPECT_TRUE(m.BackToFirstTip().Visible());
+    EXPECT_TRUE(m.contentElements.BackToFirstTip().Visible());
     d.MouseMove(m.modePanels.ClickWordModePicture);
-    EXPECT_TRUE(m.BackToFirstTip().Visible()) << "kept while the tip timer runs";
+    EXPECT_TRUE(m.contentElements.BackToFirstTip().Visible()) << "kept while the tip timer runs";
     d.Advance(1500);
-    EXPECT_FALSE(m.BackToFirstTip().Visible());
+    EXPECT_FALSE(m.contentElements.BackToFirstTip().Visible());
 }
 
 }  // namespace sentence_recall_test

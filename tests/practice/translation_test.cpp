@@ -5,6 +5,7 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/window_layout.h"
 #include "dictionary/word_panel_controls.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
@@ -13,6 +14,7 @@
 #include "practice/translation_reset_controls.h"
 #include "practice_window.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 
 namespace practice_test {
@@ -35,7 +37,7 @@ struct TranslationPractice : ::testing::Test {
         p.TakeSounds();
     }
     bool EnglishCovered(int i) const {
-        const long cover = m.EnglishCoverColorLabel().BackColor();
+        const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
         return m.lessonTexts.Text2[i].ForeColor() == cover && m.lessonTexts.Text2[i].BackColor() == cover;
     }
     bool EnglishShown(int i) const {
@@ -66,7 +68,7 @@ TEST_F(TranslationPractice, EachPointModeCoversItsCellsWithItsPointersAndTip) {
     for (const Case& c : cases) {
         ChoosePointMode(c.item);
         EXPECT_EQ(m.ClickMode, c.mode);
-        EXPECT_EQ(m.TextModeTipLabel().Caption(), c.tip);
+        EXPECT_EQ(m.layoutElements.TextModeTipLabel().Caption(), c.tip);
         EXPECT_EQ(m.form2.practice.RSW.TickedIndex(), c.item);
         EXPECT_EQ(m.form2.practice.RSW.TickCount(), 1);
         for (int i = 1; i <= 5; ++i) {
@@ -207,7 +209,7 @@ TEST_F(TranslationPractice, AMenuChoiceCoversAnewAndKeepsTheScrollResetAlsoScrol
     EXPECT_TRUE(EnglishCovered(2));
     EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), 0);
     EXPECT_DOUBLE_EQ(m.translationPage.MoveImage.Top(), 255 * m.DpiRatio);
-    EXPECT_EQ(m.TextModeTipLabel().Caption(), "点击遮挡的英文可显示或隐藏，按重置恢复界面");
+    EXPECT_EQ(m.layoutElements.TextModeTipLabel().Caption(), "点击遮挡的英文可显示或隐藏，按重置恢复界面");
 }
 
 TEST_F(TranslationPractice, ALessonChangeCoversTheNewRowsByThePointMode) {

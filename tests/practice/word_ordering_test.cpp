@@ -18,6 +18,8 @@
 #include "practice/ordering_row_controls.h"
 #include "practice/ordering_tip_controls.h"
 #include "reading/sentence_chinese_controls.h"
+#include "modes/modes_elements.h"
+#include "presenter/presenter_elements.h"
 
 namespace practice_test {
 namespace word_ordering_test {
@@ -110,7 +112,7 @@ TEST_F(WordOrdering, RightChoicesFillTheSlotsInOrderAndTheBannerShowsTheAccuracy
     EXPECT_EQ(m.practicePanel.OrderRightTipLabel.Caption(), "本句排序完成，正确率：60%");
     EXPECT_DOUBLE_EQ(m.orderingTip.OrderRightTip.Width(), m.practicePanel.OrderRightTipLabel.Width() + 260 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(m.orderingTip.OrderRightTip.Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 138 * m.DpiRatio);
-    EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), m.sentenceChinese.SenChineseLabel.Top());
+    EXPECT_DOUBLE_EQ(m.modesElements.OrderChineseLabel().Top(), m.sentenceChinese.SenChineseLabel.Top());
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) EXPECT_TRUE(m.orderingSlots.OrderLabel[i].Visible()) << i;
 
     // A release on the panel goes on to the next sentence; with the word panel open it only closes it.
@@ -153,7 +155,7 @@ TEST_F(WordOrdering, StartOverEmptiesTheSlotsAndKeepsTheChoicesWhereTheyWere) {
     EXPECT_TRUE(m.orderingSlots.OrderLine[1].Visible());
     EXPECT_TRUE(m.orderingSlots.OrderLabel[2].Visible()) << "separators stay";
     const ui::Label& last = m.orderingChoices.ShowClickLabel[5];
-    EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), last.Top() + last.Height() + 150 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.modesElements.OrderChineseLabel().Top(), last.Top() + last.Height() + 150 * m.DpiRatio);
 }
 
 TEST_F(WordOrdering, APressedChoiceMovesFifteenTwipsAndTheHoverHighlightFollowsThePointer) {
@@ -167,7 +169,7 @@ TEST_F(WordOrdering, APressedChoiceMovesFifteenTwipsAndTheHoverHighlightFollowsT
     EXPECT_DOUBLE_EQ(c.Top(), top);
     EXPECT_EQ(m.practice.OrderWrongCount, 0) << "a right-button release counts nothing";
     EXPECT_TRUE(m.wordPanel.WordPicture.Visible()) << "it looks the word up";
-    const long hover = m.EnglishCoverColorLabel().BackColor();
+    const long hover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     d.MouseMove(m.orderingChoices.ShowClickLabel[3]);
     EXPECT_EQ(m.orderingChoices.ShowClickLabel[3].BackColor(), hover);
     d.MouseMove(m.orderingChoices.ShowClickLabel[4]);
@@ -205,12 +207,12 @@ TEST_F(WordOrdering, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
     m.form2.practice.OrderSetChinese.RaiseClick();
     EXPECT_EQ(m.presenter.OrderChineseCheck, 0);
     EXPECT_EQ(m.form2.practice.OrderSetChinese.Caption(), "显示中文");
-    EXPECT_FALSE(m.OrderChineseLabel().Visible());
-    EXPECT_TRUE(m.OrderChineseCoverLabel().Visible());
+    EXPECT_FALSE(m.modesElements.OrderChineseLabel().Visible());
+    EXPECT_TRUE(m.modesElements.OrderChineseCoverLabel().Visible());
     m.form2.practice.OrderSetChinese.RaiseClick();
     EXPECT_EQ(m.presenter.OrderChineseCheck, 1);
     EXPECT_EQ(m.form2.practice.OrderSetChinese.Caption(), "隐藏中文");
-    EXPECT_TRUE(m.OrderChineseLabel().Visible());
+    EXPECT_TRUE(m.modesElements.OrderChineseLabel().Visible());
 }
 
 // A 36-word sentence in a larger font: the slots, the choices and the Chinese line all stand inside the
@@ -234,7 +236,7 @@ TEST(WordOrderingLongSentence, TheChineseLineStaysInsideTheFrameUnderTheChoices)
     const ui::Shape& frame = m.tabs.ModeShape[10];
     ASSERT_EQ(frame.Container(), &m.modePanels.OrderModePicture);
     const double frameBottom = frame.Top() + frame.Height(), frameRight = frame.Left() + frame.Width();
-    const ui::Label& chinese = m.OrderChineseLabel();
+    const ui::Label& chinese = m.modesElements.OrderChineseLabel();
     const ui::Label& last = m.orderingChoices.ShowClickLabel[m.presenter.BlankCount];
     ASSERT_EQ(m.presenter.BlankCount, 36);
     EXPECT_DOUBLE_EQ(chinese.Top(), last.Top() + last.Height() + 150 * m.DpiRatio);

@@ -7,14 +7,17 @@
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "content/record_edits.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "fillin/first_word_notice_controls.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/ordering_tip_controls.h"
 #include "practice/practice.h"
@@ -67,11 +70,11 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
         ui::Label* cover;
     };
     const Panel panels[] = {
-        {&p.ClickChineseCheck, &m.form2.practice.ClickSetChinese, &m.recallChinese.ClickWordChineseLabel, &m.ClickChineseCoverLabel()},
-        {&p.WordChineseCheck, &m.form2.dictation.SenSetChinese, &m.wordDictationChinese.WriteWordChineseLabel, &m.WriteChineseCoverLabel()},
-        {&p.SenChineseCheck, &m.form2.sentenceStudy.SenModeChinese, &m.sentenceChinese.SenChineseLabel, &m.SenChineseCoverLabel()},
-        {&p.OrderChineseCheck, &m.form2.practice.OrderSetChinese, &m.OrderChineseLabel(), &m.OrderChineseCoverLabel()},
-        {&p.BackChineseCheck, &m.form2.dictation.BackSetChinese, &m.BackChineseLabel(), &m.BackChineseCoverLabel()},
+        {&p.ClickChineseCheck, &m.form2.practice.ClickSetChinese, &m.recallChinese.ClickWordChineseLabel, &m.modesElements.ClickChineseCoverLabel()},
+        {&p.WordChineseCheck, &m.form2.dictation.SenSetChinese, &m.wordDictationChinese.WriteWordChineseLabel, &m.modesElements.WriteChineseCoverLabel()},
+        {&p.SenChineseCheck, &m.form2.sentenceStudy.SenModeChinese, &m.sentenceChinese.SenChineseLabel, &m.modesElements.SenChineseCoverLabel()},
+        {&p.OrderChineseCheck, &m.form2.practice.OrderSetChinese, &m.modesElements.OrderChineseLabel(), &m.modesElements.OrderChineseCoverLabel()},
+        {&p.BackChineseCheck, &m.form2.dictation.BackSetChinese, &m.modesElements.BackChineseLabel(), &m.modesElements.BackChineseCoverLabel()},
     };
     for (int setting : {0, 1, 2}) {
         SCOPED_TRACE(setting);
@@ -92,44 +95,44 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
         EXPECT_EQ(m.sentenceNote.SenNoteText.Visible(), setting != 0);
     }
     // Every cover holds the cover text, every copy the Chinese.
-    for (ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->Caption(), "■■！") << cover->Path();
-    for (ui::Label* copy : {&m.BackChineseLabel(), &m.CurrentWordChineseLabel(), &m.OrderChineseLabel()})
+    for (ui::Label* cover : m.modesElements.ChineseCoverLabels()) EXPECT_EQ(cover->Caption(), "■■！") << cover->Path();
+    for (ui::Label* copy : {&m.modesElements.BackChineseLabel(), &m.modesElements.CurrentWordChineseLabel(), &m.modesElements.OrderChineseLabel()})
         EXPECT_EQ(copy->Caption(), "你来！");
 }
 
 TEST(ChineseCovers, WordFillInKeepsWhatItsOwnClicksLeft) {
     LessonOnScreen lesson(Lesson());
     app::MainForm& m = lesson.m;
-    m.CurrentWordChineseLabel().SetVisible(true);
-    m.CurrentWordChineseCoverLabel().SetVisible(false);
+    m.modesElements.CurrentWordChineseLabel().SetVisible(true);
+    m.modesElements.CurrentWordChineseCoverLabel().SetVisible(false);
     lesson.Show(3);
-    EXPECT_TRUE(m.CurrentWordChineseLabel().Visible());
-    EXPECT_FALSE(m.CurrentWordChineseCoverLabel().Visible());
-    EXPECT_EQ(m.CurrentWordChineseCoverLabel().Caption(), "■！");
+    EXPECT_TRUE(m.modesElements.CurrentWordChineseLabel().Visible());
+    EXPECT_FALSE(m.modesElements.CurrentWordChineseCoverLabel().Visible());
+    EXPECT_EQ(m.modesElements.CurrentWordChineseCoverLabel().Caption(), "■！");
 }
 
 TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
     LessonOnScreen lesson(Lesson());
     app::MainForm& m = lesson.m;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.CueAutoFillTip(),
-             &m.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.abTip.ABTip,
-             &m.WriteWordClickTip(), &m.PenSenRightTip(), &m.WriteWholeWordText()})
+             &m.modesElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.CueAutoFillTip(),
+             &m.modesElements.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.modesElements.BackSenDoneTip(), &m.modesElements.BackWordRightTip(), &m.abTip.ABTip,
+             &m.dictationElements.WriteWordClickTip(), &m.modesElements.PenSenRightTip(), &m.modesElements.WriteWholeWordText()})
         c->SetVisible(true);
     m.practice.OrderWrongCount = 4;
     m.practice.OrderHoverIndex = 2;
     m.resultsAndReverseInput.BackText.SetText("typed");
     lesson.Show(2);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.CueAutoFillTip(),
-             &m.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.abTip.ABTip,
-             &m.WriteWordClickTip(), &m.PenSenRightTip(), &m.WriteWholeWordText()})
+             &m.modesElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.CueAutoFillTip(),
+             &m.modesElements.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.modesElements.BackSenDoneTip(), &m.modesElements.BackWordRightTip(), &m.abTip.ABTip,
+             &m.dictationElements.WriteWordClickTip(), &m.modesElements.PenSenRightTip(), &m.modesElements.WriteWholeWordText()})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
     EXPECT_EQ(m.practice.OrderHoverIndex, 0);
     EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
     EXPECT_EQ(m.form2.miniPlayer.MiniPause.Caption(), "暂停");
-    EXPECT_DOUBLE_EQ(m.BackSenDoneTip().Width(), m.BackSenDoneText().Width() + 180);
+    EXPECT_DOUBLE_EQ(m.modesElements.BackSenDoneTip().Width(), m.dictationElements.BackSenDoneText().Width() + 180);
 }
 
 TEST(PanelResets, SentenceWithoutBlanksKeepsTheFillButtonOff) {
@@ -145,10 +148,10 @@ TEST(PanelResets, SentenceWithoutBlanksKeepsTheFillButtonOff) {
 TEST(MergePreviews, CopiesAndTheTwoItems) {
     LessonOnScreen lesson(Lesson());
     app::MainForm& m = lesson.m;
-    m.CurrentWordPosLabel().SetCaption("1 / 5");
+    m.layoutElements.CurrentWordPosLabel().SetCaption("1 / 5");
     lesson.Show(2);
-    EXPECT_EQ(m.RecordWordPosLabel().Caption(), "1 / 5");
-    EXPECT_DOUBLE_EQ(m.WriteSenDoneTip().Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
+    EXPECT_EQ(m.layoutElements.RecordWordPosLabel().Caption(), "1 / 5");
+    EXPECT_DOUBLE_EQ(m.modesElements.WriteSenDoneTip().Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
     EXPECT_TRUE(m.form2.content.TwoSen[0].Enabled());
     EXPECT_TRUE(m.form2.content.TwoSen[1].Enabled());
     // With the key-sentence filter on nothing is offered.

@@ -19,6 +19,7 @@
 #include "practice/recall_row_controls.h"
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "presenter/sentence_rules.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
@@ -63,7 +64,7 @@ void SetPanels(app::MainForm& m) {
     m.videoOutputs.Picture9.SetHeight(1000);
     m.spelling.WriteModePicture.SetHeight(5000);
     m.fullTextView.AllWordTextPicture.SetBackColor(ui::RGB(250, 250, 240));
-    m.EnglishCoverColorLabel().SetBackColor(ui::RGB(200, 200, 200));
+    m.presenterElements.EnglishCoverColorLabel().SetBackColor(ui::RGB(200, 200, 200));
     for (ui::Label* l : {&m.sentenceMeasures.SenChineseMeasureLabel, &m.sentenceMeasures.SenEnglishMeasureLabel}) {
         l->SetAutoSize(true);
         l->SetCaption("中");

@@ -4,6 +4,7 @@
 
 #include "audio/engine_controls.h"
 #include "audio/face.h"
+#include "content/content_elements.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
 #include "dictation/reverse_row_controls.h"
@@ -122,7 +123,7 @@ TEST(PanelStates, OneSentenceLesson) {
     EXPECT_EQ(m.form2.miniPlayer.MiniNext.Caption(), "下一课");
     EXPECT_FALSE(m.form2.content.TwoSen[0].Enabled());
     EXPECT_FALSE(m.form2.content.TwoSen[1].Enabled());
-    EXPECT_TRUE(m.BackToFirstTip().Visible());
+    EXPECT_TRUE(m.contentElements.BackToFirstTip().Visible());
 }
 
 }  // namespace panel_states_test

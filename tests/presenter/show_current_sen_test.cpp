@@ -12,6 +12,7 @@
 #include "audio/engine_controls.h"
 #include "audio/media_time.h"
 #include "audio/voice_timing_box_controls.h"
+#include "content/content_elements.h"
 #include "content/menu_entries.h"
 #include "content/note_popup_controls.h"
 #include "dictation/menu_entries.h"
@@ -36,6 +37,7 @@
 #include "practice/translation_page_controls.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
+#include "presenter/presenter_elements.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_chinese_controls.h"
 #include "reading/mini_player_menu.h"
@@ -105,8 +107,8 @@ TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
             EXPECT_EQ(m.lessonTexts.Label3[i].BackColor(), i <= p.f ? kStrip : ui::RGB(230, 230, 230));
             EXPECT_EQ(m.lessonTexts.SenLine[i].Visible(), i == p.f);
         }
-        EXPECT_EQ(m.BackToFirstTip().Visible(), p.lessonEnd);
-        EXPECT_EQ(m.KeySenIcon().Visible(), p.f == 3);
+        EXPECT_EQ(m.contentElements.BackToFirstTip().Visible(), p.lessonEnd);
+        EXPECT_EQ(m.presenterElements.KeySenIcon().Visible(), p.f == 3);
     }
     // Sentence 2 with the next and sentence 3 with the previous give the same record;
     // the last sentence leaves the merge with the next as sentence 2 made it.
@@ -129,19 +131,19 @@ TEST(ShowCurrentSen, EndOfLessonTipHidesAfter1500ms) {
         SCOPED_TRACE(c.mode);
         m.ModeIndex = c.mode;
         lesson.Show(3);
-        EXPECT_EQ(m.BackToFirstTip().Visible(), c.backTip);
-        EXPECT_EQ(m.NextLessonTip().Visible(), c.nextTip);
+        EXPECT_EQ(m.contentElements.BackToFirstTip().Visible(), c.backTip);
+        EXPECT_EQ(m.contentElements.NextLessonTip().Visible(), c.nextTip);
         lesson.Advance(1400);
-        EXPECT_EQ(m.BackToFirstTip().Visible(), c.backTip);
+        EXPECT_EQ(m.contentElements.BackToFirstTip().Visible(), c.backTip);
         lesson.Advance(200);
-        EXPECT_FALSE(m.BackToFirstTip().Visible());
-        EXPECT_FALSE(m.NextLessonTip().Visible());
+        EXPECT_FALSE(m.contentElements.BackToFirstTip().Visible());
+        EXPECT_FALSE(m.contentElements.NextLessonTip().Visible());
     }
     // A later sentence hides a tip still showing.
     m.ModeIndex = modes::ModeSen;
     lesson.Show(3);
     lesson.Show(2);
-    EXPECT_FALSE(m.BackToFirstTip().Visible());
+    EXPECT_FALSE(m.contentElements.BackToFirstTip().Visible());
 }
 
 TEST(ShowCurrentSen, TimesOnBothEngines) {
@@ -205,13 +207,13 @@ TEST(ShowCurrentSen, DoneMarksOnlyInTestMode) {
     app::MainForm& m = lesson.m;
     m.WriteTestMode = 1;
     lesson.Show(1);
-    EXPECT_TRUE(m.WriteSenDonePicture().Visible());
+    EXPECT_TRUE(m.presenterElements.WriteSenDonePicture().Visible());
     lesson.Show(2);
-    EXPECT_FALSE(m.WriteSenDonePicture().Visible());
+    EXPECT_FALSE(m.presenterElements.WriteSenDonePicture().Visible());
     m.WriteTestMode = 0;
-    m.WriteSenDonePicture().SetVisible(true);
+    m.presenterElements.WriteSenDonePicture().SetVisible(true);
     lesson.Show(2);
-    EXPECT_TRUE(m.WriteSenDonePicture().Visible());  // left as it was outside test mode
+    EXPECT_TRUE(m.presenterElements.WriteSenDonePicture().Visible());  // left as it was outside test mode
 }
 
 TEST(ShowCurrentSen, FullTextUnderlineAndOffset) {

@@ -13,6 +13,7 @@
 #include "practice/recall_row_controls.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
+#include "presenter/presenter_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "video/subtitle_window.h"
 
@@ -68,9 +69,9 @@ TEST(WordLabels, SixTokensInEveryPanel) {
     EXPECT_DOUBLE_EQ(m.presenter.VideoWordWidth, 900);
     EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[6].Left(), 300 + 810);
     // Markers beside the last word, the choices under the slots.
-    EXPECT_DOUBLE_EQ(m.WriteSenDonePicture().Left(), 1200 + 30);
-    EXPECT_DOUBLE_EQ(m.KeySenIcon().Left(), 1230);
-    EXPECT_DOUBLE_EQ(m.BackSenDonePicture().Top(), m.WriteSenDonePicture().Top());
+    EXPECT_DOUBLE_EQ(m.presenterElements.WriteSenDonePicture().Left(), 1200 + 30);
+    EXPECT_DOUBLE_EQ(m.presenterElements.KeySenIcon().Left(), 1230);
+    EXPECT_DOUBLE_EQ(m.presenterElements.BackSenDonePicture().Top(), m.presenterElements.WriteSenDonePicture().Top());
     EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[0].Top(), 500 + 225 + 140);
     // The underline along the bottom of the recall label.
     EXPECT_DOUBLE_EQ(m.recallRow.ClickWordLine[3].X1(), 480);

@@ -37,6 +37,9 @@
 #include "platform/media_fixture.h"
 #include "presenter/face.h"
 #include "ui/utf16.h"
+#include "audio/audio_elements.h"
+#include "dictionary/dictionary_elements.h"
+#include "modes/modes_elements.h"
 
 namespace qt_test {
 namespace dialog_paste_screen_test {
@@ -159,9 +162,9 @@ const Dialog kDialogs[] = {
          OpenWordPanel(m);
          return m;
      },
-     {{"the meaning editor", [](app::MainForm& m) -> ui::TextBox& { return m.WordChineseEditText(); }},
-      {"the phonetic editor", [](app::MainForm& m) -> ui::TextBox& { return m.WordPronEditText(); }},
-      {"the headword editor", [](app::MainForm& m) -> ui::TextBox& { return m.WordEditText(); }}},
+     {{"the meaning editor", [](app::MainForm& m) -> ui::TextBox& { return m.dictionaryElements.WordChineseEditText(); }},
+      {"the phonetic editor", [](app::MainForm& m) -> ui::TextBox& { return m.dictionaryElements.WordPronEditText(); }},
+      {"the headword editor", [](app::MainForm& m) -> ui::TextBox& { return m.dictionaryElements.WordEditText(); }}},
      // Each opens by its "编辑当前单词" item; the headword's item tells first what it edits.
      [](app::MainForm& m, int box) {
          OpenWordPanel(m);
@@ -175,10 +178,10 @@ const Dialog kDialogs[] = {
      },
      {{"its start box", [](app::MainForm& m) -> ui::TextBox& { return m.voiceTimingBoxes.StartTimeText; }},
       {"its end box", [](app::MainForm& m) -> ui::TextBox& { return m.voiceTimingBoxes.EndTimeText; }},
-      {"its shift box", [](app::MainForm& m) -> ui::TextBox& { return m.BatchShiftText(); }}},
+      {"its shift box", [](app::MainForm& m) -> ui::TextBox& { return m.audioElements.BatchShiftText(); }}},
      // The shift's row stands below the panel until "批量调节>>" opens it out.
      [](app::MainForm& m, int box) {
-         if (box == 2) m.Label1[app::MainControls::kVoiceAdjustBatchLink].RaiseClick();
+         if (box == 2) m.Label1[modes::ModesElements::kVoiceAdjustBatchLink].RaiseClick();
      }},
 };
 

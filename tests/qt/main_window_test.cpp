@@ -53,6 +53,9 @@
 #include "dictation/spelling_line_controls.h"
 #include "reading/lesson_step_controls.h"
 #include "reading/full_text_view_controls.h"
+#include "dictionary/dictionary_elements.h"
+#include "layout/layout_elements.h"
+#include "modes/modes_elements.h"
 
 namespace qt_test {
 namespace main_window_test {
@@ -67,9 +70,9 @@ const ui::Control& Outermost(const ui::Control& c) {
 // window's frame (caption buttons, option strip, skin, progress row), and
 // the only mode panel shown is the current mode's.
 void ExpectOnlyPlacedPanelsShow(app::MainForm& m) {
-    std::set<const ui::Control*> placed = {&m.course.TreeView1, &m.tabs.VideoTabCaption, &m.TitleIcon(), &m.windowFrame.ExitCommand,
-                                           &m.windowFrame.MaxCommand, &m.windowFrame.NormalCommand, &m.windowFrame.MiniCommand, &m.OptionPicture(),
-                                           &m.windowFrame.VersionLabel, &m.VideoPaneEdgeLabel(), &m.TestProgressPicture()};
+    std::set<const ui::Control*> placed = {&m.course.TreeView1, &m.tabs.VideoTabCaption, &m.modesElements.TitleIcon(), &m.windowFrame.ExitCommand,
+                                           &m.windowFrame.MaxCommand, &m.windowFrame.NormalCommand, &m.windowFrame.MiniCommand, &m.layoutElements.OptionPicture(),
+                                           &m.windowFrame.VersionLabel, &m.layoutElements.VideoPaneEdgeLabel(), &m.modesElements.TestProgressPicture()};
     // The skin of the frame.
     for (const ui::ControlArrayBase* skin : {static_cast<const ui::ControlArrayBase*>(&m.windowLayout.FaceImage),
                                              static_cast<const ui::ControlArrayBase*>(&m.windowLayout.Image5),
@@ -320,10 +323,10 @@ TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter
     for (char c : m.wordDictationRow.WriteWordLabel[first].Caption())
         PressKey(*w, std::toupper(static_cast<unsigned char>(c)), QString(QChar(c)));
     PressKey(*w, Qt::Key_Space, " ");
-    ASSERT_TRUE(SettleUntil([&] { return m.presenter.WriteWordIndex != first || m.WriteSenDoneTip().Visible(); }));
+    ASSERT_TRUE(SettleUntil([&] { return m.presenter.WriteWordIndex != first || m.modesElements.WriteSenDoneTip().Visible(); }));
     EXPECT_EQ(m.wordDictationRow.WriteWordLabel[first].ForeColor(), ui::color::Black);
     EXPECT_FALSE(m.wordDictationRow.WriteWordLine[first].Visible());
-    if (!m.WriteSenDoneTip().Visible()) {
+    if (!m.modesElements.WriteSenDoneTip().Visible()) {
         EXPECT_TRUE(SettleUntil([&] { return box->pos() != before; })) << "the box stayed on the word typed";
     }
     Settle(100);
@@ -473,7 +476,7 @@ TEST_F(MainWindow, TheWordPanelsPhoneticSitsBetweenItsBrackets) {
     auto baseline = [&](const ui::Label& l) {
         return w->ClientPosition(l).y() + QFontMetrics(qt::QFontFor(l.Font())).ascent();
     };
-    for (const ui::Label* bracket : {&m.PronOpenLabel(), &m.PronCloseLabel()})
+    for (const ui::Label* bracket : {&m.dictionaryElements.PronOpenLabel(), &m.dictionaryElements.PronCloseLabel()})
         EXPECT_NEAR(baseline(*bracket), baseline(m.wordPanel.WordPronTextLabel), 2) << bracket->Caption();
     Settle(100);
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-word-panel.png").string()));

@@ -51,6 +51,10 @@
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_note_row_controls.h"
 #include "dictation/results_and_reverse_input_controls.h"
+#include "audio/audio_elements.h"
+#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
+#include "modes/modes_elements.h"
 
 namespace qt_test {
 namespace menu_walk_screen_test {
@@ -254,16 +258,16 @@ struct PanelClose {
     ui::Control& (*close)(app::MainForm&);
 };
 const PanelClose kPanelCloses[] = {
-    {[](app::MainForm& m) -> ui::Control& { return m.VoiceAdjustPicture(); },
-     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[M::kVoiceAdjustCloseCommand]; }},
+    {[](app::MainForm& m) -> ui::Control& { return m.modesElements.VoiceAdjustPicture(); },
+     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kVoiceAdjustCloseCommand]; }},
     {[](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; },
-     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[M::kEngineCloseCommand]; }},
-    {[](app::MainForm& m) -> ui::Control& { return m.NoteImportTip(); },
-     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[M::kNoteImportCloseCommands[1]]; }},
-    {[](app::MainForm& m) -> ui::Control& { return m.StatPicture(); },
-     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[M::kStatCloseCommands[1]]; }},
-    {[](app::MainForm& m) -> ui::Control& { return m.NotePicture(); },
-     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[M::kNoteCloseCommand]; }},
+     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kEngineCloseCommand]; }},
+    {[](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); },
+     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kNoteImportCloseCommands[1]]; }},
+    {[](app::MainForm& m) -> ui::Control& { return m.audioElements.StatPicture(); },
+     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kStatCloseCommands[1]]; }},
+    {[](app::MainForm& m) -> ui::Control& { return m.contentElements.NotePicture(); },
+     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kNoteCloseCommand]; }},
     {[](app::MainForm& m) -> ui::Control& { return m.resultsAndReverseInput.ResultsPicture; },
      [](app::MainForm& m) -> ui::Control& { return m.resultsPage.ResultsSetCommand[2]; }},
 };
@@ -442,7 +446,7 @@ protected:
         for (int k = 1; k <= m.presenter.SenWordCount; ++k)
             if (m.wordRows.SenWordLabel.Exists(k) && m.wordRows.SenWordLabel[k].MousePointer() == 99)
                 actor->Type(m.wordRows.SenWordLabel[k].Caption() + " ");
-        ui::PictureBox& banner = m.BackSenDoneTip();
+        ui::PictureBox& banner = m.modesElements.BackSenDoneTip();
         if (!SettleUntil([&] { return banner.IsShown(); }, 3000)) {
             findings.push_back(at + ": the sentence-complete banner never showed");
             return;
@@ -450,7 +454,7 @@ protected:
         Settle(100);
         Find(at, testing_support::AuditPanel(m, banner));
         Find(at, testing_support::AuditScreen(m));
-        const ui::Label& text = m.BackSenDoneText();
+        const ui::Label& text = m.dictationElements.BackSenDoneText();
         // The sentence-complete text, or in test mode the verdict that takes its place.
         if (!text.IsShown() || (text.Caption().rfind("句子拼写完成", 0) != 0 && text.Caption().rfind("您的本句得分为", 0) != 0))
             findings.push_back(at + ": the banner says \"" + text.Caption() + "\"");
@@ -561,7 +565,7 @@ void MenuWalk::WalkInState(bool maximised) {
                             actor->ShiftClick(m.fullTextWords.AllWordTextLabel[k]);
                             break;
                         }
-                }, M::kNoteImportCloseCommands[0]);
+                }, audio::AudioElements::kNoteImportCloseCommands[0]);
                 const std::string link = m.windowLayout.RegLabel.Caption();
                 m.windowLayout.RegLabel.SetCaption("语音");  // as before any lesson is loaded
                 Step(where + " › the title bar's link 语音", [&] { actor->Click(m.windowLayout.RegLabel, ui::button::Left); });

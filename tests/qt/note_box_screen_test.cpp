@@ -23,6 +23,7 @@
 #include "app/controls/course.h"
 #include "app/controls/popup_buttons.h"
 #include "app/main_form.h"
+#include "audio/audio_elements.h"
 #include "audio/face.h"
 #include "base/document.h"
 #include "content/face.h"
@@ -210,7 +211,7 @@ TEST_F(NoteBoxOnScreen, TheNotePopUpsBoxTakesACommitAndThePanelShowsIt) {
     EXPECT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text() == "弹出框的注释"; }))
         << "'" << m.sentenceNote.SenNoteText.Text() << "'";
     Shot("note-pop-up.png");
-    m.popupButtons.Command12[app::MainControls::kNoteCloseCommand].RaiseClick();
+    m.popupButtons.Command12[audio::AudioElements::kNoteCloseCommand].RaiseClick();
     PageOnAndExpectInFile(2, "弹出框的注释");
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/main_form.h"
 #include "box_paste.h"
+#include "content/content_elements.h"
 #include "content/note_popup_controls.h"
 #include "demo_window.h"
 #include "dictation/face.h"
@@ -82,7 +83,7 @@ TEST_F(PasteOnScreen, TheAnswerBoxesTakeEveryPaste) {
          nullptr},
         {"word fill-in's box", modes::ModeCurrentWord,
          [](app::MainForm& m) -> ui::TextBox& { return m.fillInEntry.CurrentWordWriteText; }, nullptr, nullptr},
-        {"word-in-sentence study's copy box", modes::ModeVoice, [](app::MainForm& m) -> ui::TextBox& { return m.RecordCopyText(); },
+        {"word-in-sentence study's copy box", modes::ModeVoice, [](app::MainForm& m) -> ui::TextBox& { return m.contentElements.RecordCopyText(); },
          nullptr, nullptr},
         {"reverse dictation's box", modes::ModeBack, [](app::MainForm& m) -> ui::TextBox& { return m.resultsAndReverseInput.BackText; },
          nullptr, nullptr},

@@ -22,6 +22,8 @@
 #include "dictionary/word_panel_controls.h"
 #include "reading/full_text_page_controls.h"
 #include "reading/full_text_view_controls.h"
+#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 
 namespace qt_test {
 namespace pictures_screen_test {
@@ -72,7 +74,7 @@ TEST_F(PicturesOnScreen, EveryPicturedControlShowsItsPicture) {
         EXPECT_GE(Colours(shot, r.adjusted(1, 1, -1, -1)), 2) << "a blank box at " << r.x() << "," << r.y();
     }
     // Word dictation's tick, whose picture shows beside a word spelt right.
-    const ui::Image& tick = m.IconImage[app::MainControls::kWriteWordTickIcon];
+    const ui::Image& tick = m.IconImage[dictation::DictationElements::kWriteWordTickIcon];
     std::error_code ec;
     EXPECT_TRUE(std::filesystem::is_regular_file(tick.Picture(), ec)) << "no picture file: \"" << tick.Picture() << "\"";
 }
@@ -83,7 +85,7 @@ TEST_F(PicturesOnScreen, TheResultsIconOfTheTestProgressRowShowsItsPicture) {
     app::MainForm& m = session->Form();
     Enter(modes::ModeWriteWord);
     m.form2.dictation.PenStudySet.Click(1);
-    const ui::Image& results = m.ResultsIcon();
+    const ui::Image& results = m.contentElements.ResultsIcon();
     ASSERT_TRUE(SettleUntil([&] {
         const QWidget* shown = w->WidgetOf(results);
         return results.IsShown() && (!shown || shown->isVisible());
@@ -95,7 +97,7 @@ TEST_F(PicturesOnScreen, TheResultsIconOfTheTestProgressRowShowsItsPicture) {
     EXPECT_TRUE(std::filesystem::is_regular_file(results.Picture(), ec)) << "no picture file: \"" << results.Picture() << "\"";
     const QRect r(w->ClientPosition(results), w->PixelRect(results).size());
     EXPECT_GE(Colours(shot, r.adjusted(1, 1, -1, -1)), 2) << "a blank box at " << r.x() << "," << r.y();
-    for (const int done : {app::MainControls::kWriteSenDoneIcon, app::MainControls::kBackSenDoneIcon}) {
+    for (const int done : {dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon}) {
         const ui::Image& icon = m.IconImage[done];
         EXPECT_TRUE(std::filesystem::is_regular_file(icon.Picture(), ec)) << "IconImage(" << done << ") has no picture file";
     }

@@ -20,6 +20,7 @@
 #include "practice/practice.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "qt/colors.h"
 
 namespace qt_test {
@@ -63,7 +64,7 @@ TEST_F(PracticeOnScreen, RowsShowTheirCoversAndARightClickLooksUpTheWordUnderThe
     ASSERT_TRUE(edit->isVisible());
     const QImage covered = w->grab().toImage();
     const QRect box(w->ClientPosition(m.lessonTexts.Text2[1]), edit->size());
-    const QColor cover = qt::ToQColor(m.EnglishCoverColorLabel().BackColor());
+    const QColor cover = qt::ToQColor(m.presenterElements.EnglishCoverColorLabel().BackColor());
     EXPECT_GT(PixelsOf(covered, box, cover), box.width() * box.height() * 9 / 10) << "the English is one solid block";
     covered.save(QString::fromStdString((ArtifactFolder() / "qt-translation-covered.png").string()));
 

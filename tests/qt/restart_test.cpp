@@ -32,6 +32,7 @@
 #include "reading/sentence_chinese_check_controls.h"
 #include "video/subtitle_check_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "app/settings_elements.h"
 
 namespace qt_test {
 namespace restart_test {
@@ -90,9 +91,9 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.ModeIndex, modes::ModeSen);
     EXPECT_TRUE(m.modePanels.SenModePicture.Visible());
-    EXPECT_EQ(m.TabMarkerIcon().Left(), m.tabs.TabImage[modes::ModeSen].Left());
+    EXPECT_EQ(m.settingsElements.TabMarkerIcon().Left(), m.tabs.TabImage[modes::ModeSen].Left());
     EXPECT_EQ(m.wordRows.SenWordLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
-    EXPECT_FLOAT_EQ(m.RecordCurrentWordLabel().Font().Size, kChosenSize * 1.458);
+    EXPECT_FLOAT_EQ(m.settingsElements.RecordCurrentWordLabel().Font().Size, kChosenSize * 1.458);
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
     ASSERT_GT(m.AllWordCount, 0);
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[1].Font(), (ui::Font{kChosenFace, kChosenSize})) << "the page's words in it";

@@ -40,10 +40,12 @@
 #include "screen_picture.h"
 #include "x11_stacking_probe.h"
 #include <QWindow>
+#include "audio/audio_elements.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "platform/media_fixture.h"
 #include "qt/key_codes.h"
 #include "reading/mini_player_menu.h"
@@ -94,7 +96,7 @@ TEST_F(AuditOnScreen, EveryModeShowsItsTextsWholeAndApartWithTheRealFonts) {
 TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
-    ui::PictureBox& page = m.StatPicture();
+    ui::PictureBox& page = m.audioElements.StatPicture();
     auto open = [&] {
         m.form2.scores.HelpTool.Click(4);
         return SettleUntil([&] {
@@ -102,7 +104,7 @@ TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
             return shown && shown->isVisible();
         });
     };
-    for (int close : {app::MainControls::kStatCloseCommands[0], app::MainControls::kStatCloseCommands[1]}) {
+    for (int close : {audio::AudioElements::kStatCloseCommands[0], audio::AudioElements::kStatCloseCommands[1]}) {
         SCOPED_TRACE(close);
         ASSERT_TRUE(open()) << "the page never showed";
         const QWidget* button = w->WidgetOf(m.popupButtons.Command12[close]);
@@ -120,11 +122,11 @@ TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
         title = box->windowTitle();
         box->close();
     });
-    actor.Click(m.popupButtons.Command12[app::MainControls::kScoreRuleCommand], ui::button::Left);
+    actor.Click(m.popupButtons.Command12[audio::AudioElements::kScoreRuleCommand], ui::button::Left);
     EXPECT_TRUE(SettleUntil([&] { return !title.isEmpty(); })) << "no points rule box";
     EXPECT_EQ(title.toStdString(), "计分标准");
     EXPECT_TRUE(page.Visible());
-    actor.Click(m.popupButtons.Command12[app::MainControls::kStatCloseCommands[0]], ui::button::Left);
+    actor.Click(m.popupButtons.Command12[audio::AudioElements::kStatCloseCommands[0]], ui::button::Left);
     EXPECT_TRUE(SettleUntil([&] { return !page.Visible(); }));
 }
 
@@ -144,7 +146,7 @@ TEST_F(AuditOnScreen, TypingGoesOnIntoTheAnswerBoxAfterTheKeyHelpBoxCloses) {
         box->close();
     });
     // Through the X server, as a learner's click comes: the window system's focus rules apply.
-    const ui::Control& more = m.Label1[app::MainControls::kMoreHelpLabels[1]];
+    const ui::Control& more = m.Label1[modes::ModesElements::kMoreHelpLabels[1]];
     const QPoint at = w->mapToGlobal(w->ClientPosition(more) + w->PixelRect(more).center() - w->PixelRect(more).topLeft());
     if (!platform::testing::detail::Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}))
         GTEST_SKIP() << "xdotool is not installed: no click through the X server";
@@ -170,7 +172,7 @@ TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWho
     ASSERT_TRUE(SettleUntil([&] { return m.ActiveControl() == &m.spelling.WriteText; })) << "the input box never took the focus";
     actor.Type(m.spokenText.SenEnglishTextLabel.Caption());
     actor.Key(ui::key::Return);
-    ui::PictureBox& banner = m.PenSenRightTip();
+    ui::PictureBox& banner = m.modesElements.PenSenRightTip();
     ASSERT_TRUE(SettleUntil([&] { return banner.IsShown(); })) << "the check never found the sentence right";
     const QRect r = w->PixelRect(banner);
     const QPoint centre = w->ClientPosition(banner) + QPoint(r.width() / 2, r.height() / 2);

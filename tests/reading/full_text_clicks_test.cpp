@@ -9,6 +9,7 @@
 #include "app/controls/window_layout.h"
 #include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
+#include "content/content_elements.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "dictionary/dictionary_text.h"
@@ -16,6 +17,7 @@
 #include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
+#include "modes/modes_elements.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
@@ -55,7 +57,7 @@ TEST(FullTextClicks, ALeftClickMakesTheSentenceCurrentUnderlinesItAndPlaysIt) {
         EXPECT_EQ(m.fullTextWords.AllWordLine[k].Visible(), k >= FirstLabelOf(2) && k <= FirstLabelOf(3) - 2) << k;
     }
     EXPECT_EQ(m.form2.audio.PauseReadLesson.Caption(), "暂停朗读");
-    EXPECT_FALSE(m.AllRightClickTip().Visible());
+    EXPECT_FALSE(m.contentElements.AllRightClickTip().Visible());
 
     // "不朗读": the sentence becomes current, but nothing plays.
     m.audio.VoicePause();
@@ -112,12 +114,12 @@ TEST(FullTextClicks, TheBeginnerTipsFollowTheClicksOfTheFirstStarts) {
         m.reading.RunCount = c.runCount;
         const ui::Label& word = m.fullTextWords.AllWordTextLabel[1];
         m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
-        EXPECT_EQ(m.AllRightClickTip().Visible(), c.rightTipFirst);
-        EXPECT_DOUBLE_EQ(m.AllRightClickTip().Left(), word.Left() + word.Width() + 60);
-        EXPECT_DOUBLE_EQ(m.AllRightClickTip().Top(), word.Top() + word.Height() + 30);
+        EXPECT_EQ(m.contentElements.AllRightClickTip().Visible(), c.rightTipFirst);
+        EXPECT_DOUBLE_EQ(m.contentElements.AllRightClickTip().Left(), word.Left() + word.Width() + 60);
+        EXPECT_DOUBLE_EQ(m.contentElements.AllRightClickTip().Top(), word.Top() + word.Height() + 30);
         EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
         m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
-        EXPECT_FALSE(m.AllRightClickTip().Visible());
+        EXPECT_FALSE(m.contentElements.AllRightClickTip().Visible());
         EXPECT_EQ(m.changeEngineTip.ChangeEngineTip.Visible(), c.engineTipSecond);
         m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
         EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
@@ -167,7 +169,7 @@ TEST(FullTextClicks, TheBeginnerTipsBesideAWordAtThePagesEndStayOnThePage) {
         ui::Label& word = m.fullTextWords.AllWordTextLabel[1];
         if (c.right) word.SetLeft(page.ScaleWidth() - word.Width());
         if (c.bottom) word.SetTop(page.ScaleHeight() - word.Height());
-        for (ui::PictureBox* tip : {&m.AllRightClickTip(), &m.changeEngineTip.ChangeEngineTip}) {
+        for (ui::PictureBox* tip : {&m.contentElements.AllRightClickTip(), &m.changeEngineTip.ChangeEngineTip}) {
             m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
             ASSERT_TRUE(tip->IsShown()) << tip->Path();
             EXPECT_EQ(tip->Container(), &page);
@@ -196,7 +198,7 @@ TEST(FullTextClicks, TheBeginnerTipsUnderTheOnlyLineLengthenThePageWithinItsView
         const double textHeight = page.Height();
         if (shortView) view.SetHeight(textHeight + view.Height() - view.ScaleHeight());
         else ASSERT_LT(textHeight, view.ScaleHeight());
-        for (ui::PictureBox* tip : {&m.AllRightClickTip(), &m.changeEngineTip.ChangeEngineTip}) {
+        for (ui::PictureBox* tip : {&m.contentElements.AllRightClickTip(), &m.changeEngineTip.ChangeEngineTip}) {
             m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
             ASSERT_TRUE(tip->IsShown()) << tip->Path();
             ASSERT_GT(tip->Height(), 0) << tip->Path();
@@ -227,8 +229,8 @@ TEST(FullTextClicks, TheEngineTipIsAsTallAsItsLineWithItsLinkBetweenTheWords) {
     app::MainForm& m = w.m;
     ShowTheEngineTip(m);
     ASSERT_TRUE(m.changeEngineTip.ChangeEngineTip.IsShown());
-    const ui::Label& text = m.Label1[app::MainControls::kChangeEngineText];
-    const ui::Label& link = m.Label1[app::MainControls::kChangeEngineLink];
+    const ui::Label& text = m.Label1[modes::ModesElements::kChangeEngineText];
+    const ui::Label& link = m.Label1[modes::ModesElements::kChangeEngineLink];
     EXPECT_DOUBLE_EQ(m.changeEngineTip.ChangeEngineTip.Height(), text.Height() + 2 * 90);
     EXPECT_DOUBLE_EQ(m.changeEngineTip.ChangeEngineTip.Width(), text.Width() + 2 * 120);
     const ui::TextMetrics& metrics = m.Env().Metrics();

@@ -24,6 +24,8 @@
 #include "video/subtitle_window.h"
 #include "dictionary/word_panel_controls.h"
 #include "reading/mini_chinese_controls.h"
+#include "app/settings_elements.h"
+#include "audio/audio_elements.h"
 
 namespace reading {
 namespace mini_window_test {
@@ -44,9 +46,9 @@ class MiniStrip : public testing::Test {
 protected:
     MiniStrip() {
         m.miniStrip.MiniEnglishTextLabel[0].SetFont({"宋体", 12});
-        for (ui::Label* l : {&m.miniChinese.MiniChineseTextLabel, &m.MiniChineseMeasureLabel()}) l->SetFont({"新宋体", 12});
-        m.MiniChineseMeasureLabel().SetAutoSize(true);
-        m.MiniChineseMeasureLabel().SetCaption("中");
+        for (ui::Label* l : {&m.miniChinese.MiniChineseTextLabel, &m.settingsElements.MiniChineseMeasureLabel()}) l->SetFont({"新宋体", 12});
+        m.settingsElements.MiniChineseMeasureLabel().SetAutoSize(true);
+        m.settingsElements.MiniChineseMeasureLabel().SetCaption("中");
         m.form2.miniPlayer.MiniChinese.SetCaption("隐藏中文");
     }
     void Enter() {
@@ -97,9 +99,9 @@ TEST_F(MiniStrip, EnteringShrinksTheWindowToAOneLineStripAtTheCornerOnTop) {
     EXPECT_TRUE(m.miniChinese.MiniChineseTextLabel.IsShown());
     EXPECT_EQ(m.Height(), 1145);
     EXPECT_EQ(m.tabs.MiniModePicture.Height(), 1145);
-    const ui::Button& close = m.popupButtons.Command12[app::MainControls::kMiniCloseCommand];
+    const ui::Button& close = m.popupButtons.Command12[audio::AudioElements::kMiniCloseCommand];
     EXPECT_EQ(Right(close), 2990 - 15);
-    EXPECT_EQ(Right(m.popupButtons.Command12[app::MainControls::kMiniMinCommand]), close.Left());
+    EXPECT_EQ(Right(m.popupButtons.Command12[audio::AudioElements::kMiniMinCommand]), close.Left());
 }
 
 TEST_F(MiniStrip, ALongSentenceWrapsBeforeAWordOnlyAndTakesTheLineLimit) {
@@ -264,7 +266,7 @@ TEST_F(MiniStrip, LeavingGivesBackTheModeAndTheWindowStateItCameFrom) {
         m.modes.ModeSelect();
         Enter();
         m.WindowsMode = c.windowsMode;
-        m.popupButtons.Command12.Click(app::MainControls::kMiniCloseCommand);
+        m.popupButtons.Command12.Click(audio::AudioElements::kMiniCloseCommand);
         EXPECT_EQ(m.ModeIndex, modes::ModeSen);
         EXPECT_FALSE(m.tabs.MiniModePicture.Visible());
         EXPECT_FALSE(m.TopMost());

@@ -12,6 +12,7 @@
 #include "app/controls/word_rows.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
+#include "content/content_elements.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
 #include "content/note_popup_controls.h"
@@ -20,6 +21,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
 #include "reading/sentence_chinese_check_controls.h"
@@ -80,14 +82,14 @@ TEST_F(SentencePanel, TheChineseToggleShowsTheNoteOrItsPlaceholder) {
         EXPECT_EQ(m.presenter.SenChineseCheck, 0);
         EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
         EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
-        EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
+        EXPECT_TRUE(m.modesElements.SenChineseCoverLabel().Visible());
         EXPECT_FALSE(m.sentenceNote.SenNoteText.Visible());
         EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
         m.senChineseCheck.SenChineseCheckImage.Click();
         EXPECT_EQ(m.presenter.SenChineseCheck, 1);
         EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "隐藏中文");
         EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
-        EXPECT_FALSE(m.SenChineseCoverLabel().Visible());
+        EXPECT_FALSE(m.modesElements.SenChineseCoverLabel().Visible());
         EXPECT_TRUE(m.sentenceNote.SenNoteText.Visible());
         EXPECT_EQ(m.sentenceNoteRow.NoneNotePicture.Visible(), c.placeholder);
     }
@@ -98,7 +100,7 @@ TEST_F(SentencePanel, TheCaptionBesideTheCheckTogglesTheChineseAsTheCheckDoes) {
     m.windowLayout.SenShowChineseLabel.Click();
     EXPECT_EQ(m.presenter.SenChineseCheck, 0);
     EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
-    EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
+    EXPECT_TRUE(m.modesElements.SenChineseCoverLabel().Visible());
     m.windowLayout.SenShowChineseLabel.Click();
     EXPECT_EQ(m.presenter.SenChineseCheck, 1);
     EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
@@ -108,7 +110,7 @@ TEST_F(SentencePanel, AClickOnTheChineseMasksItForThisSentenceOnly) {
     m.presenter.SenChineseCheck = 1;
     m.sentenceChinese.SenChineseLabel.Click();
     EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
-    EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
+    EXPECT_TRUE(m.modesElements.SenChineseCoverLabel().Visible());
     EXPECT_FALSE(m.sentenceNote.SenNoteText.Visible());
     EXPECT_EQ(m.presenter.SenChineseCheck, 1);
     m.sentenceSteps.SenNextCommand.Click();
@@ -155,14 +157,14 @@ TEST_F(SentencePanel, TheSpeedMenuOfThePlayButtonOnlyOnTheDefaultEngine) {
 
 TEST_F(SentencePanel, TheBackToFirstTipStaysWhileItsTimerRunsThenAMoveHidesIt) {
     m.sentenceStart.SenBegainCommand.MouseMove(0, 0, 0, 0);
-    EXPECT_TRUE(m.BackToFirstTip().Visible());
+    EXPECT_TRUE(m.contentElements.BackToFirstTip().Visible());
     EXPECT_TRUE(m.loaderTimers.TipHideTimer().Enabled());
     m.wordRows.SenWordLabel.MouseMove(1, 0, 0, 0, 0);
-    EXPECT_TRUE(m.BackToFirstTip().Visible());
+    EXPECT_TRUE(m.contentElements.BackToFirstTip().Visible());
     m.loaderTimers.TipHideTimer().SetEnabled(false);  // the mouse rested on the tip
-    m.BackToFirstTip().SetVisible(true);
+    m.contentElements.BackToFirstTip().SetVisible(true);
     m.modePanels.SenModePicture.MouseMove(0, 0, 0, 0);
-    EXPECT_FALSE(m.BackToFirstTip().Visible());
+    EXPECT_FALSE(m.contentElements.BackToFirstTip().Visible());
 }
 
 TEST_F(SentencePanel, TheIntervalBySentenceLengthFollowsEachSentence) {

@@ -19,6 +19,9 @@
 #include "scores/scores.h"
 #include "support/study_window.h"
 #include "tutorials/tutorials.h"
+#include "audio/audio_elements.h"
+#include "modes/modes_elements.h"
+#include "scores/scores_elements.h"
 
 namespace scores {
 namespace statistics_test {
@@ -174,7 +177,7 @@ TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay
     EXPECT_FALSE(m.loaderTimers.StudyClockTimer().Enabled());
     EXPECT_FALSE(m.loaderTimers.SpokenClockTimer().Enabled());
     EXPECT_FALSE(w.Playing());
-    ui::PictureBox& page = m.StatPicture();
+    ui::PictureBox& page = m.audioElements.StatPicture();
     EXPECT_TRUE(page.Visible());
     EXPECT_EQ(page.Left(), static_cast<long long>(m.Width()) / 2 - 5250 / 2 + 760);
     EXPECT_EQ(page.Top(), static_cast<long long>(m.Height()) / 2 - 6420 / 2);
@@ -189,7 +192,7 @@ TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay
     // The clocks stand still while the page is open; the close button starts them again.
     w.d.Advance(3000);
     EXPECT_EQ(m.StudyTime, 1234);
-    m.popupButtons.Command12.Click(M::kStatCloseCommands[0]);
+    m.popupButtons.Command12.Click(audio::AudioElements::kStatCloseCommands[0]);
     EXPECT_FALSE(page.Visible());
     EXPECT_TRUE(m.loaderTimers.StudyClockTimer().Enabled());
     Open();
@@ -201,8 +204,8 @@ TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay
 // above the page or below the band.
 TEST_F(Statistics, TheCornerCloseButtonStandsInTheTitleBandAtThePagesRightEnd) {
     Open();
-    const ui::PictureBox& page = m.StatPicture();
-    const ui::Button& close = m.popupButtons.Command12[M::kStatCloseCommands[1]];
+    const ui::PictureBox& page = m.audioElements.StatPicture();
+    const ui::Button& close = m.popupButtons.Command12[audio::AudioElements::kStatCloseCommands[1]];
     EXPECT_EQ(close.Container(), &page);
     EXPECT_EQ(close.Top(), 0);
     EXPECT_EQ(close.Height(), app::kPanelTitleHeight);
@@ -214,14 +217,14 @@ TEST_F(Statistics, EachCloseButtonOfThePageClosesItAndOnlyASoundRestartsTheReadi
     const struct {
         int element;
         bool playWhileOpen;  // the learner starts a sentence while the page is open
-    } cases[] = {{M::kStatCloseCommands[0], false}, {M::kStatCloseCommands[1], false},
-                 {M::kStatCloseCommands[0], true}};
+    } cases[] = {{audio::AudioElements::kStatCloseCommands[0], false}, {audio::AudioElements::kStatCloseCommands[1], false},
+                 {audio::AudioElements::kStatCloseCommands[0], true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "button " << c.element << (c.playWhileOpen ? " after a play" : ""));
         Open();
-        ui::PictureBox& page = m.StatPicture();
+        ui::PictureBox& page = m.audioElements.StatPicture();
         ASSERT_TRUE(page.IsShown());
-        for (int b : {M::kStatCloseCommands[0], M::kStatCloseCommands[1], M::kScoreRuleCommand})
+        for (int b : {audio::AudioElements::kStatCloseCommands[0], audio::AudioElements::kStatCloseCommands[1], audio::AudioElements::kScoreRuleCommand})
             EXPECT_TRUE(m.popupButtons.Command12[b].IsShown()) << "button " << b << " is hidden";
         if (c.playWhileOpen) m.reading.SenPlayCommand_Click();
         w.d.Click(m.popupButtons.Command12[c.element]);
@@ -242,11 +245,11 @@ TEST_F(Statistics, EachCloseButtonOfThePageClosesItAndOnlyASoundRestartsTheReadi
 TEST_F(Statistics, ThePointsRuleButtonShowsTheRuleAndLeavesThePageOpen) {
     Open();
     const std::size_t before = w.fx.env.services.boxes.size();
-    w.d.Click(m.popupButtons.Command12[M::kScoreRuleCommand]);
+    w.d.Click(m.popupButtons.Command12[audio::AudioElements::kScoreRuleCommand]);
     ASSERT_EQ(w.fx.env.services.boxes.size(), before + 1);
     EXPECT_EQ(w.fx.env.services.boxes.back().title, "计分标准");
     EXPECT_EQ(w.fx.env.services.boxes.back().prompt.rfind("学习积分=新学句子数×10+", 0), 0u);
-    EXPECT_TRUE(m.StatPicture().Visible());
+    EXPECT_TRUE(m.audioElements.StatPicture().Visible());
 }
 
 TEST_F(Statistics, PerDayFiguresOnTheFourthDay) {
@@ -303,23 +306,23 @@ TEST_F(Statistics, TheStarsLightByTheirRowsThresholds) {
 
 TEST_F(Statistics, AStarShowsItsThresholdUnderItUntilTheMouseIsOnTheFrame) {
     m.IconImage.MouseMove(46, 0, 0, 10, 10);  // the third star of today's row
-    const ui::PictureBox& tip = m.StarTip();
+    const ui::PictureBox& tip = m.scoresElements.StarTip();
     const ui::Image& star = m.IconImage[46];
     EXPECT_TRUE(tip.Visible());
-    EXPECT_EQ(m.StarTipLabel().Caption(), ">=3000分");
+    EXPECT_EQ(m.scoresElements.StarTipLabel().Caption(), ">=3000分");
     EXPECT_EQ(tip.Left(), star.Left() + 150);
     EXPECT_EQ(tip.Top(), star.Top() + star.Height() + 30 + m.statPage.Frame1[2].Top());
-    EXPECT_EQ(tip.Width(), m.StarTipLabel().Width() + 138);
+    EXPECT_EQ(tip.Width(), m.scoresElements.StarTipLabel().Width() + 138);
     m.IconImage.MouseMove(53, 0, 0, 10, 10);
-    EXPECT_EQ(m.StarTipLabel().Caption(), ">=1000000分");
+    EXPECT_EQ(m.scoresElements.StarTipLabel().Caption(), ">=1000000分");
     m.statPage.Frame1.MouseMove(2, 0, 0, 10, 10);
     EXPECT_FALSE(tip.Visible());
 }
 
 TEST_F(Statistics, TheToolsMenuOpensThePanelsItNames) {
-    m.VoiceAdjustPicture().SetVisible(false);
+    m.modesElements.VoiceAdjustPicture().SetVisible(false);
     m.form2.scores.HelpTool.Click(1);
-    EXPECT_TRUE(m.VoiceAdjustPicture().Visible());
+    EXPECT_TRUE(m.modesElements.VoiceAdjustPicture().Visible());
     m.form2.scores.HelpTool.Click(2);
     EXPECT_TRUE(m.tutorials.Form19.Visible());
     EXPECT_EQ(m.tutorials.Form19.Owner(), &m);

@@ -9,13 +9,16 @@
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "base/number.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_row_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
@@ -25,6 +28,7 @@
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
+#include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_row_controls.h"
 #include "practice/ordering_slot_controls.h"
@@ -103,7 +107,7 @@ public:
                              a.Wait(300);
                          },
                          [this] {
-                             return m.WriteWrongTip().IsShown() ? std::string()
+                             return m.dictationElements.WriteWrongTip().IsShown() ? std::string()
                                                                 : std::string("no tip says the word is wrong");
                          }},
                         {"a right word",
@@ -125,7 +129,7 @@ public:
                              Key(ui::key::Return);
                          },
                          [this] {
-                             return m.PenSenRightTip().IsShown() ? std::string()
+                             return m.modesElements.PenSenRightTip().IsShown() ? std::string()
                                                                  : std::string("no banner says the sentence is right");
                          }},
                         {"a hint", [this] { Key(ui::key::F10); }},
@@ -162,7 +166,7 @@ public:
                 return {{"the back-to-first tip",
                          FirstWordTip(m.wordStudyButtons.VoiceModeCommand[2], m.wordStudyButtons.VoiceModeCommand[0])},
                         {"a wrong copy", Wrong()},
-                        {"a right copy", [this] { a.Type(m.RecordCurrentWordLabel().Caption() + " "); }},
+                        {"a right copy", [this] { a.Type(m.settingsElements.RecordCurrentWordLabel().Caption() + " "); }},
                         {"the last sentence", Last()}};
             case modes::ModeOrder:
                 return {{"a wrong choice", [this] { OrderChoice(false); }},
@@ -213,7 +217,7 @@ public:
                              a.Wait(300);
                          },
                          [this] {
-                             return m.WordChineseEditText().IsShown() ? std::string()
+                             return m.dictionaryElements.WordChineseEditText().IsShown() ? std::string()
                                                                       : std::string("the meaning editor never showed");
                          }},
                         {"the meaning stored",
@@ -307,7 +311,7 @@ private:
                 [this] { return ProgressRowShows(m.ModeIndex != modes::ModeWrite); }};
     }
     std::string ProgressRowShows(bool expected) const {
-        if (m.TestProgressPicture().IsShown() == expected) return {};
+        if (m.modesElements.TestProgressPicture().IsShown() == expected) return {};
         return std::string("the progress row ") + (expected ? "does not show" : "shows");
     }
     Step PracticeMode() { return {kPracticeModeStep, [this] { ChooseTestOrPractice(kPracticeItem); }}; }
@@ -439,7 +443,7 @@ std::vector<std::string> Walk(app::MainForm& m, AuditActor& actor, int mode, con
         return findings;
     }
     if (steps.FirstSentenceNotice()) {
-        if (!m.FirstSenNotice().IsShown()) findings.push_back(at + ": the first-sentence notice never showed");
+        if (!m.modesElements.FirstSenNotice().IsShown()) findings.push_back(at + ": the first-sentence notice never showed");
         audit(at + ", the first-sentence notice");
         actor.Wait(1000);  // until it has gone again
     }

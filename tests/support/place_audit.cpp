@@ -19,6 +19,9 @@
 #include "ui/rich_text_box.h"
 #include "ui/text_box.h"
 #include "ui/text_metrics.h"
+#include "content/content_elements.h"
+#include "layout/layout_elements.h"
+#include "modes/modes_elements.h"
 
 namespace testing_support {
 namespace place_audit {
@@ -58,8 +61,8 @@ constexpr BesideItsPicture kCaptionsBesidePictures[] = {
     {"Label1", 70, "IconImage", 15, true, true},
     {"Label1", 8, "IconImage", 4, true, true},
     // The check boxes and their captions.
-    {"Label1", M::kEnglishHead, "EnglishCheckImage", -1, true, false},
-    {"Label1", M::kChineseHead, "ChineseCheckImage", -1, true, false},
+    {"Label1", layout::LayoutElements::kEnglishHead, "EnglishCheckImage", -1, true, false},
+    {"Label1", layout::LayoutElements::kChineseHead, "ChineseCheckImage", -1, true, false},
     {"SenShowChineseLabel", -1, "SenChineseCheckImage", -1, true, false},
     {"AllChineseCheckLabel", -1, "AllChineseCheckImage", -1, true, false},
 };
@@ -71,7 +74,7 @@ struct BannerOverBox {
     const char* box;
 };
 constexpr BannerOverBox kBannersOverBoxes[] = {
-    {M::kBackSenDoneTip, "BackText"},
+    {modes::ModesElements::kBackSenDoneTip, "BackText"},
 };
 
 // Tips and banners that stand over a panel's controls while they show.
@@ -93,7 +96,7 @@ bool MayHide(const ui::Control& over, const ui::Control& c) {
     if (over.kind() == ui::Kind::TextBox || over.kind() == ui::Kind::RichTextBox) return true;
     if (over.kind() == ui::Kind::Button && c.kind() == ui::Kind::Button) return true;
     // Word ordering's slot marker stays on the last slot once every slot is filled.
-    return c.Name() == "Label1" && c.Index() == M::kOrderSlotMarker;
+    return c.Name() == "Label1" && c.Index() == layout::LayoutElements::kOrderSlotMarker;
 }
 
 bool IsBox(const ui::Control& c) { return c.kind() == ui::Kind::TextBox || c.kind() == ui::Kind::RichTextBox; }
@@ -219,7 +222,7 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
     }
 
     // Tips and rows that stand against the window over the current panel lie inside it.
-    for (int k : {M::kTestProgressPicture, M::kBackToFirstTip, M::kFirstSenNotice}) {
+    for (int k : {modes::ModesElements::kTestProgressPicture, content::ContentElements::kBackToFirstTip, modes::ModesElements::kFirstSenNotice}) {
         const ui::Control* over = m.Find("Picture7", k);
         if (!over || !over->IsShown() || !panel || !panel->IsShown() || over->Container() ||
             !Box{0, 0, m.ScaleWidth(), m.ScaleHeight()}.Meets(FormBox(*over), 0))
@@ -231,7 +234,7 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
 
     // Dictation's test progress row stands on its panel's help line: its caption level with
     // the line's texts, and each text of the line clear of it.
-    if (const ui::Control* row = m.Find("Picture7", M::kTestProgressPicture);
+    if (const ui::Control* row = m.Find("Picture7", modes::ModesElements::kTestProgressPicture);
         row && row->IsShown() && panel && panel->IsShown() && !whollyOutside(*row)) {
         const Box rowBox = FormBox(*row);
         const Text caption = Measure(m.Label1[kTestProgressCaption]);

@@ -33,6 +33,8 @@
 #include "video/video_form.h"
 #include "video/video_output_controls.h"
 #include "video/video_timer_controls.h"
+#include "audio/audio_elements.h"
+#include "layout/layout_elements.h"
 
 namespace video {
 namespace preview_pane_layout_test {
@@ -83,7 +85,7 @@ protected:
     }
     void ExpectPaneShown(bool shown) {
         EXPECT_EQ(m.windowLayout.Picture6.Visible(), shown);
-        EXPECT_EQ(m.VideoPaneFrameLabel().Visible(), shown);
+        EXPECT_EQ(m.layoutElements.VideoPaneFrameLabel().Visible(), shown);
         const double k = m.DpiRatio;
         EXPECT_NEAR(m.course.TreeView1.Top(), shown ? m.windowLayout.Picture6.Top() + m.windowLayout.Picture6.Height() + 15 * k : 1665 * k, kTolerance);
     }
@@ -127,8 +129,8 @@ TEST(PreviewPaneSteps, TheMaximisedPaneByStepCourseAndResolution) {
         m.video.VideoSizeZoom();
         EXPECT_NEAR(m.windowLayout.Picture6.Height(), c.paneHeight, kTolerance);
         EXPECT_NEAR(m.windowLayout.Picture6.Width(), c.paneWidth, kTolerance);
-        EXPECT_NEAR(m.VideoPaneFrameLabel().Width(), c.paneWidth + 15 * k, kTolerance);
-        EXPECT_NEAR(m.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + c.paneWidth, kTolerance);
+        EXPECT_NEAR(m.layoutElements.VideoPaneFrameLabel().Width(), c.paneWidth + 15 * k, kTolerance);
+        EXPECT_NEAR(m.layoutElements.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + c.paneWidth, kTolerance);
         Near(m.audio.videoForm.WindowsMediaPlayer1, c.cut);
         EXPECT_NEAR(m.audio.videoForm.Width(), c.paneWidth, kTolerance);
         EXPECT_NEAR(m.audio.videoForm.Height(), c.paneHeight, kTolerance);
@@ -150,9 +152,9 @@ TEST(PreviewPaneSteps, TheMaximisedPaneByStepCourseAndResolution) {
 }
 
 TEST_F(PreviewPane, ThePanesBackingAndEdgeLineHaveTheirColours) {
-    EXPECT_EQ(m.VideoPaneFrameLabel().BackColor(), ui::RGB(203, 221, 239));
-    EXPECT_EQ(m.VideoPaneEdgeLabel().BackColor(), ui::RGB(234, 234, 234));
-    EXPECT_EQ(m.VideoPaneEdgeLabel().Width(), 15);
+    EXPECT_EQ(m.layoutElements.VideoPaneFrameLabel().BackColor(), ui::RGB(203, 221, 239));
+    EXPECT_EQ(m.layoutElements.VideoPaneEdgeLabel().BackColor(), ui::RGB(234, 234, 234));
+    EXPECT_EQ(m.layoutElements.VideoPaneEdgeLabel().Width(), 15);
 }
 
 TEST_F(PreviewPane, NoStepAndTheBackupEngineSizeNothing) {
@@ -271,7 +273,7 @@ TEST_F(PreviewPane, TheTreeSizingByCourseModeEngineAndPointer) {
                 EXPECT_EQ(m.course.TreeView1.Height(), 1000) << "the mini player keeps the tree's height";
             } else {
                 EXPECT_NEAR(m.course.TreeView1.Height(), m.Height() - 400 * k - m.course.TreeView1.Top(), kTolerance);
-                EXPECT_NEAR(m.VideoPaneFrameLabel().Height(), m.windowLayout.Picture6.Height() + 30 * k, kTolerance);
+                EXPECT_NEAR(m.layoutElements.VideoPaneFrameLabel().Height(), m.windowLayout.Picture6.Height() + 30 * k, kTolerance);
             }
         }
     }
@@ -530,8 +532,8 @@ TEST_F(PreviewPane, TheNotebooksPaneSizesByWindowState) {
     m.video.SetNoteVideo();
     EXPECT_EQ(m.windowLayout.Picture6.Height(), 2310);
     EXPECT_EQ(m.windowLayout.Picture6.Width(), 2955);
-    EXPECT_EQ(m.VideoPaneFrameLabel().Width(), 2955 + 15);
-    EXPECT_EQ(m.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + 2955);
+    EXPECT_EQ(m.layoutElements.VideoPaneFrameLabel().Width(), 2955 + 15);
+    EXPECT_EQ(m.layoutElements.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + 2955);
     EXPECT_EQ(player().Width(), 2955);
     EXPECT_EQ(player().Height(), 2310);
     EXPECT_EQ(m.course.TreeView1.Width(), 2955);
@@ -640,7 +642,7 @@ TEST_F(PreviewPane, ADragStartedOnTheDrawingSurfaceOrTheCloseButtonDoesNotMoveTh
     UseBackupEngine(true);
     m.floatingVideo.Picture13.SetVisible(true);
     m.floatingVideo.Picture13.Move(5000, 2000);
-    ui::Control& close = m.popupButtons.Command12[app::MainForm::kVideoWindowCloseCommand];
+    ui::Control& close = m.popupButtons.Command12[audio::AudioElements::kVideoWindowCloseCommand];
     close.SetVisible(true);
     for (ui::Control* start : {static_cast<ui::Control*>(&m.floatingVideoSurface.Picture12), &close}) {
         SCOPED_TRACE(start->Name());

@@ -9,11 +9,14 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_rows.h"
+#include "app/settings_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
+#include "content/content_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_tip_form.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -129,7 +132,7 @@ TEST_F(Subtitles, ANarrowOverlayWrapsTheWords) {
 
 TEST_F(Subtitles, AChineseLineWiderThanTheOverlayWraps) {
     ui::Label& chinese = m.Form15.Label2;
-    const ui::Label& measure = m.SubtitleMeasureLabel();
+    const ui::Label& measure = m.settingsElements.SubtitleMeasureLabel();
     const double width = m.Form15.Width();
     std::string wide;
     for (int i = 0; i < 40; ++i) wide += "中";
@@ -230,11 +233,11 @@ TEST_F(Subtitles, TheTipStaysOnlyWhileThePointerStaysByTheWords) {
         SCOPED_TRACE(c.what);
         PointAtWord(3);
         w.d.Click(Word(3));
-        m.VideoSenTipPicture().SetVisible(true);
+        m.layoutElements.VideoSenTipPicture().SetVisible(true);
         PointAt(c.x, c.y);
         m.videoOutputs.Picture8.MouseMove(0, 0, 0, 0);
         EXPECT_EQ(Tip().Visible(), c.kept);
-        EXPECT_FALSE(m.VideoSenTipPicture().Visible()) << "the strip's tip goes in any case";
+        EXPECT_FALSE(m.layoutElements.VideoSenTipPicture().Visible()) << "the strip's tip goes in any case";
     }
     // Over the clicked word the tip stays; over another word it goes.
     w.d.Click(Word(3));
@@ -250,9 +253,9 @@ TEST_F(Subtitles, TheToolbarClosesTheTipsAndTheWordPanel) {
     m.videoBar.Picture4.MouseDown(1, 0, 0, 0);
     EXPECT_FALSE(Tip().Visible());
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
-    for (ui::PictureBox* tip : {&m.NextLessonTip(), &m.SubtitleTip(), &m.VideoSenTipPicture()}) tip->SetVisible(true);
+    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.layoutElements.SubtitleTip(), &m.layoutElements.VideoSenTipPicture()}) tip->SetVisible(true);
     m.videoBar.Picture4.MouseMove(0, 0, 0, 0);
-    for (ui::PictureBox* tip : {&m.NextLessonTip(), &m.SubtitleTip(), &m.VideoSenTipPicture()})
+    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.layoutElements.SubtitleTip(), &m.layoutElements.VideoSenTipPicture()})
         EXPECT_FALSE(tip->Visible()) << tip->Path();
 }
 
@@ -335,8 +338,8 @@ TEST_F(Subtitles, TheSentenceStripPlaysFromASentenceAndShowsItsEnglish) {
     w.d.Advance(850);
     EXPECT_EQ(m.CurrentSentence, 3) << "the sentence follows the video";
 
-    ui::PictureBox& tip = m.VideoSenTipPicture();
-    ui::Label& text = m.VideoSenTipLabel();
+    ui::PictureBox& tip = m.layoutElements.VideoSenTipPicture();
+    ui::Label& text = m.settingsElements.VideoSenTipLabel();
     const double panel = m.videoBar.VideoModePicture.Width();
     m.lessonTexts.Label3.MouseMove(1, 0, 0, 0, 0);
     EXPECT_TRUE(tip.Visible());

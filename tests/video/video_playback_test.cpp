@@ -6,6 +6,7 @@
 #include "app/controls/loader_timers.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
+#include "content/content_elements.h"
 #include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -166,12 +167,12 @@ TEST_P(VideoPlayback, ReplayAndTheLastSentenceTip) {
     EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled());
     EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());
     EXPECT_EQ(m.CurrentReadCount, 0);
-    m.NextLessonTip().SetVisible(false);
+    m.contentElements.NextLessonTip().SetVisible(false);
     m.videoTools.VideoNextCommand.MouseMove(0, 0, 10, 10);
-    EXPECT_FALSE(m.NextLessonTip().Visible()) << "not at the last sentence";
+    EXPECT_FALSE(m.contentElements.NextLessonTip().Visible()) << "not at the last sentence";
     Show(3);
     m.videoTools.VideoNextCommand.MouseMove(0, 0, 10, 10);
-    EXPECT_TRUE(m.NextLessonTip().Visible());
+    EXPECT_TRUE(m.contentElements.NextLessonTip().Visible());
     EXPECT_TRUE(m.loaderTimers.TipHideTimer().Enabled());
 }
 

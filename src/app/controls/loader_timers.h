@@ -3,6 +3,7 @@
 // (app/main_controls.cpp); names and indices are the program's own.
 
 #include "app/main_controls.h"
+#include "modes/delay_timers.h"
 #include "ui/control_array.h"
 #include "ui/timer.h"
 
@@ -23,29 +24,29 @@ public:
     ui::Timer& Timer19 = window_.Add<ui::Timer>("Timer19");              // 50 ms, cue without playing on
     ui::ControlArray<ui::Timer> Timer25{window_, "Timer25"};       // the delay timers (study modes)
 
-    ui::Timer& WriteCueTimer() const { return Timer25[MainControls::kWriteCueTimer]; }
-    ui::Timer& ClickRestTimer() const { return Timer25[MainControls::kClickRestTimer]; }
-    ui::Timer& BackResetTimer() const { return Timer25[MainControls::kBackResetTimer]; }
-    ui::Timer& BackShowTimer() const { return Timer25[MainControls::kBackShowTimer]; }
-    ui::Timer& FirstNoticeTimer() const { return Timer25[MainControls::kFirstNoticeTimer]; }
-    ui::Timer& VideoPlaceTimer() const { return Timer25[MainControls::kVideoPlaceTimer]; }
-    ui::Timer& WordSoundTimer() const { return Timer25[MainControls::kWordSoundTimer]; }
-    ui::Timer& TipHideTimer() const { return Timer25[MainControls::kTipHideTimer]; }
-    ui::Timer& WriteNextSenTimer() const { return Timer25[MainControls::kWriteNextSenTimer]; }
-    ui::Timer& WriteWordResetTimer() const { return Timer25[MainControls::kWriteWordResetTimer]; }
-    ui::Timer& ReadWordTimer() const { return Timer25[MainControls::kReadWordTimer]; }
-    ui::Timer& RecordWordTimer() const { return Timer25[MainControls::kRecordWordTimer]; }
-    ui::Timer& RecordSenTimer() const { return Timer25[MainControls::kRecordSenTimer]; }
-    ui::Timer& WordReadIconTimer() const { return Timer25[MainControls::kWordReadIconTimer]; }
-    ui::Timer& WordHoverReadTimer() const { return Timer25[MainControls::kWordHoverReadTimer]; }
-    ui::Timer& PenNextRepeatTimer() const { return Timer25[MainControls::kPenNextRepeatTimer]; }
-    ui::Timer& PenBackRepeatTimer() const { return Timer25[MainControls::kPenBackRepeatTimer]; }
-    ui::Timer& PenNextHoldTimer() const { return Timer25[MainControls::kPenNextHoldTimer]; }
-    ui::Timer& PenBackHoldTimer() const { return Timer25[MainControls::kPenBackHoldTimer]; }
-    ui::Timer& StudyClockTimer() const { return Timer25[MainControls::kStudyClockTimer]; }
-    ui::Timer& SpokenClockTimer() const { return Timer25[MainControls::kSpokenClockTimer]; }
-    ui::Timer& VideoSetupTimer() const { return Timer25[MainControls::kVideoSetupTimer]; }
-    ui::Timer& FullScreenTimer() const { return Timer25[MainControls::kFullScreenTimer]; }
+    ui::Timer& WriteCueTimer() const { return Timer25[modes::kWriteCueTimer]; }
+    ui::Timer& ClickRestTimer() const { return Timer25[modes::kClickRestTimer]; }
+    ui::Timer& BackResetTimer() const { return Timer25[modes::kBackResetTimer]; }
+    ui::Timer& BackShowTimer() const { return Timer25[modes::kBackShowTimer]; }
+    ui::Timer& FirstNoticeTimer() const { return Timer25[modes::kFirstNoticeTimer]; }
+    ui::Timer& VideoPlaceTimer() const { return Timer25[modes::kVideoPlaceTimer]; }
+    ui::Timer& WordSoundTimer() const { return Timer25[modes::kWordSoundTimer]; }
+    ui::Timer& TipHideTimer() const { return Timer25[modes::kTipHideTimer]; }
+    ui::Timer& WriteNextSenTimer() const { return Timer25[modes::kWriteNextSenTimer]; }
+    ui::Timer& WriteWordResetTimer() const { return Timer25[modes::kWriteWordResetTimer]; }
+    ui::Timer& ReadWordTimer() const { return Timer25[modes::kReadWordTimer]; }
+    ui::Timer& RecordWordTimer() const { return Timer25[modes::kRecordWordTimer]; }
+    ui::Timer& RecordSenTimer() const { return Timer25[modes::kRecordSenTimer]; }
+    ui::Timer& WordReadIconTimer() const { return Timer25[modes::kWordReadIconTimer]; }
+    ui::Timer& WordHoverReadTimer() const { return Timer25[modes::kWordHoverReadTimer]; }
+    ui::Timer& PenNextRepeatTimer() const { return Timer25[modes::kPenNextRepeatTimer]; }
+    ui::Timer& PenBackRepeatTimer() const { return Timer25[modes::kPenBackRepeatTimer]; }
+    ui::Timer& PenNextHoldTimer() const { return Timer25[modes::kPenNextHoldTimer]; }
+    ui::Timer& PenBackHoldTimer() const { return Timer25[modes::kPenBackHoldTimer]; }
+    ui::Timer& StudyClockTimer() const { return Timer25[modes::kStudyClockTimer]; }
+    ui::Timer& SpokenClockTimer() const { return Timer25[modes::kSpokenClockTimer]; }
+    ui::Timer& VideoSetupTimer() const { return Timer25[modes::kVideoSetupTimer]; }
+    ui::Timer& FullScreenTimer() const { return Timer25[modes::kFullScreenTimer]; }
 };
 
 }  // namespace app

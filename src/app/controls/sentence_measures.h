@@ -3,6 +3,7 @@
 // (app/main_controls.cpp); names and indices are the program's own.
 
 #include "app/main_controls.h"
+#include "presenter/presenter_elements.h"
 #include "ui/label.h"
 
 namespace app {
@@ -17,8 +18,8 @@ public:
 
     // Hidden labels in the sentence fonts, loaded here in the window's order: their Height is
     // one line of English or Chinese, which the fonts, the presenter and the layout measure by.
-    ui::Label& SenEnglishMeasureLabel = window_.Label1.LoadIfMissing(MainControls::kSenEnglishMeasureLabel);
-    ui::Label& SenChineseMeasureLabel = window_.Label1.LoadIfMissing(MainControls::kSenChineseMeasureLabel);
+    ui::Label& SenEnglishMeasureLabel = window_.Label1.LoadIfMissing(presenter::PresenterElements::kSenEnglishMeasureLabel);
+    ui::Label& SenChineseMeasureLabel = window_.Label1.LoadIfMissing(presenter::PresenterElements::kSenChineseMeasureLabel);
 };
 
 }  // namespace app

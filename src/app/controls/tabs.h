@@ -3,6 +3,8 @@
 // (app/main_controls.cpp); names and indices are the program's own.
 
 #include "app/main_controls.h"
+#include "dictation/dictation_elements.h"
+#include "fillin/fill_in_elements.h"
 #include "ui/containers.h"
 #include "ui/control_array.h"
 #include "ui/label.h"
@@ -31,18 +33,18 @@ public:
     ui::Label& VideoTabCaption = window_.Add<ui::Label>("VideoTabCaption");
     ui::ControlArray<ui::Shape> ModeShape{window_, "ModeShape"};
 
-    ui::Shape& WriteSenDoneBorder() const { return ModeShape[MainControls::kWriteSenDoneBorder]; }
-    ui::Shape& WriteWordRightBorder() const { return ModeShape[MainControls::kWriteWordRightBorder]; }
-    ui::Shape& CueBoxShape() const { return ModeShape[MainControls::kCueBoxBorder]; }  // the hint box's border
+    ui::Shape& WriteSenDoneBorder() const { return ModeShape[dictation::DictationElements::kWriteSenDoneBorder]; }
+    ui::Shape& WriteWordRightBorder() const { return ModeShape[dictation::DictationElements::kWriteWordRightBorder]; }
+    ui::Shape& CueBoxShape() const { return ModeShape[dictation::DictationElements::kCueBoxBorder]; }  // the hint box's border
 
-    ui::Shape& BackWordRightBorder() const { return ModeShape[MainControls::kBackWordRightBorder]; }
-    ui::Shape& BackSenDoneBorder() const { return ModeShape[MainControls::kBackSenDoneBorder]; }
+    ui::Shape& BackWordRightBorder() const { return ModeShape[dictation::DictationElements::kBackWordRightBorder]; }
+    ui::Shape& BackSenDoneBorder() const { return ModeShape[dictation::DictationElements::kBackSenDoneBorder]; }
 
-    ui::Shape& PenSenRightBorder() const { return ModeShape[MainControls::kPenSenRightBorder]; }
+    ui::Shape& PenSenRightBorder() const { return ModeShape[dictation::DictationElements::kPenSenRightBorder]; }
 
-    ui::Shape& CurrentWordRightBorder() const { return ModeShape[MainControls::kCurrentWordRightBorder]; }
+    ui::Shape& CurrentWordRightBorder() const { return ModeShape[fillin::FillInElements::kCurrentWordRightBorder]; }
 
-    ui::Shape& RecordWordRightBorder() const { return ModeShape[MainControls::kRecordWordRightBorder]; }
+    ui::Shape& RecordWordRightBorder() const { return ModeShape[fillin::FillInElements::kRecordWordRightBorder]; }
 };
 
 }  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
+// the audio engines (the caption-less buttons, the voice-timing panel, the statistics page's
+// picture): their numbers and accessors, reached as `m.audioElements.Name()` or
+// `audio::AudioElements::kName`. Also reached from app, dictation, layout, reading, scores.
+// Names and indices are the program's own.
+#include "app/shared_arrays.h"
+
+namespace audio {
+
+class AudioElements : public app::SharedArrays {
+public:
+    explicit AudioElements(const app::SharedArrays& arrays) : SharedArrays(arrays) {}
+
+    // The faces of the caption-less closing and minimising buttons, as text.
+    static constexpr const char* kCloseButtonFace = "×";
+    static constexpr const char* kMinimiseButtonFace = "—";
+    static constexpr int kVideoWindowCloseCommand = 1, kMiniCloseCommand = 2, kMiniMinCommand = 3,
+                         kEngineCloseCommand = 4, kNoteImportCloseCommands[2] = {9, 10},
+                         kNoteImportOpenCommand = 11, kNoteCloseCommand = 12, kVoiceAdjustBatchCommand = 15,
+                         kStartMinusCommand = 16, kStartPlusCommand = 17, kEndMinusCommand = 18,
+                         kEndPlusCommand = 19, kVoiceAdjustApplyCommand = 20, kVoiceAdjustSaveCommand = 21,
+                         kVoiceAdjustCloseCommand = 22, kEndHereCommand = 23, kBackLessonCommand = 24,
+                         kNextLessonCommand = 25, kStatCloseCommands[2] = {26, 27}, kScoreRuleCommand = 28;
+    // The voice-timing panel's labels (Label1) and its shift box (Text1).
+    static constexpr int kEndPointLabel = 123, kStartPointLabel = 124, kVoiceAdjustTitleLabel = 125,
+                         kBatchRowLabel = 232, kBatchUnitLabel = 233;
+    static constexpr int kBatchShiftText = 7;
+    ui::Label& StartPointLabel() const { return Label1[kStartPointLabel]; }
+    ui::Label& EndPointLabel() const { return Label1[kEndPointLabel]; }
+    ui::TextBox& BatchShiftText() const { return Text1[kBatchShiftText]; }
+    // The statistics page, whose buttons are among them (Picture7).
+    static constexpr int kStatPicture = 46;
+    ui::PictureBox& StatPicture() const { return Picture7[kStatPicture]; }
+};
+
+}  // namespace audio

@@ -1,0 +1,20 @@
+#pragma once
+// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
+// scores and statistics: their numbers and accessors, reached as `m.scoresElements.Name()` or
+// `scores::ScoresElements::kName`. Names and indices are the program's own.
+#include "app/shared_arrays.h"
+
+namespace scores {
+
+class ScoresElements : public app::SharedArrays {
+public:
+    explicit ScoresElements(const app::SharedArrays& arrays) : SharedArrays(arrays) {}
+
+    static constexpr int kStarTip = 21;          // Picture7
+    static constexpr int kStarTipLabel = 225;    // Label1
+    static constexpr int kFirstStarIcon = 39, kLastStarIcon = 53;  // IconImage
+    ui::PictureBox& StarTip() const { return Picture7[kStarTip]; }
+    ui::Label& StarTipLabel() const { return Label1[kStarTipLabel]; }
+};
+
+}  // namespace scores
