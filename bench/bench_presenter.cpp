@@ -69,7 +69,7 @@ struct Window {
         for (int i = 1; i <= kSentences; ++i) {
             const std::string r = Sentence(i == kLongSentence ? kLongTokens : 12, i);
             const auto english = presenter::ParseSentenceRecord(r).english;
-            Ensure(m.records.BasicLabel, i).SetCaption(r);
+            Ensure(m.lessonRecords.BasicLabel, i).SetCaption(r);
             Ensure(m.lessonTexts.EnglishTextLabel, i).SetCaption(content::PlainEnglish(english));
             Ensure(m.lessonTexts.ChineseTextLabel, i).SetCaption(content::ChineseField(r).value_or(""));
             Ensure(m.lessonTexts.SenLine, i);

@@ -71,7 +71,7 @@ void StartUp::RestoreDisplaySettings() {
     Restore(19);
     const bool senChinese = m.presenter.SenChineseCheck != 0;
     m.form2.sentenceStudy.SenModeChinese.SetCaption(ChineseCaption(senChinese));
-    ShowPictureFile(m, m.senChineseCheck.SenChineseCheckImage, senChinese ? kCheckShown : kCheckHidden);
+    ShowPictureFile(m, m.sentenceChineseCheck.SenChineseCheckImage, senChinese ? kCheckShown : kCheckHidden);
     ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.modesElements.SenChineseCoverLabel(), senChinese);
     m.sentenceNote.SenNoteText.SetVisible(senChinese);
     m.sentenceNoteRow.NoneNotePicture.SetVisible(senChinese && m.sentenceNote.SenNoteText.Text().empty());

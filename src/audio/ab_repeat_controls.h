@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace audio {
 
 class ABRepeatControls : public ui::ControlGroup {
 public:
@@ -19,4 +19,4 @@ public:
     ui::Label& ABTipLabel = window_.Add<ui::Label>("ABTipLabel");  // the text of ABTip
 };
 
-}  // namespace app
+}  // namespace audio

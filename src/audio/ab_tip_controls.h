@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace audio {
 
 class ABTipControls : public ui::ControlGroup {
 public:
@@ -17,4 +17,4 @@ public:
     ui::PictureBox& ABTip = window_.Add<ui::PictureBox>("ABTip");
 };
 
-}  // namespace app
+}  // namespace audio

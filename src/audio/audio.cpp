@@ -76,7 +76,7 @@ void Inside::BuildEngineChooser() {
     chooser.SetHeight(kEngineChooserHeight);
     // Made one after the other: as arguments of one call their order would be the compiler's.
     ui::Label& band = m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kEngineTitleBand);
-    ui::Label& title = m.Label1.LoadIfMissing(app::EngineControls::kEngineTitleLabel);
+    ui::Label& title = m.Label1.LoadIfMissing(audio::EngineControls::kEngineTitleLabel);
     app::PlaceTitleStrip(chooser, band, title, "选择发音引擎");
     ui::Button& close = m.popupButtons.Command12.LoadIfMissing(audio::AudioElements::kEngineCloseCommand);
     app::PlaceCloseButton(chooser, close);

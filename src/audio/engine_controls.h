@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace audio {
 
 class EngineControls : public ui::ControlGroup {
 public:
@@ -22,4 +22,4 @@ public:
     ui::OptionButton& Option3 = window_.Add<ui::OptionButton>("Option3");  // "备用引擎"
 };
 
-}  // namespace app
+}  // namespace audio

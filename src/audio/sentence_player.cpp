@@ -166,8 +166,8 @@ void Inside::StopEnglishReading() {
 bool Inside::SpokenWithoutRecording() const {
     // The records of a longer lesson before stay loaded past the end of this one.
     const int f = m.CurrentSentence;
-    return f >= 1 && f <= base::Val(m.course.SenCountLabel.Caption()) && m.records.BasicLabel.Exists(f) &&
-           SentenceHasNoRecording(m.records.BasicLabel[f].Caption(), m.CurrentBook, m.NoteCurrentBook);
+    return f >= 1 && f <= base::Val(m.course.SenCountLabel.Caption()) && m.lessonRecords.BasicLabel.Exists(f) &&
+           SentenceHasNoRecording(m.lessonRecords.BasicLabel[f].Caption(), m.CurrentBook, m.NoteCurrentBook);
 }
 
 void Inside::VoicePlay() {

@@ -98,8 +98,8 @@ double Inside::PlayerSeconds() {
 }
 
 bool Inside::WriteTimesIntoRecord(int sentence, const std::string& start, const std::string& end) {
-    if (!m.records.BasicLabel.Exists(sentence)) return false;
-    ui::Label& record = m.records.BasicLabel[sentence];
+    if (!m.lessonRecords.BasicLabel.Exists(sentence)) return false;
+    ui::Label& record = m.lessonRecords.BasicLabel[sentence];
     const std::string before = record.Caption();
     const auto changed = WithSentenceTimes(before, start, end);
     if (!changed) return false;  // too few "#": the record stays as it is
@@ -107,7 +107,7 @@ bool Inside::WriteTimesIntoRecord(int sentence, const std::string& start, const 
     // While the key-sentence filter is on, the whole lesson's copy changes with it.
     if (m.content.KeySenOnly == 1) {
         const int whole = m.reading.KeySenCopyIndex(sentence);
-        if (whole > 0 && m.records.Label2.Exists(whole)) m.records.Label2[whole].SetCaption(*changed);
+        if (whole > 0 && m.lessonRecords.Label2.Exists(whole)) m.lessonRecords.Label2[whole].SetCaption(*changed);
     }
     return true;
 }

@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/text_box.h"
 
-namespace app {
+namespace audio {
 
 class VoiceTimingBoxControls : public ui::ControlGroup {
 public:
@@ -19,4 +19,4 @@ public:
     ui::TextBox& EndTimeText = window_.Add<ui::TextBox>("EndTimeText");
 };
 
-}  // namespace app
+}  // namespace audio

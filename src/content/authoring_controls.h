@@ -7,7 +7,7 @@
 #include "ui/form.h"
 #include "ui/text_box.h"
 
-namespace app {
+namespace content {
 
 class AuthoringControls : public ui::ControlGroup {
 public:
@@ -18,4 +18,4 @@ public:
     ui::TextBox& Text3 = window_.Add<ui::TextBox>("Text3");
 };
 
-}  // namespace app
+}  // namespace content

@@ -48,11 +48,11 @@ void Inside::OpenPick() {
 void Inside::SavePickSound() {
     std::string& start = m.editing.Form9Text3;
     if (start == "0" && m.CurrentSentence == 1) start = "0.01";
-    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
-    const auto record = WithTimes(m.records.BasicLabel[m.CurrentSentence].Caption(), CleanFieldText(start),
+    if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
+    const auto record = WithTimes(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), CleanFieldText(start),
                                   CleanFieldText(m.editing.Form9Text4));
     if (!record) return;
-    const std::string before = m.records.BasicLabel[m.CurrentSentence].Caption();
+    const std::string before = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
     SetRecord(m.CurrentSentence, *record);
     // Times the file did not take stay out of the lesson too (the learner was told why).
     if (!SaveData()) SetRecord(m.CurrentSentence, before);

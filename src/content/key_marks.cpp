@@ -34,12 +34,12 @@ void Inside::SetAllKeySen() { ToggleKeySentence(); }
 // panel, record and file as they were.
 bool Inside::ToggleKeySentence() {
     if (!m.modes.AllSetWord || KeySenFilterOn()) return false;
-    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
-    const std::string record = m.records.BasicLabel[m.CurrentSentence].Caption();
+    if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return false;
+    const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
     const bool marking = !EndsWithKeySenMark(record);
-    m.records.BasicLabel[m.CurrentSentence].SetCaption(ToggledKeySentence(record));
+    m.lessonRecords.BasicLabel[m.CurrentSentence].SetCaption(ToggledKeySentence(record));
     if (!SaveData()) {
-        m.records.BasicLabel[m.CurrentSentence].SetCaption(record);
+        m.lessonRecords.BasicLabel[m.CurrentSentence].SetCaption(record);
         return false;
     }
     for (int i = m.presenter.AllSenOffset + 1; i <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(i); ++i) {
@@ -55,8 +55,8 @@ bool Inside::ToggleKeySentence() {
 }
 
 void Inside::SetSenKeyWord() {
-    if (!m.modes.SenSetWord || !m.records.BasicLabel.Exists(m.CurrentSentence)) return;
-    const std::string record = m.records.BasicLabel[m.CurrentSentence].Caption();
+    if (!m.modes.SenSetWord || !m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
     // The record decides, so label, colour and record always change the same token.
     const bool marking = !TokenIsMarked(record, TokenPos);
     const auto changed = marking ? WithKeyWordMark(record, TokenPos) : WithoutKeyWordMark(record, TokenPos);

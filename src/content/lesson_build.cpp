@@ -37,7 +37,7 @@ void TakeFontSizeOfTemplate(ui::ControlArray<T>& array, int i) {
 
 // Sentence row i of the lesson before: hidden, at its template's font size.
 void ResetRow(app::MainForm& m, int i) {
-    HideIfLoaded(m.records.BasicLabel, i);
+    HideIfLoaded(m.lessonRecords.BasicLabel, i);
     HideIfLoaded(m.lessonTexts.EnglishTextLabel, i);
     HideIfLoaded(m.lessonTexts.Text2, i);
     HideIfLoaded(m.lessonTexts.ChineseTextLabel, i);
@@ -80,7 +80,7 @@ void Inside::BuildLesson() {
 
     // Every sentence row and word label made so far is reset just before it is refilled
     // (the rest after the last sentence), so that a load visits each of them once.
-    const int oldRows = m.records.BasicLabel.UBound();
+    const int oldRows = m.lessonRecords.BasicLabel.UBound();
     const int oldWordLabels = m.fullTextWords.AllWordTextLabel.UBound();
     const auto resetRow = [&](int i) {
         if (i <= oldRows) ResetRow(m, i);
@@ -101,7 +101,7 @@ void Inside::BuildLesson() {
     for (int i = 1; i <= static_cast<int>(records.size()); ++i) {
         const std::string_view record = records[i - 1];
         resetRow(i);
-        ui::Label& basic = m.records.BasicLabel.LoadIfMissing(i);
+        ui::Label& basic = m.lessonRecords.BasicLabel.LoadIfMissing(i);
         ui::Label& english = m.lessonTexts.EnglishTextLabel.LoadIfMissing(i);
         ui::TextBox& text2 = m.lessonTexts.Text2.LoadIfMissing(i);
         text2.SetContextMenuSuppressed(true);  // an answer box, as start-up makes Text2(0)

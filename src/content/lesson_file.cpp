@@ -46,11 +46,11 @@ std::vector<std::string> Inside::WholeLessonRecords() const {
     std::vector<std::string> records;
     if (KeySenFilterOn()) {
         // Label2 only grows: elements past the lesson's own records belong to an earlier one.
-        const int last = KeySenAllCount > 0 ? std::min(KeySenAllCount, m.records.Label2.UBound()) : m.records.Label2.UBound();
-        for (int i = 1; i <= last; ++i) records.push_back(m.records.Label2[i].Caption());
+        const int last = KeySenAllCount > 0 ? std::min(KeySenAllCount, m.lessonRecords.Label2.UBound()) : m.lessonRecords.Label2.UBound();
+        for (int i = 1; i <= last; ++i) records.push_back(m.lessonRecords.Label2[i].Caption());
     } else {
-        for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
-            records.push_back(m.records.BasicLabel[i].Caption());
+        for (int i = 1; i <= m.AllSenCount && m.lessonRecords.BasicLabel.Exists(i); ++i) {
+            records.push_back(m.lessonRecords.BasicLabel[i].Caption());
         }
     }
     return records;
@@ -61,7 +61,7 @@ bool Inside::SaveData() {
     if (KeySenFilterOn()) {
         // A reload under the filter (a font, a colour) reads the key sentences as saved.
         std::vector<std::string> shown;
-        for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) shown.push_back(m.records.BasicLabel[i].Caption());
+        for (int i = 1; i <= m.AllSenCount && m.lessonRecords.BasicLabel.Exists(i); ++i) shown.push_back(m.lessonRecords.BasicLabel[i].Caption());
         KeySenText = JoinRecords(shown);
     }
     return true;
@@ -127,8 +127,8 @@ bool Inside::WriteLessonText(std::string text) {
 }
 
 bool Inside::GetTokenWord() {
-    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
-    const TokenWordResult r = FindTokenWord(m.records.BasicLabel[m.CurrentSentence].Caption(), TokenIndex);
+    if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return false;
+    const TokenWordResult r = FindTokenWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), TokenIndex);
     if (r.tokenPos == 0) return false;
     TokenPos = r.tokenPos;
     if (!r.tokenWord) return false;
@@ -137,14 +137,14 @@ bool Inside::GetTokenWord() {
 }
 
 bool Inside::IsSentenceWord(int tokenIndex) const {
-    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
-    return FindTokenWord(m.records.BasicLabel[m.CurrentSentence].Caption(), tokenIndex).tokenWord.has_value();
+    if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return false;
+    return FindTokenWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), tokenIndex).tokenWord.has_value();
 }
 
 void Inside::GetLonggestSen() {
     std::vector<std::string_view> records;
-    for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
-        records.push_back(m.records.BasicLabel[i].Caption());
+    for (int i = 1; i <= m.AllSenCount && m.lessonRecords.BasicLabel.Exists(i); ++i) {
+        records.push_back(m.lessonRecords.BasicLabel[i].Caption());
     }
     LongestSenTokenCount = LongestTokenCount(records);
 }

@@ -65,8 +65,8 @@ void Inside::StartRecordingDownload() {
 }
 
 void Inside::OpenNoteSourceRecording(bool deferNotice) {
-    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
-    const std::string_view record = m.records.BasicLabel[m.CurrentSentence].Caption();
+    if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string_view record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
     const size_t tilde = record.find('~');
     if (tilde == std::string_view::npos) return;
     const size_t hashBefore = record.rfind('#', tilde);

@@ -9,7 +9,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace content {
 
 class NoteCaptionControls : public ui::ControlGroup {
 public:
@@ -21,4 +21,4 @@ public:
     ui::Label& NoteImportTextLabel = window_.Add<ui::Label>("NoteImportTextLabel");
 };
 
-}  // namespace app
+}  // namespace content

@@ -9,7 +9,7 @@
 #include "ui/form.h"
 #include "ui/text_box.h"
 
-namespace app {
+namespace content {
 
 class NotePopupControls : public ui::ControlGroup {
 public:
@@ -29,4 +29,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace content

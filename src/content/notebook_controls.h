@@ -7,7 +7,7 @@
 #include "ui/form.h"
 #include "ui/rich_text_box.h"
 
-namespace app {
+namespace content {
 
 class NotebookControls : public ui::ControlGroup {
 public:
@@ -17,4 +17,4 @@ public:
     ui::RichTextBox& RichTextBox1 = window_.Add<ui::RichTextBox>("RichTextBox1");
 };
 
-}  // namespace app
+}  // namespace content

@@ -109,8 +109,8 @@ void Inside::SetNote() {
         m.env.Desktop().MsgBox(ImportRefused(notebook) + noteBookRefusal_, kNoticeBox, kTipTitle);
         return;
     }
-    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
-    const std::string note = NoteRecordOf(m.records.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.LessonIndex);
+    if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string note = NoteRecordOf(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.LessonIndex);
     std::string text = m.notebook.RichTextBox1.Text() + note + std::string(kRecordMark);
     if (!WriteNoteBook(notebook, text, ImportRefused(notebook))) return;
     m.notebook.RichTextBox1.SetText(text);

@@ -34,8 +34,8 @@ constexpr std::string_view kFullScreenCaption = "退出全屏";
 }  // namespace
 
 void Inside::SetRecord(int i, std::string text) {
-    if (!m.records.BasicLabel.Exists(i)) return;
-    m.records.BasicLabel[i].SetCaption(text);
+    if (!m.lessonRecords.BasicLabel.Exists(i)) return;
+    m.lessonRecords.BasicLabel[i].SetCaption(text);
     // The whole lesson is written from the unfiltered copy while the filter is on.
     if (ui::Label* copy = FilteredCopyOf(i)) copy->SetCaption(text);
 }
@@ -43,14 +43,14 @@ void Inside::SetRecord(int i, std::string text) {
 ui::Label* Inside::FilteredCopyOf(int sentence) const {
     if (!KeySenFilterOn()) return nullptr;
     const int index = m.reading.KeySenCopyIndex(sentence);
-    return index >= 1 && m.records.Label2.Exists(index) ? &m.records.Label2[index] : nullptr;
+    return index >= 1 && m.lessonRecords.Label2.Exists(index) ? &m.lessonRecords.Label2[index] : nullptr;
 }
 
 void Inside::StoreNote(int sentence, const std::string& text) {
     // What the boxes hold now is stored (or refused for good): it is no longer pending.
     if (sentence == noteSentence_) noteShown_ = text;
-    if (!m.records.BasicLabel.Exists(sentence)) return;
-    const auto record = WithNote(m.records.BasicLabel[sentence].Caption(), CleanFieldText(text));
+    if (!m.lessonRecords.BasicLabel.Exists(sentence)) return;
+    const auto record = WithNote(m.lessonRecords.BasicLabel[sentence].Caption(), CleanFieldText(text));
     if (!record) return;  // a record without its six fields keeps what it holds
     SetRecord(sentence, *record);
     if (m.lessonTexts.NoteImage.Exists(sentence)) m.lessonTexts.NoteImage[sentence].SetVisible(!text.empty());

@@ -37,17 +37,17 @@ bool Inside::RefuseWhileFiltered(std::string_view message) {
 void Inside::Merge(int earlier) {
     if (RefuseWhileFiltered(kMergeWhileFiltered)) return;
     StorePendingNote();
-    if (earlier < 1 || earlier + 1 > m.AllSenCount || !m.records.BasicLabel.Exists(earlier + 1)) return;
-    const std::string a = m.records.BasicLabel[earlier].Caption();
-    const std::string b = m.records.BasicLabel[earlier + 1].Caption();
+    if (earlier < 1 || earlier + 1 > m.AllSenCount || !m.lessonRecords.BasicLabel.Exists(earlier + 1)) return;
+    const std::string a = m.lessonRecords.BasicLabel[earlier].Caption();
+    const std::string b = m.lessonRecords.BasicLabel[earlier + 1].Caption();
     // A notebook sentence keeps the source of the earlier one, so it still plays.
     const auto source = m.CurrentBook == kNoteBook ? NoteSourceOf(a) : std::nullopt;
     const auto merged = MergedRecord(a, b, source);
     if (!merged) return;
     std::vector<std::string> records;
-    for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
+    for (int i = 1; i <= m.AllSenCount && m.lessonRecords.BasicLabel.Exists(i); ++i) {
         if (i == earlier + 1) continue;
-        records.push_back(i == earlier ? *merged : m.records.BasicLabel[i].Caption());
+        records.push_back(i == earlier ? *merged : m.lessonRecords.BasicLabel[i].Caption());
     }
     if (!WriteLessonRecords(records)) return;
     LoadDataAt(earlier);
@@ -68,8 +68,8 @@ void Inside::DeleteSentence(std::string_view message) {
     if (m.AllSenCount > 1) {
         if (m.CurrentSentence < 1 || m.CurrentSentence > m.AllSenCount) return;
         std::vector<std::string> records;
-        for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
-            if (i != m.CurrentSentence) records.push_back(m.records.BasicLabel[i].Caption());
+        for (int i = 1; i <= m.AllSenCount && m.lessonRecords.BasicLabel.Exists(i); ++i) {
+            if (i != m.CurrentSentence) records.push_back(m.lessonRecords.BasicLabel[i].Caption());
         }
         if (!WriteLessonRecords(records)) return;
         if (m.CurrentSentence == m.AllSenCount) m.CurrentSentence -= 1;

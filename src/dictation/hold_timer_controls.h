@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/timer.h"
 
-namespace app {
+namespace dictation {
 
 class HoldTimerControls : public ui::ControlGroup {
 public:
@@ -20,4 +20,4 @@ public:
     ui::Timer& Timer17 = window_.Add<ui::Timer>("Timer17");  // 50 ms, its repeat
 };
 
-}  // namespace app
+}  // namespace dictation

@@ -94,16 +94,16 @@ void Inside::FinishClear() {
 bool Inside::ClearToResults(std::string* resultsNotice) {
     if (RefuseClearWhileFiltered()) return false;
     std::vector<std::pair<int, std::string>> before;  // each record cleared, as it was
-    for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
-        const std::string record = ClearedRecord(m.records.BasicLabel[i].Caption());
-        if (record == m.records.BasicLabel[i].Caption()) continue;
-        before.emplace_back(i, m.records.BasicLabel[i].Caption());
-        m.records.BasicLabel[i].SetCaption(record);
+    for (int i = 1; i <= m.AllSenCount && m.lessonRecords.BasicLabel.Exists(i); ++i) {
+        const std::string record = ClearedRecord(m.lessonRecords.BasicLabel[i].Caption());
+        if (record == m.lessonRecords.BasicLabel[i].Caption()) continue;
+        before.emplace_back(i, m.lessonRecords.BasicLabel[i].Caption());
+        m.lessonRecords.BasicLabel[i].SetCaption(record);
     }
     // A lesson without passes stays as it is on disk; one that cannot be saved (the
     // learner was told) keeps its passes, and so does the page.
     if (!before.empty() && !m.content.SaveData()) {
-        for (const auto& [i, record] : before) m.records.BasicLabel[i].SetCaption(record);
+        for (const auto& [i, record] : before) m.lessonRecords.BasicLabel[i].SetCaption(record);
         return false;
     }
     if (const base::StoredDocument results = ReadCourseResults(m); results.Exists()) {
@@ -116,8 +116,8 @@ bool Inside::ClearToResults(std::string* resultsNotice) {
     ShowResults();
     int done = 0;
     const int count = int(base::Val(m.course.SenCountLabel.Caption()));
-    for (int i = 1; i <= count && m.records.BasicLabel.Exists(i); ++i)
-        if (content::IsPassed(m.records.BasicLabel[i].Caption())) ++done;
+    for (int i = 1; i <= count && m.lessonRecords.BasicLabel.Exists(i); ++i)
+        if (content::IsPassed(m.lessonRecords.BasicLabel[i].Caption())) ++done;
     m.course.WriteCountLabel.SetCaption(std::to_string(done));
     FinishClear();
     return true;

@@ -12,7 +12,7 @@
 #include "ui/label.h"
 #include "ui/lists.h"
 
-namespace app {
+namespace dictation {
 
 class ResultsPageControls : public ui::ControlGroup {
 public:
@@ -31,4 +31,4 @@ public:
     ui::Label& WriteLessonCountLabel = window_.Add<ui::Label>("WriteLessonCountLabel");  // lessons finished
 };
 
-}  // namespace app
+}  // namespace dictation

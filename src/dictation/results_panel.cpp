@@ -102,8 +102,8 @@ void Inside::ShowResults() {
     m.resultsPage.List1.Clear();
     m.resultsPage.List2.Clear();
     const int count = int(base::Val(m.course.SenCountLabel.Caption()));
-    for (int i = 1; i <= count && m.records.BasicLabel.Exists(i); ++i) {
-        const auto done = content::DoneField(m.records.BasicLabel[i].Caption());
+    for (int i = 1; i <= count && m.lessonRecords.BasicLabel.Exists(i); ++i) {
+        const auto done = content::DoneField(m.lessonRecords.BasicLabel[i].Caption());
         if (!done) continue;
         const std::string line =
             std::to_string(i) + "." + (m.lessonTexts.EnglishTextLabel.Exists(i) ? m.lessonTexts.EnglishTextLabel[i].Caption() : std::string());

@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace dictation {
 
 class SentenceScoreControls : public ui::ControlGroup {
 public:
@@ -21,4 +21,4 @@ public:
     ui::Label& SenFractionLabel = window_.Add<ui::Label>("SenFractionLabel");
 };
 
-}  // namespace app
+}  // namespace dictation

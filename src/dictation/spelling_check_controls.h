@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace dictation {
 
 class SpellingCheckControls : public ui::ControlGroup {
 public:
@@ -18,4 +18,4 @@ public:
     ui::Image& EnglishCheckImage = window_.Add<ui::Image>("EnglishCheckImage");
 };
 
-}  // namespace app
+}  // namespace dictation

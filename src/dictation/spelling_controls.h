@@ -9,7 +9,7 @@
 #include "ui/form.h"
 #include "ui/text_box.h"
 
-namespace app {
+namespace dictation {
 
 class SpellingControls : public ui::ControlGroup {
 public:
@@ -36,4 +36,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace dictation

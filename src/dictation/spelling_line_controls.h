@@ -11,7 +11,7 @@
 #include "ui/label.h"
 #include "ui/rich_text_box.h"
 
-namespace app {
+namespace dictation {
 
 class SpellingLineControls : public ui::ControlGroup {
 public:
@@ -46,4 +46,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace dictation

@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace dictation {
 
 class SpellingMeasureControls : public ui::ControlGroup {
 public:
@@ -19,4 +19,4 @@ public:
     ui::ControlArray<ui::Label> Label4{window_, "Label4"};
 };
 
-}  // namespace app
+}  // namespace dictation

@@ -9,7 +9,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace dictation {
 
 class SpellingPositionControls : public ui::ControlGroup {
 public:
@@ -25,4 +25,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace dictation

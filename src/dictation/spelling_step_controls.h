@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace dictation {
 
 class SpellingStepControls : public ui::ControlGroup {
 public:
@@ -19,4 +19,4 @@ public:
     ui::Button& WriteSenBackCommand = window_.Add<ui::Button>("WriteSenBackCommand");
 };
 
-}  // namespace app
+}  // namespace dictation

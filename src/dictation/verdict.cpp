@@ -109,12 +109,12 @@ void Inside::BackResults() {
 void Inside::PassSentence() {
     std::optional<std::string> before;  // the record as it was, when the pass changed it
     std::string note;
-    if (m.records.BasicLabel.Exists(m.CurrentSentence)) {
+    if (m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) {
         // A "#" or "*" in the note would split the record: it is stored as its look-alike.
         note = content::CleanFieldText(m.sentenceNote.SenNoteText.Text());
         // The record and, while only key sentences show, its copy in the whole lesson.
-        if (const auto passed = PassedRecord(m.records.BasicLabel[m.CurrentSentence].Caption(), note)) {
-            before = m.records.BasicLabel[m.CurrentSentence].Caption();
+        if (const auto passed = PassedRecord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), note)) {
+            before = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
             m.content.SetRecord(m.CurrentSentence, *passed);
         }
     }
@@ -125,8 +125,8 @@ void Inside::PassSentence() {
     m.presenter.DictationPassMark = "1";
     int done = 0;
     const int count = int(base::Val(m.course.SenCountLabel.Caption()));
-    for (int i = 1; i <= count && m.records.BasicLabel.Exists(i); ++i)
-        if (RecordDone(m.records.BasicLabel[i].Caption())) ++done;
+    for (int i = 1; i <= count && m.lessonRecords.BasicLabel.Exists(i); ++i)
+        if (RecordDone(m.lessonRecords.BasicLabel[i].Caption())) ++done;
     m.course.WriteCountLabel.SetCaption(std::to_string(done));
     m.content.ShowTestProgress();
 }

@@ -10,7 +10,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace dictation {
 
 class WordDictationButtonControls : public ui::ControlGroup {
 public:
@@ -27,4 +27,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace dictation

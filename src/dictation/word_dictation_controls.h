@@ -9,7 +9,7 @@
 #include "ui/form.h"
 #include "ui/text_box.h"
 
-namespace app {
+namespace dictation {
 
 class WordDictationControls : public ui::ControlGroup {
 public:
@@ -40,4 +40,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace dictation

@@ -50,8 +50,8 @@ std::string Inside::SurfaceForm(int index) const {
 }
 
 std::string Inside::HeadwordForm(int index) const {
-    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return {};
-    return content::FindTokenWord(m.records.BasicLabel[m.CurrentSentence].Caption(), index).tokenWord.value_or("");
+    if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return {};
+    return content::FindTokenWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), index).tokenWord.value_or("");
 }
 
 void Inside::FitTipToText(ui::PictureBox& tip, const ui::Label& text) const {

@@ -87,9 +87,9 @@ void Inside::ListAddWord_Click() { m.env.Desktop().MsgBox(kListAddWordHelp, ui::
 void Inside::SetKeyWord_Click() { m.env.Desktop().MsgBox(kSetKeyWordHelp, ui::mb::Information, "提示"); }
 
 bool Inside::AddKeyWord() {
-    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
+    if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return false;
     const int token =
-        content::FirstTokenWithHeadWord(m.records.BasicLabel[m.CurrentSentence].Caption(), m.settingsElements.RecordCurrentWordLabel().Caption(), false);
+        content::FirstTokenWithHeadWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), m.settingsElements.RecordCurrentWordLabel().Caption(), false);
     if (token < 1 || token > m.presenter.SenWordCount || !m.wordRows.SenWordLabel.Exists(token)) return false;
     m.fillin.CurrentWriteIndex = token;
     m.content.TokenIndex = token;
@@ -105,8 +105,8 @@ void Inside::DelKeyWord() {
     } else {
         word = m.settingsElements.RecordCurrentWordLabel().Caption();
     }
-    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
-    const int token = content::FirstTokenWithHeadWord(m.records.BasicLabel[m.CurrentSentence].Caption(), word, true);
+    if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
+    const int token = content::FirstTokenWithHeadWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), word, true);
     const int label = m.presenter.AllSenOffset + token;
     if (token < 1 || label > m.AllWordCount || !reading::FullTextWordLabels(m).Exists(label)) return;
     m.reading.AllCurrentWord = label;

@@ -30,11 +30,11 @@ void Inside::CutWord() {
     const int index = m.fillin.CurrentWriteIndex;
     const std::string s = index >= 1 && m.wordRows.SenWordLabel.Exists(index) ? m.wordRows.SenWordLabel[index].Caption() : "";
     const auto phrase = SplitPhrase(s);
-    if (phrase && m.records.BasicLabel.Exists(m.CurrentSentence)) {
+    if (phrase && m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) {
         PhrasePos1 = phrase->pos1;
         PhrasePos2 = phrase->pos2;
         const std::string& tokenWord = m.content.TokenWord;
-        std::string record = m.records.BasicLabel[m.CurrentSentence].Caption();
+        std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
         std::string old = WordToken(s, tokenWord);
         if (record.find(old) == std::string::npos) old = "^" + s + "$" + tokenWord + "$◆$$$$^";
         std::string replacement;

@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace dictionary {
 
 class SentenceTipControls : public ui::ControlGroup {
 public:
@@ -18,4 +18,4 @@ public:
     ui::ControlArray<ui::Label> SenTipLabel{window_, "SenTipLabel"};
 };
 
-}  // namespace app
+}  // namespace dictionary

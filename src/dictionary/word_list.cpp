@@ -222,14 +222,14 @@ void Inside::WordInLesson() {
     if (row < 1 || !m.wordListRows.WordEnglishLabel.Exists(row)) return;
     const std::string w = m.wordListRows.WordEnglishLabel[row].Caption();
     int sentence = 0;
-    for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i) && sentence == 0; ++i) {
-        if (m.records.BasicLabel[i].Caption().find("$" + w + "$◆") != std::string::npos) sentence = i;
+    for (int i = 1; i <= m.AllSenCount && m.lessonRecords.BasicLabel.Exists(i) && sentence == 0; ++i) {
+        if (m.lessonRecords.BasicLabel[i].Caption().find("$" + w + "$◆") != std::string::npos) sentence = i;
     }
     // No sentence marks this headword: the sentence shown stays.
     if (sentence == 0) return;
     m.CurrentSentence = sentence;
     ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
-    const auto written = WrittenFormBefore(m.records.BasicLabel[m.CurrentSentence].Caption(), "$" + w + "$");
+    const auto written = WrittenFormBefore(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), "$" + w + "$");
     m.presenter.ChosenWordIndex = 0;
     for (int j = 1; written && m.wordRows.SenWordLabel.Exists(j) && j <= m.presenter.SenWordCount; ++j) {
         if (m.wordRows.SenWordLabel[j].Caption() == *written) {

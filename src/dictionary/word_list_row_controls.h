@@ -10,7 +10,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace dictionary {
 
 class WordListRowControls : public ui::ControlGroup {
 public:
@@ -26,4 +26,4 @@ public:
     ui::ControlArray<ui::Label> ChineseClickLabel{window_, "ChineseClickLabel"};  // hit area: meaning
 };
 
-}  // namespace app
+}  // namespace dictionary

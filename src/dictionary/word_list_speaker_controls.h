@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace dictionary {
 
 class WordListSpeakerControls : public ui::ControlGroup {
 public:
@@ -18,4 +18,4 @@ public:
     ui::ControlArray<ui::Image> WordReadImage{window_, "WordReadImage"};
 };
 
-}  // namespace app
+}  // namespace dictionary

@@ -10,7 +10,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace dictionary {
 
 class WordPanelControls : public ui::ControlGroup {
 public:
@@ -27,4 +27,4 @@ public:
     ui::ControlArray<ui::Label> Label5{window_, "Label5"};
 };
 
-}  // namespace app
+}  // namespace dictionary

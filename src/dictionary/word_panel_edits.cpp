@@ -133,9 +133,9 @@ void Inside::WordEditText_LostFocus() {
     editor.SetVisible(false);
     const std::string typed = content::CleanFieldText(base::Trim(editor.Text()), content::FieldUse::Dictionary);
     // An empty headword would leave tokens no dictionary entry can ever match.
-    if (typed.empty() || !m.records.BasicLabel.Exists(m.CurrentSentence)) return;
+    if (typed.empty() || !m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
     const std::string old = "$" + m.wordPanel.WordEnglishTextLabel.Caption() + "$";
-    m.content.SetRecord(m.CurrentSentence, base::Replace(m.records.BasicLabel[m.CurrentSentence].Caption(), old, "$" + typed + "$"));
+    m.content.SetRecord(m.CurrentSentence, base::Replace(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), old, "$" + typed + "$"));
     m.content.SaveData();
     m.content.LoadData();
     ui::Guarded([&] { m.audio.VoicePause(); });

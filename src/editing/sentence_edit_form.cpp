@@ -50,9 +50,9 @@ void SentenceEditForm::Command1_Click() {
     // A note still in its box goes into the record the edit starts from.
     m.content.StorePendingNote();
     if (RefusedUnderKeySentenceFilter(m)) return;
-    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
+    if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
     Label4.SetVisible(true);
-    const std::string old = m.records.BasicLabel[m.CurrentSentence].Caption();
+    const std::string old = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
     const std::string tokens = EncodeSentence(content::CleanFieldText(Text2.Text()), m.dictionary.WordData);
     const auto edited = EditedRecord(old, tokens, content::CleanFieldText(Text3.Text()));
     if (!edited) {

@@ -186,8 +186,8 @@ void VoiceTimingForm::ShowCurrentSentence() {
     shown_ = SentenceBinding::Current(m);
     Text1.SetText(m.spokenText.SenEnglishTextLabel.Caption());
     Text2.SetText(reading::SentenceChinese(m));
-    if (m.records.BasicLabel.Exists(m.CurrentSentence)) {
-        const std::string& record = m.records.BasicLabel[m.CurrentSentence].Caption();
+    if (m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) {
+        const std::string& record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
         Text3.SetText(content::StartField(record).value_or("0"));
         Text4.SetText(content::EndField(record).value_or("0"));
     }

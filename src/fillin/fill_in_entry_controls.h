@@ -11,7 +11,7 @@
 #include "ui/form.h"
 #include "ui/text_box.h"
 
-namespace app {
+namespace fillin {
 
 class FillInEntryControls : public ui::ControlGroup {
 public:
@@ -44,4 +44,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace fillin

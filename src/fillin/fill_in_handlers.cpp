@@ -10,7 +10,7 @@
 #include "menus/form2.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
-#include "fillin/fill_in_controls.h"
+#include "fillin/fill_in_button_controls.h"
 #include "fillin/hint_row_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
@@ -39,7 +39,7 @@ namespace {
 
 // The word buttons: a row above each panel's sentence buttons, in twips at 96 dpi. A
 // substitute lies where the button it stands in for lies, in front of it.
-constexpr double kWordRowTop = app::WordStudyButtonControls::kWordRowTop, kButtonWidth = 1200, kButtonHeight = 420,
+constexpr double kWordRowTop = fillin::WordStudyButtonControls::kWordRowTop, kButtonWidth = 1200, kButtonHeight = 420,
                  kUpperRowTop = kWordRowTop - kButtonHeight - 60;
 
 using layout::RowButton;

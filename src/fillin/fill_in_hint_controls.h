@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace fillin {
 
 class FillInHintControls : public ui::ControlGroup {
 public:
@@ -18,4 +18,4 @@ public:
     ui::ControlArray<ui::Label> CurrentWordTextLabel{window_, "CurrentWordTextLabel"};
 };
 
-}  // namespace app
+}  // namespace fillin

@@ -7,7 +7,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace fillin {
 
 class FillInIndexControls : public ui::ControlGroup {
 public:
@@ -17,4 +17,4 @@ public:
     ui::Label& CurrentWordIndex = window_.Add<ui::Label>("CurrentWordIndex");
 };
 
-}  // namespace app
+}  // namespace fillin

@@ -11,7 +11,7 @@
 #include "ui/label.h"
 #include "ui/shapes.h"
 
-namespace app {
+namespace fillin {
 
 class FillInRowControls : public ui::ControlGroup {
 public:
@@ -32,4 +32,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace fillin

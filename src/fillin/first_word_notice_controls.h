@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace fillin {
 
 class FirstWordNoticeControls : public ui::ControlGroup {
 public:
@@ -17,4 +17,4 @@ public:
     ui::PictureBox& CurrentWordFirstNotice = window_.Add<ui::PictureBox>("CurrentWordFirstNotice");
 };
 
-}  // namespace app
+}  // namespace fillin

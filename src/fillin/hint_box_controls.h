@@ -11,7 +11,7 @@
 #include "ui/label.h"
 #include "ui/shapes.h"
 
-namespace app {
+namespace fillin {
 
 class HintBoxControls : public ui::ControlGroup {
 public:
@@ -27,4 +27,4 @@ public:
     ui::Label& CueWordTextLabel = window_.Add<ui::Label>("CueWordTextLabel");  // F5
 };
 
-}  // namespace app
+}  // namespace fillin

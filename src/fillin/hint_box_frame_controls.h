@@ -10,7 +10,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace fillin {
 
 class HintBoxFrameControls : public ui::ControlGroup {
 public:
@@ -28,4 +28,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace fillin

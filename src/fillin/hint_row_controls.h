@@ -9,7 +9,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace fillin {
 
 class HintRowControls : public ui::ControlGroup {
 public:
@@ -20,4 +20,4 @@ public:
     ui::ControlArray<ui::Label> CueWordLabel{window_, "CueWordLabel"};
 };
 
-}  // namespace app
+}  // namespace fillin

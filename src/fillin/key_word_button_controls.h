@@ -10,7 +10,7 @@
 #include "ui/form.h"
 #include "ui/timer.h"
 
-namespace app {
+namespace fillin {
 
 class KeyWordButtonControls : public ui::ControlGroup {
 public:
@@ -22,4 +22,4 @@ public:
     ui::Timer& Timer20 = window_.Add<ui::Timer>("Timer20");      // 10 ms, the automatic hint of word dictation
 };
 
-}  // namespace app
+}  // namespace fillin

@@ -22,7 +22,7 @@
 #include "dictionary/word_panel_controls.h"
 #include "fillin/back_to_first_tip.h"
 #include "fillin/fill_in.h"
-#include "fillin/fill_in_controls.h"
+#include "fillin/fill_in_button_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_index_controls.h"

@@ -23,7 +23,7 @@
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/fill_in.h"
-#include "fillin/fill_in_controls.h"
+#include "fillin/fill_in_button_controls.h"
 #include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"

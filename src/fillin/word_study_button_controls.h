@@ -10,7 +10,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace fillin {
 
 class WordStudyButtonControls : public ui::ControlGroup {
 public:
@@ -31,4 +31,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace fillin

@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace fillin {
 
 class WordStudyCopyControls : public ui::ControlGroup {
 public:
@@ -31,4 +31,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace fillin

@@ -10,7 +10,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace fillin {
 
 class WordStudyRowControls : public ui::ControlGroup {
 public:
@@ -28,4 +28,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace fillin

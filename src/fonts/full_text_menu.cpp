@@ -27,18 +27,18 @@ ui::Control& ChineseMaster(F& m) { return m.lessonTexts.AllChineseLabel[0]; }
 // The English font: the master, then what follows its size, then the faces, then every
 // row of the lesson (and those left from a longer one).
 const std::array kEnglish = {
-    ChosenSize(Zero<&app::FullTextWordControls::AllWordTextLabel>),
-    SizeOf(Zero<&app::WordListRowControls::WordChineseLabel>, EnglishMaster, kWordListMeaningFactor),
+    ChosenSize(Zero<&reading::FullTextWordControls::AllWordTextLabel>),
+    SizeOf(Zero<&dictionary::WordListRowControls::WordChineseLabel>, EnglishMaster, kWordListMeaningFactor),
     ChosenSize(Zero<&app::LessonTextControls::EnglishTextLabel>),
     ChosenSize(Zero<&app::LessonTextControls::Text2>),
-    ChosenSize(Zero<&app::WordListRowControls::WordEnglishLabel>),
-    ChosenSize(Zero<&app::WordListRowControls::WordPronLabel>, kWordListPronFactor),  // its face stays "pron"
-    ChosenFace(Zero<&app::FullTextWordControls::AllWordTextLabel>),
+    ChosenSize(Zero<&dictionary::WordListRowControls::WordEnglishLabel>),
+    ChosenSize(Zero<&dictionary::WordListRowControls::WordPronLabel>, kWordListPronFactor),  // its face stays "pron"
+    ChosenFace(Zero<&reading::FullTextWordControls::AllWordTextLabel>),
     ChosenFace(Zero<&app::LessonTextControls::EnglishTextLabel>),
     ChosenFace(Zero<&app::LessonTextControls::Text2>),
-    ChosenFace(Zero<&app::WordListRowControls::WordEnglishLabel>),
-    ChosenSize(Further<&app::FullTextWordControls::AllWordTextLabel>),
-    ChosenFace(Further<&app::FullTextWordControls::AllWordTextLabel>),
+    ChosenFace(Zero<&dictionary::WordListRowControls::WordEnglishLabel>),
+    ChosenSize(Further<&reading::FullTextWordControls::AllWordTextLabel>),
+    ChosenFace(Further<&reading::FullTextWordControls::AllWordTextLabel>),
     ChosenSize(Further<&app::LessonTextControls::EnglishTextLabel>),
     ChosenFace(Further<&app::LessonTextControls::EnglishTextLabel>),
     ChosenSize(Further<&app::LessonTextControls::Text2>),
@@ -48,10 +48,10 @@ const std::array kEnglish = {
 // The Chinese font: the meaning column keeps following the English size, takes the face.
 const std::array kChinese = {
     ChosenSize(Zero<&app::LessonTextControls::AllChineseLabel>),
-    SizeOf(Zero<&app::WordListRowControls::WordChineseLabel>, EnglishMaster, kWordListMeaningFactor),
+    SizeOf(Zero<&dictionary::WordListRowControls::WordChineseLabel>, EnglishMaster, kWordListMeaningFactor),
     ChosenSize(Zero<&app::LessonTextControls::ChineseTextLabel>),
     ChosenFace(Zero<&app::LessonTextControls::AllChineseLabel>),
-    ChosenFace(Zero<&app::WordListRowControls::WordChineseLabel>),
+    ChosenFace(Zero<&dictionary::WordListRowControls::WordChineseLabel>),
     ChosenFace(Zero<&app::LessonTextControls::ChineseTextLabel>),
     ChosenSize(Further<&app::LessonTextControls::AllChineseLabel>),
     ChosenFace(Further<&app::LessonTextControls::AllChineseLabel>),
@@ -62,15 +62,15 @@ const std::array kChinese = {
 // The defaults, face before size; the word list's columns get their own defaults, not
 // their factors of the English size.
 const std::array kDefaults = {
-    FixedFace(Zero<&app::FullTextWordControls::AllWordTextLabel>, "Times New Roman"),   FixedSize(Zero<&app::FullTextWordControls::AllWordTextLabel>, 14.25),
+    FixedFace(Zero<&reading::FullTextWordControls::AllWordTextLabel>, "Times New Roman"),   FixedSize(Zero<&reading::FullTextWordControls::AllWordTextLabel>, 14.25),
     FixedFace(Zero<&app::LessonTextControls::EnglishTextLabel>, "Times New Roman"),   FixedSize(Zero<&app::LessonTextControls::EnglishTextLabel>, 14.25),
     FixedFace(Zero<&app::LessonTextControls::Text2>, "Times New Roman"),              FixedSize(Zero<&app::LessonTextControls::Text2>, 14.25),
-    FixedFace(Zero<&app::WordListRowControls::WordEnglishLabel>, "Times New Roman"),   FixedSize(Zero<&app::WordListRowControls::WordEnglishLabel>, 14.25),
+    FixedFace(Zero<&dictionary::WordListRowControls::WordEnglishLabel>, "Times New Roman"),   FixedSize(Zero<&dictionary::WordListRowControls::WordEnglishLabel>, 14.25),
     FixedFace(Zero<&app::LessonTextControls::AllChineseLabel>, "新宋体"),             FixedSize(Zero<&app::LessonTextControls::AllChineseLabel>, 10.5),
     FixedFace(Zero<&app::LessonTextControls::ChineseTextLabel>, "新宋体"),            FixedSize(Zero<&app::LessonTextControls::ChineseTextLabel>, 10.5),
-    FixedFace(Zero<&app::WordListRowControls::WordChineseLabel>, "新宋体"),            FixedSize(Zero<&app::WordListRowControls::WordChineseLabel>, 10.5),
-    FixedSize(Zero<&app::WordListRowControls::WordPronLabel>, 9.75),
-    FixedFace(Further<&app::FullTextWordControls::AllWordTextLabel>, "Times New Roman"), FixedSize(Further<&app::FullTextWordControls::AllWordTextLabel>, 14.25),
+    FixedFace(Zero<&dictionary::WordListRowControls::WordChineseLabel>, "新宋体"),            FixedSize(Zero<&dictionary::WordListRowControls::WordChineseLabel>, 10.5),
+    FixedSize(Zero<&dictionary::WordListRowControls::WordPronLabel>, 9.75),
+    FixedFace(Further<&reading::FullTextWordControls::AllWordTextLabel>, "Times New Roman"), FixedSize(Further<&reading::FullTextWordControls::AllWordTextLabel>, 14.25),
     FixedFace(Further<&app::LessonTextControls::AllChineseLabel>, "新宋体"),          FixedSize(Further<&app::LessonTextControls::AllChineseLabel>, 10.5),
     FixedFace(Further<&app::LessonTextControls::ChineseTextLabel>, "新宋体"),         FixedSize(Further<&app::LessonTextControls::ChineseTextLabel>, 10.5),
     FixedFace(Further<&app::LessonTextControls::EnglishTextLabel>, "Times New Roman"), FixedSize(Further<&app::LessonTextControls::EnglishTextLabel>, 14.25),

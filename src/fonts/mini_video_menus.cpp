@@ -44,7 +44,7 @@ Targets SubtitleWords(F& m) {
 
 // A master takes size then face; its measuring label copies what the master then reports.
 const std::array kMiniEnglish = {
-    ChosenSize(Zero<&app::MiniStripControls::MiniEnglishTextLabel>), ChosenFace(Zero<&app::MiniStripControls::MiniEnglishTextLabel>),
+    ChosenSize(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>), ChosenFace(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>),
     SizeOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish),
 };
 const std::array kMiniChinese = {
@@ -52,7 +52,7 @@ const std::array kMiniChinese = {
     SizeOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese),
 };
 const std::array kMiniDefaults = {
-    FixedSize(Zero<&app::MiniStripControls::MiniEnglishTextLabel>, 14.25), FixedFace(Zero<&app::MiniStripControls::MiniEnglishTextLabel>, "Times New Roman"),
+    FixedSize(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>, 14.25), FixedFace(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>, "Times New Roman"),
     FixedSize(MiniChineseMaster, 10.5), FixedFace(MiniChineseMaster, "新宋体"),
     SizeOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish),
     SizeOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese),

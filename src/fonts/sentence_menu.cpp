@@ -65,11 +65,11 @@ Targets ElevenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 1
 // The word-label arrays: seven take the English size as it is, word-in-sentence study's
 // row its share of it (FitSentencePanelLabels).
 using WordArray = ui::ControlArray<ui::Label>& (*)(F&);
-constexpr WordArray kSevenArrays[] = {&ArrayOf<&app::WordRowControls::SenWordLabel>,          &ArrayOf<&app::ReverseDictationRowControls::BackLabel>,
-                                      &ArrayOf<&app::OrderingChoiceControls::ShowClickLabel>, &ArrayOf<&app::WordDictationRowControls::WriteWordLabel>,
-                                      &ArrayOf<&app::OrderingSlotControls::OrderLabel>,       &ArrayOf<&app::RecallRowControls::ClickWordLabel>,
-                                      &ArrayOf<&app::FillInRowControls::CurrentWordSenLabel>};
-constexpr WordArray kRecordArray = &ArrayOf<&app::WordStudyRowControls::RecordWordLabel>;
+constexpr WordArray kSevenArrays[] = {&ArrayOf<&app::WordRowControls::SenWordLabel>,          &ArrayOf<&dictation::ReverseDictationRowControls::BackLabel>,
+                                      &ArrayOf<&practice::OrderingChoiceControls::ShowClickLabel>, &ArrayOf<&dictation::WordDictationRowControls::WriteWordLabel>,
+                                      &ArrayOf<&practice::OrderingSlotControls::OrderLabel>,       &ArrayOf<&practice::RecallRowControls::ClickWordLabel>,
+                                      &ArrayOf<&fillin::FillInRowControls::CurrentWordSenLabel>};
+constexpr WordArray kRecordArray = &ArrayOf<&fillin::WordStudyRowControls::RecordWordLabel>;
 
 Targets ElementsOf(F& m, bool withRecord, bool further) {
     Targets out;
@@ -97,7 +97,7 @@ Targets FiveTemplates(F& m) {
 const std::array kEnglish = {
     ChosenFace(TypingBoxes),       ChosenSize(TypingBoxes),
     ChosenFace(EnglishMeasures),   ChosenSize(EnglishMeasures),
-    ChosenSize(Zero<&app::SpellingMeasureControls::Label4>),  ChosenFace(Zero<&app::SpellingMeasureControls::Label4>),
+    ChosenSize(Zero<&dictation::SpellingMeasureControls::Label4>),  ChosenFace(Zero<&dictation::SpellingMeasureControls::Label4>),
     ChosenSize(SevenTemplates),    // word-in-sentence study's template by FitSentencePanelLabels
     ChosenSize(FreeSpellingLine),  ChosenFace(FreeSpellingLine),
     ChosenFace(EightTemplates),
@@ -119,11 +119,11 @@ const std::array kDefaults = {
     FixedFace(TypingBoxes, "Arial"),             FixedSize(TypingBoxes, 18),
     FixedSize(Zero<&app::WordRowControls::SenWordLabel>, 18),
     FixedSize(FiveTemplates, 18),
-    SizeOf(Zero<&app::WordStudyRowControls::RecordWordLabel>, EnglishMaster, kRecordRowFactor),
-    FixedSize(Zero<&app::FillInRowControls::CurrentWordSenLabel>, 18),
+    SizeOf(Zero<&fillin::WordStudyRowControls::RecordWordLabel>, EnglishMaster, kRecordRowFactor),
+    FixedSize(Zero<&fillin::FillInRowControls::CurrentWordSenLabel>, 18),
     FixedFace(EightTemplates, "Arial"),
     FixedFace(EnglishMeasures, "Arial"),         SizeOf(EnglishMeasures, EnglishMaster),
-    SizeOf(Zero<&app::SpellingMeasureControls::Label4>, EnglishMaster),     FaceOf(Zero<&app::SpellingMeasureControls::Label4>, EnglishMaster),
+    SizeOf(Zero<&dictation::SpellingMeasureControls::Label4>, EnglishMaster),     FaceOf(Zero<&dictation::SpellingMeasureControls::Label4>, EnglishMaster),
     FixedSize(EightFurther, 18),                 FixedFace(EightFurther, "Arial"),
     FixedSize(SenChinese, 10.5),                 FixedFace(SenChinese, "新宋体"),
     SizeOf(SixMeasures, ChineseMaster),          FaceOf(SixMeasures, ChineseMaster),

@@ -42,8 +42,8 @@ const std::array kCurrentWord = {
     SizeOf(WordPron, English, kRecordPronFactor),
 };
 const std::array kMeaning = {FaceOf(WordMeaning, Chinese), SizeOf(WordMeaning, Chinese)};
-const std::array kRow = {SizeOf(Zero<&app::WordStudyRowControls::RecordWordLabel>, English, kRecordRowFactor)};
-constexpr auto kHintLabels = &app::FillInHintControls::CurrentWordTextLabel;
+const std::array kRow = {SizeOf(Zero<&fillin::WordStudyRowControls::RecordWordLabel>, English, kRecordRowFactor)};
+constexpr auto kHintLabels = &fillin::FillInHintControls::CurrentWordTextLabel;
 const std::array kHints = {
     FaceOf(Element<kHintLabels, 1>, Chinese), SizeOf(Element<kHintLabels, 1>, Chinese, kHintFactor),
     SizeOf(Element<kHintLabels, 2>, Chinese, kHintPronFactor),  // its phonetic face stays

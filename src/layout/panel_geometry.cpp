@@ -277,8 +277,8 @@ static void FollowBottomRows(app::MainForm& m) {
     // The sentence panel's Chinese check stands left of the position labels, which are
     // right-aligned in the same row.
     const double d = m.DpiRatio;
-    Try([&] { m.senChineseCheck.SenChineseCheckImage.Move(posLeft - 750 * d, iconTop + 15 * d); });
-    m.windowLayout.SenShowChineseLabel.Move(m.senChineseCheck.SenChineseCheckImage.Left() + 330 * d, m.senChineseCheck.SenChineseCheckImage.Top());
+    Try([&] { m.sentenceChineseCheck.SenChineseCheckImage.Move(posLeft - 750 * d, iconTop + 15 * d); });
+    m.windowLayout.SenShowChineseLabel.Move(m.sentenceChineseCheck.SenChineseCheckImage.Left() + 330 * d, m.sentenceChineseCheck.SenChineseCheckImage.Top());
 }
 
 void Inside::PlaceWriteRowLinks() {

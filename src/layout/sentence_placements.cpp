@@ -145,7 +145,7 @@ void Inside::FitCopyArea() {
     ui::TextBox& box = m.contentElements.RecordCopyText();
     // Never less than the box needs for a line of its font.
     const double least = std::max(kCopyAreaLeast * d, m.env.Metrics().TextHeight(box.Font()) + box.BorderedLineRoom() + 2 * box.Top());
-    const double buttonsTop = app::WordStudyButtonControls::kWordRowTop * d;
+    const double buttonsTop = fillin::WordStudyButtonControls::kWordRowTop * d;
     const double room = buttonsTop - kCopyAreaGap * d - area.Top();
     area.SetHeight(std::clamp(room, least, std::max(least, kCopyAreaDesigned * d)));
     box.SetHeight(area.Height() - 2 * box.Top());

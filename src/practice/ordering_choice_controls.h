@@ -11,7 +11,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace practice {
 
 class OrderingChoiceControls : public ui::ControlGroup {
 public:
@@ -30,4 +30,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace practice

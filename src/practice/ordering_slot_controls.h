@@ -12,7 +12,7 @@
 #include "ui/label.h"
 #include "ui/shapes.h"
 
-namespace app {
+namespace practice {
 
 class OrderingSlotControls : public ui::ControlGroup {
 public:
@@ -33,4 +33,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace practice

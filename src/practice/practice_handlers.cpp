@@ -2,7 +2,7 @@
 // subsystem's procedures.
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
-#include "practice/practice_controls.h"
+#include "practice/practice_panel_controls.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"

@@ -9,7 +9,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace practice {
 
 class RecallButtonControls : public ui::ControlGroup {
 public:
@@ -26,4 +26,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace practice

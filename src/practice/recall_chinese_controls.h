@@ -9,7 +9,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace practice {
 
 class RecallChineseControls : public ui::ControlGroup {
 public:
@@ -27,4 +27,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace practice

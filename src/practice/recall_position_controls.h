@@ -10,7 +10,7 @@
 #include "ui/label.h"
 #include "ui/containers.h"
 
-namespace app {
+namespace practice {
 
 class RecallPositionControls : public ui::ControlGroup {
 public:
@@ -30,4 +30,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace practice

@@ -7,7 +7,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace practice {
 
 class RecallStartControls : public ui::ControlGroup {
 public:
@@ -17,4 +17,4 @@ public:
     ui::Button& WordBegainCommand = window_.Add<ui::Button>("WordBegainCommand");
 };
 
-}  // namespace app
+}  // namespace practice

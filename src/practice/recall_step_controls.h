@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace practice {
 
 class RecallStepControls : public ui::ControlGroup {
 public:
@@ -19,4 +19,4 @@ public:
     ui::Button& WordBackCommand = window_.Add<ui::Button>("WordBackCommand");
 };
 
-}  // namespace app
+}  // namespace practice

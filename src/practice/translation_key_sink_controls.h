@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/lists.h"
 
-namespace app {
+namespace practice {
 
 class TranslationKeySinkControls : public ui::ControlGroup {
 public:
@@ -26,4 +26,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace practice

@@ -9,7 +9,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace practice {
 
 class TranslationPageControls : public ui::ControlGroup {
 public:
@@ -34,4 +34,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace practice

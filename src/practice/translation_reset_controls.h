@@ -9,7 +9,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace practice {
 
 class TranslationResetControls : public ui::ControlGroup {
 public:
@@ -27,4 +27,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace practice

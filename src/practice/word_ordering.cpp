@@ -21,7 +21,7 @@
 #include "practice/ordering_slot_controls.h"
 #include "practice/ordering_tip_controls.h"
 #include "practice/practice.h"
-#include "practice/practice_controls.h"
+#include "practice/practice_panel_controls.h"
 #include "practice/practice_rules.h"
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"

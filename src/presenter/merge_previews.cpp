@@ -24,7 +24,7 @@ namespace {
 constexpr int kMergeWithPrevious = 0, kMergeWithNext = 1;  // items of TwoSen
 
 std::string RecordOf(const app::MainForm& m, int i) {
-    const ui::Label* l = At(m.records.BasicLabel, i);
+    const ui::Label* l = At(m.lessonRecords.BasicLabel, i);
     return l ? l->Caption() : std::string();
 }
 

@@ -70,7 +70,7 @@ bool Inside::BackupEngine() const { return m.audio.BackupEngine(); }
 int Inside::LastSentence() const { return int(base::Val(m.course.SenCountLabel.Caption())); }
 
 const ui::Label* Inside::CurrentRecord() const {
-    return m.CurrentSentence >= 1 && m.CurrentSentence <= LastSentence() ? At(m.records.BasicLabel, m.CurrentSentence) : nullptr;
+    return m.CurrentSentence >= 1 && m.CurrentSentence <= LastSentence() ? At(m.lessonRecords.BasicLabel, m.CurrentSentence) : nullptr;
 }
 
 void Inside::ShowCurrentSen() {

@@ -9,7 +9,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace reading {
 
 class ChangeEngineTipControls : public ui::ControlGroup {
 public:
@@ -18,4 +18,4 @@ public:
     ui::PictureBox& ChangeEngineTip = window_.Add<ui::PictureBox>("ChangeEngineTip");
 };
 
-}  // namespace app
+}  // namespace reading

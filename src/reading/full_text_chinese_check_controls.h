@@ -10,7 +10,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace reading {
 
 class FullTextChineseCheckControls : public ui::ControlGroup {
 public:
@@ -30,4 +30,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace reading

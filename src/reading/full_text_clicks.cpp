@@ -133,8 +133,8 @@ void Inside::RightClickOnWord(int n) {
     // label) names nothing to look up: nothing is looked up or added to the dictionary.
     const int token = n - c.previousEnd;
     if (m.content.IsSentenceWord(token)) ui::Guarded([&] { LookUpClickedWord(token); });
-    const bool noRecording = content::IsCustomBook(m.CurrentBook) && m.records.BasicLabel.Exists(m.CurrentSentence) &&
-                             content::HasNoAudioMark(m.records.BasicLabel[m.CurrentSentence].Caption());
+    const bool noRecording = content::IsCustomBook(m.CurrentBook) && m.lessonRecords.BasicLabel.Exists(m.CurrentSentence) &&
+                             content::HasNoAudioMark(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption());
     if (!noRecording) {
         // The player waits at the sentence's start.
         ui::Guarded([&] { m.audio.VoiceSetPosition(); });

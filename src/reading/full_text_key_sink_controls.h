@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/lists.h"
 
-namespace app {
+namespace reading {
 
 class FullTextKeySinkControls : public ui::ControlGroup {
 public:
@@ -26,4 +26,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace reading

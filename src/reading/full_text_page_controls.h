@@ -12,7 +12,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace reading {
 
 class FullTextPageControls : public ui::ControlGroup {
 public:
@@ -44,4 +44,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace reading

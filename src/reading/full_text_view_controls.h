@@ -12,7 +12,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace reading {
 
 class FullTextViewControls : public ui::ControlGroup {
 public:
@@ -37,4 +37,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace reading

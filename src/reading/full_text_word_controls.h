@@ -11,7 +11,7 @@
 #include "ui/label.h"
 #include "ui/shapes.h"
 
-namespace app {
+namespace reading {
 
 class FullTextWordControls : public ui::ControlGroup {
 public:
@@ -23,4 +23,4 @@ public:
     ui::ControlArray<ui::Line> AllWordLine{window_, "AllWordLine"};
 };
 
-}  // namespace app
+}  // namespace reading

@@ -16,13 +16,13 @@ namespace reading {
 
 void Inside::SetAllKeyWord() {
     if (!m.modes.AllSetWord) return;
-    if (!m.fullTextWords.AllWordTextLabel.Exists(AllCurrentWord) || !m.records.BasicLabel.Exists(m.CurrentSentence)) return;
+    if (!m.fullTextWords.AllWordTextLabel.Exists(AllCurrentWord) || !m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
     const int token = AllCurrentWord - m.presenter.AllSenOffset;
     m.content.TokenIndex = token;
     m.content.GetTokenWord();
     // The token's own mark decides, and the colours follow the record, so page, panel and
     // file never disagree (a second "◆" or a lost "$" is never written).
-    const std::string record = m.records.BasicLabel[m.CurrentSentence].Caption();
+    const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
     const bool marking = !content::TokenIsMarked(record, m.content.TokenPos);
     auto changed = marking ? content::WithKeyWordMark(record, m.content.TokenPos)
                            : content::WithoutKeyWordMark(record, m.content.TokenPos);

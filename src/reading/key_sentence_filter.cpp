@@ -45,14 +45,14 @@ void Inside::SwitchFilterOn(const std::vector<std::string_view>& records) {
     m.form2.fullText.SetSenColor.SetVisible(false);
     m.form2.content.WordSetSen.SetEnabled(false);
     m.content.KeySenOnly = 1;
-    for (int i = m.records.Label2.UBound(); i >= 1; --i) {
-        if (m.records.Label2.Exists(i)) m.records.Label2.Unload(i);
+    for (int i = m.lessonRecords.Label2.UBound(); i >= 1; --i) {
+        if (m.lessonRecords.Label2.Exists(i)) m.lessonRecords.Label2.Unload(i);
     }
     const int count = static_cast<int>(base::Val(m.course.SenCountLabel.Caption()));
     std::string keyText(content::kRecordMark);
     std::vector<std::string_view> shown;
     for (int i = 1; i <= count; ++i) {
-        m.records.Label2.Load(i).SetCaption(m.records.BasicLabel.Exists(i) ? m.records.BasicLabel[i].Caption() : std::string());
+        m.lessonRecords.Label2.Load(i).SetCaption(m.lessonRecords.BasicLabel.Exists(i) ? m.lessonRecords.BasicLabel[i].Caption() : std::string());
         const std::string_view record = i <= static_cast<int>(records.size()) ? records[i - 1] : std::string_view();
         shown.push_back(record);
         if (content::EndsWithKeySenMark(record)) {

@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace reading {
 
 class MiniChineseControls : public ui::ControlGroup {
 public:
@@ -25,4 +25,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace reading

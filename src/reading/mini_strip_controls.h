@@ -12,7 +12,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace reading {
 
 class MiniStripControls : public ui::ControlGroup {
 public:
@@ -38,4 +38,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace reading

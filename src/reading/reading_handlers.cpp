@@ -127,7 +127,7 @@ void Inside::BindSentencePanel() {
     m.modePanels.SenModePicture.MouseDown = [this](int button, int, double, double) { SenModePicture_MouseDown(button); };
     m.modePanels.SenModePicture.Click = [this] { dictionary::HideWordPanel(m); };
     m.sentenceChinese.SenChineseLabel.Click = [this] { SenChineseLabel_Click(); };
-    m.senChineseCheck.SenChineseCheckImage.Click = [this] { SenModeChinese_Click(); };
+    m.sentenceChineseCheck.SenChineseCheckImage.Click = [this] { SenModeChinese_Click(); };
     m.windowLayout.SenShowChineseLabel.Click = [this] { SenModeChinese_Click(); };
     m.sentenceNoteRow.NoneNotePicture.Click = [this] { NoneNotePicture_Click(); };
     m.sentenceNoteRow.NoneNoteLabel.Click = [this] { NoneNotePicture_Click(); };

@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace reading {
 
 class SentenceChineseCheckControls : public ui::ControlGroup {
 public:
@@ -28,4 +28,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace reading

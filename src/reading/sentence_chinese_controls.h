@@ -9,7 +9,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace reading {
 
 class SentenceChineseControls : public ui::ControlGroup {
 public:
@@ -28,4 +28,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace reading

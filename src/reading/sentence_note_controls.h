@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/text_box.h"
 
-namespace app {
+namespace reading {
 
 class SentenceNoteControls : public ui::ControlGroup {
 public:
@@ -31,4 +31,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace reading

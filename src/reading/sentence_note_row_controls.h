@@ -10,7 +10,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace reading {
 
 class SentenceNoteRowControls : public ui::ControlGroup {
 public:
@@ -23,4 +23,4 @@ public:
     ui::Image& SenNoteCheckImage = window_.Add<ui::Image>("SenNoteCheckImage");
 };
 
-}  // namespace app
+}  // namespace reading

@@ -97,7 +97,7 @@ void Inside::SenModeChinese_Click() {
     const bool shown = m.presenter.SenChineseCheck != 1;
     m.presenter.SenChineseCheck = shown ? 1 : 0;
     m.form2.sentenceStudy.SenModeChinese.SetCaption(app::ChineseCaption(shown));
-    app::ShowPictureFile(m, m.senChineseCheck.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
+    app::ShowPictureFile(m, m.sentenceChineseCheck.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
     app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.modesElements.SenChineseCoverLabel(), shown);
     m.sentenceNote.SenNoteText.SetVisible(shown);
     m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && m.sentenceNote.SenNoteText.Text().empty());

@@ -7,7 +7,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace reading {
 
 class SentenceRecordControls : public ui::ControlGroup {
 public:
@@ -17,4 +17,4 @@ public:
     ui::Button& RecordStopCommand = window_.Add<ui::Button>("RecordStopCommand");  // "停止"
 };
 
-}  // namespace app
+}  // namespace reading

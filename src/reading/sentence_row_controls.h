@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace reading {
 
 class SentenceRowControls : public ui::ControlGroup {
 public:
@@ -18,4 +18,4 @@ public:
     ui::Button& Command2 = window_.Add<ui::Button>("Command2");  // the twin of "上一句" at sentence 1
 };
 
-}  // namespace app
+}  // namespace reading

@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace reading {
 
 class SentenceStartControls : public ui::ControlGroup {
 public:
@@ -18,4 +18,4 @@ public:
     ui::Button& SenBegainCommand = window_.Add<ui::Button>("SenBegainCommand");
 };
 
-}  // namespace app
+}  // namespace reading

@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace reading {
 
 class SentenceStepControls : public ui::ControlGroup {
 public:
@@ -19,4 +19,4 @@ public:
     ui::Button& SenBackCommand = window_.Add<ui::Button>("SenBackCommand");
 };
 
-}  // namespace app
+}  // namespace reading

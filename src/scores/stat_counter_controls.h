@@ -7,7 +7,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace scores {
 
 class StatCounterControls : public ui::ControlGroup {
 public:
@@ -26,4 +26,4 @@ public:
     ui::Label& StatSpokenTimeToday = window_.Add<ui::Label>("StatSpokenTimeToday");  // today's reading time shown
 };
 
-}  // namespace app
+}  // namespace scores

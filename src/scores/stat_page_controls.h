@@ -9,7 +9,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace app {
+namespace scores {
 
 class StatPageControls : public ui::ControlGroup {
 public:
@@ -30,4 +30,4 @@ public:
     ui::ControlArray<ui::Label> StatTextLabel{window_, "StatTextLabel"};
 };
 
-}  // namespace app
+}  // namespace scores

@@ -9,7 +9,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace video {
 
 class FloatingVideoControls : public ui::ControlGroup {
 public:
@@ -29,4 +29,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace video

@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace video {
 
 class FloatingVideoSurfaceControls : public ui::ControlGroup {
 public:
@@ -18,4 +18,4 @@ public:
     ui::PictureBox& Picture12 = window_.Add<ui::PictureBox>("Picture12");
 };
 
-}  // namespace app
+}  // namespace video

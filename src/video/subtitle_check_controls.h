@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace video {
 
 class SubtitleCheckControls : public ui::ControlGroup {
 public:
@@ -19,4 +19,4 @@ public:
     ui::Image& Image13 = window_.Add<ui::Image>("Image13");
 };
 
-}  // namespace app
+}  // namespace video

@@ -8,7 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace video {
 
 class VideoBackControls : public ui::ControlGroup {
 public:
@@ -17,4 +17,4 @@ public:
     ui::Button& VideoBackCommand = window_.Add<ui::Button>("VideoBackCommand");
 };
 
-}  // namespace app
+}  // namespace video

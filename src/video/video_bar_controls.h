@@ -10,7 +10,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace video {
 
 class VideoBarControls : public ui::ControlGroup {
 public:
@@ -42,4 +42,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace video

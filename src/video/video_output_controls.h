@@ -7,7 +7,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace video {
 
 class VideoOutputControls : public ui::ControlGroup {
 public:
@@ -18,4 +18,4 @@ public:
     ui::PictureBox& Picture9 = window_.Add<ui::PictureBox>("Picture9");
 };
 
-}  // namespace app
+}  // namespace video

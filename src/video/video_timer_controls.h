@@ -7,7 +7,7 @@
 #include "ui/form.h"
 #include "ui/timer.h"
 
-namespace app {
+namespace video {
 
 class VideoTimerControls : public ui::ControlGroup {
 public:
@@ -17,4 +17,4 @@ public:
     ui::Timer& VideoTimer = window_.Add<ui::Timer>("VideoTimer");
 };
 
-}  // namespace app
+}  // namespace video

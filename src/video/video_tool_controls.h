@@ -7,7 +7,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace video {
 
 class VideoToolControls : public ui::ControlGroup {
 public:
@@ -18,4 +18,4 @@ public:
     ui::Button& VideoPlayCommand = window_.Add<ui::Button>("VideoPlayCommand");
 };
 
-}  // namespace app
+}  // namespace video

@@ -130,7 +130,7 @@ struct Write {
 // bytes may have none, and then no note, mark or edit has a field to go into.
 Attempt InTheLesson(Session& s) {
     if (!s.InLesson(kCourse, 1)) return NotMade("lesson 1 is not open");
-    if (!content::RecordField(s.m.records.BasicLabel[1].Caption(), 6)) return NotMade("its first record has no fields");
+    if (!content::RecordField(s.m.lessonRecords.BasicLabel[1].Caption(), 6)) return NotMade("its first record has no fields");
     return Made();
 }
 
@@ -529,8 +529,8 @@ void RunSession(ProgramFixture& fx, const FileKind& kind, const FileKind::Pairin
         const bool custom = kind.path == kCustomLesson;
         if (!s.InLesson(custom ? kCustomBook : kCourse, 1))
             problem("the part of the lesson that was read is not open for study");
-        else if (s.m.records.BasicLabel[1].Caption() != kind.firstRecord)
-            problem("the lesson's first sentence is not the one read: " + s.m.records.BasicLabel[1].Caption());
+        else if (s.m.lessonRecords.BasicLabel[1].Caption() != kind.firstRecord)
+            problem("the lesson's first sentence is not the one read: " + s.m.lessonRecords.BasicLabel[1].Caption());
     }
 
     auto usable = [&] {

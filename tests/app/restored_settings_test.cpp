@@ -311,7 +311,7 @@ TEST(DisplayRestored, CheckPicturesOfThePanelsAndTheSubtitleButtons) {
         app::MainForm& m = fx.Form();
         m.Load();
         const std::string check = shown ? "check_1.jpg" : "check_0.jpg";
-        for (const ui::Control* image : std::initializer_list<const ui::Control*>{&m.senChineseCheck.SenChineseCheckImage,
+        for (const ui::Control* image : std::initializer_list<const ui::Control*>{&m.sentenceChineseCheck.SenChineseCheckImage,
                                                                                  &m.spellingCheck.EnglishCheckImage, &m.spellingLines.ChineseCheckImage})
             EXPECT_EQ(std::filesystem::path(image->Picture()), fx.Path("\\Bitmap\\" + check)) << image->Path();
         EXPECT_EQ(std::filesystem::path(m.subtitleChecks.Image12.Picture()),

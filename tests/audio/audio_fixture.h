@@ -63,8 +63,8 @@ protected:
         m().engine.Option4.SetValue(!backup);
         m().audio.PlayEngine = backup ? 1 : 2;
         if (!backup && !m().audio.videoForm.IsLoaded()) m().audio.videoForm.Load();
-        if (!m().records.BasicLabel.Exists(1)) m().records.BasicLabel.Load(1);
-        m().records.BasicLabel[1].SetCaption(record.empty() ? "Hello.#你好。#" + std::to_string(startSeconds) + "#" +
+        if (!m().lessonRecords.BasicLabel.Exists(1)) m().lessonRecords.BasicLabel.Load(1);
+        m().lessonRecords.BasicLabel[1].SetCaption(record.empty() ? "Hello.#你好。#" + std::to_string(startSeconds) + "#" +
                                                           std::to_string(endSeconds) + "###"
                                                     : record);
         m().course.SenCountLabel.SetCaption("1");  // a lesson of one sentence

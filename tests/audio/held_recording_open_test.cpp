@@ -31,7 +31,7 @@ protected:
         m.engine.Option4.SetValue(true);
         m.audio.videoForm.Load();
         if (m.audio.WmpEnable != 1) GTEST_SKIP() << "libmpv not usable here";
-        m.records.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#1.8###");
+        m.lessonRecords.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#1.8###");
         m.course.SenCountLabel.SetCaption("1");  // a lesson of one sentence
         m.CurrentSentence = 1;
         m.StretchStart = {1.0, PlayEngine::Default};

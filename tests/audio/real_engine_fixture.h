@@ -81,7 +81,7 @@ inline std::optional<std::vector<SentenceStop>> MeasureStops(double start, doubl
     m.engine.Option4.SetValue(true);
     m.audio.videoForm.Load();
     if (m.audio.WmpEnable != 1) return std::nullopt;
-    m.records.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#2.5###");
+    m.lessonRecords.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#2.5###");
     m.course.SenCountLabel.SetCaption("1");  // a lesson of one sentence
     m.CurrentSentence = 1;
     m.StretchStart = {start, PlayEngine::Default};

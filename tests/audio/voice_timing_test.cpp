@@ -113,7 +113,7 @@ TEST_F(VoiceTiming, StepsChangeTheBoxesOnlyAndSaveWritesBothTimes) {
     const std::string old = "#第2句。#1.2#2#", now = "#第2句。#1.1#2.2#";
     expected.replace(expected.find(old), old.size(), now);
     EXPECT_EQ(LessonFile(), expected);
-    EXPECT_NE(m.records.BasicLabel[2].Caption().find(now), std::string::npos);
+    EXPECT_NE(m.lessonRecords.BasicLabel[2].Caption().find(now), std::string::npos);
 }
 
 TEST_F(VoiceTiming, TypedTextWithoutANumberIsStoredAsZero) {

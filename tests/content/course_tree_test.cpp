@@ -144,7 +144,7 @@ TEST(CourseTree, ALessonTitledLikeACourseStillBelongsToItsCourse) {
     // So an edit of that lesson is saved into its own file and nowhere else.
     fx.OpenNode(7);
     ASSERT_EQ(m.AllSenCount, 1);
-    m.records.BasicLabel[1].SetCaption("^Hello$hello$$$$$^#你好#0#0#####");
+    m.lessonRecords.BasicLabel[1].SetCaption("^Hello$hello$$$$$^#你好#0#0#####");
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(fx.ReadDocument("\\Book\\英语900句\\2.dat"), "*^Hello$hello$$$$$^#你好#0#0#####*");
     EXPECT_FALSE(fx.ReadDocument("\\Book\\英语口语8000句\\0.dat"));
@@ -177,7 +177,7 @@ TEST(CourseTree, NodeClickOpensLessonsOnly) {
     m.course.TreeView1.NodeClick(m.course.TreeView1.NodeAt(9));
     EXPECT_EQ(m.CurrentBook, "出国实用英语会话");
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^See$see$$$$$^ ^you$you$$$$$^.^#再见。#0.3#1.2#####");
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), "^See$see$$$$$^ ^you$you$$$$$^.^#再见。#0.3#1.2#####");
     EXPECT_TRUE(m.loaderTimers.SetFocusTimer.Enabled());
     EXPECT_FALSE(m.loaderTimers.Timer11.Enabled());
 

@@ -79,14 +79,14 @@ struct KeyMarksFixture : ::testing::Test {
 
 TEST_F(KeyMarksFixture, TheSentenceToggleMarksAndGivesTheRecordBackExactly) {
     const auto before = fx.ReadBytes(kLesson);
-    const std::string record3 = m.records.BasicLabel[3].Caption();
+    const std::string record3 = m.lessonRecords.BasicLabel[3].Caption();
     Show(3);
     m.content.SetAllKeySen();  // not armed: nothing
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 
     CtrlClickSentence();
     EXPECT_EQ(FileRecords().at(2), record3 + "@#");
-    EXPECT_EQ(m.records.BasicLabel[3].Caption(), record3 + "@#");
+    EXPECT_EQ(m.lessonRecords.BasicLabel[3].Caption(), record3 + "@#");
     EXPECT_TRUE(m.presenterElements.KeySenIcon().Visible());
     for (ui::Label* l : SentenceLabels()) {
         EXPECT_EQ(l->BackStyle(), 1) << l->Caption();
@@ -95,7 +95,7 @@ TEST_F(KeyMarksFixture, TheSentenceToggleMarksAndGivesTheRecordBackExactly) {
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[1].BackStyle(), 0);  // sentence 1 stays as it was
 
     CtrlClickSentence();
-    EXPECT_EQ(m.records.BasicLabel[3].Caption(), record3);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[3].Caption(), record3);
     EXPECT_FALSE(m.presenterElements.KeySenIcon().Visible());
     for (ui::Label* l : SentenceLabels()) EXPECT_EQ(l->BackStyle(), 0);
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
@@ -148,18 +148,18 @@ TEST_F(KeyMarksFixture, WithTheFilterOnEditsReachTheirOwnWholeLessonRecord) {
     std::vector<std::string> expected = kFilterRecords;
     expected[3] = "^Four$four$$$$$^ ^words$word$◆$$$$^#四#0#0#注####@#";
     EXPECT_EQ(FileRecords(), expected);
-    EXPECT_EQ(m.records.BasicLabel[3].Caption(), expected[3]);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[3].Caption(), expected[3]);
 
     m.form2.fullText.PointSen.Click();
     ASSERT_EQ(m.AllSenCount, 5);
-    EXPECT_EQ(m.records.BasicLabel[4].Caption(), expected[3]);
-    EXPECT_EQ(m.records.BasicLabel[3].Caption(), kFilterRecords[2]);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[4].Caption(), expected[3]);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[3].Caption(), kFilterRecords[2]);
 }
 
 TEST_F(KeyMarksFixture, TheMenuCommandsToggleTheSentenceAndOnlyTheSettingsItemTells) {
     auto& boxes = fx.env.services.boxes;
     Show(3);
-    const std::string record3 = m.records.BasicLabel[3].Caption();
+    const std::string record3 = m.lessonRecords.BasicLabel[3].Caption();
     const struct {
         const char* caption;
         const char* told;

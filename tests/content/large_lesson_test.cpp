@@ -42,7 +42,7 @@ TEST(LargeLesson, TwoThousandSentencesLoadWhole) {
     EXPECT_EQ(m.AllSenCount, 2000);
     EXPECT_EQ(m.course.SenCountLabel.Caption(), "2000");
     EXPECT_EQ(m.AllWordCount, 2000 * 20);
-    EXPECT_EQ(m.records.BasicLabel[2000].Caption(), RecordOf(10, 2000));
+    EXPECT_EQ(m.lessonRecords.BasicLabel[2000].Caption(), RecordOf(10, 2000));
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[40000].Caption(), RecordTail(RecordOf(10, 2000)));
     EXPECT_TRUE(fx.env.services.boxes.empty());
 }
@@ -64,7 +64,7 @@ TEST(LargeLesson, ALessonTheWindowCannotHoldIsRefusedAndThePreviousOneStays) {
         app::MainForm& m = fx.FormWithTree();
         fx.OpenNode(2);
         m.CurrentSentence = 2;
-        const std::string record2 = m.records.BasicLabel[2].Caption();
+        const std::string record2 = m.lessonRecords.BasicLabel[2].Caption();
         const int words = m.AllWordCount;
         const int labelsMade = m.fullTextWords.AllWordTextLabel.UBound();
 
@@ -81,11 +81,11 @@ TEST(LargeLesson, ALessonTheWindowCannotHoldIsRefusedAndThePreviousOneStays) {
         EXPECT_EQ(m.AllSenCount, 3);
         EXPECT_EQ(m.AllWordCount, words);
         EXPECT_EQ(m.fullTextWords.AllWordTextLabel.UBound(), labelsMade);
-        EXPECT_EQ(m.records.BasicLabel[2].Caption(), record2);
+        EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption(), record2);
         EXPECT_EQ(m.CurrentSentence, 2);
 
         // A save writes the lesson still loaded into its own file, never the refused one.
-        m.records.BasicLabel[2].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+        m.lessonRecords.BasicLabel[2].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
         ASSERT_TRUE(m.content.SaveData());
         EXPECT_EQ(SplitRecords(*fx.ReadDocument(kLoadedPath))[1], "^Hi$hi$$$$$^#嗨#0#0#####");
         EXPECT_EQ(fx.ReadBytes(kLargePath), largeFile);

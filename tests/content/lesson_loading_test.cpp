@@ -57,7 +57,7 @@ TEST(LessonLoading, ALessonChosenInTheTreeFillsTheArraysAndCounters) {
     EXPECT_EQ(m.course.SenCountLabel.Caption(), "3");
     EXPECT_EQ(m.course.WordCountLabel.Caption(), "1");   // one "◆"
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "1");  // sentence 3 passed
-    EXPECT_EQ(m.records.BasicLabel[2].Caption(), "^How$how$$$$$^ ^are$be$$$$$^ ^you$you$$$$$^?^#你好吗？#2.1#3.4#####@#");
+    EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption(), "^How$how$$$$$^ ^are$be$$$$$^ ^you$you$$$$$^?^#你好吗？#2.1#3.4#####@#");
     EXPECT_EQ(m.lessonTexts.EnglishTextLabel[2].Caption(), "How are you?");
     EXPECT_EQ(m.lessonTexts.Text2[2].Text(), "How are you?");
     EXPECT_EQ(m.lessonTexts.ChineseTextLabel[2].Caption(), "你好吗？");
@@ -147,10 +147,10 @@ TEST(LessonLoading, KeySentencesAreNotHighlightedWhileTheFilterIsOn) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
     m.form2.fullText.PointSen.SetCaption("显示全文");
-    m.content.KeySenText = "*" + m.records.BasicLabel[2].Caption() + "*";
+    m.content.KeySenText = "*" + m.lessonRecords.BasicLabel[2].Caption() + "*";
     m.content.LoadData();
     EXPECT_EQ(m.AllSenCount, 1);
-    EXPECT_EQ(m.records.BasicLabel[1].Caption(), m.content.KeySenText.substr(1, m.content.KeySenText.size() - 2));
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), m.content.KeySenText.substr(1, m.content.KeySenText.size() - 2));
     for (int n = 1; n <= m.AllWordCount; ++n) EXPECT_EQ(m.fullTextWords.AllWordTextLabel[n].BackStyle(), ui::Transparent);
 }
 
@@ -172,13 +172,13 @@ TEST(LessonLoading, AMissingLessonGoesBackToTheLastOneThatLoaded) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
-    const std::string record1 = m.records.BasicLabel[1].Caption();
+    const std::string record1 = m.lessonRecords.BasicLabel[1].Caption();
 
     fx.OpenNode(7);  // 英语900句 lesson 2 has no file: no message for a built-in course
     EXPECT_EQ(m.NodeIndex, 2);
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     EXPECT_EQ(m.LessonIndex, 1);
-    EXPECT_EQ(m.records.BasicLabel[1].Caption(), record1);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), record1);
     EXPECT_EQ(m.AllSenCount, 3);
     EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(2));
     EXPECT_TRUE(fx.env.services.boxes.empty());
@@ -229,7 +229,7 @@ TEST(LessonLoading, ShorterLessonsReuseRowsAndHideTheRest) {
     EXPECT_EQ(m.AllSenCount, 3);
     EXPECT_EQ(m.content.LastSenCount, 50);
     EXPECT_EQ(m.content.LastWordCount, 50 * 4);
-    EXPECT_EQ(m.records.BasicLabel.UBound(), 50);
+    EXPECT_EQ(m.lessonRecords.BasicLabel.UBound(), 50);
     for (int i = 4; i <= 50; ++i) {
         EXPECT_FALSE(m.lessonTexts.EnglishTextLabel[i].Visible()) << i;
         EXPECT_FALSE(m.lessonTexts.HornImage[i].Visible()) << i;
@@ -305,8 +305,8 @@ TEST(LessonLoading, FullWidthMarksAreShownAtOnceAndReachTheFileWithTheNextSave) 
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(3);
-    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^Why$why$$$$$^?^#为什么？#0.2#1.0#####");
-    EXPECT_EQ(m.records.BasicLabel[2].Caption(), "^Tea$tea$$$$$^,^ ^please$please$$$$$^.^#请来杯茶。#1.2#2.5#####");
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), "^Why$why$$$$$^?^#为什么？#0.2#1.0#####");
+    EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption(), "^Tea$tea$$$$$^,^ ^please$please$$$$$^.^#请来杯茶。#1.2#2.5#####");
     EXPECT_NE(fx.ReadDocument(kLesson2Path)->find("^？^"), std::string::npos);
     ASSERT_TRUE(m.content.SaveData());
     const auto saved = fx.ReadDocument(kLesson2Path);
@@ -319,13 +319,13 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
     const std::string original = *fx.ReadDocument(kLesson1Path);
-    m.records.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+    m.lessonRecords.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
     m.CurrentBook = "英语900句";  // changed without NodeIndex
     m.LessonIndex = 2;
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     const auto saved = *fx.ReadDocument(kLesson1Path);
-    EXPECT_EQ(saved, JoinRecords({"^Hi$hi$$$$$^#嗨#0#0#####", m.records.BasicLabel[2].Caption(), m.records.BasicLabel[3].Caption()}));
+    EXPECT_EQ(saved, JoinRecords({"^Hi$hi$$$$$^#嗨#0#0#####", m.lessonRecords.BasicLabel[2].Caption(), m.lessonRecords.BasicLabel[3].Caption()}));
     EXPECT_EQ(m.LessonText, saved);
     EXPECT_FALSE(fx.ReadDocument("\\Book\\英语900句\\2.dat"));
 
@@ -334,8 +334,8 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
     fx.OpenNode(2);
     const auto records = SplitRecords(original);
     for (int i = 1; i <= 3; ++i) {
-        if (!m.records.Label2.Exists(i)) m.records.Label2.Load(i);
-        m.records.Label2[i].SetCaption(records[i - 1]);
+        if (!m.lessonRecords.Label2.Exists(i)) m.lessonRecords.Label2.Load(i);
+        m.lessonRecords.Label2[i].SetCaption(records[i - 1]);
     }
     m.content.KeySenAllCount = 3;
     m.form2.fullText.PointSen.SetCaption("显示全文");
@@ -343,8 +343,8 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
     m.content.LoadData();
     ASSERT_EQ(m.AllSenCount, 1);
     const std::string changed = std::string(records[1]) + "x";
-    m.records.BasicLabel[1].SetCaption(changed);
-    m.records.Label2[2].SetCaption(changed);
+    m.lessonRecords.BasicLabel[1].SetCaption(changed);
+    m.lessonRecords.Label2[2].SetCaption(changed);
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(*fx.ReadDocument(kLesson1Path),
               JoinRecords({std::string(records[0]), changed, std::string(records[2])}));
@@ -361,7 +361,7 @@ TEST(SaveData, WritesTheLessonInMemoryWhicheverLessonTheTreeShows) {
     m.content.LoadData();
     ASSERT_EQ(m.NodeIndex, 2);
     ASSERT_EQ(m.AllSenCount, 2);
-    m.records.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+    m.lessonRecords.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(fx.ReadBytes(kLesson1Path), lesson1);
     EXPECT_EQ(fx.ReadRecords(kLesson2Path).at(0), "^Hi$hi$$$$$^#嗨#0#0#####");
@@ -374,14 +374,14 @@ TEST(SaveData, StaleFilterCopiesOfALongerLessonAreNotWritten) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(4);  // one sentence
     for (int i = 1; i <= 5; ++i) {
-        if (!m.records.Label2.Exists(i)) m.records.Label2.Load(i);
-        m.records.Label2[i].SetCaption("stale#" + std::to_string(i) + "#");
+        if (!m.lessonRecords.Label2.Exists(i)) m.lessonRecords.Label2.Load(i);
+        m.lessonRecords.Label2[i].SetCaption("stale#" + std::to_string(i) + "#");
     }
-    m.records.Label2[1].SetCaption(m.records.BasicLabel[1].Caption());
+    m.lessonRecords.Label2[1].SetCaption(m.lessonRecords.BasicLabel[1].Caption());
     m.content.KeySenAllCount = 1;
     m.form2.fullText.PointSen.SetCaption("显示全文");
     ASSERT_TRUE(m.content.SaveData());
-    EXPECT_EQ(*fx.ReadDocument("\\Book\\英语口语8000句\\3.dat"), "*" + m.records.BasicLabel[1].Caption() + "*");
+    EXPECT_EQ(*fx.ReadDocument("\\Book\\英语口语8000句\\3.dat"), "*" + m.lessonRecords.BasicLabel[1].Caption() + "*");
 }
 
 TEST(GetTokenWordOnForm, ReadsTheHeadwordOfTheCurrentSentence) {
@@ -392,7 +392,7 @@ TEST(GetTokenWordOnForm, ReadsTheHeadwordOfTheCurrentSentence) {
     m.content.TokenIndex = 3;  // "are"
     ASSERT_TRUE(m.content.GetTokenWord());
     EXPECT_EQ(m.content.TokenWord, "be");
-    EXPECT_EQ(m.records.BasicLabel[2].Caption()[m.content.TokenPos - 1], '^');
+    EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption()[m.content.TokenPos - 1], '^');
     m.content.TokenIndex = 2;  // a blank: no headword, TokenWord kept
     EXPECT_FALSE(m.content.GetTokenWord());
     EXPECT_EQ(m.content.TokenWord, "be");
@@ -445,7 +445,7 @@ TEST(LessonLoading, DamagedFilesLoadOrAreRefusedAndStayUnchanged) {
         // Still working: another lesson opens normally.
         fx.OpenNode(4);
         EXPECT_EQ(m.AllSenCount, 1);
-        EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^Go$go$$$$$^ ^left$left$$$$$^.^#向左走。#0.4#1.6#####");
+        EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), "^Go$go$$$$$^ ^left$left$$$$$^.^#向左走。#0.4#1.6#####");
     }
 }
 

@@ -62,7 +62,7 @@ TEST(LessonNavigation, NotebooksAndCustomBooksWrapToo) {
     m.content.IntoNextLesson();
     EXPECT_EQ(m.NodeIndex, 123);
     EXPECT_EQ(m.CurrentBook, "[自建]课本2");
-    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^B$b$$$$$^#乙#0#0#######");
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), "^B$b$$$$$^#乙#0#0#######");
 }
 
 TEST(LessonNavigation, NextIntoAMissingLessonComesBack) {
@@ -72,7 +72,7 @@ TEST(LessonNavigation, NextIntoAMissingLessonComesBack) {
     m.content.IntoNextLesson();
     EXPECT_EQ(m.NodeIndex, 6);
     EXPECT_EQ(m.LessonIndex, 1);
-    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^Thank$thank$$$$$^ ^you$you$$$$$^.^#谢谢你。#0.3#1.1#####");
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), "^Thank$thank$$$$$^ ^you$you$$$$$^.^#谢谢你。#0.3#1.1#####");
 }
 
 TEST(LessonNavigation, PreviousLessonStopsAtLessonOne) {
@@ -85,14 +85,14 @@ TEST(LessonNavigation, PreviousLessonStopsAtLessonOne) {
     EXPECT_EQ(m.AllSenCount, 3);
     EXPECT_TRUE(fx.env.services.boxes.empty());
 
-    const std::string record = m.records.BasicLabel[1].Caption();
+    const std::string record = m.lessonRecords.BasicLabel[1].Caption();
     m.content.IntoBackLesson();
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(fx.env.services.boxes[0].prompt, "当前已经是第1课");
     EXPECT_EQ(fx.env.services.boxes[0].title, "提示");
     EXPECT_EQ(m.NodeIndex, 2);
     EXPECT_EQ(m.LessonIndex, 1);
-    EXPECT_EQ(m.records.BasicLabel[1].Caption(), record);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), record);
 }
 
 TEST(LessonNavigation, TheLessonButtonsOfTheFullTextPanel) {

@@ -171,12 +171,12 @@ TEST_F(LessonNotes, UnderTheFilterInACustomBookEveryNoteStays) {
 
     const std::vector<std::string> expected = {"", "", "二的注释", "", "四的注释", ""};
     EXPECT_EQ(NotesOf(w.fx.ReadRecords(kPickLesson)), expected);
-    EXPECT_EQ(AnnoField(m.records.BasicLabel[1].Caption()), "二的注释");
-    EXPECT_EQ(AnnoField(m.records.BasicLabel[2].Caption()), "四的注释");
+    EXPECT_EQ(AnnoField(m.lessonRecords.BasicLabel[1].Caption()), "二的注释");
+    EXPECT_EQ(AnnoField(m.lessonRecords.BasicLabel[2].Caption()), "四的注释");
     m.form2.fullText.PointSen.RaiseClick();
     ASSERT_EQ(m.AllSenCount, 5);
     EXPECT_EQ(NotesOf(w.fx.ReadRecords(kPickLesson)), expected);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(AnnoField(m.records.BasicLabel[i].Caption()), expected[static_cast<size_t>(i)]) << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(AnnoField(m.lessonRecords.BasicLabel[i].Caption()), expected[static_cast<size_t>(i)]) << i;
 }
 
 // "[点此添加注释]" stands over the panel's note box exactly while the box is empty and the
@@ -298,7 +298,7 @@ TEST_F(LessonNotes, ANoteOfSeveralLinesComesBackWholeFromTheFile) {
     EXPECT_EQ(FileNotes(), Expected(4, note));
     StandAt(4);
     EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), note);
-    EXPECT_EQ(AnnoField(m.records.BasicLabel[5].Caption()), "") << "the next record is whole";
+    EXPECT_EQ(AnnoField(m.lessonRecords.BasicLabel[5].Caption()), "") << "the next record is whole";
 }
 
 }  // namespace lesson_notes_test

@@ -72,7 +72,7 @@ struct ReadInPart : ::testing::Test {
     std::string LessonName() const { return "“英语口语8000句”第2课“" + m.course.TreeView1.NodeAt(kNode).Text() + "”"; }
     std::vector<std::string> RecordsInMemory() const {
         std::vector<std::string> out;
-        for (int i = 1; i <= m.AllSenCount; ++i) out.push_back(m.records.BasicLabel[i].Caption());
+        for (int i = 1; i <= m.AllSenCount; ++i) out.push_back(m.lessonRecords.BasicLabel[i].Caption());
         return out;
     }
     void Show(int sentence) {
@@ -94,7 +94,7 @@ TEST_F(ReadInPart, ItOpensForStudyAndIsToldOnceByName) {
         OpenFileOf(damage.bytes);
         EXPECT_EQ(m.NodeIndex, kNode);
         ASSERT_EQ(m.AllSenCount, damage.sentencesRead);
-        EXPECT_EQ(m.records.BasicLabel[2].Caption(), kRecords[1]);
+        EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption(), kRecords[1]);
         ASSERT_EQ(Prompts(), std::vector<std::string>{ReadInPartNotice(LessonName(), damage.sentencesRead)});
         EXPECT_NE(Prompts()[0].find(std::string("文件“") + kShownLesson + "”没有完整读出：它已损坏，只读出了一部分。"),
                   std::string::npos);
@@ -116,7 +116,7 @@ TEST_F(ReadInPart, BlanksOrNulsAfterAWholeLessonAreNoDamage) {
     OpenFileOf(base::MakeRtf(JoinRecords(kRecords)) + "\r\n \t" + std::string(3, '\0'));
     EXPECT_EQ(m.AllSenCount, 4);
     EXPECT_TRUE(Prompts().empty());
-    m.records.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+    m.lessonRecords.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(fx.ReadRecords(kLesson).size(), 4u);
     EXPECT_EQ(fx.ReadRecords(kLesson).at(0), "^Hi$hi$$$$$^#嗨#0#0#####");
@@ -234,7 +234,7 @@ TEST_F(ReadInPart, AMendedFileIsNotWrittenOverWithThePartInMemory) {
 
     m.content.LoadData();
     ASSERT_EQ(m.AllSenCount, 4);
-    m.records.BasicLabel[4].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+    m.lessonRecords.BasicLabel[4].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(fx.ReadRecords(kLesson).at(3), "^Hi$hi$$$$$^#嗨#0#0#####");
 }

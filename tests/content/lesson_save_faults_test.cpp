@@ -25,7 +25,7 @@ TEST(SaveDataFaults, TheFileStaysAsItWasAndTheLearnerIsTold) {
         const std::string oldText = m.LessonText;
         const auto folder = fx.Path(kLessonPath).parent_path();
         const size_t entries = testing_support::EntryCount(folder);
-        m.records.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+        m.lessonRecords.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
         bool saved;
         {
             const auto fault = kind.start(folder);

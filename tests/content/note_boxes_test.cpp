@@ -266,7 +266,7 @@ private:
     }
     static std::vector<std::string> Records(const app::MainForm& m) {
         std::vector<std::string> records;
-        for (int i = 1; i <= m.AllSenCount; ++i) records.push_back(m.records.BasicLabel[i].Caption());
+        for (int i = 1; i <= m.AllSenCount; ++i) records.push_back(m.lessonRecords.BasicLabel[i].Caption());
         return records;
     }
 

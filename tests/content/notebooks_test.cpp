@@ -201,7 +201,7 @@ TEST_F(NoteBookFixture, EmptyAndCutNotebooksLoseNothing) {
         fx.WriteDocument(NoteBook(4), c.text);
         m.content.CurrentNoteIndex_Click(3);
         Open(2, 1);
-        m.records.BasicLabel[1].SetCaption("N#");  // a short record keeps the expected text small
+        m.lessonRecords.BasicLabel[1].SetCaption("N#");  // a short record keeps the expected text small
         m.content.SetNote();
         const auto text = fx.ReadDocument(NoteBook(4));
         ASSERT_TRUE(text) << c.name;

@@ -63,7 +63,7 @@ TEST(InMemoryLesson, AnEmptyLessonLoadsWithNothingInUse) {
     EXPECT_EQ(m.course.SenCountLabel.Caption(), "0");
     EXPECT_EQ(m.AllSenCount, 0);
     EXPECT_EQ(m.AllWordCount, 0);
-    EXPECT_FALSE(m.records.BasicLabel[1].Visible());
+    EXPECT_FALSE(m.lessonRecords.BasicLabel[1].Visible());
     EXPECT_FALSE(m.lessonTexts.EnglishTextLabel[1].Visible());
 }
 

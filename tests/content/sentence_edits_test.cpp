@@ -72,7 +72,7 @@ TEST_F(EditFixture, DeletingShowsTheNextSentenceOrTheNewLast) {
     m.content.SenDel();
     EXPECT_EQ(File(), (std::vector<std::string>{kFive[0], kFive[2], kFive[3], kFive[4]}));
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_EQ(m.records.BasicLabel[2].Caption(), kFive[2]);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption(), kFive[2]);
     EXPECT_EQ(LastBox(), "已将当前句从本课删除");
 
     m.CurrentSentence = 4;

@@ -43,7 +43,7 @@ TEST_F(NotesFixture, EitherBoxLosingTheFocusStoresItsNoteAndKeepsTheRest) {
     m.sentenceNote.SenNoteText.RaiseLostFocus();
     // Sentence 3 holds "a note" and a passed dictation.
     EXPECT_EQ(FileRecord(3), "^I$I$$$$$^ ^am$be$$$$$^ ^fine$fine$$$$$^.^#我很好。#3.9#5.2#新注释#1#");
-    EXPECT_EQ(m.records.BasicLabel[3].Caption(), FileRecord(3));
+    EXPECT_EQ(m.lessonRecords.BasicLabel[3].Caption(), FileRecord(3));
     EXPECT_TRUE(m.lessonTexts.NoteImage[3].Visible());
 
     Show(2);  // a key sentence
@@ -55,9 +55,9 @@ TEST_F(NotesFixture, EitherBoxLosingTheFocusStoresItsNoteAndKeepsTheRest) {
 
 TEST_F(NotesFixture, TheStoredDoneFieldIsTheRecordsOwnNotTheOneReadAtShowing) {
     // The dictation passes after the sentence was shown: the note must not take it back.
-    m.records.BasicLabel[3].SetCaption("^I$I$$$$$^#我很好。#3.9#5.2#a note#1#");
+    m.lessonRecords.BasicLabel[3].SetCaption("^I$I$$$$$^#我很好。#3.9#5.2#a note#1#");
     Show(3);
-    m.records.BasicLabel[3].SetCaption("^I$I$$$$$^#我很好。#3.9#5.2#a note##");
+    m.lessonRecords.BasicLabel[3].SetCaption("^I$I$$$$$^#我很好。#3.9#5.2#a note##");
     InsideOf(m.content).SenNoteText_LostFocus();
     EXPECT_EQ(FileRecord(3), "^I$I$$$$$^#我很好。#3.9#5.2#a note##");
 }
@@ -83,7 +83,7 @@ TEST_F(NotesFixture, ARecordWithUnderSixFieldsIsLeftAlone) {
     m.sentenceNote.SenNoteText.SetText("note");
     InsideOf(m.content).SenNoteText_LostFocus();
     EXPECT_EQ(*fx.ReadDocument(kLesson), "*^A$a$$$$$^#甲#0#1#n*");
-    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^A$a$$$$$^#甲#0#1#n");
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), "^A$a$$$$$^#甲#0#1#n");
 }
 
 TEST_F(NotesFixture, TheBoxesCopyIntoEachOther) {

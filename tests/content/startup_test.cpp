@@ -82,9 +82,9 @@ TEST(StartUp, FallsBackToLessonOneOfTheFirstCourseTheTreeHolds) {
         EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(c.lessonNode));
         EXPECT_EQ(m.course.AllLessonTitleLabel.Caption(), "第一课");
         ASSERT_EQ(m.AllSenCount, 1);
-        EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^Thank$thank$$$$$^ ^you$you$$$$$^.^#谢谢你。#0.3#1.1#####");
+        EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), "^Thank$thank$$$$$^ ^you$you$$$$$^.^#谢谢你。#0.3#1.1#####");
 
-        m.records.BasicLabel[1].SetCaption("^Thanks$thanks$$$$$^#谢谢#0#0#####");
+        m.lessonRecords.BasicLabel[1].SetCaption("^Thanks$thanks$$$$$^#谢谢#0#0#####");
         ASSERT_TRUE(m.content.SaveData());
         EXPECT_EQ(fx.ReadDocument("\\Book\\英语900句\\1.dat"), "*^Thanks$thanks$$$$$^#谢谢#0#0#####*");
         EXPECT_EQ(fx.ReadDocument("\\Book\\英语口语8000句\\1.dat"), otherCourse);
@@ -188,7 +188,7 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     ASSERT_GE(m.AllSenCount, 3);
     for (int i = 1; i <= m.AllSenCount; ++i) {
-        const std::string_view record = m.records.BasicLabel[i].Caption();
+        const std::string_view record = m.lessonRecords.BasicLabel[i].Caption();
         EXPECT_NE(ChineseField(record).value_or(""), "") << i;
         if (std::filesystem::exists(demo / "Sound")) {
             EXPECT_LT(std::stod(std::string(*StartField(record))), std::stod(std::string(*EndField(record)))) << i;
@@ -206,7 +206,7 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
     std::string lesson;
     int keySentences = 0, notes = 0;
     for (int i = 1; i <= m.AllSenCount; ++i) {
-        const std::string record = m.records.BasicLabel[i].Caption();
+        const std::string record = m.lessonRecords.BasicLabel[i].Caption();
         lesson += record;
         keySentences += EndsWithKeySenMark(record);
         notes += !std::string(AnnoField(record).value_or("")).empty();
@@ -220,9 +220,9 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
     fx.OpenNode(m.content.NoteNode + 1);
     EXPECT_EQ(m.CurrentBook, "我的笔记本");
     ASSERT_EQ(m.AllSenCount, 2);
-    EXPECT_EQ(NoteSourceOf(m.records.BasicLabel[1].Caption()), "英语口语8000句~1");
-    EXPECT_EQ(NoteSourceOf(m.records.BasicLabel[2].Caption()), "常用英语会话~4");
-    EXPECT_TRUE(EndsWithKeySenMark(m.records.BasicLabel[2].Caption()));
+    EXPECT_EQ(NoteSourceOf(m.lessonRecords.BasicLabel[1].Caption()), "英语口语8000句~1");
+    EXPECT_EQ(NoteSourceOf(m.lessonRecords.BasicLabel[2].Caption()), "常用英语会话~4");
+    EXPECT_TRUE(EndsWithKeySenMark(m.lessonRecords.BasicLabel[2].Caption()));
 }
 
 }  // namespace startup_test

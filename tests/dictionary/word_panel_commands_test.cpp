@@ -170,7 +170,7 @@ TEST_F(WordPanelCommands, TheHeadwordEditorRewritesEveryTokenOfTheSentenceAndRel
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], "^Say$say$$$$$^ ^words$w＾o［rd$$$$$^ ^word$w＾o［rd$$$$$^.^#说#0.2#1#####");
     EXPECT_EQ(records[1], kRecords[1]);
-    EXPECT_EQ(m.records.BasicLabel[1].Caption(), records[0]);  // reloaded
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), records[0]);  // reloaded
     EXPECT_FALSE(w.Playing());
     // The edit itself leaves the panel alone; the reload chooses the practice word again,
     // now under its new headword.

@@ -97,7 +97,7 @@ TEST_F(ReadInPartEdits, EveryDialogsEditIsRefusedByNameAndNoneSaysItIsDone) {
         ASSERT_FALSE(said.empty());
         EXPECT_EQ(said[0], base::UnsavedFileNotice(path, base::kErrorNotReadWhole));
         for (const std::string& prompt : said) EXPECT_EQ(prompt.find("完毕"), std::string::npos) << prompt;
-        EXPECT_EQ(m.records.BasicLabel[2].Caption(), kTea);
+        EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption(), kTea);
         EXPECT_EQ(m.AllSenCount, 3);
     }
 }

@@ -45,7 +45,7 @@ TEST_F(SentenceEdit, ThePresenterRefillsTheBoxesAtEverySentence) {
 TEST_F(SentenceEdit, OkReplacesEnglishAndChineseAndKeepsTheRestOfTheRecord) {
     Edit("New tea", "新茶");
     EXPECT_EQ(Records(kPlainLesson).at(0), "^New$New$$$$$^ ^tea$tea$$$$$^#新茶#1.2#3.9#note#1#@#");
-    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^New$New$$$$$^ ^tea$tea$$$$$^#新茶#1.2#3.9#note#1#@#");
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), "^New$New$$$$$^ ^tea$tea$$$$$^#新茶#1.2#3.9#note#1#@#");
     EXPECT_EQ(LastBox(), "句子修改完毕");
     EXPECT_FALSE(dialog.Visible());
     EXPECT_TRUE(dialog.IsLoaded());
@@ -80,14 +80,14 @@ TEST_F(SentenceEdit, AnEditTheLoaderCouldNotOpenIsRefusedAndTheFileKept) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_TRUE(LastBox().starts_with("这样修改后，课文太长，软件无法再载入这一课")) << LastBox();
     EXPECT_EQ(Records(kPlainLesson), kThree);
-    EXPECT_EQ(m.records.BasicLabel[1].Caption(), kThree[0]);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), kThree[0]);
     EXPECT_EQ(m.AllSenCount, 3);
 
     // The same edit within the bound goes in, and the lesson opens again.
     fx.env.services.boxes.clear();
     Edit(Words(2500), "长");
     EXPECT_EQ(LastBox(), "句子修改完毕");
-    EXPECT_EQ(content::TokenCount(m.records.BasicLabel[1].Caption()), 4999);
+    EXPECT_EQ(content::TokenCount(m.lessonRecords.BasicLabel[1].Caption()), 4999);
 }
 
 TEST_F(SentenceEdit, TheRecordSeparatorsAtAndTildeNeverReachTheRecord) {
@@ -118,7 +118,7 @@ TEST_F(SentenceEdit, AFailedWriteKeepsTheFileTheBoxesAndTheRecord) {
         EXPECT_NE(LastBox(), "句子修改完毕");
         EXPECT_EQ(dialog.Text2.Text(), "Changed");
         EXPECT_TRUE(dialog.Visible());
-        EXPECT_EQ(m.records.BasicLabel[1].Caption(), kThree[0]);
+        EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), kThree[0]);
     }
     EXPECT_EQ(Records(kPlainLesson), kThree);
 }

@@ -68,7 +68,7 @@ TEST(VoiceTimingReal, OpenPlaysAndTheTimesComeFromThePlayer) {
     EXPECT_GT(end, start + 0.7);
     EXPECT_NE(d.MMControl1->Mode(), platform::MultimediaMode::Playing);
     EXPECT_TRUE(d.Command6.Enabled());
-    const auto record = std::string(t.window->m->records.BasicLabel[1].Caption());
+    const auto record = std::string(t.window->m->lessonRecords.BasicLabel[1].Caption());
     EXPECT_EQ(content::StartField(record), d.Text3.Text());
     EXPECT_EQ(content::EndField(record), d.Text4.Text());
 }

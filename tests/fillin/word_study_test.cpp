@@ -248,7 +248,7 @@ TEST_F(WordStudy, ACtrlRightClickMakesAKeyWordAndTheCountersFollow) {
     m.modes.SenSetWord = true;  // Ctrl held
     w.w.d.MouseUp(m.wordStudyRow.RecordWordLabel[3], ui::button::Right);  // "keys"
     m.modes.SenSetWord = false;
-    EXPECT_NE(m.records.BasicLabel[2].Caption().find("keys$key$◆"), std::string::npos);
+    EXPECT_NE(m.lessonRecords.BasicLabel[2].Caption().find("keys$key$◆"), std::string::npos);
     EXPECT_EQ(m.layoutElements.RecordWordPosLabel().Caption(), "2 / 4");
     EXPECT_EQ(m.modesElements.RecordWordSourceLabel().Caption(), "用户指定");
 }

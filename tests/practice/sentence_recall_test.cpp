@@ -12,7 +12,7 @@
 #include "practice_window.h"
 #include "presenter/face.h"
 #include "app/controls/mode_panels.h"
-#include "practice/practice_controls.h"
+#include "practice/practice_panel_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "practice/recall_row_controls.h"

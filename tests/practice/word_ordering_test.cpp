@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/mode_panels.h"
-#include "practice/practice_controls.h"
+#include "practice/practice_panel_controls.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "menus/form2.h"

@@ -93,7 +93,7 @@ LessonOnScreen::LessonOnScreen(const std::vector<std::string>& records) : m(fx_.
     for (int i = 1; i <= n; ++i) {
         const std::string& r = records[i - 1];
         const auto fields = presenter::ParseSentenceRecord(r);
-        Ensure(m.records.BasicLabel, i).SetCaption(r);
+        Ensure(m.lessonRecords.BasicLabel, i).SetCaption(r);
         Ensure(m.lessonTexts.EnglishTextLabel, i).SetCaption(content::PlainEnglish(fields.english));
         Ensure(m.lessonTexts.ChineseTextLabel, i).SetCaption(content::ChineseField(r).value_or(""));
         Ensure(m.lessonTexts.SenLine, i);

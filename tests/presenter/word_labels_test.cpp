@@ -140,7 +140,7 @@ TEST(WordLabels, ShorterSentenceHidesTheRest) {
 TEST(WordLabels, LongerSentenceThanTheArraysIsShownWhole) {
     LessonOnScreen lesson({Record(Field({Word("Hi")}), "嗨", "0", "1")});
     app::MainForm& m = lesson.m;
-    m.records.BasicLabel[1].SetCaption(SixTokens());  // edited after the load grew the arrays
+    m.lessonRecords.BasicLabel[1].SetCaption(SixTokens());  // edited after the load grew the arrays
     lesson.Show(1);
     EXPECT_EQ(m.presenter.SenWordCount, 6);
     EXPECT_EQ(m.presenter.BlankCount, 3);

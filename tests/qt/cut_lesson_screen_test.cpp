@@ -186,7 +186,7 @@ TEST_F(CutLessonOnScreen, TheLearnerIsToldStudiesWhatWasReadAndTheFileStays) {
     ASSERT_EQ(m.CurrentBook, kCourse);
     ASSERT_EQ(m.LessonIndex, 1);
     ASSERT_GE(m.AllSenCount, kWholeRecords);
-    for (int i = 1; i <= kWholeRecords; ++i) EXPECT_EQ(m.records.BasicLabel[i].Caption(), records[std::size_t(i - 1)]) << i;
+    for (int i = 1; i <= kWholeRecords; ++i) EXPECT_EQ(m.lessonRecords.BasicLabel[i].Caption(), records[std::size_t(i - 1)]) << i;
     m.modes.TabImage_Click(modes::ModeSen);
     m.audio.VoicePause();
     ActivateMainWindow();

@@ -59,8 +59,8 @@ std::vector<std::string> SentenceParts(app::MainForm& m) {
     std::vector<std::string> parts;
     for (int i = 1; i <= m.presenter.SenWordCount; ++i)
         if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].Caption().size() >= 2) parts.push_back(m.wordRows.SenWordLabel[i].Caption());
-    if (m.records.BasicLabel.Exists(m.CurrentSentence)) {
-        const std::string& record = m.records.BasicLabel[m.CurrentSentence].Caption();
+    if (m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) {
+        const std::string& record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
         const auto first = record.find('#');
         if (first != std::string::npos) {
             const std::string chinese = record.substr(first + 1, record.find('#', first + 1) - first - 1);

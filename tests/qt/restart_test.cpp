@@ -126,7 +126,7 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
         ASSERT_FALSE(picture.isNull()) << name;
         EXPECT_EQ(picture.size(), QSize(16, 16)) << name;
     }
-    EXPECT_EQ(fs::path(m.senChineseCheck.SenChineseCheckImage.Picture()).filename(), "check_1.jpg") << "the Chinese is shown";
+    EXPECT_EQ(fs::path(m.sentenceChineseCheck.SenChineseCheckImage.Picture()).filename(), "check_1.jpg") << "the Chinese is shown";
     EXPECT_EQ(fs::path(m.subtitleChecks.Image12.Picture()).filename(), "EnglishCheck_1.jpg");
     r.session.reset();
     r.env.reset();

@@ -76,7 +76,7 @@ TEST_F(KeyMarks, CtrlRightClickMarksTheWordAndASecondOneGivesTheFileBackByteForB
 
     CtrlRightClick(word);
     EXPECT_NE(FileText().find("^word$word$◆$$$$^ ^2^"), std::string::npos) << FileText();
-    EXPECT_EQ(m.records.BasicLabel[2].Caption().find("◆"), m.records.BasicLabel[2].Caption().find("word$word$") + 10);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption().find("◆"), m.lessonRecords.BasicLabel[2].Caption().find("word$word$") + 10);
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[word].ForeColor(), m.WordColor);
     EXPECT_EQ(m.wordRows.SenWordLabel[3].ForeColor(), m.WordColor);
 
@@ -129,8 +129,8 @@ TEST_F(KeyMarks, TheFilterShowsKeySentencesAndEditsReachTheirOwnWholeLessonRecor
     EXPECT_TRUE(m.form2.content.WordSetSen.Enabled());
     EXPECT_EQ(m.content.KeySenOnly, 0);
     ASSERT_EQ(m.AllSenCount, 5);
-    EXPECT_NE(m.records.BasicLabel[4].Caption().find("◆"), std::string::npos);
-    EXPECT_EQ(m.records.BasicLabel[3].Caption().find("◆"), std::string::npos);
+    EXPECT_NE(m.lessonRecords.BasicLabel[4].Caption().find("◆"), std::string::npos);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[3].Caption().find("◆"), std::string::npos);
 }
 
 TEST_F(KeyMarks, TheColourDialogsRecolourTheMarksAndCancelChangesNothing) {

@@ -251,9 +251,9 @@ TEST_F(MiniStrip, CtrlAndARightClickMarksTheWordAsKeyWord) {
     Enter();
     m.modes.SenSetWord = true;
     m.miniStrip.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
-    EXPECT_NE(m.records.BasicLabel[1].Caption().find("word$word$◆"), std::string::npos) << m.records.BasicLabel[1].Caption();
+    EXPECT_NE(m.lessonRecords.BasicLabel[1].Caption().find("word$word$◆"), std::string::npos) << m.lessonRecords.BasicLabel[1].Caption();
     m.miniStrip.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
-    EXPECT_EQ(m.records.BasicLabel[1].Caption().find("◆"), std::string::npos);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption().find("◆"), std::string::npos);
 }
 
 TEST_F(MiniStrip, LeavingGivesBackTheModeAndTheWindowStateItCameFrom) {

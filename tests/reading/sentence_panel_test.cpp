@@ -85,7 +85,7 @@ TEST_F(SentencePanel, TheChineseToggleShowsTheNoteOrItsPlaceholder) {
         EXPECT_TRUE(m.modesElements.SenChineseCoverLabel().Visible());
         EXPECT_FALSE(m.sentenceNote.SenNoteText.Visible());
         EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
-        m.senChineseCheck.SenChineseCheckImage.Click();
+        m.sentenceChineseCheck.SenChineseCheckImage.Click();
         EXPECT_EQ(m.presenter.SenChineseCheck, 1);
         EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "隐藏中文");
         EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());

@@ -7,9 +7,9 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 
-namespace app {
+namespace fillin {
 
-class FillInControls : public ui::ControlGroup {
+class FillInButtonControls : public ui::ControlGroup {
 public:
     using ControlGroup::ControlGroup;
 
@@ -19,4 +19,4 @@ public:
     ui::Button& Command9 = window_.Add<ui::Button>("Command9");
 };
 
-}  // namespace app
+}  // namespace fillin

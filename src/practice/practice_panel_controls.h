@@ -10,9 +10,9 @@
 #include "ui/label.h"
 #include "ui/shapes.h"
 
-namespace app {
+namespace practice {
 
-class PracticeControls : public ui::ControlGroup {
+class PracticePanelControls : public ui::ControlGroup {
 public:
     using ControlGroup::ControlGroup;
 
@@ -35,4 +35,4 @@ public:
     // clang-format on
 };
 
-}  // namespace app
+}  // namespace practice
