@@ -9,14 +9,14 @@
 #include "app/main_form.h"
 #include "base/document.h"
 #include "bench_lesson.h"
-#include "study_lesson.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
+#include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
-#include "dictation/word_dictation_controls.h"
-#include "dictation/word_dictation_row_controls.h"
-#include "modes/modes_elements.h"
+#include "study_lesson.h"
 
 namespace bench_dictation {
 
@@ -38,14 +38,14 @@ void BM_WordDictationKeystroke(benchmark::State& state) {
     m.modes.WriteReadCount = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (m.modesElements.WriteSenDoneTip().Visible()) m.dictation.WriteToRest();
+        if (m.dictationElements.WriteSenDoneTip().Visible()) m.dictation.WriteToRest();
         const int blank = m.presenter.WriteWordIndex;
         const std::string word = m.wordDictationRow.WriteWordLabel[blank].Caption();
         m.wordDictation.WriteWordText.SetText(word);
         m.wordDictation.WriteWordText.SetSelStart(int(word.size()));
         state.ResumeTiming();
         TypeKey(m.wordDictation.WriteWordText, ' ');
-        if (m.presenter.WriteWordIndex == blank && !m.modesElements.WriteSenDoneTip().Visible())
+        if (m.presenter.WriteWordIndex == blank && !m.dictationElements.WriteSenDoneTip().Visible())
             state.SkipWithError("the keystroke did not move on to the next blank");
     }
 }

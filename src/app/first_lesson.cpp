@@ -15,11 +15,12 @@
 #include "app/stored_file_bounds.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
-#include "base/stored_file.h"
 #include "base/number.h"
+#include "base/stored_file.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
 #include "content/results_count.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/spelling_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
@@ -33,7 +34,6 @@
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/face.h"
-#include "app/settings_elements.h"
 
 namespace app {
 
@@ -163,7 +163,7 @@ void StartUp::PlaceVideoPlayer() {
 
 // Step 38.
 void StartUp::SizePanels() {
-    m.settingsElements.WriteWordTickPicture().SetHeight(m.wordRows.SenWordLabel[0].Height());
+    m.dictationElements.WriteWordTickPicture().SetHeight(m.wordRows.SenWordLabel[0].Height());
     m.editing.LoadForm6();
     ui::PictureBox& chooser = m.engine.EnginePicture;
     chooser.Move(Half(m.Width()) - Half(chooser.Width()) + kEngineChooserRight * m.DpiRatio,

@@ -5,18 +5,21 @@
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "app/startup.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
-#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "reading/mini_player_menu.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
@@ -45,23 +48,23 @@ const ChinesePair kChinesePairs[] = {
     {20, [](MainForm& m) -> int& { return m.presenter.ClickChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.practice.ClickSetChinese; },
      [](MainForm& m) -> ui::Label& { return m.recallChinese.ClickWordChineseLabel; },
-     [](MainForm& m) -> ui::Label& { return m.modesElements.ClickChineseCoverLabel(); }},
+     [](MainForm& m) -> ui::Label& { return m.practiceElements.ClickChineseCoverLabel(); }},
     {21, [](MainForm& m) -> int& { return m.presenter.WordChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.dictation.SenSetChinese; },
      [](MainForm& m) -> ui::Label& { return m.wordDictationChinese.WriteWordChineseLabel; },
-     [](MainForm& m) -> ui::Label& { return m.modesElements.WriteChineseCoverLabel(); }},
+     [](MainForm& m) -> ui::Label& { return m.dictationElements.WriteChineseCoverLabel(); }},
     {58, [](MainForm& m) -> int& { return m.fillin.GetChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.fillin.GetChinese; },
-     [](MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseLabel(); },
-     [](MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseCoverLabel(); }},
+     [](MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseLabel(); },
+     [](MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseCoverLabel(); }},
     {59, [](MainForm& m) -> int& { return m.presenter.OrderChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.practice.OrderSetChinese; },
-     [](MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseLabel(); },
-     [](MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseCoverLabel(); }},
+     [](MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseLabel(); },
+     [](MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseCoverLabel(); }},
     {60, [](MainForm& m) -> int& { return m.presenter.BackChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.dictation.BackSetChinese; },
-     [](MainForm& m) -> ui::Label& { return m.modesElements.BackChineseLabel(); },
-     [](MainForm& m) -> ui::Label& { return m.modesElements.BackChineseCoverLabel(); }},
+     [](MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseLabel(); },
+     [](MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseCoverLabel(); }},
 };
 
 }  // namespace
@@ -72,7 +75,7 @@ void StartUp::RestoreDisplaySettings() {
     const bool senChinese = m.presenter.SenChineseCheck != 0;
     m.form2.sentenceStudy.SenModeChinese.SetCaption(ChineseCaption(senChinese));
     ShowPictureFile(m, m.sentenceChineseCheck.SenChineseCheckImage, senChinese ? kCheckShown : kCheckHidden);
-    ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.modesElements.SenChineseCoverLabel(), senChinese);
+    ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.readingElements.SenChineseCoverLabel(), senChinese);
     m.sentenceNote.SenNoteText.SetVisible(senChinese);
     m.sentenceNoteRow.NoneNotePicture.SetVisible(senChinese && m.sentenceNote.SenNoteText.Text().empty());
 

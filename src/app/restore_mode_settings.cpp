@@ -6,30 +6,30 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/spoken_text.h"
-#include "scores/stat_counter_controls.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "app/startup.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "audio/playback_rules.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
+#include "dictation/spelling_check_controls.h"
+#include "dictation/spelling_line_controls.h"
+#include "dictation/word_dictation_position_controls.h"
 #include "fillin/face.h"
-#include "layout/face.h"
 #include "fillin/menu_entries.h"
+#include "layout/face.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/reading_elements.h"
 #include "scores/scores.h"
+#include "scores/stat_counter_controls.h"
 #include "ui/guarded.h"
-#include "dictation/spelling_check_controls.h"
-#include "dictation/spelling_line_controls.h"
-#include "dictation/word_dictation_position_controls.h"
-#include "modes/modes_elements.h"
-#include "presenter/presenter_elements.h"
 
 namespace app {
 
@@ -63,8 +63,8 @@ void StartUp::ShowFreeSpellingLines() {
     }
     if (m.presenter.WriteChineseCheck == 0) {
         ShowPictureFile(m, m.spellingLines.ChineseCheckImage, kCheckHidden);
-        m.spellingLines.WriteSenChineseLabel.SetCaption(m.modesElements.SenChineseCoverLabel().Caption());
-        m.spellingLines.WriteSenChineseLabel.SetForeColor(m.modesElements.SenChineseCoverLabel().ForeColor());
+        m.spellingLines.WriteSenChineseLabel.SetCaption(m.readingElements.SenChineseCoverLabel().Caption());
+        m.spellingLines.WriteSenChineseLabel.SetForeColor(m.readingElements.SenChineseCoverLabel().ForeColor());
     } else {
         ShowPictureFile(m, m.spellingLines.ChineseCheckImage, kCheckShown);
         ui::Guarded([&] { m.spellingLines.WriteSenChineseLabel.SetCaption(m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()); });
@@ -78,9 +78,9 @@ void StartUp::ApplyTestMode() {
     const bool test = m.WriteTestMode == 1;
     TickBoth(menu.dictation.PenStudySet, menu.dictation.BackTestSet, test ? 1 : 0);
     if (test) {
-        if (m.ModeIndex == modes::ModeWriteWord) m.modesElements.TestProgressPicture().SetVisible(true);
+        if (m.ModeIndex == modes::ModeWriteWord) m.dictationElements.TestProgressPicture().SetVisible(true);
     } else {
-        m.modesElements.TestProgressPicture().SetVisible(false);
+        m.dictationElements.TestProgressPicture().SetVisible(false);
     }
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
@@ -88,8 +88,8 @@ void StartUp::ApplyTestMode() {
                             &menu.dictation.LookTip, &menu.dictation.LookBackResults, &menu.dictation.ghd})
         entry->SetVisible(test);
     const bool passed = test && m.presenter.DictationPassMark == "1";
-    m.presenterElements.WriteSenDonePicture().SetVisible(passed);
-    m.presenterElements.BackSenDonePicture().SetVisible(passed);
+    m.dictationElements.WriteSenDonePicture().SetVisible(passed);
+    m.dictationElements.BackSenDonePicture().SetVisible(passed);
     menu.fillin.OpenAutoCue.SetVisible(!test);
     menu.fillin.CueOption.SetVisible(!test && menu.fillin.OpenAutoCue.Caption() != "开启自动提示");
     menu.dictation.rvt.SetVisible(!test);
@@ -131,9 +131,9 @@ void StartUp::RestoreWordStudy() {
     const double d = m.DpiRatio;
     menus::Form2& menu = m.form2;
     Restore(64);
-    if (menu.dictation.WriteReadWord.Checked()) m.modesElements.WriteWordRightTip().SetTop(kWriteWordTipParked * d);
+    if (menu.dictation.WriteReadWord.Checked()) m.dictationElements.WriteWordRightTip().SetTop(kWriteWordTipParked * d);
     Restore(65);
-    m.modesElements.BackWordRightTip().SetTop((menu.dictation.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
+    m.dictationElements.BackWordRightTip().SetTop((menu.dictation.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
 
     Restore(66);
     menu.fillin.RecordModeSet.TickOnly(m.fillin.WordAutoMode ? 0 : 1);

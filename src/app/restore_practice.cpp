@@ -9,8 +9,10 @@
 #include "app/startup.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/spelling_line_controls.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_row_controls.h"
@@ -21,9 +23,7 @@
 #include "menus/page_colours.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
-#include "presenter/presenter_elements.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/page_colour.h"
 #include "ui/guarded.h"
@@ -56,18 +56,18 @@ void SetFontSize(ui::Control& c, double size) {
 void StartUp::RestorePageColour() {
     Restore(87);
     const long page = reading::PageColour(m);
-    for (ui::Control* tip : {static_cast<ui::Control*>(&m.settingsElements.WriteWordTickPicture()),
-                             static_cast<ui::Control*>(&m.presenterElements.WriteSenDonePicture()),
-                             static_cast<ui::Control*>(&m.presenterElements.BackSenDonePicture())})
+    for (ui::Control* tip : {static_cast<ui::Control*>(&m.dictationElements.WriteWordTickPicture()),
+                             static_cast<ui::Control*>(&m.dictationElements.WriteSenDonePicture()),
+                             static_cast<ui::Control*>(&m.dictationElements.BackSenDonePicture())})
         tip->SetBackColor(page);
     if (const auto scheme = menus::SchemeOfPageColour(page)) {
         m.form2.BackColorSet[scheme->item].SetChecked(true);
-        m.modesElements.WordListHeadLabel().SetBackColor(scheme->headerAtStartUp);
+        m.dictionaryElements.WordListHeadLabel().SetBackColor(scheme->headerAtStartUp);
     } else {
         // A colour of the learner's own: no scheme ticked, the header as designed.
         for (int item : {1, 0, 2}) m.form2.BackColorSet[item].SetChecked(false);
     }
-    m.settingsElements.WordListResetPicture().SetBackColor(m.modesElements.WordListHeadLabel().BackColor());
+    m.dictionaryElements.WordListResetPicture().SetBackColor(m.dictionaryElements.WordListHeadLabel().BackColor());
     m.form2.SpreadPageColour();
     menus::SetPageColour(m, page);
 }

@@ -6,12 +6,14 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/settings_elements.h"
-#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_measure_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_list_row_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_controls.h"
@@ -19,15 +21,18 @@
 #include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/presenter_elements.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "video/subtitle_window.h"
+#include "video/video_elements.h"
 
 namespace app {
 
@@ -45,16 +50,16 @@ void Measuring(ui::Label& l, std::string_view caption) {
 
 void MainForm::DesignSettingsControls() {
     // The elements of the shared arrays that the settings reach and no panel has made yet.
-    for (int k : {app::SettingsElements::kSubtitleMeasureLabel, app::SettingsElements::kVideoSenTipLabel, app::SettingsElements::kInputMeasureLabel, app::SettingsElements::kMinInputWidthLabel,
-                  app::SettingsElements::kBackInputMeasureLabel, app::SettingsElements::kMiniEnglishMeasureLabel, app::SettingsElements::kMiniChineseMeasureLabel, app::SettingsElements::kRecordCurrentWordLabel,
-                  modes::ModesElements::kRecordWordPronLabel, modes::ModesElements::kRecordWordChineseLabel, app::SettingsElements::kWordListMeasureLabel, modes::ModesElements::kSenChineseCoverLabel,
-                  modes::ModesElements::kWriteChineseCoverLabel, modes::ModesElements::kBackChineseLabel, modes::ModesElements::kBackChineseCoverLabel, modes::ModesElements::kCurrentWordChineseLabel,
-                  modes::ModesElements::kCurrentWordChineseCoverLabel, modes::ModesElements::kOrderChineseLabel, modes::ModesElements::kOrderChineseCoverLabel, modes::ModesElements::kClickChineseCoverLabel,
-                  modes::ModesElements::kRecordChineseCoverLabel, modes::ModesElements::kChineseCoverColorLabel, modes::ModesElements::kWordListHeadLabel})
+    for (int k : {video::VideoElements::kSubtitleMeasureLabel, video::VideoElements::kVideoSenTipLabel, app::SettingsElements::kInputMeasureLabel, app::SettingsElements::kMinInputWidthLabel,
+                  dictation::DictationElements::kBackInputMeasureLabel, reading::ReadingElements::kMiniEnglishMeasureLabel, reading::ReadingElements::kMiniChineseMeasureLabel, fillin::FillInElements::kRecordCurrentWordLabel,
+                  fillin::FillInElements::kRecordWordPronLabel, fillin::FillInElements::kRecordWordChineseLabel, dictionary::DictionaryElements::kWordListMeasureLabel, reading::ReadingElements::kSenChineseCoverLabel,
+                  dictation::DictationElements::kWriteChineseCoverLabel, dictation::DictationElements::kBackChineseLabel, dictation::DictationElements::kBackChineseCoverLabel, fillin::FillInElements::kCurrentWordChineseLabel,
+                  fillin::FillInElements::kCurrentWordChineseCoverLabel, practice::PracticeElements::kOrderChineseLabel, practice::PracticeElements::kOrderChineseCoverLabel, practice::PracticeElements::kClickChineseCoverLabel,
+                  fillin::FillInElements::kRecordChineseCoverLabel, modes::ModesElements::kChineseCoverColorLabel, dictionary::DictionaryElements::kWordListHeadLabel})
         Label1.LoadIfMissing(k);
-    for (int k : {app::SettingsElements::kWriteWordTickPicture, app::SettingsElements::kWordListResetPicture}) Picture7.LoadIfMissing(k);
+    for (int k : {dictation::DictationElements::kWriteWordTickPicture, dictionary::DictionaryElements::kWordListResetPicture}) Picture7.LoadIfMissing(k);
     IconImage.LoadIfMissing(app::SettingsElements::kTabMarkerIcon);
-    Text1.LoadIfMissing(content::ContentElements::kRecordCopyText);
+    Text1.LoadIfMissing(fillin::FillInElements::kRecordCopyText);
     for (int k : app::SettingsElements::kModePanelShapes) tabs.ModeShape.LoadIfMissing(k);
     for (int i = 0; i <= 3; ++i) fillInHints.CurrentWordTextLabel.LoadIfMissing(i);
 
@@ -71,25 +76,25 @@ void MainForm::DesignSettingsControls() {
         (*words)[0].SetFontSize(kTemplateSize);
 
     // Measuring labels: hidden, sized to their caption.
-    for (ui::Label* l : {&sentenceMeasures.SenChineseMeasureLabel, &settingsElements.SubtitleMeasureLabel(), &sentenceMeasures.SenEnglishMeasureLabel, &settingsElements.InputMeasureLabel(),
-                         &settingsElements.MiniEnglishMeasureLabel(), &settingsElements.MiniChineseMeasureLabel(), &settingsElements.WordListMeasureLabel()})
+    for (ui::Label* l : {&sentenceMeasures.SenChineseMeasureLabel, &videoElements.SubtitleMeasureLabel(), &sentenceMeasures.SenEnglishMeasureLabel, &settingsElements.InputMeasureLabel(),
+                         &readingElements.MiniEnglishMeasureLabel(), &readingElements.MiniChineseMeasureLabel(), &dictionaryElements.WordListMeasureLabel()})
         Measuring(*l, "点击");
     Measuring(settingsElements.MinInputWidthLabel(), "A");
     Measuring(spellingMeasure.Label4[0], "w");
-    Measuring(settingsElements.BackInputMeasureLabel(), "点击");
-    settingsElements.BackInputMeasureLabel().SetFontSize(kTemplateSize);
-    settingsElements.WordListMeasureLabel().SetFontSize(12);
+    Measuring(dictationElements.BackInputMeasureLabel(), "点击");
+    dictationElements.BackInputMeasureLabel().SetFontSize(kTemplateSize);
+    dictionaryElements.WordListMeasureLabel().SetFontSize(12);
 
     // Word-in-sentence study's stack sizes itself; its phonetic is the phonetic face.
-    for (ui::Label* l : {&settingsElements.RecordCurrentWordLabel(), &modesElements.RecordWordPronLabel(), &modesElements.RecordWordChineseLabel()}) l->SetAutoSize(true);
-    modesElements.RecordWordPronLabel().SetFont({"pron", 9.75, true});
+    for (ui::Label* l : {&fillInElements.RecordCurrentWordLabel(), &fillInElements.RecordWordPronLabel(), &fillInElements.RecordWordChineseLabel()}) l->SetAutoSize(true);
+    fillInElements.RecordWordPronLabel().SetFont({"pron", 9.75, true});
     fillInHints.CurrentWordTextLabel[2].SetFont({"pron", 9.75, true});
     hintBox.CueWordTextLabel.SetFontSize(9);
-    settingsElements.VideoSenTipLabel().SetFontSize(10.5);
-    settingsElements.VideoSenTipLabel().SetAutoSize(true);
+    videoElements.VideoSenTipLabel().SetFontSize(10.5);
+    videoElements.VideoSenTipLabel().SetAutoSize(true);
     lessonTexts.SenNumLabel[0].SetFontSize(14.25);
     sentenceNote.SenNoteText.SetFontName("新宋体");
-    for (ui::TextBox* box : {&resultsAndReverseInput.BackText, &modesElements.WriteWholeWordText(), &contentElements.RecordCopyText()}) box->SetFontSize(kTemplateSize);
+    for (ui::TextBox* box : {&resultsAndReverseInput.BackText, &dictationElements.WriteWholeWordText(), &fillInElements.RecordCopyText()}) box->SetFontSize(kTemplateSize);
 
     // The full-text fonts, as the font menu's reset gives them back.
     for (ui::Control* english : {static_cast<ui::Control*>(&fullTextWords.AllWordTextLabel[0]), static_cast<ui::Control*>(&lessonTexts.EnglishTextLabel[0]),
@@ -105,7 +110,7 @@ void MainForm::DesignSettingsControls() {
     // Colours before any scheme: blue and red covers, the word list's light header.
     presenterElements.EnglishCoverColorLabel().SetBackColor(ui::RGB(0, 0, 255));
     modesElements.ChineseCoverColorLabel().SetBackColor(ui::RGB(255, 0, 0));
-    modesElements.WordListHeadLabel().SetBackColor(ui::RGB(245, 245, 245));
+    dictionaryElements.WordListHeadLabel().SetBackColor(ui::RGB(245, 245, 245));
     fullTextView.AllWordTextPicture.SetBackColor(ui::color::White);
 }
 

@@ -9,6 +9,7 @@
 #include "app/stored_file_bounds.h"
 #include "audio/face.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
@@ -19,7 +20,6 @@
 #include "fillin/fill_in_entry_controls.h"
 #include "fonts/fonts.h"
 #include "modes/face.h"
-#include "modes/modes_elements.h"
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -83,7 +83,7 @@ void StartUp::LoadStudyAndWordData() {
 // Step 8: the answer boxes keep every behaviour but their context menu (the row boxes
 // the lesson load makes from Text2(0) too).
 void StartUp::TakeAnswerBoxMenus() {
-    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText, &m.Text1.LoadIfMissing(modes::ModesElements::kWriteWholeWordText),
+    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText, &m.Text1.LoadIfMissing(dictation::DictationElements::kWriteWholeWordText),
                              &m.lessonTexts.Text2[0], &m.spelling.WriteText})
         box->SetContextMenuSuppressed(true);
 }

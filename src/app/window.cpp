@@ -7,14 +7,14 @@
 #include "app/main_form.h"
 #include "app/settings_file.h"
 #include "app/startup_rules.h"
+#include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "base/number.h"
-#include "content/content_elements.h"
 #include "content/recording_rule.h"
+#include "fillin/fill_in_elements.h"
 #include "layout/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "platform/services.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
@@ -52,7 +52,7 @@ void MainForm::WinTimer_Timer() {
     video.SetNoteVideo();
     ui::Guarded([&] {
         const long long width = base::RoundHalfEven(Width()), height = base::RoundHalfEven(Height());
-        ui::PictureBox& popup = Picture7.LoadIfMissing(modes::ModesElements::kVoiceAdjustPicture);
+        ui::PictureBox& popup = Picture7.LoadIfMissing(audio::AudioElements::kVoiceAdjustPicture);
         const long long popupWidth = base::RoundHalfEven(popup.Width());
         const long long popupHeight = base::RoundHalfEven(popup.Height());
         popup.Move(double(base::IntDiv(width, 2) - base::IntDiv(popupWidth, 2)) + 400 * DpiRatio,
@@ -60,7 +60,7 @@ void MainForm::WinTimer_Timer() {
     });
     if (ModeIndex == modes::ModeVoice) {
         ui::Guarded([&] {
-            ui::TextBox& copy = Text1.LoadIfMissing(content::ContentElements::kRecordCopyText);
+            ui::TextBox& copy = Text1.LoadIfMissing(fillin::FillInElements::kRecordCopyText);
             copy.SetText("");
             SetFocusTo(copy);
         });

@@ -2,8 +2,8 @@
 // The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
 // the audio engines (the caption-less buttons, the voice-timing panel, the statistics page's
 // picture): their numbers and accessors, reached as `m.audioElements.Name()` or
-// `audio::AudioElements::kName`. Also reached from app, dictation, layout, reading, scores.
-// Names and indices are the program's own.
+// `audio::AudioElements::kName`. Also reached from app, dictation, layout, modes, reading,
+// scores. Names and indices are the program's own.
 #include "app/shared_arrays.h"
 
 namespace audio {
@@ -12,7 +12,8 @@ class AudioElements : public app::SharedArrays {
 public:
     explicit AudioElements(const app::SharedArrays& arrays) : SharedArrays(arrays) {}
 
-    // The faces of the caption-less closing and minimising buttons, as text.
+    // The faces of the caption-less closing and minimising buttons, as text, and the buttons
+    // (Command7), which this subsystem's pop-up buttons answer for every window.
     static constexpr const char* kCloseButtonFace = "×";
     static constexpr const char* kMinimiseButtonFace = "—";
     static constexpr int kVideoWindowCloseCommand = 1, kMiniCloseCommand = 2, kMiniMinCommand = 3,
@@ -22,16 +23,15 @@ public:
                          kEndPlusCommand = 19, kVoiceAdjustApplyCommand = 20, kVoiceAdjustSaveCommand = 21,
                          kVoiceAdjustCloseCommand = 22, kEndHereCommand = 23, kBackLessonCommand = 24,
                          kNextLessonCommand = 25, kStatCloseCommands[2] = {26, 27}, kScoreRuleCommand = 28;
-    // The voice-timing panel's labels (Label1) and its shift box (Text1).
+    // The voice-timing panel: its picture, its labels and batch link (Label1), its shift box (Text1).
+    static constexpr int kVoiceAdjustPicture = 20;  // Picture7
     static constexpr int kEndPointLabel = 123, kStartPointLabel = 124, kVoiceAdjustTitleLabel = 125,
-                         kBatchRowLabel = 232, kBatchUnitLabel = 233;
+                         kBatchRowLabel = 232, kBatchUnitLabel = 233, kVoiceAdjustBatchLink = 234;
     static constexpr int kBatchShiftText = 7;
+    ui::PictureBox& VoiceAdjustPicture() const { return Picture7[kVoiceAdjustPicture]; }
     ui::Label& StartPointLabel() const { return Label1[kStartPointLabel]; }
     ui::Label& EndPointLabel() const { return Label1[kEndPointLabel]; }
     ui::TextBox& BatchShiftText() const { return Text1[kBatchShiftText]; }
-    // The statistics page, whose buttons are among them (Picture7).
-    static constexpr int kStatPicture = 46;
-    ui::PictureBox& StatPicture() const { return Picture7[kStatPicture]; }
 };
 
 }  // namespace audio

@@ -8,7 +8,6 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"
-#include "app/settings_elements.h"
 #include "audio/audio.h"
 #include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
@@ -22,6 +21,7 @@
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/menu_entries.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -33,6 +33,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
+#include "scores/scores_elements.h"
 #include "ui/guarded.h"
 #include "video/floating_video_controls.h"
 #include "video/subtitle_window.h"
@@ -76,7 +77,7 @@ bool LessonPlaying(const Audio& audio) {
 
 void Inside::BuildPopupButtons() {
     for (const PanelCaption& c : kPanelButtons) m.popupButtons.Command12.LoadIfMissing(c.element).SetCaption(c.text);
-    for (int p : {content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, audio::AudioElements::kStatPicture}) m.Picture7.LoadIfMissing(p);
+    for (int p : {content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, scores::ScoresElements::kStatPicture}) m.Picture7.LoadIfMissing(p);
     auto place = [this](int element, ui::Control& panel) { m.popupButtons.Command12[element].SetContainer(&panel); };
     place(audio::AudioElements::kVideoWindowCloseCommand, m.floatingVideo.Picture13);
     place(audio::AudioElements::kMiniCloseCommand, m.tabs.MiniModePicture);
@@ -85,7 +86,7 @@ void Inside::BuildPopupButtons() {
     place(audio::AudioElements::kNoteCloseCommand, m.contentElements.NotePicture());
     place(audio::AudioElements::kBackLessonCommand, m.tabs.AllWordModePicture);
     place(audio::AudioElements::kNextLessonCommand, m.tabs.AllWordModePicture);
-    for (int e : {audio::AudioElements::kStatCloseCommands[0], audio::AudioElements::kStatCloseCommands[1], audio::AudioElements::kScoreRuleCommand}) place(e, m.audioElements.StatPicture());
+    for (int e : {audio::AudioElements::kStatCloseCommands[0], audio::AudioElements::kStatCloseCommands[1], audio::AudioElements::kScoreRuleCommand}) place(e, m.scoresElements.StatPicture());
     DesignNoteImportTip();
     // The note pop-up's title, left of its close button above the note box.
     ui::Font bold;
@@ -145,7 +146,7 @@ void Inside::Command12_Click(int element) {
         case audio::AudioElements::kNextLessonCommand: m.content.IntoNextLesson(); break;
         case audio::AudioElements::kStatCloseCommands[0]:
         case audio::AudioElements::kStatCloseCommands[1]:
-            m.audioElements.StatPicture().SetVisible(false);
+            m.scoresElements.StatPicture().SetVisible(false);
             m.loaderTimers.StudyClockTimer().SetEnabled(true);
             // Opening paused the playback: the reading clock runs again only for a sound.
             m.loaderTimers.SpokenClockTimer().SetEnabled(LessonPlaying(*this));
@@ -195,7 +196,7 @@ void Inside::Label1_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
         case audio::AudioElements::kStartPointLabel: TakePlayerPositionInto(m.voiceTimingBoxes.StartTimeText); break;
         case audio::AudioElements::kEndPointLabel: TakePlayerPositionInto(m.voiceTimingBoxes.EndTimeText); break;
-        case app::SettingsElements::kRecordCurrentWordLabel: RecordCurrentWordPress(button, x, y); break;
+        case fillin::FillInElements::kRecordCurrentWordLabel: RecordCurrentWordPress(button, x, y); break;
         default: break;
     }
 }
@@ -212,12 +213,12 @@ void Inside::RecordCurrentWordPress(int button, double x, double y) {
     menu.fillin.ToRecordMode.SetVisible(false);
     if (button == kLeftButton) {
         dictionary::HideWordPanel(m);
-        const std::string& caption = m.settingsElements.RecordCurrentWordLabel().Caption();
+        const std::string& caption = m.fillInElements.RecordCurrentWordLabel().Caption();
         const bool phrase = caption.find_first_of("- ") != std::string::npos;
         menu.dictionary.CutListWord.SetVisible(phrase);
         menu.dictionary.LookWordFind.SetVisible(phrase);
-        ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet, 0, m.settingsElements.RecordCurrentWordLabel().Left() + x,
-                                      m.settingsElements.RecordCurrentWordLabel().Top() + y); });
+        ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet, 0, m.fillInElements.RecordCurrentWordLabel().Left() + x,
+                                      m.fillInElements.RecordCurrentWordLabel().Top() + y); });
     } else if (button == kRightButton) {
         m.dictionary.CurrentWord = m.content.TokenWord;
         m.dictionary.FindCurrentWord();

@@ -13,9 +13,9 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "modes/face.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "scores/scores_elements.h"
 #include "ui/guarded.h"
 
 namespace audio {
@@ -60,7 +60,7 @@ constexpr long kLinkColour = ui::RGB(0, 0, 255);
 }  // namespace
 
 void Inside::BuildVoiceAdjustPanel() {
-    ui::PictureBox& panel = m.Picture7.LoadIfMissing(modes::ModesElements::kVoiceAdjustPicture);
+    ui::PictureBox& panel = m.Picture7.LoadIfMissing(audio::AudioElements::kVoiceAdjustPicture);
     panel.SetVisible(false);
     panel.SetWidth(kPanelWidth);
     panel.SetHeight(kPanelHeight);
@@ -77,7 +77,7 @@ void Inside::BuildVoiceAdjustPanel() {
         button.SetCaption(b.caption);
     }
     for (const Placed& l : kLabels) app::PlaceCaption(m.Label1.LoadIfMissing(l.element), panel, l.left, l.top, l.caption);
-    ui::Label& link = m.Label1.LoadIfMissing(modes::ModesElements::kVoiceAdjustBatchLink);
+    ui::Label& link = m.Label1.LoadIfMissing(audio::AudioElements::kVoiceAdjustBatchLink);
     app::PlaceIn(link, panel, kSecondActionLeft, kEndRow + kCaptionDrop);
     link.SetAutoSize(true);
     link.SetBackStyle(ui::Transparent);
@@ -164,7 +164,7 @@ void Inside::VoiceTimingCommand(int element) {
             end.SetText(base::NumText(PlayerSeconds()));
             WriteSenTimes();
             break;
-        case audio::AudioElements::kVoiceAdjustCloseCommand: m.modesElements.VoiceAdjustPicture().SetVisible(false); break;
+        case audio::AudioElements::kVoiceAdjustCloseCommand: m.audioElements.VoiceAdjustPicture().SetVisible(false); break;
         case audio::AudioElements::kVoiceAdjustBatchCommand: VoiceAdjustBatch(); break;
         default: break;
     }

@@ -10,6 +10,7 @@
 #include "content/note_popup_controls.h"
 #include "dictation/spelling_row_controls.h"
 #include "dictation/word_dictation_button_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_index_controls.h"
 #include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
@@ -51,12 +52,12 @@ void Inside::TryFocus(ui::Control& control) {
 
 void Inside::BindHandlers() {
     m.Label1.LoadIfMissing(content::ContentElements::kNextLessonTipLabel);
-    for (int i : {content::ContentElements::kCurrentWordWaitPicture, content::ContentElements::kNextLessonTip,
+    for (int i : {fillin::FillInElements::kCurrentWordWaitPicture, content::ContentElements::kNextLessonTip,
                   content::ContentElements::kAllRightClickTip, content::ContentElements::kBackToFirstTip}) {
         m.Picture7.LoadIfMissing(i);
     }
     for (int i : {content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip}) m.Picture7.LoadIfMissing(i);
-    m.Text1.LoadIfMissing(content::ContentElements::kRecordCopyText);
+    m.Text1.LoadIfMissing(fillin::FillInElements::kRecordCopyText);
     for (int i = 1; i <= 2; ++i) m.wordDictationButtons.WriteCommand.LoadIfMissing(i);
     m.spellingRow.WriteModeCommand.LoadIfMissing(3);
     for (int i = 1; i <= 2; ++i) m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(i);

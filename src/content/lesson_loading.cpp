@@ -16,6 +16,7 @@
 #include "content/lesson_title.h"
 #include "content/recording_rule.h"
 #include "content/results_count.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/test_progress_controls.h"
 #include "editing/editing.h"
 #include "layout/face.h"
@@ -237,9 +238,9 @@ void Inside::SetSentenceButtons() {
 }
 
 void Inside::ShowTestProgress() {
-    m.contentElements.WriteProgressLabel().SetCaption(m.course.WriteCountLabel.Caption() + " / " + m.course.SenCountLabel.Caption());
+    m.dictationElements.WriteProgressLabel().SetCaption(m.course.WriteCountLabel.Caption() + " / " + m.course.SenCountLabel.Caption());
     m.layout.SetProgressPos();
-    m.contentElements.ResultsIcon().SetLeft(m.testProgress.ProgressPicture.Left() + m.testProgress.ProgressPicture.Width() + 120 * m.DpiRatio);
+    m.dictationElements.ResultsIcon().SetLeft(m.testProgress.ProgressPicture.Left() + m.testProgress.ProgressPicture.Width() + 120 * m.DpiRatio);
     const double sentences = base::Val(m.course.SenCountLabel.Caption());
     const double passed = base::Val(m.course.WriteCountLabel.Caption());
     // An empty lesson has nothing passed: its bar shows empty.

@@ -13,6 +13,7 @@
 #include "dictation/spelling_row_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_index_controls.h"
 #include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
@@ -54,10 +55,10 @@ bool Inside::OpenSteppedLesson() {
     if (!OpenNodeLesson(LessonEntry::LessonStep)) return false;
     if (m.ModeIndex == modes::ModeVoice || m.ModeIndex == modes::ModeCurrentWord) {
         if (m.fillInIndex.CurrentWordIndex.Caption() == "0" && base::Val(m.course.WordCountLabel.Caption()) > 0) {
-            m.contentElements.CurrentWordWaitPicture().SetVisible(true);
+            m.fillInElements.CurrentWordWaitPicture().SetVisible(true);
             m.fillin.NextKeyWord();
         }
-        m.contentElements.CurrentWordWaitPicture().SetVisible(false);
+        m.fillInElements.CurrentWordWaitPicture().SetVisible(false);
     }
     if (m.ModeIndex == modes::ModeWrite) {
         TryFocus(m.spelling.WriteModePicture);
@@ -86,9 +87,9 @@ bool Inside::OpenNodeLesson(LessonEntry entry) {
     auto coverWordFillIn = [&] {
         return entry == LessonEntry::LessonStep && m.ModeIndex == modes::ModeCurrentWord;
     };
-    if (coverWordFillIn()) m.contentElements.CurrentWordWaitPicture().SetVisible(true);
+    if (coverWordFillIn()) m.fillInElements.CurrentWordWaitPicture().SetVisible(true);
     const bool opened = OpenLessonAt(1);
-    if (coverWordFillIn()) m.contentElements.CurrentWordWaitPicture().SetVisible(false);
+    if (coverWordFillIn()) m.fillInElements.CurrentWordWaitPicture().SetVisible(false);
     m.loaderTimers.SetFocusTimer.Restart();
     return opened;
 }

@@ -11,7 +11,6 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
-#include "content/content_elements.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
 #include "content/recording_rule.h"
@@ -19,6 +18,7 @@
 #include "dictionary/face.h"
 #include "editing/menu_entries.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -120,8 +120,8 @@ void Inside::RefreshAfterLoading(bool lessonOpened) {
     m.dictionary.LoadWordList();
     m.practice.ListMode();
     if (m.ModeIndex == modes::ModeVoice) {
-        m.contentElements.RecordCopyText().SetText("");
-        TryFocus(m.contentElements.RecordCopyText());
+        m.fillInElements.RecordCopyText().SetText("");
+        TryFocus(m.fillInElements.RecordCopyText());
         m.audio.CloseTimer();
         m.NoteReadSen = false;
         m.audio.VoicePause();

@@ -22,6 +22,7 @@
 #include "dictation/word_dictation_button_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/key_word_button_controls.h"
@@ -29,7 +30,6 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/sentence_step_controls.h"
@@ -165,9 +165,9 @@ void Inside::WriteCommand_MouseMove(int index) {
 }
 
 void Inside::WriteCommand_MouseUp(int index, int button) {
-    if (m.modesElements.WriteWholeWordText().Visible()) ReturnWrite();
-    m.modesElements.CueAutoFillTip().SetVisible(false);
-    m.modesElements.PhraseCueTip().SetVisible(false);
+    if (m.dictationElements.WriteWholeWordText().Visible()) ReturnWrite();
+    m.fillInElements.CueAutoFillTip().SetVisible(false);
+    m.fillInElements.PhraseCueTip().SetVisible(false);
     m.presenter.HoldRepeat = false;
     switch (index) {
         case 0: m.reading.SenBegainCommand_Click(); break;

@@ -28,10 +28,10 @@
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/word_study_copy_controls.h"
 #include "menus/form2.h"
 #include "modes/modes_elements.h"
-#include "presenter/presenter_elements.h"
 
 namespace dictation {
 
@@ -61,22 +61,22 @@ Inside::Inside(app::MainForm& form) : m(form) {
 
 void Inside::LoadOwnElements() {
     for (int k : {dictation::DictationElements::kWriteWordRightTipText, dictation::DictationElements::kWriteWrongTipText, dictation::DictationElements::kWriteWordClickTipText, dictation::DictationElements::kWriteCueOrderTipText,
-                  dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kBackSenDoneText, content::ContentElements::kWriteProgressLabel, app::SettingsElements::kInputMeasureLabel,
-                  app::SettingsElements::kMinInputWidthLabel, modes::ModesElements::kWriteChineseCoverLabel})
+                  dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kBackSenDoneText, dictation::DictationElements::kWriteProgressLabel, app::SettingsElements::kInputMeasureLabel,
+                  app::SettingsElements::kMinInputWidthLabel, dictation::DictationElements::kWriteChineseCoverLabel})
         m.Label1.LoadIfMissing(k);
-    for (int k : {modes::ModesElements::kWriteSenDoneTip, modes::ModesElements::kBackSenDoneTip, dictation::DictationElements::kWriteCueOrderTip, dictation::DictationElements::kWriteWordClickTip, dictation::DictationElements::kWriteWrongTip,
-                  modes::ModesElements::kWriteWordRightTip, app::SettingsElements::kWriteWordTickPicture, modes::ModesElements::kCueAutoFillTip, modes::ModesElements::kPhraseCueTip,
-                  presenter::PresenterElements::kWriteSenDonePicture, presenter::PresenterElements::kBackSenDonePicture, content::ContentElements::kBackToFirstTip})
+    for (int k : {dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kBackSenDoneTip, dictation::DictationElements::kWriteCueOrderTip, dictation::DictationElements::kWriteWordClickTip, dictation::DictationElements::kWriteWrongTip,
+                  dictation::DictationElements::kWriteWordRightTip, dictation::DictationElements::kWriteWordTickPicture, fillin::FillInElements::kCueAutoFillTip, fillin::FillInElements::kPhraseCueTip,
+                  dictation::DictationElements::kWriteSenDonePicture, dictation::DictationElements::kBackSenDonePicture, content::ContentElements::kBackToFirstTip})
         m.Picture7.LoadIfMissing(k);
-    for (int k : {dictation::DictationElements::kWriteSenDoneBorder, dictation::DictationElements::kWriteWordRightBorder, dictation::DictationElements::kCueBoxBorder}) m.tabs.ModeShape.LoadIfMissing(k);
-    for (int k : {dictation::DictationElements::kWriteWordTickIcon, content::ContentElements::kResultsIcon, dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon})
+    for (int k : {dictation::DictationElements::kWriteSenDoneBorder, dictation::DictationElements::kWriteWordRightBorder, fillin::FillInElements::kCueBoxBorder}) m.tabs.ModeShape.LoadIfMissing(k);
+    for (int k : {dictation::DictationElements::kWriteWordTickIcon, dictation::DictationElements::kResultsIcon, dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon})
         m.IconImage.LoadIfMissing(k);
-    m.Text1.LoadIfMissing(modes::ModesElements::kWriteWholeWordText);
+    m.Text1.LoadIfMissing(dictation::DictationElements::kWriteWholeWordText);
     for (int i = 0; i <= 9; ++i) m.wordDictationButtons.WriteCommand.LoadIfMissing(i);
-    for (int k : {dictation::DictationElements::kBackInputTipLabel, dictation::DictationElements::kBackTipLabel, dictation::DictationElements::kBackWordRightLabel, app::SettingsElements::kBackInputMeasureLabel,
-                  modes::ModesElements::kMoreHelpLabels[2], modes::ModesElements::kBackChineseLabel, modes::ModesElements::kBackChineseCoverLabel})
+    for (int k : {dictation::DictationElements::kBackInputTipLabel, dictation::DictationElements::kBackTipLabel, dictation::DictationElements::kBackWordRightLabel, dictation::DictationElements::kBackInputMeasureLabel,
+                  modes::ModesElements::kMoreHelpLabels[2], dictation::DictationElements::kBackChineseLabel, dictation::DictationElements::kBackChineseCoverLabel})
         m.Label1.LoadIfMissing(k);
-    for (int k : {modes::ModesElements::kBackInputPicture, dictation::DictationElements::kBackInputLine, modes::ModesElements::kBackWordRightTip, modes::ModesElements::kBackTargetMarker})
+    for (int k : {dictation::DictationElements::kBackInputPicture, dictation::DictationElements::kBackInputLine, dictation::DictationElements::kBackWordRightTip, dictation::DictationElements::kBackTargetMarker})
         m.Picture7.LoadIfMissing(k);
     for (int k : {dictation::DictationElements::kBackWordRightBorder, dictation::DictationElements::kBackSenDoneBorder}) m.tabs.ModeShape.LoadIfMissing(k);
     m.IconImage.LoadIfMissing(dictation::DictationElements::kBackClearIcon);
@@ -88,7 +88,7 @@ void Inside::LoadOwnElements() {
                   dictation::DictationElements::kDoneSentencesCaption, dictation::DictationElements::kDoneLessonsCaption, dictation::DictationElements::kUndoneLessonsCaption})
         m.Label1.LoadIfMissing(k);
     for (int k : {dictation::DictationElements::kPenSenRightText, dictation::DictationElements::kPenKeyLine, 3, 4, 5, 6}) m.Label1.LoadIfMissing(k);
-    m.Picture7.LoadIfMissing(modes::ModesElements::kPenSenRightTip);
+    m.Picture7.LoadIfMissing(dictation::DictationElements::kPenSenRightTip);
     m.tabs.ModeShape.LoadIfMissing(dictation::DictationElements::kPenSenRightBorder);
     m.dictationElements.PenSenRightText().SetAutoSize(true);
     m.Label1[dictation::DictationElements::kPenKeyLine].SetCaption("F9复读，F10英文提示，F11中文提示，回车检查");
@@ -99,7 +99,7 @@ void Inside::LoadOwnElements() {
         m.Label1[k].SetBackStyle(ui::Transparent);
         if (m.Label1[k].Caption().empty()) m.Label1[k].SetCaption(kPenCaptions[k - 3]);
     }
-    for (ui::Label* text : {&m.dictationElements.BackWordRightLabel(), &m.dictationElements.BackTipLabel(), &m.settingsElements.BackInputMeasureLabel(), &m.dictationElements.BackInputTipLabel()})
+    for (ui::Label* text : {&m.dictationElements.BackWordRightLabel(), &m.dictationElements.BackTipLabel(), &m.dictationElements.BackInputMeasureLabel(), &m.dictationElements.BackInputTipLabel()})
         text->SetAutoSize(true);
     // The prompt stands on the input area's page colour.
     m.dictationElements.BackInputTipLabel().SetBackStyle(ui::Transparent);
@@ -117,33 +117,33 @@ void Inside::LoadOwnElements() {
 void Inside::PlaceOwnControls() {
     ui::PictureBox& words = m.modePanels.WriteWordModePicture;
     for (int i = 0; i <= 9; ++i) PutInto(m.wordDictationButtons.WriteCommand[i], words, i == 2 || (i >= 3 && i <= 8 && i != 4));
-    for (ui::Control* c : Controls{&m.dictationBar.WriteSetLabel, &m.modesElements.WriteWholeWordText()}) PutInto(*c, words, false);
-    for (int k : {modes::ModesElements::kWriteSenDoneTip, dictation::DictationElements::kWriteCueOrderTip, dictation::DictationElements::kWriteWordClickTip, dictation::DictationElements::kWriteWrongTip,
-                  presenter::PresenterElements::kWriteSenDonePicture, app::SettingsElements::kWriteWordTickPicture, modes::ModesElements::kWriteWordRightTip})
+    for (ui::Control* c : Controls{&m.dictationBar.WriteSetLabel, &m.dictationElements.WriteWholeWordText()}) PutInto(*c, words, false);
+    for (int k : {dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kWriteCueOrderTip, dictation::DictationElements::kWriteWordClickTip, dictation::DictationElements::kWriteWrongTip,
+                  dictation::DictationElements::kWriteSenDonePicture, dictation::DictationElements::kWriteWordTickPicture, dictation::DictationElements::kWriteWordRightTip})
         PutInto(m.Picture7[k], words, false);
-    const std::pair<int, int> tipTexts[] = {{dictation::DictationElements::kWriteSenDoneText, modes::ModesElements::kWriteSenDoneTip},
-                                            {dictation::DictationElements::kWriteWordRightTipText, modes::ModesElements::kWriteWordRightTip},
+    const std::pair<int, int> tipTexts[] = {{dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kWriteSenDoneTip},
+                                            {dictation::DictationElements::kWriteWordRightTipText, dictation::DictationElements::kWriteWordRightTip},
                                             {dictation::DictationElements::kWriteWrongTipText, dictation::DictationElements::kWriteWrongTip},
                                             {dictation::DictationElements::kWriteWordClickTipText, dictation::DictationElements::kWriteWordClickTip},
                                             {dictation::DictationElements::kWriteCueOrderTipText, dictation::DictationElements::kWriteCueOrderTip},
-                                            {dictation::DictationElements::kBackSenDoneText, modes::ModesElements::kBackSenDoneTip},
-                                            {dictation::DictationElements::kBackWordRightLabel, modes::ModesElements::kBackWordRightTip},
-                                            {dictation::DictationElements::kPenSenRightText, modes::ModesElements::kPenSenRightTip}};
+                                            {dictation::DictationElements::kBackSenDoneText, dictation::DictationElements::kBackSenDoneTip},
+                                            {dictation::DictationElements::kBackWordRightLabel, dictation::DictationElements::kBackWordRightTip},
+                                            {dictation::DictationElements::kPenSenRightText, dictation::DictationElements::kPenSenRightTip}};
     for (auto [text, tip] : tipTexts) {
         PutInto(m.Label1[text], m.Picture7[tip], true);
         // Inset from the tip's edges, where its border runs.
         m.Label1[text].SetLeft(kTipTextInset);
         m.Label1[text].SetTop(kTipTextInset);
     }
-    PutInto(m.dictationElements.WriteWordTickIcon(), m.settingsElements.WriteWordTickPicture(), true);
+    PutInto(m.dictationElements.WriteWordTickIcon(), m.dictationElements.WriteWordTickPicture(), true);
 
     ui::PictureBox& back = m.modePanels.BackModePicture;
     for (int i = 0; i <= 6; ++i) PutInto(m.reverseRow.BackModeCommand[i], back, i >= 2 && i <= 5);
-    for (int k : {modes::ModesElements::kBackInputPicture, modes::ModesElements::kBackWordRightTip, modes::ModesElements::kBackTargetMarker, presenter::PresenterElements::kBackSenDonePicture})
-        PutInto(m.Picture7[k], back, k == modes::ModesElements::kBackInputPicture);
+    for (int k : {dictation::DictationElements::kBackInputPicture, dictation::DictationElements::kBackWordRightTip, dictation::DictationElements::kBackTargetMarker, dictation::DictationElements::kBackSenDonePicture})
+        PutInto(m.Picture7[k], back, k == dictation::DictationElements::kBackInputPicture);
     // The sentence-complete banner stands over the prompt and the box, inside their area
     // (reverse_input_area.cpp); the prompt has its row in the window's design.
-    PutInto(m.modesElements.BackSenDoneTip(), m.modesElements.BackInputPicture(), false);
+    PutInto(m.dictationElements.BackSenDoneTip(), m.dictationElements.BackInputPicture(), false);
     PutInto(m.dictationElements.BackTipLabel(), back, true);
 
     ui::PictureBox& pen = m.spelling.WriteModePicture;
@@ -152,7 +152,7 @@ void Inside::PlaceOwnControls() {
                            &m.spellingCheck.EnglishCheckImage, &m.spellingLines.ChineseCheckImage, &m.dictationBar.CueEnglishCommand, &m.dictationBar.CueChineseCommand,
                            &m.spellingSteps.WriteSenBackCommand, &m.spellingSteps.WriteSenNextCommand})
         PutInto(*c, pen, true);
-    PutInto(m.modesElements.PenSenRightTip(), pen, false);
+    PutInto(m.dictationElements.PenSenRightTip(), pen, false);
     for (int k : {3, 4, 5, 6, dictation::DictationElements::kPenKeyLine}) PutInto(m.Label1[k], pen, true);
 
 }
@@ -185,7 +185,7 @@ void Inside::BindHandlers() {
     m.dictationElements.WriteWordTickIcon().MouseUp = [this](int, int, double, double) {
         m.wordDictation.WriteWordText.SetText("");
         WordRightCount = 0;
-        m.settingsElements.WriteWordTickPicture().SetVisible(false);
+        m.dictationElements.WriteWordTickPicture().SetVisible(false);
     };
 
     m.resultsAndReverseInput.BackText.Change = [this] { BackText_Change(); };
@@ -201,9 +201,9 @@ void Inside::BindHandlers() {
     m.reverseRow.BackModeCommand.MouseUp = [this](int i, int button, int, double, double) { BackModeCommand_MouseUp(i, button); };
     // The clear icon at the box's end: a solved word is typed again, still covered.
     m.dictationElements.BackClearIcon().MouseUp = [this](int, int, double, double) {
-        if (!m.modesElements.BackWordRightTip().Visible()) return;
+        if (!m.dictationElements.BackWordRightTip().Visible()) return;
         m.resultsAndReverseInput.BackText.SetText("");
-        m.modesElements.BackTargetMarker().SetVisible(false);
+        m.dictationElements.BackTargetMarker().SetVisible(false);
     };
 
     m.spelling.WriteText.KeyPress = [this](int& key) { WriteText_KeyPress(key); };
@@ -245,7 +245,7 @@ void Inside::BindHandlers() {
     m.resultsPage.ResultsSetCommand.Click = [this](int i) { ResultsSetCommand_Click(i); };
     m.resultsAndReverseInput.ResultsPicture.MouseDown = [this](int, int, double x, double y) { ResultsPicture_MouseDown(x, y); };
     m.resultsAndReverseInput.ResultsPicture.MouseMove = [this](int button, int, double x, double y) { ResultsPicture_MouseMove(button, x, y); };
-    m.contentElements.ResultsIcon().MouseUp = [this](int, int, double, double) { ShowResults(); };
+    m.dictationElements.ResultsIcon().MouseUp = [this](int, int, double, double) { ShowResults(); };
     for (int k : {dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon}) {
         m.IconImage[k].MouseUp = [this](int, int, double, double) {
             m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, "提示");

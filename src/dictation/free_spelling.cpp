@@ -22,9 +22,11 @@
 #include "dictation/spelling_line_controls.h"
 #include "dictation/spelling_rules.h"
 #include "dictation/spelling_step_controls.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
 #include "fillin/key_word_button_controls.h"
@@ -32,10 +34,9 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
-#include "presenter/presenter_elements.h"
 #include "reading/face.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_text.h"
 #include "reading/sentence_start_controls.h"
 #include "reading/sentence_step_controls.h"
@@ -97,10 +98,10 @@ void Inside::WriteText_KeyPress(int& keyAscii) {
     if (m.spellingLines.WriteSenEnglishLabel.Caption() == english && m.presenter.WriteEnglishCheck == 0) SetWriteSenEnglishLabel();
     const bool enter = keyAscii == ui::key::Return;
     if (!enter) m.audio.PlayUiSound(kTypeSound);
-    if (m.modesElements.PenSenRightTip().Visible()) {
+    if (m.dictationElements.PenSenRightTip().Visible()) {
         if (!enter) return;
         keyAscii = 0;
-        m.modesElements.PenSenRightTip().SetVisible(false);
+        m.dictationElements.PenSenRightTip().SetVisible(false);
         if (m.spellingSteps.WriteSenNextCommand.Enabled()) WriteSenNextCommand_Click();
         else m.reading.SenBegainCommand_Click();
         return;
@@ -129,7 +130,7 @@ void Inside::CheckFreeSpelling() {
                         ? std::string("句子拼写正确，请继续按回车键进入下一句，或按F12键重做当前句子")
                         : "句子拼写正确，当前句为最后一句，请继续按回车键" + m.content.SenEndAction + "，或按F12键重做当前句子");
     const double r = m.DpiRatio;
-    ui::PictureBox& banner = m.modesElements.PenSenRightTip();
+    ui::PictureBox& banner = m.dictationElements.PenSenRightTip();
     banner.SetWidth(text.Width() + kBannerPadding * r);
     ui::Guarded([&] { m.tabs.PenSenRightBorder().SetWidth(banner.Width()); });
     banner.SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + kBannerGap * r);
@@ -174,8 +175,8 @@ void Inside::WriteChineseCue() {
 }
 
 void Inside::CoverFreeSpellingChinese() {
-    m.spellingLines.WriteSenChineseLabel.SetCaption(m.modesElements.SenChineseCoverLabel().Caption());
-    m.spellingLines.WriteSenChineseLabel.SetForeColor(m.modesElements.SenChineseCoverLabel().ForeColor());
+    m.spellingLines.WriteSenChineseLabel.SetCaption(m.readingElements.SenChineseCoverLabel().Caption());
+    m.spellingLines.WriteSenChineseLabel.SetForeColor(m.readingElements.SenChineseCoverLabel().ForeColor());
 }
 
 void Inside::WriteSenChineseLabel_Click() {
@@ -291,7 +292,7 @@ void Inside::WriteModeCommand_Click(int index) {
         case 0: m.reading.SenPlayCommand_Click(); break;
         case 1:
             m.spelling.WriteText.SetText("");
-            m.modesElements.PenSenRightTip().SetVisible(false);
+            m.dictationElements.PenSenRightTip().SetVisible(false);
             break;
         case 2: m.fillin.SetFristCue(); break;
         case 3:
@@ -330,27 +331,27 @@ void Inside::WriteModeCommand_MouseUp(int index) {
 void Inside::Picture7_Click(int index) {
     using M = app::MainControls;
     switch (index) {
-        case presenter::PresenterElements::kWriteSenDonePicture:
-        case presenter::PresenterElements::kBackSenDonePicture:
+        case dictation::DictationElements::kWriteSenDonePicture:
+        case dictation::DictationElements::kBackSenDonePicture:
             m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, "提示");
             ShowResults();
             break;
-        case modes::ModesElements::kBackInputPicture:
+        case dictation::DictationElements::kBackInputPicture:
             m.hintBoxFrame.WordCuePicture.SetVisible(false);
-            m.modesElements.CueAutoFillTip().SetVisible(false);
-            m.modesElements.PhraseCueTip().SetVisible(false);
-            if (!dictionary::WordPanelShown(m) && m.modesElements.BackSenDoneTip().Visible()) m.modes.GoOn();
+            m.fillInElements.CueAutoFillTip().SetVisible(false);
+            m.fillInElements.PhraseCueTip().SetVisible(false);
+            if (!dictionary::WordPanelShown(m) && m.dictationElements.BackSenDoneTip().Visible()) m.modes.GoOn();
             dictionary::HideWordPanel(m);
             m.modes.SetModeFocus();
             break;
-        case modes::ModesElements::kSenTipPicture: dictionary::HideWordPanel(m); break;
+        case dictionary::DictionaryElements::kSenTipPicture: dictionary::HideWordPanel(m); break;
         default: break;
     }
 }
 
 void Inside::RecordCopyPicture_Click() {
     m.modes.SetModeFocus();
-    if (m.modesElements.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && m.form2.fillin.WordLate.Checked()) {
+    if (m.fillInElements.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && m.form2.fillin.WordLate.Checked()) {
         if (m.keyWordButtons.Command1.Enabled()) m.fillin.NextKeyWord();
         else if (m.keyWordButtons.Command6.Enabled()) m.fillin.LastWordNext();
     }

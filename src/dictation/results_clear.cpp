@@ -12,14 +12,15 @@
 #include "app/main_form.h"
 #include "app/stored_file_bounds.h"
 #include "base/document.h"
-#include "base/stored_file.h"
 #include "base/number.h"
+#include "base/stored_file.h"
 #include "base/write_failure.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/lesson_title.h"
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/results_file.h"
 #include "dictation/results_rules.h"
@@ -28,7 +29,6 @@
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
 #include "ui/guarded.h"
-#include "presenter/presenter_elements.h"
 
 namespace dictation {
 namespace {
@@ -85,8 +85,8 @@ bool Inside::RefuseClearWhileFiltered() {
 
 void Inside::FinishClear() {
     m.content.ShowTestProgress();
-    m.presenterElements.WriteSenDonePicture().SetVisible(false);
-    m.presenterElements.BackSenDonePicture().SetVisible(false);
+    m.dictationElements.WriteSenDonePicture().SetVisible(false);
+    m.dictationElements.BackSenDonePicture().SetVisible(false);
     m.resultsAndReverseInput.ResultsPicture.SetVisible(false);
     if (m.ModeIndex == modes::ModeWriteWord) FocusTypingBox();
 }

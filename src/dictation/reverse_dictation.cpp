@@ -65,7 +65,7 @@ bool Inside::HasBackTarget() const {
 void Inside::PlaceMarkerUnder(int index, double gap) {
     if (!m.reverseDictationRow.BackLabel.Exists(index)) return;
     const ui::Label& word = m.reverseDictationRow.BackLabel[index];
-    ui::PictureBox& marker = m.modesElements.BackTargetMarker();
+    ui::PictureBox& marker = m.dictationElements.BackTargetMarker();
     marker.SetLeft(word.Left() + word.Width() / 2 - kMarkerHalf * m.DpiRatio);
     marker.SetTop(word.Top() + word.Height() + gap);
 }
@@ -86,7 +86,7 @@ void Inside::BackText_Change() {
     ui::TextBox& box = m.resultsAndReverseInput.BackText;
     if (!box.Text().empty() && FoldTyped(base::Left(box.Text(), 1)) == " ") {
         box.SetText("");
-        m.modesElements.BackTargetMarker().SetVisible(false);
+        m.dictationElements.BackTargetMarker().SetVisible(false);
     }
     const std::string target = HasBackTarget() ? m.reverseDictationRow.BackLabel[BackWordIndex].Caption() : std::string();
     if (HasBackTarget() && base::Len(box.Text()) >= base::Len(target) + 1 && EndsWithTerminator(box.Text())) {
@@ -96,14 +96,14 @@ void Inside::BackText_Change() {
         // A terminator after the very word asked for only goes: no letter of it is wrong.
         if (!SameWord(shortened, target)) BackWrongWord(shortened, target);
     }
-    m.modesElements.BackWordRightTip().SetVisible(false);
+    m.dictationElements.BackWordRightTip().SetVisible(false);
     FitBackInput();
     if (!BackTargetFixed) ChooseBackTargetByText(box.Text());
     if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.reverseDictationRow.BackLabel[BackWordIndex].Caption())) {
         if (m.form2.dictation.BackReadWord.Checked()) ShowBackWordPanel();
         // A word pasted or composed comes without a key press: the tip fits its text here too.
         FitBackRightTip();
-        m.modesElements.BackWordRightTip().SetVisible(true);
+        m.dictationElements.BackWordRightTip().SetVisible(true);
         m.reverseDictationRow.BackLabel[BackWordIndex].SetMousePointer(kWordPointer);
     }
 }
@@ -155,12 +155,12 @@ void Inside::SetBackRightTipText(const char* text) {
 
 // Above the panel by the tip's whole height and its border's last line.
 double Inside::BackTipHiddenTop() const {
-    return -(m.modesElements.BackWordRightTip().Height() + 15 * m.DpiRatio);
+    return -(m.dictationElements.BackWordRightTip().Height() + 15 * m.DpiRatio);
 }
 
 void Inside::FitBackRightTip() {
     const ui::Label& label = m.dictationElements.BackWordRightLabel();
-    ui::PictureBox& tip = m.modesElements.BackWordRightTip();
+    ui::PictureBox& tip = m.dictationElements.BackWordRightTip();
     tip.SetWidth(label.Width() + kTipPadding * m.DpiRatio);
     // As high as its line of text with the same margin below as above; parked out of view
     // (above the panel) it stays wholly out of view.
@@ -177,11 +177,11 @@ void Inside::BackText_KeyPress(int& keyAscii) {
     m.fillin.FillSource = fillin::FillByTyping;
     m.fillin.BackCueAtText = 1;
     dictionary::HideWordPanel(m);
-    m.modesElements.BackTargetMarker().SetVisible(true);
-    if (FoldTypedKey(keyAscii) == ' ' && m.modesElements.BackWordRightTip().Visible()) RevealBackWord();
+    m.dictationElements.BackTargetMarker().SetVisible(true);
+    if (FoldTypedKey(keyAscii) == ' ' && m.dictationElements.BackWordRightTip().Visible()) RevealBackWord();
     else m.audio.PlayUiSound(kTypeSound);
-    if (keyAscii == ui::key::Back && m.resultsAndReverseInput.BackText.Text().empty()) m.modesElements.BackTargetMarker().SetVisible(BackTargetFixed);
-    if (m.modesElements.BackSenDoneTip().Visible()) m.modesElements.BackTargetMarker().SetTop(kMarkerParkedTop * m.DpiRatio);
+    if (keyAscii == ui::key::Back && m.resultsAndReverseInput.BackText.Text().empty()) m.dictationElements.BackTargetMarker().SetVisible(BackTargetFixed);
+    if (m.dictationElements.BackSenDoneTip().Visible()) m.dictationElements.BackTargetMarker().SetTop(kMarkerParkedTop * m.DpiRatio);
 }
 
 void Inside::RevealBackWord() {
@@ -194,7 +194,7 @@ void Inside::RevealBackWord() {
     m.fillin.GetWord();
     m.resultsAndReverseInput.BackText.SetText("");
     FindNextBack();
-    m.modesElements.BackTargetMarker().SetVisible(false);
+    m.dictationElements.BackTargetMarker().SetVisible(false);
     m.audio.PlayUiSound(kWordRightSound);
     const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
@@ -216,10 +216,10 @@ void Inside::FindNextBack() {
         const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
         if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.content.AutoNextLesson.Checked()));
         m.dictationElements.BackSenDoneText().SetCaption(BackBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
-        m.modesElements.BackSenDoneTip().SetVisible(true);
+        m.dictationElements.BackSenDoneTip().SetVisible(true);
         BackResults();
         FitBackSenDoneTip();
-        m.modesElements.BackSenDoneTip().ZOrder(0);  // over the input box it stands in
+        m.dictationElements.BackSenDoneTip().ZOrder(0);  // over the input box it stands in
     }
     m.resultsAndReverseInput.BackText.SetText("");
     // Emptying an empty box changes nothing: the area is fitted for the new sentence here.
@@ -228,8 +228,8 @@ void Inside::FindNextBack() {
     HintBoxLetterCount = 0;
     BackTargetFixed = false;
     BackCaption();
-    m.modesElements.BackWordRightTip().SetVisible(false);
-    m.modesElements.BackTargetMarker().SetVisible(false);
+    m.dictationElements.BackWordRightTip().SetVisible(false);
+    m.dictationElements.BackTargetMarker().SetVisible(false);
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.fillin.SetCueStart();
 }
@@ -253,7 +253,7 @@ void Inside::DesignateBackTarget() {
 
 void Inside::OrderPointBack() {
     DesignateBackTarget();
-    if (m.modesElements.BackTargetMarker().Visible() && HasBackTarget()) {
+    if (m.dictationElements.BackTargetMarker().Visible() && HasBackTarget()) {
         int to = 0;
         for (int i = BackWordIndex - 1; i >= 1 && to == 0; --i)
             if (Covered(i)) to = i;
@@ -262,12 +262,12 @@ void Inside::OrderPointBack() {
         if (to != 0) BackWordIndex = to;
         PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
     }
-    m.modesElements.BackTargetMarker().SetVisible(true);
+    m.dictationElements.BackTargetMarker().SetVisible(true);
 }
 
 void Inside::OrderPointNext() {
     DesignateBackTarget();
-    if (m.modesElements.BackTargetMarker().Visible() && HasBackTarget()) {
+    if (m.dictationElements.BackTargetMarker().Visible() && HasBackTarget()) {
         int to = 0;
         for (int i = BackWordIndex + 1; i <= m.presenter.SenWordCount && to == 0; ++i)
             if (Covered(i)) to = i;
@@ -276,15 +276,15 @@ void Inside::OrderPointNext() {
         if (to != 0) BackWordIndex = to;
         PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
     }
-    m.modesElements.BackTargetMarker().SetVisible(true);
+    m.dictationElements.BackTargetMarker().SetVisible(true);
 }
 
 void Inside::BackToRest() {
     dictionary::HideWordPanel(m);
     m.presenter.LastBack.clear();
     CoverByTokenRule();
-    m.modesElements.BackSenDoneTip().SetVisible(false);
-    m.modesElements.BackWordRightTip().SetVisible(false);
+    m.dictationElements.BackSenDoneTip().SetVisible(false);
+    m.dictationElements.BackWordRightTip().SetVisible(false);
     m.resultsAndReverseInput.BackText.SetText("");
     // The score starts again before the walk, which judges a sentence without words at once.
     ResetScore();

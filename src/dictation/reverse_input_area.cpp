@@ -5,11 +5,9 @@
 
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "dictation/dictation.h"
 #include "dictation/dictation_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
-#include "modes/modes_elements.h"
 #include "ui/guarded.h"
 #include "ui/text_metrics.h"
 
@@ -29,7 +27,7 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 void Inside::FitBackInput() {
     const double d = m.DpiRatio;
     ui::TextBox& box = m.resultsAndReverseInput.BackText;
-    ui::PictureBox& area = m.modesElements.BackInputPicture();
+    ui::PictureBox& area = m.dictationElements.BackInputPicture();
     ui::Label& prompt = m.dictationElements.BackInputTipLabel();
     box.SetHeight(m.env.Metrics().TextHeight(box.Font()) + box.BorderedLineRoom());
     box.SetTop(kBoxTop * d);
@@ -37,7 +35,7 @@ void Inside::FitBackInput() {
     prompt.SetTop(box.Top() + (box.Height() - prompt.Height()) / 2);
     box.SetLeft(Right(prompt) + kPromptGap * d);
     // As wide as its text, within the area: a longer text scrolls inside the box.
-    ui::Label& measure = m.settingsElements.BackInputMeasureLabel();
+    ui::Label& measure = m.dictationElements.BackInputMeasureLabel();
     measure.SetCaption(box.Text());
     const double widest = std::max(kMinBoxWidth * d, area.ScaleWidth() - box.Left() - kInset * d);
     box.SetWidth(std::min(std::max(measure.Width(), kMinBoxWidth * d), widest));
@@ -49,7 +47,7 @@ void Inside::FitBackInput() {
 
 void Inside::FitBackSenDoneTip() {
     const double d = m.DpiRatio;
-    ui::PictureBox& banner = m.modesElements.BackSenDoneTip();
+    ui::PictureBox& banner = m.dictationElements.BackSenDoneTip();
     const ui::Label& text = m.dictationElements.BackSenDoneText();
     const ui::TextBox& box = m.resultsAndReverseInput.BackText;
     // Its text's line, and over the prompt and the box whole, so that no edge of them shows.

@@ -11,18 +11,19 @@
 #include "content/content_elements.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/under_back_input.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/sentence_start_controls.h"
@@ -42,7 +43,7 @@ void Inside::DesignateWord(int index) {
     BackCaption();
     BackWordIndex = index;
     PlaceMarkerUnder(index, kMarkerGap);
-    m.modesElements.BackTargetMarker().SetVisible(true);
+    m.dictationElements.BackTargetMarker().SetVisible(true);
     m.resultsAndReverseInput.BackText.SetText("");
 }
 
@@ -79,7 +80,7 @@ void Inside::BackLabel_MouseUp(int index, int button) {
         m.fillin.FillSource = fillin::FillByF8;
         m.fillin.BackCueAtText = 0;
         BackCueWord = index;
-        if (m.modesElements.BackSenDoneTip().Visible()) {
+        if (m.dictationElements.BackSenDoneTip().Visible()) {
             m.loaderTimers.BackResetTimer().Restart();
             m.modes.GoOn();
             return;
@@ -123,9 +124,9 @@ void Inside::BackText_MouseUp(int button) {
     if (button == ui::button::Left) {
         if (m.WriteTestMode == 1) {
             m.env.Desktop().MsgBox("测试模式下请使用键盘进行输入", ui::mb::Information, "提示");
-        } else if (m.modesElements.BackSenDoneTip().Visible()) {
+        } else if (m.dictationElements.BackSenDoneTip().Visible()) {
             m.modes.GoOn();
-        } else if (m.modesElements.BackWordRightTip().Visible()) {
+        } else if (m.dictationElements.BackWordRightTip().Visible()) {
             RevealBackWord();
         } else if (HasBackTarget()) {
             const std::string target = m.reverseDictationRow.BackLabel[BackWordIndex].Caption();
@@ -136,11 +137,11 @@ void Inside::BackText_MouseUp(int button) {
     }
     if (button != ui::button::Right) return;
     m.fillin.BackCueAtText = 1;
-    if (m.modesElements.BackSenDoneTip().Visible()) {
+    if (m.dictationElements.BackSenDoneTip().Visible()) {
         m.modes.GoOn();
         return;
     }
-    m.modesElements.BackTargetMarker().SetVisible(true);
+    m.dictationElements.BackTargetMarker().SetVisible(true);
     if (m.hintBoxFrame.WordCuePicture.Visible()) {
         m.fillin.CueWordIndex = BackWordIndex;
         m.fillin.SetBackLabel();
@@ -157,9 +158,9 @@ void Inside::BackModePicture_MouseDown(int button) {
 }
 
 void Inside::BackModePicture_MouseUp(int button) {
-    m.modesElements.CueAutoFillTip().SetVisible(false);
-    m.modesElements.PhraseCueTip().SetVisible(false);
-    if (button == ui::button::Left && !dictionary::WordPanelShown(m) && m.modesElements.BackSenDoneTip().Visible()) m.modes.GoOn();
+    m.fillInElements.CueAutoFillTip().SetVisible(false);
+    m.fillInElements.PhraseCueTip().SetVisible(false);
+    if (button == ui::button::Left && !dictionary::WordPanelShown(m) && m.dictationElements.BackSenDoneTip().Visible()) m.modes.GoOn();
     dictionary::HideWordPanel(m);
 }
 
@@ -188,7 +189,7 @@ void Inside::BackModeCommand_MouseUp(int index, int) {
         case 4:
             m.fillin.BackCueAtText = 1;
             m.loaderTimers.BackShowTimer().SetEnabled(false);
-            if (m.modesElements.BackSenDoneTip().Visible()) {
+            if (m.dictationElements.BackSenDoneTip().Visible()) {
                 m.modes.GoOn();
                 break;
             }

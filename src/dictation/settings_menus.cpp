@@ -3,20 +3,19 @@
 // word-correct banners stand while "拼写后读词" is ticked.
 #include "app/main_form.h"
 #include "dictation/dictation.h"
-#include "layout/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/progress_row_place.h"
+#include "dictation/word_dictation_chinese_controls.h"
+#include "dictation/word_dictation_position_controls.h"
+#include "fillin/hint_box_frame_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
-#include "fillin/hint_box_frame_controls.h"
-#include "dictation/word_dictation_chinese_controls.h"
-#include "dictation/word_dictation_position_controls.h"
-#include "fillin/key_word_button_controls.h"
-#include "modes/modes_elements.h"
-#include "presenter/presenter_elements.h"
 
 namespace dictation {
 namespace {
@@ -37,8 +36,8 @@ void Inside::ShowTestModeEntries() {
     }
     // The row shows with word dictation's panel; another panel shows it once entered in test
     // mode (reverse dictation) or never (free spelling).
-    if (!test) m.modesElements.TestProgressPicture().SetVisible(false);
-    else if (m.ModeIndex == modes::ModeWriteWord) m.modesElements.TestProgressPicture().SetVisible(true);
+    if (!test) m.dictationElements.TestProgressPicture().SetVisible(false);
+    else if (m.ModeIndex == modes::ModeWriteWord) m.dictationElements.TestProgressPicture().SetVisible(true);
     GiveWayToProgressRow(m);
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
@@ -47,20 +46,20 @@ void Inside::ShowTestModeEntries() {
         entry->SetVisible(test);
     SetModeCommand();
     const bool passed = test && m.presenter.DictationPassMark == "1";
-    m.presenterElements.WriteSenDonePicture().SetVisible(passed);
-    m.presenterElements.BackSenDonePicture().SetVisible(passed);
+    m.dictationElements.WriteSenDonePicture().SetVisible(passed);
+    m.dictationElements.BackSenDonePicture().SetVisible(passed);
     const bool autoHints = menu.fillin.OpenAutoCue.Caption() != "开启自动提示";
     menu.fillin.OpenAutoCue.SetVisible(!test);
     menu.fillin.CueOption.SetVisible(!test && autoHints);
     menu.dictation.rvt.SetVisible(!test);
     if (test) {
         m.hintBoxFrame.WordCuePicture.SetVisible(false);
-        m.modesElements.WriteWordRightTip().SetLeft(m.modesElements.WriteSenDoneTip().Left());
+        m.dictationElements.WriteWordRightTip().SetLeft(m.dictationElements.WriteSenDoneTip().Left());
         return;
     }
     if (autoHints && m.ModeIndex == modes::ModeWriteWord) m.keyWordButtons.Timer20.Restart();
     const bool noAutoCue = m.presenter.AutoCueMode == 0;
-    m.modesElements.WriteWordRightTip().SetLeft(noAutoCue ? m.modesElements.WriteSenDoneTip().Left() : kRightTipParkedLeft * m.DpiRatio);
+    m.dictationElements.WriteWordRightTip().SetLeft(noAutoCue ? m.dictationElements.WriteSenDoneTip().Left() : kRightTipParkedLeft * m.DpiRatio);
 }
 
 namespace {
@@ -85,23 +84,23 @@ void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label
 
 void Inside::SenSetChinese_Click() {
     SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel,
-                      m.modesElements.WriteChineseCoverLabel());
+                      m.dictationElements.WriteChineseCoverLabel());
 }
 
 void Inside::BackSetChinese_Click() {
-    SwitchChineseLine(m.presenter.BackChineseCheck, m.form2.dictation.BackSetChinese, m.modesElements.BackChineseLabel(),
-                      m.modesElements.BackChineseCoverLabel());
+    SwitchChineseLine(m.presenter.BackChineseCheck, m.form2.dictation.BackSetChinese, m.dictationElements.BackChineseLabel(),
+                      m.dictationElements.BackChineseCoverLabel());
 }
 
 void Inside::WriteReadWord_Click() {
-    if (m.form2.dictation.WriteReadWord.Checked()) m.modesElements.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
+    if (m.form2.dictation.WriteReadWord.Checked()) m.dictationElements.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
 }
 
 void Inside::BackReadWord_Click() {
     const bool ticked = m.form2.dictation.BackReadWord.Checked();
-    m.modesElements.BackWordRightTip().SetTop((ticked ? kBackTipParkedTop : kBackTipInViewTop) * m.DpiRatio);
+    m.dictationElements.BackWordRightTip().SetTop((ticked ? kBackTipParkedTop : kBackTipInViewTop) * m.DpiRatio);
     // A tip in view while parked goes wholly above the panel, however high its text made it.
-    if (m.modesElements.BackWordRightTip().Visible()) FitBackRightTip();
+    if (m.dictationElements.BackWordRightTip().Visible()) FitBackRightTip();
 }
 
 }  // namespace dictation

@@ -4,8 +4,8 @@
 
 #include "app/controls/mode_panels.h"
 #include "app/main_form.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
-#include "modes/modes_elements.h"
 
 namespace dictation {
 
@@ -18,7 +18,7 @@ constexpr double kDesignedGap = 2160, kGapUnderArea = 30, kBorderOverlap = 15;
 UnderBackInputPlace UnderBackInput(const app::MainForm& m) {
     const double d = m.DpiRatio;
     const ui::PictureBox& panel = m.modePanels.BackModePicture;
-    const ui::PictureBox& input = m.modesElements.BackInputPicture();
+    const ui::PictureBox& input = m.dictationElements.BackInputPicture();
     UnderBackInputPlace place;
     // 15 plain twips, so that the box's border lines up with the input box's.
     place.left = panel.Left() + input.Left() + m.resultsAndReverseInput.BackText.Left() - kBorderOverlap;

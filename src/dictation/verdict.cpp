@@ -29,8 +29,6 @@
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_step_controls.h"
 #include "dictation/dictation_elements.h"
-#include "modes/modes_elements.h"
-#include "presenter/presenter_elements.h"
 
 namespace dictation {
 namespace {
@@ -54,7 +52,7 @@ void Inside::SetWritePicture() {
     if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.content.AutoNextLesson.Checked()));
     ui::Label& label = m.dictationElements.WriteSenDoneText();
     label.SetCaption(WriteBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
-    ui::PictureBox& banner = m.modesElements.WriteSenDoneTip();
+    ui::PictureBox& banner = m.dictationElements.WriteSenDoneTip();
     banner.SetWidth(label.Width() + kBannerPadding * m.DpiRatio);
     m.tabs.WriteSenDoneBorder().SetWidth(banner.Width());
 }
@@ -69,17 +67,17 @@ void Inside::WriteResults() {
     const std::string score = m.sentenceScore.SenFractionLabel.Caption();
     using M = app::MainControls;
     if (base::Val(score) < m.menus.SetFraction) {
-        ShowBanner(dictation::DictationElements::kWriteSenDoneText, modes::ModesElements::kWriteSenDoneTip, dictation::DictationElements::kWriteSenDoneBorder, FailedText(score, m.menus.SetFraction));
+        ShowBanner(dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kWriteSenDoneBorder, FailedText(score, m.menus.SetFraction));
         m.audio.PlayUiSound(kSenWrongSound);
         return;
     }
     PassSentence();
     if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
-    m.presenterElements.WriteSenDonePicture().SetVisible(true);
+    m.dictationElements.WriteSenDonePicture().SetVisible(true);
     const bool lessonDone = LessonAllPassed();
     const std::string text = lessonDone ? LessonDoneText(score)
                                         : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction);
-    ShowBanner(dictation::DictationElements::kWriteSenDoneText, modes::ModesElements::kWriteSenDoneTip, dictation::DictationElements::kWriteSenDoneBorder, text);
+    ShowBanner(dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kWriteSenDoneBorder, text);
     if (lessonDone) MarkLessonFinished();
 }
 
@@ -97,7 +95,7 @@ void Inside::BackResults() {
     }
     PassSentence();
     if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
-    m.presenterElements.BackSenDonePicture().SetVisible(true);
+    m.dictationElements.BackSenDonePicture().SetVisible(true);
     const bool lessonDone = LessonAllPassed();
     m.dictationElements.BackSenDoneText().SetCaption(lessonDone ? LessonDoneText(score)
                                               : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction));

@@ -19,12 +19,12 @@
 #include "dictionary/face.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
@@ -52,7 +52,7 @@ void Inside::PlaceBoxOn(int index) {
     ui::PlaceOverLine(box, word, std::max(word.Width(), m.settingsElements.MinInputWidthLabel().Width()));
 }
 
-bool Inside::SentenceComplete() const { return m.modesElements.WriteSenDoneTip().Visible(); }
+bool Inside::SentenceComplete() const { return m.dictationElements.WriteSenDoneTip().Visible(); }
 
 void Inside::TakeTokenWord(int index) {
     m.content.TokenIndex = index;
@@ -62,10 +62,10 @@ void Inside::TakeTokenWord(int index) {
 
 void Inside::FindNextWrite() {
     int& current = m.presenter.WriteWordIndex;
-    m.modesElements.WriteSenDoneTip().SetVisible(false);
-    m.modesElements.WriteWordRightTip().SetVisible(false);
+    m.dictationElements.WriteSenDoneTip().SetVisible(false);
+    m.dictationElements.WriteWordRightTip().SetVisible(false);
     m.dictationElements.WriteWrongTip().SetVisible(false);
-    m.settingsElements.WriteWordTickPicture().SetVisible(false);
+    m.dictationElements.WriteWordTickPicture().SetVisible(false);
     WordRightCount = 0;
     HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
@@ -82,14 +82,14 @@ void Inside::FindNextWrite() {
         }
     }
     ui::TextBox& box = m.wordDictation.WriteWordText;
-    m.modesElements.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
+    m.dictationElements.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
 
     if (!found) {
         box.SetVisible(false);
         m.wordDictationButtons.WriteCommand[5].SetEnabled(false);
         SetWritePicture();
-        m.modesElements.WriteSenDoneTip().SetVisible(true);
-        for (ui::PictureBox* tip : {&m.modesElements.WriteWordRightTip(), &m.dictationElements.WriteWrongTip(), &m.settingsElements.WriteWordTickPicture(),
+        m.dictationElements.WriteSenDoneTip().SetVisible(true);
+        for (ui::PictureBox* tip : {&m.dictationElements.WriteWordRightTip(), &m.dictationElements.WriteWrongTip(), &m.dictationElements.WriteWordTickPicture(),
                                     &m.dictationElements.WriteWordClickTip()})
             tip->SetVisible(false);
         // Only a panel on show takes the focus: in another mode the sentence is only made
@@ -157,8 +157,8 @@ void Inside::WriteWordLabel_MouseMove() {
 void Inside::WriteWordModePicture_Click() {
     if (!dictionary::WordPanelShown(m) && SentenceComplete()) m.modes.GoOn();
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
-    m.modesElements.CueAutoFillTip().SetVisible(false);
-    m.modesElements.PhraseCueTip().SetVisible(false);
+    m.fillInElements.CueAutoFillTip().SetVisible(false);
+    m.fillInElements.PhraseCueTip().SetVisible(false);
     FocusTypingBox();
     dictionary::HideWordPanel(m);
 }
@@ -175,7 +175,7 @@ void Inside::WriteWordModePicture_MouseMove() {
 
 void Inside::WriteWordChineseLabel_Click() {
     m.wordDictationChinese.WriteWordChineseLabel.SetVisible(false);
-    m.modesElements.WriteChineseCoverLabel().SetVisible(true);
+    m.dictationElements.WriteChineseCoverLabel().SetVisible(true);
 }
 
 }  // namespace dictation

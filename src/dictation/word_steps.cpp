@@ -14,7 +14,6 @@
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/page_colour.h"
@@ -60,7 +59,7 @@ void Inside::WritWordBack() {
     m.wordDictationButtons.WriteCommand[5].SetEnabled(true);
     if (SentenceComplete()) {
         ++current;
-        m.modesElements.WriteSenDoneTip().SetVisible(false);
+        m.dictationElements.WriteSenDoneTip().SetVisible(false);
     }
     do --current;
     while (current > first && !IsBlankToken(current));
@@ -71,7 +70,7 @@ void Inside::WritWordBack() {
     ui::TextBox& box = m.wordDictation.WriteWordText;
     box.SetVisible(true);
     FocusTypingBox();
-    m.modesElements.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
+    m.dictationElements.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
     m.wordDictationButtons.WriteCommand[6].SetEnabled(current > first);
     box.SetText("");
     if (!m.presenter.HoldRepeat) m.keyWordButtons.Timer20.Restart();
@@ -109,11 +108,11 @@ void Inside::WriteToRest() {
     m.wordDictationButtons.WriteCommand[6].SetEnabled(false);
     m.wordDictationButtons.WriteCommand[4].SetVisible(false);
     m.audio.SenPlaySound();
-    m.modesElements.WriteWholeWordText().SetVisible(false);
+    m.dictationElements.WriteWholeWordText().SetVisible(false);
 }
 
 void Inside::ReturnWrite() {
-    m.modesElements.WriteWholeWordText().SetVisible(false);
+    m.dictationElements.WriteWholeWordText().SetVisible(false);
     m.wordDictation.WriteWordText.SetVisible(true);
     FocusTypingBox();
     const long page = reading::PageColour(m);
@@ -127,8 +126,8 @@ void Inside::ReturnWrite() {
 void Inside::SetUseNum() {
     const double r = m.DpiRatio;
     const bool seasoned = m.reading.RunCount >= kBeginnerRuns;
-    const double shown = m.modesElements.WriteSenDoneTip().Top();
-    m.modesElements.WriteWordRightTip().SetTop(SpellRightCount >= kRightTipUses || seasoned ? kTipAbovePanel * r : shown);
+    const double shown = m.dictationElements.WriteSenDoneTip().Top();
+    m.dictationElements.WriteWordRightTip().SetTop(SpellRightCount >= kRightTipUses || seasoned ? kTipAbovePanel * r : shown);
     m.dictationElements.WriteWrongTip().SetTop(SpellWrongCount >= kWrongTipUses || seasoned ? kTipAbovePanel * r : shown);
     m.dictationElements.WriteWordClickTip().SetTop(ClickTipUseCount >= kClickTipUses || seasoned ? kTipAbovePanel * r : kTipAbovePanel);
 }

@@ -20,15 +20,14 @@
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
-#include "presenter/presenter_elements.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -68,8 +67,8 @@ void Inside::FitTipHeightToText(ui::PictureBox& tip, const ui::Label& text) {
 void Inside::SetRightTipText(const char* text) {
     ui::Label& label = m.dictationElements.WriteWordRightTipText();
     label.SetCaption(text);
-    FitTipToText(m.modesElements.WriteWordRightTip(), label);
-    m.tabs.WriteWordRightBorder().SetWidth(m.modesElements.WriteWordRightTip().Width());
+    FitTipToText(m.dictationElements.WriteWordRightTip(), label);
+    m.tabs.WriteWordRightBorder().SetWidth(m.dictationElements.WriteWordRightTip().Width());
 }
 
 void Inside::WriteWordText_KeyPress(int& keyAscii) {
@@ -80,7 +79,7 @@ void Inside::WriteWordText_KeyPress(int& keyAscii) {
         return;
     }
     m.fillin.FillSource = fillin::FillByTyping;
-    if (m.presenterElements.WriteSenDonePicture().Visible()) m.presenterElements.WriteSenDonePicture().SetVisible(false);
+    if (m.dictationElements.WriteSenDonePicture().Visible()) m.dictationElements.WriteSenDonePicture().SetVisible(false);
     SetRightTipText(kKeyRightTip);
 }
 
@@ -118,11 +117,11 @@ void Inside::TypingCheck() {
     if (!now.empty() && (SameWord(now, surface) || SameWord(now, headword))) {
         ShowRightState();
     } else {
-        m.modesElements.WriteWordRightTip().SetVisible(false);
-        m.settingsElements.WriteWordTickPicture().SetVisible(false);
+        m.dictationElements.WriteWordRightTip().SetVisible(false);
+        m.dictationElements.WriteWordTickPicture().SetVisible(false);
     }
-    const double left = m.hintBoxFrame.WordCuePicture.Visible() ? kTipParkedLeft * m.DpiRatio : m.modesElements.WriteSenDoneTip().Left();
-    m.modesElements.WriteWordRightTip().SetLeft(left);
+    const double left = m.hintBoxFrame.WordCuePicture.Visible() ? kTipParkedLeft * m.DpiRatio : m.dictationElements.WriteSenDoneTip().Left();
+    m.dictationElements.WriteWordRightTip().SetLeft(left);
     m.dictationElements.WriteWrongTip().SetLeft(left);
 }
 
@@ -163,8 +162,8 @@ void Inside::WordCheck() {
 
 void Inside::ShowRightState() {
     ++WordRightCount;
-    m.modesElements.WriteWordRightTip().SetVisible(true);
-    m.settingsElements.WriteWordTickPicture().SetVisible(true);
+    m.dictationElements.WriteWordRightTip().SetVisible(true);
+    m.dictationElements.WriteWordTickPicture().SetVisible(true);
     m.dictationElements.WriteWrongTip().SetVisible(false);
     if (WordRightCount == 1 && m.form2.dictation.WriteReadWord.Checked()) ReadAfterSpelling();
     PlaceTick();
@@ -175,7 +174,7 @@ void Inside::PlaceTick() {
     if (!m.wordDictationRow.WriteWordLabel.Exists(i)) return;
     const double r = m.DpiRatio;
     const ui::Label& word = m.wordDictationRow.WriteWordLabel[i];
-    ui::PictureBox& tick = m.settingsElements.WriteWordTickPicture();
+    ui::PictureBox& tick = m.dictationElements.WriteWordTickPicture();
     tick.SetLeft(word.Left() + m.settingsElements.InputMeasureLabel().Width() + kTickGap * r);
     if (i + 1 <= m.presenter.SenWordCount && m.wordDictationRow.WriteWordLabel.Exists(i + 1)) {
         const ui::Label& next = m.wordDictationRow.WriteWordLabel[i + 1];
@@ -192,7 +191,7 @@ void Inside::PlaceTick() {
 
 void Inside::ReadAfterSpelling() {
     const double r = m.DpiRatio;
-    m.modesElements.WriteWordRightTip().SetTop(kReadTipTop * r);
+    m.dictationElements.WriteWordRightTip().SetTop(kReadTipTop * r);
     const int i = m.presenter.WriteWordIndex;
     ShowWordOf(i);
     const ui::TextBox& box = m.wordDictation.WriteWordText;
@@ -205,8 +204,8 @@ void Inside::ReadAfterSpelling() {
 }
 
 void Inside::WriteWordText_MouseUp(int button) {
-    m.modesElements.CueAutoFillTip().SetVisible(false);
-    m.modesElements.PhraseCueTip().SetVisible(false);
+    m.fillInElements.CueAutoFillTip().SetVisible(false);
+    m.fillInElements.PhraseCueTip().SetVisible(false);
     dictionary::HideWordPanel(m);
     SetRightTipText(kClickRightTip);
     const int i = m.presenter.WriteWordIndex;

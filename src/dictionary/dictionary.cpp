@@ -6,7 +6,6 @@
 #include "app/main_form.h"
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
-#include "modes/modes_elements.h"
 
 namespace dictionary {
 
@@ -105,13 +104,13 @@ void Inside::BuildWordPanel() {
     formLine.SetContainer(&panel);
     formLine.SetLeft(105);
     formLine.SetVisible(false);
-    for (int id : {modes::ModesElements::kWordFormName, modes::ModesElements::kWordFormWord,
+    for (int id : {dictionary::DictionaryElements::kWordFormName, dictionary::DictionaryElements::kWordFormWord,
                    dictionary::DictionaryElements::kWordFormClose}) {
         ui::Label& l = m.Label1.LoadIfMissing(id);
-        Style(l, formLine, id == modes::ModesElements::kWordFormWord ? "Arial" : "新宋体", 9, false, 0x090909);
+        Style(l, formLine, id == dictionary::DictionaryElements::kWordFormWord ? "Arial" : "新宋体", 9, false, 0x090909);
         l.SetToolTipText("点击查看详细说明");
     }
-    m.Label1[modes::ModesElements::kWordFormName].SetLeft(0);
+    m.Label1[dictionary::DictionaryElements::kWordFormName].SetLeft(0);
     m.Label1[dictionary::DictionaryElements::kWordFormClose].SetCaption("）");
     ui::Shape& frame = m.tabs.ModeShape.LoadIfMissing(dictionary::DictionaryElements::kWordPictureShape);
     frame.SetContainer(&panel);

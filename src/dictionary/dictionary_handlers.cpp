@@ -2,14 +2,13 @@
 #include <algorithm>
 
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
 #include "menus/form2.h"
-#include "modes/modes_elements.h"
 
 namespace dictionary {
 
@@ -81,7 +80,7 @@ void Inside::BuildWordList() {
     rowLine.SetBackColor(kLineColour);
 
     // The header: its bar, the column heads on it, the line under it and the column lines.
-    ui::Label& bar = m.modesElements.WordListHeadLabel();
+    ui::Label& bar = m.dictionaryElements.WordListHeadLabel();
     bar.SetContainer(&list);
     bar.SetAutoSize(false);
     bar.Move(0, 0, list.Width(), kHeaderHeight);
@@ -91,10 +90,10 @@ void Inside::BuildWordList() {
         int index;
         const char* caption;
         double left;
-    } heads[] = {{app::SettingsElements::kWordListWordHead, "单词", kWordLeft},
-                 {app::SettingsElements::kWordListPronHead, "音标", kWordLeft + 2000},
-                 {app::SettingsElements::kWordListChineseHead, "释义", kWordLeft + 3600},
-                 {app::SettingsElements::kWordListSetHead, "设置", kWordLeft + 7000}};
+    } heads[] = {{dictionary::DictionaryElements::kWordListWordHead, "单词", kWordLeft},
+                 {dictionary::DictionaryElements::kWordListPronHead, "音标", kWordLeft + 2000},
+                 {dictionary::DictionaryElements::kWordListChineseHead, "释义", kWordLeft + 3600},
+                 {dictionary::DictionaryElements::kWordListSetHead, "设置", kWordLeft + 7000}};
     for (const auto& h : heads) {
         ui::Label& head = m.Label1.LoadIfMissing(h.index);
         head.SetContainer(&list);
@@ -105,20 +104,20 @@ void Inside::BuildWordList() {
         head.SetVisible(true);
         head.ZOrder(0);
     }
-    for (int id = app::SettingsElements::kWordListHeadLine; id <= app::SettingsElements::kWordListRightLine; ++id) {
+    for (int id = dictionary::DictionaryElements::kWordListHeadLine; id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
         ui::Label& line = m.Label1.LoadIfMissing(id);
         line.SetAutoSize(false);
         line.SetCaption("");
     }
-    ui::Label& headLine = m.Label1[app::SettingsElements::kWordListHeadLine];
+    ui::Label& headLine = m.Label1[dictionary::DictionaryElements::kWordListHeadLine];
     headLine.SetContainer(&list);
     headLine.Move(kLineLeft, kHeaderHeight, std::max(0.0, list.Width() - 90), kLineThickness);
-    for (int id = app::SettingsElements::kWordListFirstColumnLine; id <= app::SettingsElements::kWordListRightLine; ++id) {
+    for (int id = dictionary::DictionaryElements::kWordListFirstColumnLine; id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
         ui::Label& column = m.Label1[id];
         column.SetContainer(&list);
-        column.Move(id == app::SettingsElements::kWordListFirstColumnLine ? 0 : column.Left(), 0, kLineThickness, kHeaderHeight);
+        column.Move(id == dictionary::DictionaryElements::kWordListFirstColumnLine ? 0 : column.Left(), 0, kLineThickness, kHeaderHeight);
     }
-    for (int id = app::SettingsElements::kWordListHeadLine; id <= app::SettingsElements::kWordListRightLine; ++id) {
+    for (int id = dictionary::DictionaryElements::kWordListHeadLine; id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
         ui::Label& line = m.Label1[id];
         line.SetBackStyle(ui::Opaque);
         line.SetBackColor(kLineColour);
@@ -126,7 +125,7 @@ void Inside::BuildWordList() {
     }
     // The study modes' reset button: on the header bar over the settings column's head (its
     // left follows the rows), above the heads; the study modes show and hide it.
-    ui::PictureBox& reset = m.Picture7.LoadIfMissing(app::SettingsElements::kWordListResetPicture);
+    ui::PictureBox& reset = m.Picture7.LoadIfMissing(dictionary::DictionaryElements::kWordListResetPicture);
     reset.SetContainer(&list);
     reset.Move(reset.Left(), 0, kResetWidth, kHeaderHeight);
     reset.ZOrder(0);

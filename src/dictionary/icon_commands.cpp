@@ -4,10 +4,8 @@
 #include <filesystem>
 
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "audio/word_audio_path.h"
-#include "content/content_elements.h"
 #include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
@@ -15,8 +13,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_elements.h"
 #include "fillin/face.h"
-#include "layout/layout_elements.h"
-#include "modes/modes_elements.h"
+#include "fillin/fill_in_elements.h"
 #include "presenter/presenter_elements.h"
 #include "ui/guarded.h"
 
@@ -30,24 +27,24 @@ using M = app::MainControls;
 
 void Inside::IconImage_MouseUp(int index) {
     switch (index) {
-        case layout::LayoutElements::kWordHelpIcon:
+        case fillin::FillInElements::kWordHelpIcon:
             ui::Guarded([&] { m.audio.VoicePause(); });
             m.fillin.WordHelp();
             return;
         case dictation::DictationElements::kBackClearIcon:
-            if (!m.modesElements.BackWordRightTip().Visible()) return;
+            if (!m.dictationElements.BackWordRightTip().Visible()) return;
             m.resultsAndReverseInput.BackText.SetText("");
-            m.modesElements.BackTargetMarker().SetVisible(false);
+            m.dictationElements.BackTargetMarker().SetVisible(false);
             return;
         case dictation::DictationElements::kWriteWordTickIcon:
             m.wordDictation.WriteWordText.SetText("");
             m.dictation.WordRightCount = 0;
-            m.settingsElements.WriteWordTickPicture().SetVisible(false);
+            m.dictationElements.WriteWordTickPicture().SetVisible(false);
             return;
         case dictionary::DictionaryElements::kWordMoreIcon: WordMoreSet(); return;
-        case content::ContentElements::kResultsIcon: m.dictation.ShowResults(); return;
+        case dictation::DictationElements::kResultsIcon: m.dictation.ShowResults(); return;
         case presenter::PresenterElements::kKeySenIcon: m.env.Desktop().MsgBox("当前句为重点句", ui::mb::Information, "提示"); return;
-        case layout::LayoutElements::kRecordReadIcon: {
+        case fillin::FillInElements::kRecordReadIcon: {
             const std::filesystem::path rest = m.programFolder.Resolve("\\Bitmap\\Read_0.gif");
             std::error_code ec;
             if (std::filesystem::is_regular_file(rest, ec)) m.IconImage[index].SetPicture(rest.string());

@@ -5,13 +5,13 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_row_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -89,7 +89,7 @@ void Inside::SetKeyWord_Click() { m.env.Desktop().MsgBox(kSetKeyWordHelp, ui::mb
 bool Inside::AddKeyWord() {
     if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return false;
     const int token =
-        content::FirstTokenWithHeadWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), m.settingsElements.RecordCurrentWordLabel().Caption(), false);
+        content::FirstTokenWithHeadWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), m.fillInElements.RecordCurrentWordLabel().Caption(), false);
     if (token < 1 || token > m.presenter.SenWordCount || !m.wordRows.SenWordLabel.Exists(token)) return false;
     m.fillin.CurrentWriteIndex = token;
     m.content.TokenIndex = token;
@@ -103,7 +103,7 @@ void Inside::DelKeyWord() {
         if (row < 1 || !m.wordListRows.WordEnglishLabel.Exists(row)) return;
         word = m.wordListRows.WordEnglishLabel[row].Caption();
     } else {
-        word = m.settingsElements.RecordCurrentWordLabel().Caption();
+        word = m.fillInElements.RecordCurrentWordLabel().Caption();
     }
     if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
     const int token = content::FirstTokenWithHeadWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), word, true);

@@ -3,12 +3,12 @@
 #include "app/controls/word_rows.h"
 #include "app/desktop_open.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/web_address.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "menus/face.h"
 #include "platform/services.h"
 
@@ -54,7 +54,7 @@ void Inside::WebFindWord_Click(int index) {
 
 void Inside::WebListWord_Click(int index) {
     if (index == 0) {
-        OpenWebDictionary(m.settingsElements.RecordCurrentWordLabel().Caption());
+        OpenWebDictionary(m.fillInElements.RecordCurrentWordLabel().Caption());
     } else if (index == 2) {
         ++SenTipHintCount;
         if (SenTipHintCount < 2) m.env.Desktop().MsgBox(kSentenceHint, ui::mb::Information, "提示");

@@ -8,11 +8,11 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
@@ -24,7 +24,6 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
-#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
@@ -71,13 +70,13 @@ const ui::Label& Widest(const ui::ControlArray<ui::Label>& labels, int count) {
 
 void Inside::LoadWordList() {
     const double r = m.DpiRatio;
-    ui::Label& rightLine = m.Label1.LoadIfMissing(app::SettingsElements::kWordListRightLine);
+    ui::Label& rightLine = m.Label1.LoadIfMissing(dictionary::DictionaryElements::kWordListRightLine);
     rightLine.SetLeft(m.fullTextView.AllWordMainPicture.Width());
     const double listWidth = rightLine.Left() + 30 * r;
     m.wordList.WordListPicture.SetWidth(listWidth);
     m.wordListRows.WordLineLabel[0].SetWidth(std::max(0.0, listWidth - 90 * r));
-    m.modesElements.WordListHeadLabel().SetWidth(listWidth);
-    m.Label1.LoadIfMissing(app::SettingsElements::kWordListHeadLine).SetWidth(m.wordListRows.WordLineLabel[0].Width());
+    m.dictionaryElements.WordListHeadLabel().SetWidth(listWidth);
+    m.Label1.LoadIfMissing(dictionary::DictionaryElements::kWordListHeadLine).SetWidth(m.wordListRows.WordLineLabel[0].Width());
 
     // Each row is made anew over the one of the list before; the rows left over go after.
     WordListCount = 0;
@@ -104,15 +103,15 @@ void Inside::LoadWordList() {
         const double addLeft = RightOf(Widest(m.wordListRows.WordChineseLabel, count)) + 250 * r;
         for (int n = 1; n <= count; ++n) m.wordList.WordAddImage[n].SetLeft(addLeft);
 
-        m.Label1.LoadIfMissing(app::SettingsElements::kWordListPronHead).SetLeft(pronLeft);
-        m.Label1.LoadIfMissing(app::SettingsElements::kWordListChineseHead).SetLeft(chineseLeft);
-        m.Label1.LoadIfMissing(app::SettingsElements::kWordListSetHead).SetLeft(addLeft);
-        for (int id = app::SettingsElements::kWordListFirstColumnLine; id <= app::SettingsElements::kWordListRightLine; ++id) {
+        m.Label1.LoadIfMissing(dictionary::DictionaryElements::kWordListPronHead).SetLeft(pronLeft);
+        m.Label1.LoadIfMissing(dictionary::DictionaryElements::kWordListChineseHead).SetLeft(chineseLeft);
+        m.Label1.LoadIfMissing(dictionary::DictionaryElements::kWordListSetHead).SetLeft(addLeft);
+        for (int id = dictionary::DictionaryElements::kWordListFirstColumnLine; id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
             m.Label1.LoadIfMissing(id).SetHeight(m.wordList.WordListPicture.Height());
         }
-        m.Label1[app::SettingsElements::kWordListFirstColumnLine + 1].SetLeft(pronLeft - 60 * r);
-        m.Label1[app::SettingsElements::kWordListFirstColumnLine + 2].SetLeft(chineseLeft - 60 * r);
-        m.Label1[app::SettingsElements::kWordListFirstColumnLine + 3].SetLeft(addLeft - 60 * r);
+        m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 1].SetLeft(pronLeft - 60 * r);
+        m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 2].SetLeft(chineseLeft - 60 * r);
+        m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 3].SetLeft(addLeft - 60 * r);
 
         const double pronWidth = Widest(m.wordListRows.WordPronLabel, count).Width();
         const double chineseWidth = Widest(m.wordListRows.WordChineseLabel, count).Width();
@@ -125,7 +124,7 @@ void Inside::LoadWordList() {
             m.wordListRows.ChineseClickLabel[n].SetWidth(std::max(0.0, addLeft - chineseLeft));
         }
     }
-    m.settingsElements.WordListResetPicture().SetLeft(count == 0 ? -5888 : m.wordList.WordAddImage[1].Left() - 75 * r);
+    m.dictionaryElements.WordListResetPicture().SetLeft(count == 0 ? -5888 : m.wordList.WordAddImage[1].Left() - 75 * r);
 }
 
 // One row per key-word label of the full text, from row 1 on (WordListCount counts them).
@@ -143,7 +142,7 @@ void Inside::FillWordListRows(double listWidth) {
         ui::Label& line = m.wordListRows.WordLineLabel.Reload(n);
         if (n == 1) {
             ui::Label& tpl = m.wordListRows.WordEnglishLabel[0];
-            tpl.SetTop(m.settingsElements.WordListMeasureLabel().Height() - w.Height());
+            tpl.SetTop(m.dictionaryElements.WordListMeasureLabel().Height() - w.Height());
             w.SetTop(tpl.Top() + tpl.Height() + 130 * r);
         } else {
             const ui::Label& above = m.wordListRows.WordEnglishLabel[n - 1];
@@ -244,7 +243,7 @@ void Inside::WordInLesson() {
 void Inside::WordListPicture_Click() {
     ui::Guarded([&] { m.modes.SetModeFocus(); });
     HideWordPanel(m);
-    m.modesElements.SenTipPicture().SetVisible(false);
+    m.dictionaryElements.SenTipPicture().SetVisible(false);
 }
 
 void Inside::WordListPicture_MouseMove() {

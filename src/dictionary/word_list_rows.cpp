@@ -8,13 +8,13 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/sen_tip_layout.h"
 #include "dictionary/sentence_tip_controls.h"
@@ -23,11 +23,11 @@
 #include "dictionary/word_list_speaker_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/modes_elements.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -57,14 +57,14 @@ void ShowSpeaker(app::MainForm& m, int row, const char* picture) {
 
 void Inside::BindWordListRows() {
     ui::Label& tpl = m.sentenceTip.SenTipLabel[0];
-    tpl.SetContainer(&m.Picture7.LoadIfMissing(modes::ModesElements::kSenTipPicture));
+    tpl.SetContainer(&m.Picture7.LoadIfMissing(dictionary::DictionaryElements::kSenTipPicture));
     tpl.SetVisible(false);
     tpl.SetBackStyle(ui::Transparent);
     tpl.SetAutoSize(true);
     tpl.SetForeColor(ui::color::Black);
     tpl.SetMousePointer(kWordPointer);
-    ui::Label& chinese = m.Label1.LoadIfMissing(modes::ModesElements::kSenTipChinese);
-    chinese.SetContainer(&m.modesElements.SenTipPicture());
+    ui::Label& chinese = m.Label1.LoadIfMissing(dictionary::DictionaryElements::kSenTipChinese);
+    chinese.SetContainer(&m.dictionaryElements.SenTipPicture());
     chinese.SetBackStyle(ui::Transparent);
     chinese.SetForeColor(0x1A1A1A);
     chinese.SetAutoSize(true);
@@ -101,7 +101,7 @@ void Inside::PopUpWordListMenu() {
     menus::Form2& menu = m.form2;
     menu.dictionary.ListDelWord.SetCaption("删除当前单词");
     for (ui::Menu* item : {&menu.dictionary.ListAddWord, &menu.dictionary.WebListWord[2], &menu.fillin.ToRecordMode}) item->SetVisible(true);
-    const bool phrase = IsPhrase(m.settingsElements.RecordCurrentWordLabel().Caption());
+    const bool phrase = IsPhrase(m.fillInElements.RecordCurrentWordLabel().Caption());
     menu.dictionary.LookWordFind.SetVisible(phrase);
     menu.dictionary.CutListWord.SetVisible(phrase);
     ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet); });
@@ -146,7 +146,7 @@ void Inside::WordSenTip() {
     tpl.SetFontSize(m.fullTextWords.AllWordTextLabel[0].Font().Size);
     tpl.SetFontName(m.fullTextWords.AllWordTextLabel[0].Font().Name);
     tpl.SetLeft(137 * d - tpl.Width());
-    ui::Label& chinese = m.modesElements.SenTipChineseLabel();
+    ui::Label& chinese = m.dictionaryElements.SenTipChineseLabel();
     chinese.SetFontSize(m.lessonTexts.AllChineseLabel[0].Font().Size);
     chinese.SetFontName(m.lessonTexts.AllChineseLabel[0].Font().Name);
     chinese.SetWordWrap(false);
@@ -177,7 +177,7 @@ void Inside::WordSenTip() {
     in.chineseHeight = chinese.Height();
     const SenTipLayout at = LayOutSenTip(in);
 
-    ui::PictureBox& tip = m.modesElements.SenTipPicture();
+    ui::PictureBox& tip = m.dictionaryElements.SenTipPicture();
     for (int i = 1; i <= count; ++i) {
         ui::Label& word = m.sentenceTip.SenTipLabel[i];
         word.Move(at.tokens[i - 1].left, at.tokens[i - 1].top);

@@ -11,7 +11,6 @@
 #include "dictionary/word_panel_rules.h"
 #include "fillin/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "ui/environment.h"
 
 namespace dictionary {
@@ -75,7 +74,7 @@ void Inside::WordPictureSet() {
     for (int id = dictionary::DictionaryElements::kPhrasePronLabels[0]; id <= dictionary::DictionaryElements::kPhraseChineseLabels[2]; ++id) {
         if (m.Label1.Exists(id)) m.Label1[id].SetCaption("");
     }
-    m.Label1[modes::ModesElements::kWordFormName].SetCaption("");
+    m.Label1[dictionary::DictionaryElements::kWordFormName].SetCaption("");
 
     const auto phrase = SplitPhrase(m.wordPanel.WordEnglishTextLabel.Caption());
     ui::Label* lastPartMeaning = nullptr;
@@ -107,8 +106,8 @@ void Inside::WordPictureSet() {
     const int index = m.fillin.CurrentWriteIndex;
     const std::string form = index >= 1 && m.wordRows.SenWordLabel.Exists(index) ? m.wordRows.SenWordLabel[index].Caption() : "";
     if (!phrase && !form.empty() && ShowsInflection(form, m.wordPanel.WordEnglishTextLabel.Caption())) {
-        ui::Label& name = m.Label1[modes::ModesElements::kWordFormName];
-        ui::Label& word = m.Label1[modes::ModesElements::kWordFormWord];
+        ui::Label& name = m.Label1[dictionary::DictionaryElements::kWordFormName];
+        ui::Label& word = m.Label1[dictionary::DictionaryElements::kWordFormWord];
         ui::Label& close = m.Label1[dictionary::DictionaryElements::kWordFormClose];
         formLine.SetVisible(true);
         name.SetCaption("（" + InflectionName(form, m.wordPanel.WordChineseTextLabel.Caption()));

@@ -12,6 +12,7 @@
 #include "dictionary/word_panel_controls.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -93,7 +94,7 @@ void Inside::EditSet_Click(int index) {
 void Inside::WordMoreSet() {
     menus::Form2& menu = m.form2;
     if (m.ModeIndex == modes::ModeVoice) {
-        const bool phrase = IsPhrase(m.settingsElements.RecordCurrentWordLabel().Caption());
+        const bool phrase = IsPhrase(m.fillInElements.RecordCurrentWordLabel().Caption());
         menu.dictionary.LookWordFind.SetVisible(phrase);
         menu.dictionary.CutListWord.SetVisible(phrase);
         ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet); });

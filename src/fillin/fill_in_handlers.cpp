@@ -30,7 +30,6 @@
 #include "content/content_elements.h"
 #include "dictation/dictation_elements.h"
 #include "fillin/fill_in_elements.h"
-#include "layout/layout_elements.h"
 #include "modes/modes_elements.h"
 
 namespace fillin {
@@ -87,19 +86,19 @@ void Inside::BindHandlers() {
     using M = app::MainControls;
     // Every element of the shared arrays these panels reach, so none is missing when a
     // sentence is shown in any mode.
-    for (int k : {fillin::FillInElements::kCurrentWordRightText, layout::LayoutElements::kCurrentWordPosLabel, app::SettingsElements::kInputMeasureLabel, app::SettingsElements::kMinInputWidthLabel,
-                  app::SettingsElements::kBackInputMeasureLabel, app::SettingsElements::kRecordCurrentWordLabel, modes::ModesElements::kRecordWordPronLabel,
-                  modes::ModesElements::kRecordWordChineseLabel, layout::LayoutElements::kRecordWordPosLabel, fillin::FillInElements::kRecordWordRightText, modes::ModesElements::kRecordWordSourceLabel,
-                  modes::ModesElements::kRecordChineseCoverLabel, modes::ModesElements::kChineseCoverColorLabel})
+    for (int k : {fillin::FillInElements::kCurrentWordRightText, fillin::FillInElements::kCurrentWordPosLabel, app::SettingsElements::kInputMeasureLabel, app::SettingsElements::kMinInputWidthLabel,
+                  dictation::DictationElements::kBackInputMeasureLabel, fillin::FillInElements::kRecordCurrentWordLabel, fillin::FillInElements::kRecordWordPronLabel,
+                  fillin::FillInElements::kRecordWordChineseLabel, fillin::FillInElements::kRecordWordPosLabel, fillin::FillInElements::kRecordWordRightText, fillin::FillInElements::kRecordWordSourceLabel,
+                  fillin::FillInElements::kRecordChineseCoverLabel, modes::ModesElements::kChineseCoverColorLabel})
         m.Label1.LoadIfMissing(k);
-    for (int k : {modes::ModesElements::kRecordWordRightTip, content::ContentElements::kBackToFirstTip, modes::ModesElements::kRecordFirstWordNotice, modes::ModesElements::kFirstSenNotice,
-                  fillin::FillInElements::kRecordCopyLine, modes::ModesElements::kCueAutoFillTip, modes::ModesElements::kPhraseCueTip})
+    for (int k : {fillin::FillInElements::kRecordWordRightTip, content::ContentElements::kBackToFirstTip, fillin::FillInElements::kRecordFirstWordNotice, modes::ModesElements::kFirstSenNotice,
+                  fillin::FillInElements::kRecordCopyLine, fillin::FillInElements::kCueAutoFillTip, fillin::FillInElements::kPhraseCueTip})
         m.Picture7.LoadIfMissing(k);
-    for (int k : {layout::LayoutElements::kWordHelpIcon, fillin::FillInElements::kRecordCopyEndIcon, layout::LayoutElements::kRecordReadIcon}) m.IconImage.LoadIfMissing(k);
-    for (int k : {fillin::FillInElements::kCurrentWordRightBorder, dictation::DictationElements::kCueBoxBorder, fillin::FillInElements::kRecordWordRightBorder}) m.tabs.ModeShape.LoadIfMissing(k);
+    for (int k : {fillin::FillInElements::kWordHelpIcon, fillin::FillInElements::kRecordCopyEndIcon, fillin::FillInElements::kRecordReadIcon}) m.IconImage.LoadIfMissing(k);
+    for (int k : {fillin::FillInElements::kCurrentWordRightBorder, fillin::FillInElements::kCueBoxBorder, fillin::FillInElements::kRecordWordRightBorder}) m.tabs.ModeShape.LoadIfMissing(k);
     for (int k = 0; k <= 4; ++k) m.fillInEntry.Command7.LoadIfMissing(k);
     for (int k = 0; k <= 6; ++k) m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(k);
-    m.Text1.LoadIfMissing(content::ContentElements::kRecordCopyText);
+    m.Text1.LoadIfMissing(fillin::FillInElements::kRecordCopyText);
     m.keyWordButtons.Command1.Click = [this] { NextKeyWord(); };
     m.keyWordButtons.Command5.Click = [this] { BackKeyWord(); };
     m.keyWordButtons.Command6.Click = [this] { LastWordNext(); };
@@ -133,7 +132,7 @@ void Inside::BindHandlers() {
     m.wordStudyButtons.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {
         if (k == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
     };
-    ui::TextBox& copy = m.contentElements.RecordCopyText();
+    ui::TextBox& copy = m.fillInElements.RecordCopyText();
     copy.Change = [this] { RecordCopyText_Change(); };
     copy.KeyPress = [this](int& key) { RecordCopyText_KeyPress(key); };
     m.wordStudyRow.RecordWordLabel.MouseUp = [this](int i, int button, int, double, double) { RecordWordLabel_MouseUp(i, button); };
@@ -147,8 +146,8 @@ void Inside::BindHandlers() {
         WordHelp();
     };
     // The result banner's text and border.
-    m.fillInElements.CurrentWordRightText().SetContainer(&m.modesElements.CurrentWordRightTip());
-    m.tabs.CurrentWordRightBorder().SetContainer(&m.modesElements.CurrentWordRightTip());
+    m.fillInElements.CurrentWordRightText().SetContainer(&m.fillInElements.CurrentWordRightTip());
+    m.tabs.CurrentWordRightBorder().SetContainer(&m.fillInElements.CurrentWordRightTip());
     for (ui::Label* text : {&m.fillInElements.CurrentWordRightText(), &m.fillInElements.RecordWordRightText()}) text->SetAutoSize(true);
     m.fillInButtons.Command8.Click = [this] { ReadCurrentSen(); };
     m.fillInButtons.Command8.MouseDown = [this](int button, int, double, double) { Command8_MouseDown(button); };

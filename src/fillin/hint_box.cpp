@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-#include "fillin/hint_row_controls.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
@@ -16,30 +15,32 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
+#include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/fill_in.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_source.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_order.h"
+#include "fillin/hint_row_controls.h"
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "modes/modes_elements.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/page_colour.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
-#include "dictation/word_dictation_controls.h"
-#include "fillin/hint_box_controls.h"
-#include "fillin/hint_box_frame_controls.h"
-#include "dictation/reverse_dictation_row_controls.h"
-#include "dictation/word_dictation_row_controls.h"
-#include "dictionary/word_panel_controls.h"
-#include "practice/recall_row_controls.h"
-#include "reading/page_colour.h"
-#include "dictation/dictation_elements.h"
-#include "modes/modes_elements.h"
 
 namespace fillin {
 namespace {
@@ -86,7 +87,7 @@ void Inside::BuildHintBox() {
     box.SetBorderStyle(0);
     m.hintBox.Shape1.SetContainer(&box);
     m.hintBox.Shape1.Move(0, 0, kBoxWidth, kBoxHeight);
-    ui::Shape& border = m.tabs.ModeShape.LoadIfMissing(dictation::DictationElements::kCueBoxBorder);
+    ui::Shape& border = m.tabs.ModeShape.LoadIfMissing(fillin::FillInElements::kCueBoxBorder);
     border.SetContainer(&box);
     border.Move(0, 0, kBoxWidth - kBorderInset, kBoxHeight);
     // The two shapes are the box's frame: shown with it (a loaded element starts hidden).
@@ -192,7 +193,7 @@ void Inside::PlaceCueBoxUnderWord(int index, double gap) {
 
 void Inside::SetCuePos() {
     PlaceCueBoxUnderWord(CueWordIndex, kUnderWordGap);
-    if (!m.modesElements.WriteSenDoneTip().Visible()) m.hintBoxFrame.WordCuePicture.SetVisible(true);
+    if (!m.dictationElements.WriteSenDoneTip().Visible()) m.hintBoxFrame.WordCuePicture.SetVisible(true);
 }
 
 // --- Revealing one kind ---
@@ -252,9 +253,9 @@ void Inside::CueWordClick() { DirectCue(CueKind::Word); }
 // --- The rows clicked ---
 
 void Inside::WordCueImage_MouseUp(int index, int button) {
-    if (m.ModeIndex == modes::ModeWriteWord && m.modesElements.WriteWholeWordText().Visible()) m.dictation.ReturnWrite();
-    m.modesElements.CueAutoFillTip().SetVisible(false);
-    m.modesElements.PhraseCueTip().SetVisible(false);
+    if (m.ModeIndex == modes::ModeWriteWord && m.dictationElements.WriteWholeWordText().Visible()) m.dictation.ReturnWrite();
+    m.fillInElements.CueAutoFillTip().SetVisible(false);
+    m.fillInElements.PhraseCueTip().SetVisible(false);
     if (index < 1 || index > kCueKinds) return;
     const CueKind kind = static_cast<CueKind>(index - 1);
     if (kind == CueKind::Pron && button == ui::button::Right) {
@@ -296,25 +297,25 @@ void Inside::WordRowLeftClick() {
     m.modes.KeepCueBoxInside();
     const ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     const double tipTop = box.Top() + box.Height() + kTipGap * m.DpiRatio;
-    m.modesElements.CueAutoFillTip().Move(box.Left(), tipTop);
-    m.modesElements.PhraseCueTip().Move(box.Left(), tipTop);
+    m.fillInElements.CueAutoFillTip().Move(box.Left(), tipTop);
+    m.fillInElements.PhraseCueTip().Move(box.Left(), tipTop);
     const bool early = m.reading.RunCount < kTipProgramStarts;
     const bool practiceDictation = !TestMode() && (mode == modes::ModeWriteWord || mode == modes::ModeBack);
     if (CueFillTipCount <= kTipRunsShown && early && (practiceDictation || mode == modes::ModeClick))
-        m.modesElements.CueAutoFillTip().SetVisible(true);
+        m.fillInElements.CueAutoFillTip().SetVisible(true);
     const std::string& word = m.hintBox.CueWordTextLabel.Caption();
     if (word.find('-') != std::string::npos || word.find(' ') != std::string::npos) {
         ++PhraseTipCount;
         if (PhraseTipCount <= kTipRunsShown && early &&
             (mode == modes::ModeWriteWord || mode == modes::ModeClick || mode == modes::ModeBack))
-            m.modesElements.PhraseCueTip().SetVisible(true);
+            m.fillInElements.PhraseCueTip().SetVisible(true);
     }
     if (mode == modes::ModeWriteWord && TestMode()) m.modes.TakeWordCuePenalty();
 }
 
 void Inside::FinishCueWordByRow() {
-    m.modesElements.CueAutoFillTip().SetVisible(false);
-    m.modesElements.PhraseCueTip().SetVisible(false);
+    m.fillInElements.CueAutoFillTip().SetVisible(false);
+    m.fillInElements.PhraseCueTip().SetVisible(false);
     switch (m.ModeIndex) {
         case modes::ModeWriteWord:
             if (!TestMode()) m.dictation.WritWordNext();
@@ -396,7 +397,7 @@ void Inside::NextWordCue() {
 }
 
 void Inside::SetBackLabel() {
-    m.modesElements.BackTargetMarker().SetVisible(true);
+    m.dictationElements.BackTargetMarker().SetVisible(true);
     const int target = m.dictation.BackWordIndex;
     const std::string text = m.reverseDictationRow.BackLabel.Exists(target) ? m.reverseDictationRow.BackLabel[target].Caption() : std::string();
     if (m.presenter.LastBack != text) {
@@ -479,7 +480,7 @@ void Inside::AutoCue() {
         if (o.kind == CueKind::Read) {
             // The word is read a moment later, and not once the sentence is done.
             m.modes.WriteCueValue(KeyOf(o.kind));
-            if (!m.modesElements.WriteSenDoneTip().Visible()) m.loaderTimers.ReadWordTimer().Restart();
+            if (!m.dictationElements.WriteSenDoneTip().Visible()) m.loaderTimers.ReadWordTimer().Restart();
             continue;
         }
         RevealCue(o.kind, true);
@@ -501,7 +502,7 @@ void Inside::WriteCueMode() {
         });
     }
     m.wordDictation.WriteWordText.SetVisible(false);
-    ui::TextBox& whole = m.modesElements.WriteWholeWordText();
+    ui::TextBox& whole = m.dictationElements.WriteWholeWordText();
     ui::Guarded([&] {
         whole.SetFontName(m.wordRows.SenWordLabel[0].Font().Name);
         whole.SetFontSize(m.wordRows.SenWordLabel[0].Font().Size);

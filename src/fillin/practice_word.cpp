@@ -23,6 +23,7 @@
 #include "fillin/back_to_first_tip.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_button_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_index_controls.h"
@@ -33,11 +34,9 @@
 #include "fillin/practice_word_rules.h"
 #include "fillin/word_study_button_controls.h"
 #include "fillin/word_study_row_controls.h"
-#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_word_controls.h"
@@ -78,8 +77,8 @@ int Inside::KeyTotal() const { return int(base::Val(m.course.WordCountLabel.Capt
 
 void Inside::ShowKeyWordPosition() {
     const std::string text = m.fillInIndex.CurrentWordIndex.Caption() + " / " + m.course.WordCountLabel.Caption();
-    m.layoutElements.CurrentWordPosLabel().SetCaption(text);
-    m.layoutElements.RecordWordPosLabel().SetCaption(text);
+    m.fillInElements.CurrentWordPosLabel().SetCaption(text);
+    m.fillInElements.RecordWordPosLabel().SetCaption(text);
 }
 
 void Inside::SetStepButtons() {
@@ -92,7 +91,7 @@ void Inside::SetStepButtons() {
 }
 
 void Inside::HideFirstWordNotices() {
-    m.modesElements.RecordFirstWordNotice().SetVisible(false);
+    m.fillInElements.RecordFirstWordNotice().SetVisible(false);
     m.firstWordNotice.CurrentWordFirstNotice.SetVisible(false);
 }
 
@@ -110,7 +109,7 @@ void Inside::GetWord() {
     const int chosen = m.presenter.ChosenWordIndex <= int(words.size()) - 1 ? m.presenter.ChosenWordIndex : 0;
     CurrentWriteIndex = ChoosePracticeWord(chosen, words);
 
-    m.modesElements.CurrentWordRightTip().SetVisible(false);
+    m.fillInElements.CurrentWordRightTip().SetVisible(false);
     m.content.TokenIndex = CurrentWriteIndex;
     SetCurrentWord();
     m.fillInButtons.Command9.SetEnabled(true);
@@ -119,7 +118,7 @@ void Inside::GetWord() {
     m.fillInIndex.CurrentWordIndex.SetCaption(std::to_string(KeyWordsUpTo(KeyWordCursor)));
     m.course.WordCountLabel.SetCaption(std::to_string(KeyWordsUpTo(m.AllWordCount)));
     ShowKeyWordPosition();
-    ui::Label& pos = m.layoutElements.CurrentWordPosLabel();
+    ui::Label& pos = m.fillInElements.CurrentWordPosLabel();
     pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - kPosLabelRightMargin * m.DpiRatio);
 
     SetStepButtons();
@@ -185,7 +184,7 @@ void Inside::ShowHintOptions() {
 // --- Key words ---
 
 void Inside::ShowKeyWordSen() {
-    m.modesElements.CurrentWordRightTip().SetVisible(false);
+    m.fillInElements.CurrentWordRightTip().SetVisible(false);
     auto endsSentence = [&](int i) { return m.fullTextWords.AllWordTextLabel[i].Caption().starts_with('#'); };
     int end = KeyWordCursor;
     while (end <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(end) && !endsSentence(end)) ++end;
@@ -272,7 +271,7 @@ void Inside::WordFrist() {
 
 void Inside::FirstWordSubstitute_MouseUp() {
     m.NoteReadSen = false;
-    m.modesElements.RecordFirstWordNotice().SetVisible(true);
+    m.fillInElements.RecordFirstWordNotice().SetVisible(true);
     m.firstWordNotice.CurrentWordFirstNotice.SetVisible(true);
     m.loaderTimers.FirstNoticeTimer().Restart();
     m.modes.SetModeFocus();

@@ -36,7 +36,6 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "practice/ordering_tip_controls.h"
 #include "presenter/face.h"
 #include "reading/sentence_chinese_controls.h"
@@ -82,7 +81,7 @@ void Inside::ShowFillInBanner() {
     const std::string_view endAction = m.form2.content.AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
     ui::Label& text = m.fillInElements.CurrentWordRightText();
     text.SetCaption(FillInBannerText(FillSource, next, keyWords, endAction));
-    ui::PictureBox& banner = m.modesElements.CurrentWordRightTip();
+    ui::PictureBox& banner = m.fillInElements.CurrentWordRightTip();
     banner.SetWidth(kBannerPad * m.DpiRatio + text.Width());
     m.tabs.CurrentWordRightBorder().SetWidth(banner.Width());
     banner.SetTop(BannerTop());
@@ -103,7 +102,7 @@ void Inside::CurrentWordWriteText_Change() {
         ShowFillInBanner();
         m.audio.PlayUiSound(kRightSound);
     } else {
-        m.modesElements.CurrentWordRightTip().SetVisible(false);
+        m.fillInElements.CurrentWordRightTip().SetVisible(false);
         if (!typed.empty()) m.audio.PlayUiSound(kTypeSound);
     }
     if (check.firstWrong) {
@@ -134,7 +133,7 @@ void Inside::CurrentWordWriteText_KeyPress(int& keyAscii) {
         keyAscii = 0;
         return;
     }
-    if (!space || !m.modesElements.CurrentWordRightTip().Visible()) return;
+    if (!space || !m.fillInElements.CurrentWordRightTip().Visible()) return;
     keyAscii = 0;
     GoOnToNextWord();
     m.fillInEntry.CurrentWordWriteText.SetText("");
@@ -151,7 +150,7 @@ void Inside::WriteAnswer() {
 }
 
 void Inside::AnswerOrGoOn() {
-    if (m.modesElements.CurrentWordRightTip().Visible()) GoOnToNextWord();
+    if (m.fillInElements.CurrentWordRightTip().Visible()) GoOnToNextWord();
     else if (HasPracticeWord()) WriteAnswer();
     m.fillInEntry.Command7[2].SetEnabled(!m.fillInEntry.CurrentWordWriteText.Text().empty());
     ui::Guarded([&] { m.fillInEntry.CurrentWordWriteText.SetFocus(); });
@@ -172,7 +171,7 @@ void Inside::TextCueOrder() {
     if (OrderedHintStep == 0) FillInLetterCount = 0;
     auto& labels = m.fillInHints.CurrentWordTextLabel;
     auto empty = [&](int k) { return labels[k].Caption().empty(); };
-    OrderedHintStep = m.modesElements.CurrentWordRightTip().Visible() ? 7
+    OrderedHintStep = m.fillInElements.CurrentWordRightTip().Visible() ? 7
           : empty(kMeaningLabel)            ? 1
           : empty(kLettersLabel)            ? 2
           : empty(kReadLabel)               ? 3
@@ -230,13 +229,13 @@ void Inside::SetCue() {
     ui::Guarded([&] { meaning.SetLeft(m.wordRows.SenWordLabel[1].Left() + kRowIndent * r); });
     meaning.SetTop(m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + kRowGap * r);
     const double bannerLeft = meaning.Left() - 15;
-    m.modesElements.CurrentWordRightTip().SetLeft(bannerLeft);
+    m.fillInElements.CurrentWordRightTip().SetLeft(bannerLeft);
     m.orderingTip.OrderRightTip.SetLeft(bannerLeft);
-    m.modesElements.WriteSenDoneTip().SetLeft(bannerLeft);
-    const double tipLeft = m.hintBoxFrame.WordCuePicture.Visible() ? kParkedTipLeft * r : m.modesElements.WriteSenDoneTip().Left();
-    m.modesElements.WriteWordRightTip().SetLeft(tipLeft);
+    m.dictationElements.WriteSenDoneTip().SetLeft(bannerLeft);
+    const double tipLeft = m.hintBoxFrame.WordCuePicture.Visible() ? kParkedTipLeft * r : m.dictationElements.WriteSenDoneTip().Left();
+    m.dictationElements.WriteWordRightTip().SetLeft(tipLeft);
     m.dictationElements.WriteWrongTip().SetLeft(tipLeft);
-    m.dictationElements.WriteWordClickTip().SetLeft(m.modesElements.WriteWordRightTip().Left());
+    m.dictationElements.WriteWordClickTip().SetLeft(m.dictationElements.WriteWordRightTip().Left());
     // Each next label stands at the right edge of the one before, centred on it by whole twips.
     auto follow = [&](ui::Label& label, const ui::Label& before, const ui::Label& centreOn) {
         label.SetLeft(before.Left() + before.Width());
@@ -246,7 +245,7 @@ void Inside::SetCue() {
     follow(labels[kPronLabel], labels[kLettersLabel], labels[kLettersLabel]);
     labels[kWordLabel].SetLeft(labels[kPronLabel].Left() + labels[kPronLabel].Width());
     labels[kWordLabel].SetTop(labels[kLettersLabel].Top());
-    m.modesElements.CurrentWordRightTip().SetTop(BannerTop());
+    m.fillInElements.CurrentWordRightTip().SetTop(BannerTop());
 }
 
 // --- The mouse ---

@@ -5,30 +5,30 @@
 #include <functional>
 #include <string>
 
+#include "app/controls/tabs.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "dictation/dictation_elements.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/fill_in.h"
+#include "fillin/fill_in_elements.h"
+#include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_rules.h"
+#include "fillin/hint_box_frame_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
+#include "fillin/word_study_row_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "ui/guarded.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
-#include "ui/guarded.h"
-#include "app/controls/tabs.h"
-#include "fillin/fill_in_hint_controls.h"
-#include "fillin/hint_box_frame_controls.h"
-#include "dictionary/word_panel_controls.h"
-#include "fillin/word_study_row_controls.h"
-#include "fillin/key_word_button_controls.h"
-#include "app/settings_elements.h"
-#include "dictation/dictation_elements.h"
-#include "modes/modes_elements.h"
 
 namespace fillin {
 namespace {
@@ -134,9 +134,9 @@ void Inside::GetChinese_Click() {
     const bool show = GetChineseCheck == 0;
     GetChineseCheck = show ? 1 : 0;
     m.form2.fillin.GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
-    if (!show) m.modesElements.CurrentWordChineseLabel().SetMousePointer(kDictionaryWordPointer);
-    m.modesElements.CurrentWordChineseLabel().SetVisible(show);
-    m.modesElements.CurrentWordChineseCoverLabel().SetVisible(!show);
+    if (!show) m.fillInElements.CurrentWordChineseLabel().SetMousePointer(kDictionaryWordPointer);
+    m.fillInElements.CurrentWordChineseLabel().SetVisible(show);
+    m.fillInElements.CurrentWordChineseCoverLabel().SetVisible(!show);
 }
 
 void Inside::WordCueMenuSet_Click(int index) {
@@ -153,8 +153,8 @@ void Inside::OpenAutoCue_Click() {
     f.CueOption.SetVisible(on);
     m.hintBoxFrame.WordCuePicture.SetVisible(on);
     m.presenter.AutoCueMode = on ? 1 : 0;
-    const double tipLeft = on ? kParkedTipLeft * m.DpiRatio : m.modesElements.WriteSenDoneTip().Left();
-    m.modesElements.WriteWordRightTip().SetLeft(tipLeft);
+    const double tipLeft = on ? kParkedTipLeft * m.DpiRatio : m.dictationElements.WriteSenDoneTip().Left();
+    m.dictationElements.WriteWordRightTip().SetLeft(tipLeft);
     m.dictationElements.WriteWrongTip().SetLeft(tipLeft);
     if (on) m.keyWordButtons.Timer20.Restart();
     FillInLetterCount = 0;

@@ -10,12 +10,11 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "content/content_elements.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/typing_rules.h"
 #include "dictionary/face.h"
@@ -28,7 +27,6 @@
 #include "fillin/menu_entries.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
-#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -56,18 +54,18 @@ constexpr int kStandardReadingButton = 3, kReadWordButton = 4, kFirstSentenceTwi
 void Inside::WordView() {
     const double r = m.DpiRatio;
     ui::Guarded([&] { m.wordStudyRow.RecordWordLabel[CurrentWriteIndex].SetForeColor(long(base::Val(ToolColor))); });
-    ui::Label& word = m.settingsElements.RecordCurrentWordLabel();
+    ui::Label& word = m.fillInElements.RecordCurrentWordLabel();
     word.SetCaption(m.content.TokenWord);
-    m.modesElements.RecordWordPronLabel().SetCaption("[" + m.wordPanel.WordPronTextLabel.Caption() + "]");
+    m.fillInElements.RecordWordPronLabel().SetCaption("[" + m.wordPanel.WordPronTextLabel.Caption() + "]");
     const std::string& meaning = m.wordPanel.WordChineseTextLabel.Caption();
-    m.modesElements.RecordWordChineseLabel().SetCaption(meaning);
+    m.fillInElements.RecordWordChineseLabel().SetCaption(meaning);
     if (m.ModeIndex == modes::ModeVoice) m.audio.ReadWord();
-    m.layoutElements.RecordWordPosLabel().SetCaption(m.layoutElements.CurrentWordPosLabel().Caption());
+    m.fillInElements.RecordWordPosLabel().SetCaption(m.fillInElements.CurrentWordPosLabel().Caption());
     ui::Image& speaker = m.fillInElements.RecordReadIcon();
     speaker.Move(word.Left() + word.Width() + kIconGap * r,
                  word.Top() + word.Height() / 2 - speaker.Height() / 2 + kIconDrop * r);
-    m.contentElements.RecordCopyText().SetText("");
-    ui::Label& source = m.modesElements.RecordWordSourceLabel();
+    m.fillInElements.RecordCopyText().SetText("");
+    ui::Label& source = m.fillInElements.RecordWordSourceLabel();
     // As wide as its word, so that the help icon follows the word itself.
     source.SetAutoSize(true);
     source.SetCaption(PracticeWordSource());
@@ -86,24 +84,24 @@ std::string Inside::PracticeWordSource() const {
 
 void Inside::WordChineseSet() {
     const bool fade = m.form2.fillin.WordLate.Checked();
-    ui::Label& meaning = m.modesElements.RecordWordChineseLabel();
+    ui::Label& meaning = m.fillInElements.RecordWordChineseLabel();
     meaning.SetForeColor(fade ? m.modesElements.ChineseCoverColorLabel().BackColor() : ui::color::Black);
     meaning.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
     meaning.SetCaption(fade ? MaskedMeaning : m.wordPanel.WordChineseTextLabel.Caption());
     m.wordStudyChinese.VoiceChineseTextLabel.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
     m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(!fade);
-    m.modesElements.RecordChineseCoverLabel().SetVisible(fade);
+    m.fillInElements.RecordChineseCoverLabel().SetVisible(fade);
 }
 
 bool Inside::MeaningUncovered() const {
-    return m.modesElements.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption();
+    return m.fillInElements.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption();
 }
 
 // --- Entering and moving on ---
 
 void Inside::IntoRecord() {
-    m.contentElements.RecordCopyText().SetText("");
-    ui::Guarded([&] { m.contentElements.RecordCopyText().SetFocus(); });
+    m.fillInElements.RecordCopyText().SetText("");
+    ui::Guarded([&] { m.fillInElements.RecordCopyText().SetFocus(); });
     m.content.TokenIndex = KeyWordCursor - m.presenter.AllSenOffset;
     if (!m.content.IsSentenceWord(m.content.TokenIndex)) return;
     m.content.GetTokenWord();
@@ -115,7 +113,7 @@ void Inside::IntoRecord() {
 void Inside::WordNextSen() {
     if (double(m.CurrentReadCount) != m.modes.RecordReadCount || !WordAutoMode) return;
     StepOnToNextWord();
-    ui::Guarded([&] { m.contentElements.RecordCopyText().SetFocus(); });
+    ui::Guarded([&] { m.fillInElements.RecordCopyText().SetFocus(); });
 }
 
 void Inside::StepOnToNextWord() {
@@ -132,8 +130,8 @@ bool Inside::GoOnToNextWordOrPast() {
 // --- The copy box ---
 
 void Inside::RecordCopyText_Change() {
-    ui::TextBox& box = m.contentElements.RecordCopyText();
-    const std::string word = m.settingsElements.RecordCurrentWordLabel().Caption();
+    ui::TextBox& box = m.fillInElements.RecordCopyText();
+    const std::string word = m.fillInElements.RecordCurrentWordLabel().Caption();
     std::string text = box.Text();
     if (const auto cut = CopyWithoutTerminator(text, word)) {
         box.SetText(*cut);  // the nested check lays the shortened copy out
@@ -146,9 +144,9 @@ void Inside::RecordCopyText_Change() {
         if (wrong <= base::Len(text)) m.audio.PlayUiSound(kWrongSound);
     }
     const double r = m.DpiRatio;
-    m.modesElements.RecordWordRightTip().SetVisible(false);
-    m.settingsElements.BackInputMeasureLabel().SetCaption(text);
-    box.SetWidth(std::max(kCopyMinWidth * r, m.settingsElements.BackInputMeasureLabel().Width()));
+    m.fillInElements.RecordWordRightTip().SetVisible(false);
+    m.dictationElements.BackInputMeasureLabel().SetCaption(text);
+    box.SetWidth(std::max(kCopyMinWidth * r, m.dictationElements.BackInputMeasureLabel().Width()));
     m.fillInElements.RecordCopyLine().SetWidth(box.Width());
     m.fillInElements.RecordCopyEndIcon().SetLeft(box.Left() + box.Width() - 15);
     if (dictation::SameWord(text, word)) {
@@ -156,21 +154,21 @@ void Inside::RecordCopyText_Change() {
         banner.SetCaption(m.course.WordCountLabel.Caption() != "0"
                               ? "拼写正确，请按空格继续，或按删除键重写"
                               : "拼写正确，使用更多单词请在“全文浏览”界面Ctrl+鼠标右键点击设置重点词");
-        m.modesElements.RecordWordRightTip().SetWidth(banner.Width() + kCopyBannerPad * r);
-        m.modesElements.RecordWordRightTip().SetLeft(box.Left() + box.Width() + kCopyBannerGap * r);
-        m.tabs.RecordWordRightBorder().SetWidth(m.modesElements.RecordWordRightTip().Width());
-        m.modesElements.RecordWordRightTip().SetVisible(true);
+        m.fillInElements.RecordWordRightTip().SetWidth(banner.Width() + kCopyBannerPad * r);
+        m.fillInElements.RecordWordRightTip().SetLeft(box.Left() + box.Width() + kCopyBannerGap * r);
+        m.tabs.RecordWordRightBorder().SetWidth(m.fillInElements.RecordWordRightTip().Width());
+        m.fillInElements.RecordWordRightTip().SetVisible(true);
     }
 }
 
 void Inside::RecordCopyText_KeyPress(int& keyAscii) {
     const bool space = dictation::FoldTypedKey(keyAscii) == ' ';
     // A space never begins a copy: one typed after the Space that went on is dropped.
-    if (space && m.contentElements.RecordCopyText().Text().empty()) {
+    if (space && m.fillInElements.RecordCopyText().Text().empty()) {
         keyAscii = 0;
         return;
     }
-    if (space && m.modesElements.RecordWordRightTip().Visible()) {
+    if (space && m.fillInElements.RecordWordRightTip().Visible()) {
         keyAscii = 0;
         if (m.keyWordButtons.Command1.Enabled()) NextKeyWord();
         else if (m.keyWordButtons.Command6.Enabled()) LastWordNext();
@@ -248,7 +246,7 @@ void Inside::GoOnFromUncoveredMeaning() {
 }
 
 void Inside::VoiceChineseTextLabel_Click() {
-    m.modesElements.RecordChineseCoverLabel().SetVisible(true);
+    m.fillInElements.RecordChineseCoverLabel().SetVisible(true);
     m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(false);
 }
 

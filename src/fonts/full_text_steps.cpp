@@ -5,7 +5,7 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
@@ -88,12 +88,12 @@ void Fonts::AllFontStepBy(double sign) {
     double pronSize = 0;
     Guarded([&] { pronSize = m.wordListRows.WordPronLabel[0].Font().Size + pronStep; });
     Guarded([&] { m.wordListRows.WordPronLabel[0].SetFontSize(pronSize); });
-    Guarded([&] { m.wordListRows.WordEnglishLabel[0].SetTop(m.settingsElements.WordListMeasureLabel().Height() - m.wordListRows.WordEnglishLabel[0].Height()); });
+    Guarded([&] { m.wordListRows.WordEnglishLabel[0].SetTop(m.dictionaryElements.WordListMeasureLabel().Height() - m.wordListRows.WordEnglishLabel[0].Height()); });
     LayOutWordListRows(step, pronSize);
 
     Guarded([&] { m.dictionary.SetWordTop(); });
     Guarded([&] {
-        ui::PictureBox& reset = m.settingsElements.WordListResetPicture();
+        ui::PictureBox& reset = m.dictionaryElements.WordListResetPicture();
         reset.SetLeft(m.wordList.WordAddImage.UBound() >= 1 ? m.wordList.WordAddImage[1].Left() - 75 * d : -5888 * d);
     });
 }
@@ -143,14 +143,14 @@ void Fonts::LayOutWordListRows(double step, double pronSize) {
 
     if (m.dictionary.WordListCount > 0) {
         using C = app::MainControls;
-        Guarded([&] { m.Label1[app::SettingsElements::kWordListPronHead].SetLeft(pron[1].Left()); });
-        Guarded([&] { m.Label1[app::SettingsElements::kWordListChineseHead].SetLeft(meaning[1].Left()); });
-        Guarded([&] { m.Label1[app::SettingsElements::kWordListSetHead].SetLeft(m.wordList.WordAddImage[1].Left()); });
-        for (int k = app::SettingsElements::kWordListFirstColumnLine; k <= app::SettingsElements::kWordListRightLine; ++k)
+        Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListPronHead].SetLeft(pron[1].Left()); });
+        Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListChineseHead].SetLeft(meaning[1].Left()); });
+        Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListSetHead].SetLeft(m.wordList.WordAddImage[1].Left()); });
+        for (int k = dictionary::DictionaryElements::kWordListFirstColumnLine; k <= dictionary::DictionaryElements::kWordListRightLine; ++k)
             Guarded([&] { m.Label1[k].SetHeight(m.wordList.WordListPicture.Height()); });
-        Guarded([&] { m.Label1[app::SettingsElements::kWordListFirstColumnLine + 1].SetLeft(pron[1].Left() - 60 * d); });
-        Guarded([&] { m.Label1[app::SettingsElements::kWordListFirstColumnLine + 2].SetLeft(meaning[1].Left() - 60 * d); });
-        Guarded([&] { m.Label1[app::SettingsElements::kWordListFirstColumnLine + 3].SetLeft(m.wordList.WordAddImage[1].Left() - 60 * d); });
+        Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 1].SetLeft(pron[1].Left() - 60 * d); });
+        Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 2].SetLeft(meaning[1].Left() - 60 * d); });
+        Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 3].SetLeft(m.wordList.WordAddImage[1].Left() - 60 * d); });
     }
 
     for (int i = 1; i <= n; ++i) {
@@ -163,7 +163,7 @@ void Fonts::LayOutWordListRows(double step, double pronSize) {
             Guarded([&] { column[i].SetWidth(column[widest].Width()); });
         }
         Guarded([&] {
-            m.wordListRows.EnglishClickLabel[i].SetWidth(m.Label1[app::SettingsElements::kWordListChineseHead].Left() -
+            m.wordListRows.EnglishClickLabel[i].SetWidth(m.Label1[dictionary::DictionaryElements::kWordListChineseHead].Left() -
                                             m.wordListRows.EnglishClickLabel[0].Left());
         });
         Guarded([&] { m.wordListRows.ChineseClickLabel[i].SetWidth(m.wordList.WordAddImage[i].Left() - m.wordListRows.ChineseClickLabel[i].Left()); });

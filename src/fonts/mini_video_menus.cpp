@@ -4,7 +4,6 @@
 #include <array>
 
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "content/face.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
@@ -12,9 +11,11 @@
 #include "reading/face.h"
 #include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "reading/reading_elements.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
 #include "video/subtitle_window.h"
+#include "video/video_elements.h"
 
 namespace fonts {
 
@@ -45,17 +46,17 @@ Targets SubtitleWords(F& m) {
 // A master takes size then face; its measuring label copies what the master then reports.
 const std::array kMiniEnglish = {
     ChosenSize(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>), ChosenFace(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>),
-    SizeOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish),
+    SizeOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish),
 };
 const std::array kMiniChinese = {
     ChosenSize(MiniChineseMaster), ChosenFace(MiniChineseMaster),
-    SizeOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese),
+    SizeOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese),
 };
 const std::array kMiniDefaults = {
     FixedSize(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>, 14.25), FixedFace(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>, "Times New Roman"),
     FixedSize(MiniChineseMaster, 10.5), FixedFace(MiniChineseMaster, "新宋体"),
-    SizeOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&app::SettingsElements::MiniEnglishMeasureLabel>, MiniEnglish),
-    SizeOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&app::SettingsElements::MiniChineseMeasureLabel>, MiniChinese),
+    SizeOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish),
+    SizeOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese),
 };
 
 const std::array kSubtitleEnglish = {
@@ -64,13 +65,13 @@ const std::array kSubtitleEnglish = {
 };
 const std::array kSubtitleChinese = {
     ChosenSize(SubtitleChineseMaster), ChosenFace(SubtitleChineseMaster),
-    SizeOf(One<&app::SettingsElements::SubtitleMeasureLabel>, SubtitleChinese), FaceOf(One<&app::SettingsElements::SubtitleMeasureLabel>, SubtitleChinese),
+    SizeOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese), FaceOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese),
 };
 const std::array kSubtitleDefaults = {
     FixedSize(SubtitleEnglishMaster, 26.25), FixedFace(SubtitleEnglishMaster, "Arial"),
     FixedSize(SubtitleChineseMaster, 21.75), FixedFace(SubtitleChineseMaster, "新宋体"),
     SizeOf(SubtitleWords, SubtitleEnglish), FixedFace(SubtitleWords, "Arial"),
-    SizeOf(One<&app::SettingsElements::SubtitleMeasureLabel>, SubtitleChinese), FaceOf(One<&app::SettingsElements::SubtitleMeasureLabel>, SubtitleChinese),
+    SizeOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese), FaceOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese),
 };
 
 // Item 0 or 1 through the dialog on the master, item 3 the defaults; false when the

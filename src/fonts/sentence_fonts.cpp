@@ -7,7 +7,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/settings_elements.h"
-#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
@@ -18,6 +18,7 @@
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
@@ -25,17 +26,19 @@
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/font_factors.h"
-#include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
 #include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
+#include "video/video_elements.h"
 
 namespace fonts {
 
@@ -49,11 +52,11 @@ const std::array kCopies = {
     // The sentence's English font.
     FontCopy{[](Form& m) -> ui::Control& { return m.sentenceMeasures.SenEnglishMeasureLabel; }, M::SentenceEnglish, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.spellingMeasure.Label4[0]; }, M::SentenceEnglish, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.WordListMeasureLabel(); }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictionaryElements.WordListMeasureLabel(); }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordStudyRow.RecordWordLabel[0]; }, M::SentenceEnglish, true, kRecordRowFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.RecordCurrentWordLabel(); }, M::SentenceEnglish, true,
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordCurrentWordLabel(); }, M::SentenceEnglish, true,
              kRecordWordFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.RecordWordPronLabel(); }, M::SentenceEnglish, false,
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordWordPronLabel(); }, M::SentenceEnglish, false,
              kRecordPronFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CueWordTextLabel; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, M::SentenceEnglish, true, 0},
@@ -68,12 +71,12 @@ const std::array kCopies = {
     FontCopy{[](Form& m) -> ui::Control& { return m.resultsAndReverseInput.BackText; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.spellingLines.WriteSenEnglishLabel; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.spellingLines.RichTextBox2; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.BackInputMeasureLabel(); }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.BackInputMeasureLabel(); }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.fillInEntry.CurrentWordWriteText; }, M::SentenceEnglish, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.spelling.WriteText; }, M::SentenceEnglish, true, 1},
     // Word dictation's box passes the sentence font on to the boxes and labels sized by it.
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.WriteWholeWordText(); }, M::WordDictationBox, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.contentElements.RecordCopyText(); }, M::WordDictationBox, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.WriteWholeWordText(); }, M::WordDictationBox, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordCopyText(); }, M::WordDictationBox, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.InputMeasureLabel(); }, M::WordDictationBox, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.MinInputWidthLabel(); }, M::WordDictationBox, true, 1},
     // The sentence's Chinese font: every Chinese line and cover of the panels.
@@ -85,24 +88,24 @@ const std::array kCopies = {
     FontCopy{[](Form& m) -> ui::Control& { return m.sentenceMeasures.SenChineseMeasureLabel; }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.spellingLines.WriteSenChineseLabel; }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.recallChinese.ClickWordChineseLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.SenChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.WriteChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.BackChineseLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.BackChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.CurrentWordChineseLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.CurrentWordChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.OrderChineseLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.OrderChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.RecordChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.ClickChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modesElements.RecordWordChineseLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.readingElements.SenChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.WriteChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.BackChineseLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.BackChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.CurrentWordChineseLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.CurrentWordChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.practiceElements.OrderChineseLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.practiceElements.OrderChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.practiceElements.ClickChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordWordChineseLabel(); }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordStudyChinese.VoiceChineseTextLabel; }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordDictationChinese.WriteWordChineseLabel; }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.sentenceNote.SenNoteText; }, M::SentenceChinese, false, kHintFactor},
     // The subtitle and mini-player fonts reach only their measuring labels.
-    FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.SubtitleMeasureLabel(); }, M::SubtitleChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.MiniEnglishMeasureLabel(); }, M::MiniEnglish, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.MiniChineseMeasureLabel(); }, M::MiniChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.videoElements.SubtitleMeasureLabel(); }, M::SubtitleChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.readingElements.MiniEnglishMeasureLabel(); }, M::MiniEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.readingElements.MiniChineseMeasureLabel(); }, M::MiniChinese, true, 1},
 };
 
 double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
@@ -142,7 +145,7 @@ void SetFixedFaces(Form& m) {
     ui::Guarded([&] { m.wordPanel.WordPronTextLabel.SetFontName("pron"); });
     for (int k : dictionary::DictionaryElements::kPhraseWordLabels)
         ui::Guarded([&] { m.Label1[k].SetFontName("Times New Roman"); });
-    ui::Guarded([&] { m.settingsElements.VideoSenTipLabel().SetFontName("Times New Roman"); });
+    ui::Guarded([&] { m.videoElements.VideoSenTipLabel().SetFontName("Times New Roman"); });
     ui::Guarded([&] { m.lessonTexts.SenNumLabel[0].SetFontName("Times New Roman"); });
 }
 
@@ -156,10 +159,10 @@ void PlaceWordRowMargin(Form& m) {
 
 void StackWordStudyPanel(Form& m) {
     const double d = m.DpiRatio;
-    ui::Guarded([&] { m.modesElements.RecordWordPronLabel().SetTop(Bottom(m.settingsElements.RecordCurrentWordLabel()) + 150 * d); });
-    ui::Guarded([&] { m.modesElements.RecordWordChineseLabel().SetTop(Bottom(m.modesElements.RecordWordPronLabel()) + 150 * d); });
+    ui::Guarded([&] { m.fillInElements.RecordWordPronLabel().SetTop(Bottom(m.fillInElements.RecordCurrentWordLabel()) + 150 * d); });
+    ui::Guarded([&] { m.fillInElements.RecordWordChineseLabel().SetTop(Bottom(m.fillInElements.RecordWordPronLabel()) + 150 * d); });
     ui::Label& row = m.wordStudyRow.RecordWordLabel[0];
-    ui::Guarded([&] { row.SetTop(Bottom(m.modesElements.RecordWordChineseLabel()) + 230 * d); });
+    ui::Guarded([&] { row.SetTop(Bottom(m.fillInElements.RecordWordChineseLabel()) + 230 * d); });
     ui::Guarded([&] { row.SetLeft(fwl * d - row.Width()); });
 }
 

@@ -17,6 +17,7 @@
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/word_study_chinese_controls.h"
@@ -29,6 +30,7 @@
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 
@@ -51,7 +53,7 @@ Targets EnglishMeasures(F& m) { return {&m.settingsElements.InputMeasureLabel(),
 // The English ones first take the Chinese font too: the layouts read them so.
 Targets SixMeasures(F& m) {
     return {&m.sentenceMeasures.SenChineseMeasureLabel,   &m.sentenceMeasures.SenEnglishMeasureLabel,  &m.settingsElements.InputMeasureLabel(),
-            &m.settingsElements.MinInputWidthLabel(),     &m.settingsElements.MiniEnglishMeasureLabel(), &m.settingsElements.MiniChineseMeasureLabel()};
+            &m.settingsElements.MinInputWidthLabel(),     &m.readingElements.MiniEnglishMeasureLabel(), &m.readingElements.MiniChineseMeasureLabel()};
 }
 Targets FreeSpellingLine(F& m) { return {&m.spellingLines.WriteSenEnglishLabel, &m.spellingLines.RichTextBox2, &m.spelling.WriteText}; }
 Targets OtherChineseLines(F& m) { return {&m.spellingLines.WriteSenChineseLabel, &m.recallChinese.ClickWordChineseLabel}; }
@@ -102,7 +104,7 @@ const std::array kEnglish = {
     ChosenSize(FreeSpellingLine),  ChosenFace(FreeSpellingLine),
     ChosenFace(EightTemplates),
     ChosenSize(SevenFurther),      ChosenFace(EightFurther),
-    ChosenFace(One<&app::SettingsElements::RecordCurrentWordLabel>),
+    ChosenFace(One<&fillin::FillInElements::RecordCurrentWordLabel>),
     FaceOf(WriteWordChinese, ChineseMaster),  // the face, not the size
 };
 

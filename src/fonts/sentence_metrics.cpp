@@ -6,7 +6,7 @@
 
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/word_study_chinese_controls.h"
@@ -15,7 +15,6 @@
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
 #include "fonts/sentence_fonts.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/sentence_chinese_controls.h"
 
@@ -30,9 +29,9 @@ using Targets = std::vector<ui::Control*>;
 ui::Control& English(F& m) { return m.wordRows.SenWordLabel[0]; }
 ui::Control& Chinese(F& m) { return m.sentenceChinese.SenChineseLabel; }
 
-Targets CurrentWord(F& m) { return {&m.settingsElements.RecordCurrentWordLabel()}; }
-Targets WordPron(F& m) { return {&m.modesElements.RecordWordPronLabel()}; }  // its phonetic face stays
-Targets WordMeaning(F& m) { return {&m.modesElements.RecordWordChineseLabel()}; }
+Targets CurrentWord(F& m) { return {&m.fillInElements.RecordCurrentWordLabel()}; }
+Targets WordPron(F& m) { return {&m.fillInElements.RecordWordPronLabel()}; }  // its phonetic face stays
+Targets WordMeaning(F& m) { return {&m.fillInElements.RecordWordChineseLabel()}; }
 Targets TenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 121, 151, 122>(m); }
 
 // The derived fonts, in the order the stack needs them.
@@ -61,9 +60,9 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 void Fonts::FitSentencePanelLabels() {
     const double d = m.DpiRatio;
     ApplyRules(m, kCurrentWord);
-    ui::Label& pron = m.modesElements.RecordWordPronLabel();
-    ui::Label& meaning = m.modesElements.RecordWordChineseLabel();
-    pron.SetTop(Bottom(m.settingsElements.RecordCurrentWordLabel()) + 150 * d);
+    ui::Label& pron = m.fillInElements.RecordWordPronLabel();
+    ui::Label& meaning = m.fillInElements.RecordWordChineseLabel();
+    pron.SetTop(Bottom(m.fillInElements.RecordCurrentWordLabel()) + 150 * d);
     meaning.SetTop(Bottom(pron) + 150 * d);
     ApplyRules(m, kMeaning);
     ui::Label& row = m.wordStudyRow.RecordWordLabel[0];

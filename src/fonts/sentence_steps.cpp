@@ -28,15 +28,17 @@
 #include "fonts/fonts.h"
 #include "fonts/sentence_fonts.h"
 #include "fonts/step_rules.h"
-#include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
 #include "ui/guarded.h"
+#include "video/video_elements.h"
 
 namespace fonts {
 
@@ -52,8 +54,8 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
 // The seven measuring labels, in the order the step changes them.
 std::array<ui::Control*, 7> Measures(F& m) {
-    return {&m.settingsElements.SubtitleMeasureLabel(), &m.sentenceMeasures.SenChineseMeasureLabel, &m.sentenceMeasures.SenEnglishMeasureLabel, &m.settingsElements.InputMeasureLabel(),
-            &m.settingsElements.MinInputWidthLabel(),   &m.settingsElements.MiniEnglishMeasureLabel(), &m.settingsElements.MiniChineseMeasureLabel()};
+    return {&m.videoElements.SubtitleMeasureLabel(), &m.sentenceMeasures.SenChineseMeasureLabel, &m.sentenceMeasures.SenEnglishMeasureLabel, &m.settingsElements.InputMeasureLabel(),
+            &m.settingsElements.MinInputWidthLabel(),   &m.readingElements.MiniEnglishMeasureLabel(), &m.readingElements.MiniChineseMeasureLabel()};
 }
 
 // What a step changes by its own size (the rest copy them): s, then the hint step.
@@ -62,7 +64,7 @@ std::vector<ui::Control*> SteppedBySize(F& m) {
     for (ui::Control* c : Measures(m)) out.push_back(c);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &m.spellingLines.WriteSenEnglishLabel, &m.spellingLines.RichTextBox2, &m.spelling.WriteText, &m.spokenText.SenEnglishTextLabel, &m.spellingLines.WriteSenChineseLabel,
-             &m.settingsElements.RecordCurrentWordLabel(), &m.modesElements.RecordWordPronLabel(), &m.modesElements.RecordWordChineseLabel()})
+             &m.fillInElements.RecordCurrentWordLabel(), &m.fillInElements.RecordWordPronLabel(), &m.fillInElements.RecordWordChineseLabel()})
         out.push_back(c);
     return out;
 }
@@ -83,10 +85,10 @@ using Step = void (*)(F& m, const Steps& k);
 
 // The chinese lines and covers of the other panels, which take the master's size and Left.
 std::array<ui::Control*, 11> ChineseLines(F& m) {
-    return {&m.modesElements.SenChineseCoverLabel(),   &m.modesElements.WriteChineseCoverLabel(),       &m.modesElements.BackChineseLabel(),
-            &m.modesElements.BackChineseCoverLabel(),  &m.modesElements.CurrentWordChineseLabel(),      &m.modesElements.CurrentWordChineseCoverLabel(),
-            &m.modesElements.OrderChineseLabel(),      &m.modesElements.OrderChineseCoverLabel(),       &m.wordStudyChinese.VoiceChineseTextLabel,
-            &m.modesElements.RecordChineseCoverLabel(), &m.modesElements.ClickChineseCoverLabel()};
+    return {&m.readingElements.SenChineseCoverLabel(),   &m.dictationElements.WriteChineseCoverLabel(),       &m.dictationElements.BackChineseLabel(),
+            &m.dictationElements.BackChineseCoverLabel(),  &m.fillInElements.CurrentWordChineseLabel(),      &m.fillInElements.CurrentWordChineseCoverLabel(),
+            &m.practiceElements.OrderChineseLabel(),      &m.practiceElements.OrderChineseCoverLabel(),       &m.wordStudyChinese.VoiceChineseTextLabel,
+            &m.fillInElements.RecordChineseCoverLabel(), &m.practiceElements.ClickChineseCoverLabel()};
 }
 
 // The sentence step, one row per numbered step.
@@ -97,7 +99,7 @@ const std::array<Step, 41> kSentenceSteps = {
     /* 4 */ [](F& m, const Steps& k) { m.wordStudyRow.RecordWordLabel[0].SetLeft(fwl * k.d - m.wordStudyRow.RecordWordLabel[0].Width()); },
     /* 5 */ [](F& m, const Steps& k) { Grow(m.sentenceChinese.SenChineseLabel, k.s); },
     /* 6 */ [](F& m, const Steps& k) { for (ui::Control* c : Measures(m)) ui::Guarded([&] { Grow(*c, k.s); }); },
-    /* 7 */ [](F& m, const Steps&) { m.settingsElements.WriteWordTickPicture().SetHeight(m.wordRows.SenWordLabel[0].Height()); },
+    /* 7 */ [](F& m, const Steps&) { m.dictationElements.WriteWordTickPicture().SetHeight(m.wordRows.SenWordLabel[0].Height()); },
     /* 8 */ [](F& m, const Steps& k) { Grow(m.spellingLines.WriteSenEnglishLabel, k.s); },
     /* 9 */ [](F& m, const Steps& k) { Grow(m.spellingLines.RichTextBox2, k.s); },
     /* 10 */ [](F& m, const Steps& k) { Grow(m.spelling.WriteText, k.s); },
@@ -114,7 +116,7 @@ const std::array<Step, 41> kSentenceSteps = {
                                                                   &m.wordDictation.WriteWordText})
             ui::Guarded([&] { SizeLike(*c, m.wordRows.SenWordLabel[0]); });
     },
-    /* 18 */ [](F& m, const Steps&) { SizeLike(m.modesElements.WriteWholeWordText(), m.wordDictation.WriteWordText); },
+    /* 18 */ [](F& m, const Steps&) { SizeLike(m.dictationElements.WriteWholeWordText(), m.wordDictation.WriteWordText); },
     /* 19 */ [](F& m, const Steps&) { SizeLike(m.recallRow.ClickWordLabel[0], m.wordRows.SenWordLabel[0]); },
     /* 20 */ [](F& m, const Steps&) { SizeLike(m.recallChinese.ClickWordChineseLabel, m.sentenceChinese.SenChineseLabel); },
     /* 21 */ [](F& m, const Steps&) {
@@ -137,25 +139,25 @@ const std::array<Step, 41> kSentenceSteps = {
             ui::Guarded([&] { SizeLike(m.wordStudyRow.RecordWordLabel[i], m.wordStudyRow.RecordWordLabel[0]); });
         }
     },
-    /* 27 */ [](F& m, const Steps&) { m.modesElements.CurrentWordRightTip().SetLeft(m.fillInHints.CurrentWordTextLabel[1].Left() - 15); },
-    /* 28 */ [](F& m, const Steps&) { m.modesElements.WriteSenDoneTip().SetLeft(m.modesElements.CurrentWordRightTip().Left()); },
+    /* 27 */ [](F& m, const Steps&) { m.fillInElements.CurrentWordRightTip().SetLeft(m.fillInHints.CurrentWordTextLabel[1].Left() - 15); },
+    /* 28 */ [](F& m, const Steps&) { m.dictationElements.WriteSenDoneTip().SetLeft(m.fillInElements.CurrentWordRightTip().Left()); },
     /* 29 */ [](F& m, const Steps& k) {
-        const double left = m.hintBoxFrame.WordCuePicture.Visible() ? kTipsAway * k.d : m.modesElements.WriteSenDoneTip().Left();
-        ui::Guarded([&] { m.modesElements.WriteWordRightTip().SetLeft(left); });
+        const double left = m.hintBoxFrame.WordCuePicture.Visible() ? kTipsAway * k.d : m.dictationElements.WriteSenDoneTip().Left();
+        ui::Guarded([&] { m.dictationElements.WriteWordRightTip().SetLeft(left); });
         ui::Guarded([&] { m.dictationElements.WriteWrongTip().SetLeft(left); });
     },
-    /* 30 */ [](F& m, const Steps&) { m.dictationElements.WriteWordClickTip().SetLeft(m.modesElements.WriteWordRightTip().Left()); },
-    /* 31 */ [](F& m, const Steps& k) { Grow(m.settingsElements.RecordCurrentWordLabel(), k.s); },
+    /* 30 */ [](F& m, const Steps&) { m.dictationElements.WriteWordClickTip().SetLeft(m.dictationElements.WriteWordRightTip().Left()); },
+    /* 31 */ [](F& m, const Steps& k) { Grow(m.fillInElements.RecordCurrentWordLabel(), k.s); },
     /* 32 */ [](F& m, const Steps& k) {
         ui::Image& icon = m.fillInElements.RecordReadIcon();
-        const ui::Label& word = m.settingsElements.RecordCurrentWordLabel();
+        const ui::Label& word = m.fillInElements.RecordCurrentWordLabel();
         icon.SetTop(word.Top() + word.Height() / 2 - icon.Height() / 2 + 30 * k.d);
     },
-    /* 33 */ [](F& m, const Steps& k) { Grow(m.modesElements.RecordWordPronLabel(), k.s); },
-    /* 34 */ [](F& m, const Steps& k) { Grow(m.modesElements.RecordWordChineseLabel(), k.s); },
-    /* 35 */ [](F& m, const Steps& k) { m.modesElements.RecordWordPronLabel().SetTop(Bottom(m.settingsElements.RecordCurrentWordLabel()) + 150 * k.d); },
-    /* 36 */ [](F& m, const Steps& k) { m.modesElements.RecordWordChineseLabel().SetTop(Bottom(m.modesElements.RecordWordPronLabel()) + 150 * k.d); },
-    /* 37 */ [](F& m, const Steps& k) { m.wordStudyRow.RecordWordLabel[0].SetTop(Bottom(m.modesElements.RecordWordChineseLabel()) + 230 * k.d); },
+    /* 33 */ [](F& m, const Steps& k) { Grow(m.fillInElements.RecordWordPronLabel(), k.s); },
+    /* 34 */ [](F& m, const Steps& k) { Grow(m.fillInElements.RecordWordChineseLabel(), k.s); },
+    /* 35 */ [](F& m, const Steps& k) { m.fillInElements.RecordWordPronLabel().SetTop(Bottom(m.fillInElements.RecordCurrentWordLabel()) + 150 * k.d); },
+    /* 36 */ [](F& m, const Steps& k) { m.fillInElements.RecordWordChineseLabel().SetTop(Bottom(m.fillInElements.RecordWordPronLabel()) + 150 * k.d); },
+    /* 37 */ [](F& m, const Steps& k) { m.wordStudyRow.RecordWordLabel[0].SetTop(Bottom(m.fillInElements.RecordWordChineseLabel()) + 230 * k.d); },
     /* 38 */ [](F& m, const Steps&) {
         for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i)
             ui::Guarded([&] { m.wordStudyRow.RecordWordLabel[i].SetTop(m.wordStudyRow.RecordWordLabel[0].Top()); });
@@ -192,7 +194,7 @@ void Fonts::SenFontStepBy(double sign) {
 
 void Fonts::MiniFontStepBy(double sign) {
     const double s = sign * kStep * m.DpiRatio;
-    ui::Label* measures[] = {&m.settingsElements.MiniEnglishMeasureLabel(), &m.settingsElements.MiniChineseMeasureLabel()};
+    ui::Label* measures[] = {&m.readingElements.MiniEnglishMeasureLabel(), &m.readingElements.MiniChineseMeasureLabel()};
     if (!GroupStaysPositive({measures[0], measures[1]}, s)) return;
     for (ui::Label* label : measures) ui::Guarded([&] { Grow(*label, s); });
     PresentAgain(m);

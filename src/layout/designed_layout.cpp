@@ -19,7 +19,6 @@
 #include "app/main_form.h"
 #include "app/settings_elements.h"
 #include "audio/audio_elements.h"
-#include "content/content_elements.h"
 #include "content/note_popup_controls.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/dictation_elements.h"
@@ -38,6 +37,7 @@
 #include "dictation/word_dictation_position_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_list_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -56,6 +56,7 @@
 #include "practice/ordering_position_controls.h"
 #include "practice/ordering_row_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/practice_elements.h"
 #include "practice/practice_panel_controls.h"
 #include "practice/recall_button_controls.h"
 #include "practice/recall_chinese_controls.h"
@@ -77,6 +78,7 @@
 #include "reading/sentence_position_controls.h"
 #include "video/floating_video_controls.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 
 namespace layout {
 
@@ -392,7 +394,7 @@ constexpr struct {
     {"AllWordUpCommand", -1, "\\Bitmap\\ScrollUp.gif"},    {"UpCommand", -1, "\\Bitmap\\ScrollUp.gif"},
     {"AllWordDownCommand", -1, "\\Bitmap\\ScrollDown.gif"}, {"DownCommand", -1, "\\Bitmap\\ScrollDown.gif"},
     {"WordMoreImage", -1, "\\Bitmap\\WordMore.gif"},       {"IconImage", dictation::DictationElements::kWriteWordTickIcon, "\\Bitmap\\RightTick.gif"},
-    {"IconImage", content::ContentElements::kResultsIcon, "\\Bitmap\\Results.gif"},
+    {"IconImage", dictation::DictationElements::kResultsIcon, "\\Bitmap\\Results.gif"},
     // A sentence dictated whole in test mode: its banner's icon, which opens the results.
     {"IconImage", dictation::DictationElements::kWriteSenDoneIcon, "\\Bitmap\\RightTick.gif"},
     {"IconImage", dictation::DictationElements::kBackSenDoneIcon, "\\Bitmap\\RightTick.gif"},
@@ -407,7 +409,7 @@ void NamePictures(app::MainForm& m) {
     for (int k : layout::LayoutElements::kHelpRowIcons)
         if (k != 0) m.IconImage.LoadIfMissing(k).SetPicture(help);
     m.recallPosition.ClickWordHelpIcon.SetPicture(help);
-    m.IconImage.LoadIfMissing(layout::LayoutElements::kWordHelpIcon).SetPicture(help);
+    m.IconImage.LoadIfMissing(fillin::FillInElements::kWordHelpIcon).SetPicture(help);
     // Each tab's picture by its place in the strip; the dictation modes share theirs. A tab is
     // a click area over its caption: without its picture the caption is its face.
     for (const modes::ModeRow& row : modes::Rows()) {
@@ -505,12 +507,12 @@ void Inside::ApplyDesignedLayout() {
     // The panels' Chinese lines and the studied word's lines show the page through them.
     using M = app::MainControls;
     for (ui::Label* l : {&m.sentenceChinese.SenChineseLabel, &m.wordStudyChinese.VoiceChineseTextLabel, &m.wordDictationChinese.WriteWordChineseLabel,
-                         &m.recallChinese.ClickWordChineseLabel, &m.spellingLines.WriteSenChineseLabel, &m.Label1.LoadIfMissing(modes::ModesElements::kBackChineseLabel),
-                         &m.Label1.LoadIfMissing(modes::ModesElements::kCurrentWordChineseLabel),
-                         &m.Label1.LoadIfMissing(modes::ModesElements::kOrderChineseLabel),
-                         &m.Label1.LoadIfMissing(app::SettingsElements::kRecordCurrentWordLabel),
-                         &m.Label1.LoadIfMissing(modes::ModesElements::kRecordWordPronLabel),
-                         &m.Label1.LoadIfMissing(modes::ModesElements::kRecordWordChineseLabel)})
+                         &m.recallChinese.ClickWordChineseLabel, &m.spellingLines.WriteSenChineseLabel, &m.Label1.LoadIfMissing(dictation::DictationElements::kBackChineseLabel),
+                         &m.Label1.LoadIfMissing(fillin::FillInElements::kCurrentWordChineseLabel),
+                         &m.Label1.LoadIfMissing(practice::PracticeElements::kOrderChineseLabel),
+                         &m.Label1.LoadIfMissing(fillin::FillInElements::kRecordCurrentWordLabel),
+                         &m.Label1.LoadIfMissing(fillin::FillInElements::kRecordWordPronLabel),
+                         &m.Label1.LoadIfMissing(fillin::FillInElements::kRecordWordChineseLabel)})
         l->SetBackStyle(ui::Transparent);
     // The window's foot lines (the version line, the support address) carry no text of ours:
     // they show the window's band behind them, not an empty box on it.
@@ -531,8 +533,8 @@ void Inside::ApplyDesignedLayout() {
     m.SetBackColor(kWindowBack);
     // The video pane's light blue backing, whose edge shows beside the player window, and
     // the grey line between the left column and the study panels.
-    m.layoutElements.VideoPaneFrameLabel().SetBackColor(ui::RGB(203, 221, 239));
-    m.layoutElements.VideoPaneEdgeLabel().SetBackColor(ui::RGB(234, 234, 234));
+    m.videoElements.VideoPaneFrameLabel().SetBackColor(ui::RGB(203, 221, 239));
+    m.videoElements.VideoPaneEdgeLabel().SetBackColor(ui::RGB(234, 234, 234));
     m.windowFrame.ExitCommand.SetCaption("退出");
     m.windowFrame.MaxCommand.SetCaption("□");
     m.windowFrame.NormalCommand.SetCaption("❐");

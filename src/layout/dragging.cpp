@@ -9,12 +9,14 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "audio/audio_elements.h"
 #include "audio/face.h"
 #include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
+#include "fillin/fill_in_elements.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "layout/layout_elements.h"
@@ -23,9 +25,12 @@
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
 #include "reading/mini_player_menu.h"
+#include "reading/reading_elements.h"
 #include "scores/scores.h"
+#include "scores/scores_elements.h"
 #include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 #include "video/video_form.h"
 #include "video/video_output_controls.h"
 
@@ -38,8 +43,8 @@ using M = app::MainControls;
 constexpr int kLeftButton = 1, kRightButton = 2;
 constexpr double kPressOffset = 15;  // the word speakers' pressed look, not scaled
 constexpr int kWordSoundIcons[] = {34, 35, 36};
-constexpr int kDraggablePanels[] = {modes::ModesElements::kVoiceAdjustPicture, content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, audio::AudioElements::kStatPicture,
-                                    modes::ModesElements::kSenTipPicture};
+constexpr int kDraggablePanels[] = {audio::AudioElements::kVoiceAdjustPicture, content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, scores::ScoresElements::kStatPicture,
+                                    dictionary::DictionaryElements::kSenTipPicture};
 
 bool IsDraggablePanel(int index) {
     for (int k : kDraggablePanels)
@@ -167,7 +172,7 @@ void Inside::Form_MouseMove(int button, int, double x, double y) {
             if (m.contentElements.NextLessonTip().Visible()) m.contentElements.NextLessonTip().SetVisible(false);
         });
         Try([&] {
-            if (m.layoutElements.SubtitleTip().Visible()) m.layoutElements.SubtitleTip().SetVisible(false);
+            if (m.videoElements.SubtitleTip().Visible()) m.videoElements.SubtitleTip().SetVisible(false);
         });
     }
 }
@@ -189,7 +194,7 @@ void Inside::MiniCommand_Click() {
 
 void Inside::IconImage_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
-    case layout::LayoutElements::kMiniMenuIcon:
+    case reading::ReadingElements::kMiniMenuIcon:
         m.PopupMenu(m.form2.miniPlayer.MiniSet);
         return;
     case layout::LayoutElements::kVolumeIcon:
@@ -199,7 +204,7 @@ void Inside::IconImage_MouseDown(int index, int button, int, double x, double y)
     case modes::ModesElements::kTitleIcon:
         if (m.WindowsMode == "0") StoreOrigin(&m.modesElements.TitleIcon(), x, y);
         return;
-    case layout::LayoutElements::kRecordReadIcon:
+    case fillin::FillInElements::kRecordReadIcon:
         Try([&] {
             const std::filesystem::path pressed = m.programFolder.Resolve("\\Bitmap\\Read_1.gif");
             std::error_code ec;
@@ -232,7 +237,7 @@ void Inside::IconImage_MouseUp(int index, int, int, double, double) {
 }
 
 void Inside::Picture7_MouseDown(int index, int button, int, double x, double y) {
-    if (index == modes::ModesElements::kBackInputPicture) {
+    if (index == dictation::DictationElements::kBackInputPicture) {
         if (button == kRightButton) m.PopupMenu(m.form2.dictation.BackSet);
         Try([&] { m.modes.SetModeFocus(); });
         return;
@@ -249,24 +254,24 @@ void Inside::Picture7_MouseMove(int index, int button, int, double x, double y) 
 }
 
 void Inside::Label1_MouseDown(int index, int button, int shift, double x, double y) {
-    if (index == modes::ModesElements::kSenTipChinese) StoreOrigin(&m.Label1[index], x, y);
+    if (index == dictionary::DictionaryElements::kSenTipChinese) StoreOrigin(&m.Label1[index], x, y);
     // The array has one binding: the presses that belong to the pop-up panels go on to audio.
     m.audio.Label1_MouseDown(index, button, shift, x, y);
 }
 
 void Inside::Label1_MouseMove(int index, int button, int, double x, double y) {
     switch (index) {
-    case app::SettingsElements::kVideoSenTipLabel:
+    case video::VideoElements::kVideoSenTipLabel:
         Try([&] {
-            if (m.layoutElements.VideoSenTipPicture().Visible()) m.layoutElements.VideoSenTipPicture().SetVisible(false);
+            if (m.videoElements.VideoSenTipPicture().Visible()) m.videoElements.VideoSenTipPicture().SetVisible(false);
         });
         return;
     case modes::ModesElements::kBackToFirstText:
     case modes::ModesElements::kBackToFirstLink:
         m.loaderTimers.TipHideTimer().Stop();
         return;
-    case modes::ModesElements::kSenTipChinese:
-        Try([&] { MovePanelBy(m.modesElements.SenTipPicture(), &m.Label1[index], button, x, y); });
+    case dictionary::DictionaryElements::kSenTipChinese:
+        Try([&] { MovePanelBy(m.dictionaryElements.SenTipPicture(), &m.Label1[index], button, x, y); });
         return;
     default:
         return;

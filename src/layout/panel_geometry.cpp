@@ -10,18 +10,24 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "modes/mode_index.h"
 #include "audio/face.h"
+#include "content/content_elements.h"
 #include "dictation/dictation_bar_controls.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/reverse_position_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_position_controls.h"
 #include "dictation/word_dictation_position_controls.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
+#include "layout/layout_elements.h"
+#include "modes/mode_index.h"
+#include "modes/modes_elements.h"
 #include "practice/ordering_position_controls.h"
 #include "practice/recall_position_controls.h"
 #include "practice/translation_page_controls.h"
@@ -35,12 +41,8 @@
 #include "ui/text_metrics.h"
 #include "video/floating_video_controls.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 #include "video/video_form.h"
-#include "app/settings_elements.h"
-#include "content/content_elements.h"
-#include "dictation/dictation_elements.h"
-#include "layout/layout_elements.h"
-#include "modes/modes_elements.h"
 
 namespace layout {
 
@@ -89,8 +91,8 @@ void Inside::PlaceVideoPaneNormal() {
     ui::PictureBox& pane = m.windowLayout.Picture6;
     pane.SetHeight(2310 * d);
     pane.SetWidth(2955 * d);
-    Try([&] { m.layoutElements.VideoPaneFrameLabel().SetWidth(pane.Width() + 15); });
-    Try([&] { m.layoutElements.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width()); });
+    Try([&] { m.videoElements.VideoPaneFrameLabel().SetWidth(pane.Width() + 15); });
+    Try([&] { m.videoElements.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width()); });
     if (!m.audio.BackupEngine()) {
         // In video mode the player stays over the video area, where the window's later steps
         // put it: sized to the pane meanwhile, the window manager's late answer to that size
@@ -139,11 +141,11 @@ void Inside::PlaceNormalPanels() {
         m.tabs.ModeShape[kTextFrame].SetHeight(6240 * d);
         SizeLike(m.tabs.ModeShape[kAllFrame], m.tabs.ModeShape[kTextFrame]);
     });
-    Try([&] { m.Picture7[layout::LayoutElements::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
+    Try([&] { m.Picture7[dictation::DictationElements::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
     Try([&] {
         const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
-        m.contentElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
-        m.contentElements.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
+        m.fillInElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
+        m.fillInElements.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
     });
 }
 
@@ -168,11 +170,11 @@ void Inside::PlaceMaxPanels() {
         Try([&] { SizeLike(m.tabs.ModeShape[kVoiceFrame], frame); });
         for (int k : kExerciseFrames) Try([&] { SizeLike(m.tabs.ModeShape[k], frame); });
     });
-    Try([&] { m.Picture7[layout::LayoutElements::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
+    Try([&] { m.Picture7[dictation::DictationElements::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
     Try([&] {
         const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
-        m.contentElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
-        m.contentElements.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
+        m.fillInElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
+        m.fillInElements.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
     });
 }
 
@@ -262,7 +264,7 @@ static void FollowBottomRows(app::MainForm& m) {
     for (ui::Label* l : {&m.sentencePosition.SenPosLabel, &m.spellingPosition.PenSenPosLabel, &m.wordDictationPosition.WriteSenPosLabel, &m.orderingPosition.OrderSenPosLabel,
                          &m.reversePosition.BackSenPosLabel})
         l->SetTop(posTop);
-    Try([&] { m.layoutElements.CurrentWordPosLabel().SetTop(posTop); });
+    Try([&] { m.fillInElements.CurrentWordPosLabel().SetTop(posTop); });
     // The free-spelling panel is shorter than the others: its foot keeps the same distance
     // from its own bottom, so the help line's last row stays inside it.
     const double lift = m.modePanels.SenModePicture.Height() - m.spelling.WriteModePicture.Height();
@@ -272,8 +274,8 @@ static void FollowBottomRows(app::MainForm& m) {
         Try([&] { m.IconImage[5].SetTop(iconTop - lift); });
         m.spellingPosition.PenSenPosLabel.SetTop(posTop - lift);
     }
-    Try([&] { m.Label1[modes::ModesElements::kRecordWordSourceLabel].SetTop(m.Label1[layout::LayoutElements::kRecordWordHead].Top()); });
-    Try([&] { m.layoutElements.RecordWordPosLabel().Move(m.layoutElements.CurrentWordPosLabel().Left(), m.layoutElements.CurrentWordPosLabel().Top()); });
+    Try([&] { m.Label1[fillin::FillInElements::kRecordWordSourceLabel].SetTop(m.Label1[fillin::FillInElements::kRecordWordHead].Top()); });
+    Try([&] { m.fillInElements.RecordWordPosLabel().Move(m.fillInElements.CurrentWordPosLabel().Left(), m.fillInElements.CurrentWordPosLabel().Top()); });
     // The sentence panel's Chinese check stands left of the position labels, which are
     // right-aligned in the same row.
     const double d = m.DpiRatio;
@@ -286,7 +288,7 @@ void Inside::PlaceWriteRowLinks() {
     ui::Label& link = m.dictationBar.WriteSetLabel;
     double rowEnd = m.wordDictationPosition.WriteSenPosLabel.Left();
     if (m.WriteTestMode == 1)
-        rowEnd = std::min(rowEnd, m.modesElements.TestProgressPicture().Left() - m.modePanels.WriteWordModePicture.Left());
+        rowEnd = std::min(rowEnd, m.dictationElements.TestProgressPicture().Left() - m.modePanels.WriteWordModePicture.Left());
     link.Move(rowEnd - link.Width() - kRowLinkGap * d, m.Label1[kHelpLine].Top());
     // "更多" follows the help line's text, clear of the row's right end, which test mode's
     // progress row takes; where the row is too short for both, it stands whole left of "设置",
@@ -310,11 +312,11 @@ void Inside::PlaceNormalBottomRows() {
     m.recallPosition.ClickSenPosLabel.SetTop(6735 * d);
     m.sentencePosition.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.sentencePosition.SenPosLabel.Width() - 270 * d);
     Try([&] {
-        ui::Label& pos = m.layoutElements.CurrentWordPosLabel();
+        ui::Label& pos = m.fillInElements.CurrentWordPosLabel();
         pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 270 * d);
     });
-    Try([&] { m.Label1[layout::LayoutElements::kRecordWordHead].SetTop(6780 * d); });
-    Try([&] { m.IconImage[layout::LayoutElements::kWordHelpIcon].SetTop(6735 * d); });
+    Try([&] { m.Label1[fillin::FillInElements::kRecordWordHead].SetTop(6780 * d); });
+    Try([&] { m.IconImage[fillin::FillInElements::kWordHelpIcon].SetTop(6735 * d); });
     Try([&] { FollowBottomRows(m); });
     Try([&] { PlaceWriteRowLinks(); });
 }
@@ -324,11 +326,11 @@ void Inside::PlaceMaxBottomRows() {
     Try([&] { m.Label1[kHelpLine].SetTop(m.modePanels.SenModePicture.Height() - 370 * d); });
     Try([&] { m.IconImage[kHelpIcon].SetTop(m.Label1[kHelpLine].Top() - 45 * d); });
     m.recallPosition.ClickSenPosLabel.SetTop(m.modePanels.ClickWordModePicture.Height() - 360 * d);
-    Try([&] { m.Label1[layout::LayoutElements::kRecordWordHead].SetTop(m.modePanels.VoiceModePicture.Height() - 365 * d); });
-    Try([&] { m.IconImage[layout::LayoutElements::kWordHelpIcon].SetTop(m.Label1[layout::LayoutElements::kRecordWordHead].Top() - 45 * d); });
+    Try([&] { m.Label1[fillin::FillInElements::kRecordWordHead].SetTop(m.modePanels.VoiceModePicture.Height() - 365 * d); });
+    Try([&] { m.IconImage[fillin::FillInElements::kWordHelpIcon].SetTop(m.Label1[fillin::FillInElements::kRecordWordHead].Top() - 45 * d); });
     m.sentencePosition.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.sentencePosition.SenPosLabel.Width() - 330 * d);
     Try([&] {
-        ui::Label& pos = m.layoutElements.CurrentWordPosLabel();
+        ui::Label& pos = m.fillInElements.CurrentWordPosLabel();
         pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 315 * d);
     });
     Try([&] { FollowBottomRows(m); });
@@ -358,9 +360,9 @@ void Inside::PlaceMaxIcons() {
 void Inside::PlaceTips(bool maximised) {
     const double d = m.DpiRatio;
     const double w = m.Width(), h = m.Height();
-    Try([&] { m.modesElements.TestProgressPicture().SetTop(maximised ? h - 910 * d : 8295 * d); });
+    Try([&] { m.dictationElements.TestProgressPicture().SetTop(maximised ? h - 910 * d : 8295 * d); });
     Try([&] { m.contentElements.NextLessonTip().SetTop(h - 550 * d); });
-    Try([&] { m.layoutElements.SubtitleTip().SetTop(h - 565 * d); });
+    Try([&] { m.videoElements.SubtitleTip().SetTop(h - 565 * d); });
     Try([&] { m.contentElements.BackToFirstTip().SetLeft(m.modePanels.SenModePicture.Left()); });
     Try([&] { m.modesElements.FirstSenNotice().SetLeft(m.modePanels.SenModePicture.Left()); });
     // The first-sentence notice stands low in the panel, clear of the sentence, its words and
@@ -375,14 +377,14 @@ void Inside::PlaceTips(bool maximised) {
 void Inside::PlaceWordListWidths() {
     const double d = m.DpiRatio;
     Try([&] {
-        ui::Label& edge = m.Label1[layout::LayoutElements::kWordListEdgeLabel];
+        ui::Label& edge = m.Label1[dictionary::DictionaryElements::kWordListEdgeLabel];
         edge.SetLeft(m.fullTextView.AllWordMainPicture.Width());
         m.wordList.WordListPicture.SetWidth(edge.Left() + 30 * d);
     });
     const double rowWidth = m.wordList.WordListPicture.Width() - 90 * d;
     m.wordListRows.WordLineLabel[0].SetWidth(rowWidth);
-    Try([&] { m.modesElements.WordListHeadLabel().SetWidth(m.wordList.WordListPicture.Width()); });
-    Try([&] { m.Label1[app::SettingsElements::kWordListHeadLine].SetWidth(m.wordListRows.WordLineLabel[0].Width()); });
+    Try([&] { m.dictionaryElements.WordListHeadLabel().SetWidth(m.wordList.WordListPicture.Width()); });
+    Try([&] { m.Label1[dictionary::DictionaryElements::kWordListHeadLine].SetWidth(m.wordListRows.WordLineLabel[0].Width()); });
     if (m.dictionary.WordListCount > 0) {
         for (int k = 1; k <= m.wordListRows.WordEnglishLabel.Count() - 1; ++k)
             Try([&] { m.wordListRows.WordLineLabel[k].SetWidth(rowWidth); });

@@ -5,12 +5,12 @@
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/test_progress_controls.h"
 #include "layout/layout.h"
 #include "layout/layout_elements.h"
-#include "modes/modes_elements.h"
 #include "ui/guarded.h"
+#include "video/video_elements.h"
 #include "video/video_output_controls.h"
 
 namespace layout {
@@ -46,7 +46,7 @@ void Inside::SetPos() {
             if (end >= 0) last.SetWidth(end);
         });
     }
-    ui::Guarded([&] { m.Picture7.LoadIfMissing(layout::LayoutElements::kVideoSenTipPicture).SetTop(anchor.Top() + 230 * dpi); });
+    ui::Guarded([&] { m.Picture7.LoadIfMissing(video::VideoElements::kVideoSenTipPicture).SetTop(anchor.Top() + 230 * dpi); });
 }
 
 void Inside::SetOptionPicture() {
@@ -59,10 +59,10 @@ void Inside::SetOptionPicture() {
 
 void Inside::SetProgressPos() {
     const double dpi = m.DpiRatio;
-    const double countEnd = Right(m.contentElements.WriteProgressLabel());
+    const double countEnd = Right(m.dictationElements.WriteProgressLabel());
     m.windowLayout.ProgressImage.SetLeft(countEnd + 150 * dpi);
     m.testProgress.ProgressPicture.SetLeft(countEnd + 180 * dpi);
-    ui::PictureBox& row = m.Picture7.LoadIfMissing(modes::ModesElements::kTestProgressPicture);
+    ui::PictureBox& row = m.Picture7.LoadIfMissing(dictation::DictationElements::kTestProgressPicture);
     row.SetWidth(Right(m.testProgress.ProgressPicture) + 390 * dpi);
     row.SetLeft(m.Width() - row.Width() - 180 * dpi);
     PlaceWriteRowLinks();

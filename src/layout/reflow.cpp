@@ -6,11 +6,13 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/word_study_chinese_controls.h"
@@ -18,12 +20,13 @@
 #include "layout/layout.h"
 #include "layout/word_flow.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "ui/guarded.h"
 
@@ -147,21 +150,21 @@ void Inside::SetChineseLabel() {
         auto coverAll = [&](ui::Label& l) {
             l.Move(chinese.Left(), chinese.Top(), chinese.Width(), chinese.Height());
         };
-        coverAll(m.modesElements.SenChineseCoverLabel());
-        m.modesElements.WriteChineseCoverLabel().Move(chinese.Left(), m.wordDictationChinese.WriteWordChineseLabel.Top(), chinese.Width(),
+        coverAll(m.readingElements.SenChineseCoverLabel());
+        m.dictationElements.WriteChineseCoverLabel().Move(chinese.Left(), m.wordDictationChinese.WriteWordChineseLabel.Top(), chinese.Width(),
                                         chinese.Height());
-        for (ui::Label* l : {&m.modesElements.BackChineseLabel(), &m.modesElements.BackChineseCoverLabel(), &m.modesElements.CurrentWordChineseLabel(),
-                             &m.modesElements.CurrentWordChineseCoverLabel()})
+        for (ui::Label* l : {&m.dictationElements.BackChineseLabel(), &m.dictationElements.BackChineseCoverLabel(), &m.fillInElements.CurrentWordChineseLabel(),
+                             &m.fillInElements.CurrentWordChineseCoverLabel()})
             coverAll(*l);
         // The Chinese line has its wrapped height now: the choices make room for it.
         PlaceChoices(m.presenter.BlankCount);
         const ui::Label& lastChoice = m.orderingChoices.ShowClickLabel[m.presenter.BlankCount];
         const double belowChoices = lastChoice.Top() + lastChoice.Height() + 150 * m.DpiRatio;
-        for (ui::Label* l : {&m.modesElements.OrderChineseLabel(), &m.modesElements.OrderChineseCoverLabel()})
+        for (ui::Label* l : {&m.practiceElements.OrderChineseLabel(), &m.practiceElements.OrderChineseCoverLabel()})
             l->Move(chinese.Left(), belowChoices, chinese.Width(), chinese.Height());
         const ui::Label& voice = m.wordStudyChinese.VoiceChineseTextLabel;
-        m.modesElements.RecordChineseCoverLabel().Move(voice.Left(), voice.Top(), voice.Width(), voice.Height());
-        coverAll(m.modesElements.ClickChineseCoverLabel());
+        m.fillInElements.RecordChineseCoverLabel().Move(voice.Left(), voice.Top(), voice.Width(), voice.Height());
+        coverAll(m.practiceElements.ClickChineseCoverLabel());
     });
 }
 

@@ -11,16 +11,19 @@
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
-#include "dictation/under_back_input.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
+#include "dictation/under_back_input.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
@@ -31,11 +34,13 @@
 #include "fillin/word_study_row_controls.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/practice.h"
+#include "practice/practice_elements.h"
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
@@ -44,12 +49,8 @@
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 #include "video/video_output_controls.h"
-#include "app/settings_elements.h"
-#include "content/content_elements.h"
-#include "fillin/fill_in_elements.h"
-#include "layout/layout_elements.h"
-#include "modes/modes_elements.h"
 
 namespace layout {
 
@@ -93,7 +94,7 @@ void Inside::PlaceVideoWidth() {
     const double d = m.DpiRatio;
     m.videoOutputs.Picture8.SetWidth(m.videoBar.VideoModePicture.Width() - 120 * d);
     m.videoOutputs.Picture9.SetLeft(WholeHalf(m.videoOutputs.Picture8.Width()) - WholeHalf(m.videoOutputs.Picture9.Width()));
-    Try([&] { m.Label1.LoadIfMissing(layout::LayoutElements::kVideoAreaLine).SetWidth(m.videoOutputs.Picture8.Width()); });
+    Try([&] { m.Label1.LoadIfMissing(video::VideoElements::kVideoAreaLine).SetWidth(m.videoOutputs.Picture8.Width()); });
 }
 
 void Inside::WrapSentenceLabels() {
@@ -142,7 +143,7 @@ void Inside::PlaceChineseFollowers() {
 void Inside::FitCopyArea() {
     const double d = m.DpiRatio;
     ui::PictureBox& area = m.wordStudyCopy.RecordCopyPicture;
-    ui::TextBox& box = m.contentElements.RecordCopyText();
+    ui::TextBox& box = m.fillInElements.RecordCopyText();
     // Never less than the box needs for a line of its font.
     const double least = std::max(kCopyAreaLeast * d, m.env.Metrics().TextHeight(box.Font()) + box.BorderedLineRoom() + 2 * box.Top());
     const double buttonsTop = fillin::WordStudyButtonControls::kWordRowTop * d;
@@ -151,7 +152,7 @@ void Inside::FitCopyArea() {
     box.SetHeight(area.Height() - 2 * box.Top());
     // A stack of large fonts pushes the area down to the panel's word buttons: they stand under it.
     MoveWordStudyButtonsTo(std::max(buttonsTop, Bottom(area) + kCopyAreaGap * d));
-    ui::Label& head = m.Label1.LoadIfMissing(layout::LayoutElements::kRecordCopyHead);
+    ui::Label& head = m.Label1.LoadIfMissing(fillin::FillInElements::kRecordCopyHead);
     head.SetAutoSize(true);
     head.SetBackStyle(ui::Transparent);
     head.SetTop(box.Top() + (box.Height() - head.Height()) / 2);
@@ -203,10 +204,10 @@ void Inside::PlaceFillInRow() {
     for (int k = 0; k <= 3; ++k)
         if (m.fillInHints.CurrentWordTextLabel.Exists(k) && !m.fillInHints.CurrentWordTextLabel[k].Caption().empty()) anyHint = true;
     if (!anyHint) {
-        m.modesElements.CurrentWordRightTip().SetTop(m.sentenceChinese.SenChineseLabel.Top());
+        m.fillInElements.CurrentWordRightTip().SetTop(m.sentenceChinese.SenChineseLabel.Top());
         return;
     }
-    m.modesElements.CurrentWordRightTip().SetTop(Bottom(m.fillInHints.CurrentWordTextLabel[1]) + 165 * d);
+    m.fillInElements.CurrentWordRightTip().SetTop(Bottom(m.fillInHints.CurrentWordTextLabel[1]) + 165 * d);
     const int word = m.fillin.CurrentWriteIndex;
     const ui::Label& label = m.wordRows.SenWordLabel[word];
     ui::TextBox& box = m.fillInEntry.CurrentWordWriteText;
@@ -245,22 +246,22 @@ void Inside::PlaceMarkers() {
     const double d = m.DpiRatio;
     Try([&] {
         const ui::Label& target = m.reverseDictationRow.BackLabel[m.dictation.BackWordIndex];
-        m.modesElements.BackTargetMarker().Move(target.Left() + target.Width() / 2 - 30 * d, Bottom(target) + 15 * d);
+        m.dictationElements.BackTargetMarker().Move(target.Left() + target.Width() / 2 - 30 * d, Bottom(target) + 15 * d);
     });
     Try([&] {
         const ui::Label& slot = m.orderingSlots.OrderLabel[m.practice.OrderNextWord];
-        m.Label1.LoadIfMissing(layout::LayoutElements::kOrderSlotMarker)
+        m.Label1.LoadIfMissing(practice::PracticeElements::kOrderSlotMarker)
             .Move(slot.Left() + slot.Width() / 2 - 60 * d, slot.Top() + slot.Height() / 2 - 60 * d);
     });
     Try([&] {
         const double top = Bottom(m.orderingChoices.ShowClickLabel[m.presenter.BlankCount]) + 150 * d;
-        m.modesElements.OrderChineseLabel().SetTop(top);
-        m.modesElements.OrderChineseCoverLabel().SetTop(top);
+        m.practiceElements.OrderChineseLabel().SetTop(top);
+        m.practiceElements.OrderChineseCoverLabel().SetTop(top);
     });
 }
 
 void Inside::PlaceBackInput() {
-    m.modesElements.BackInputPicture().SetTop(Bottom(m.modesElements.BackChineseLabel()) + 45 * m.DpiRatio);
+    m.dictationElements.BackInputPicture().SetTop(Bottom(m.dictationElements.BackChineseLabel()) + 45 * m.DpiRatio);
 }
 
 void Inside::FitInputBoxesToPanels() {
@@ -277,17 +278,17 @@ void Inside::FitInputBoxesToPanels() {
             if (filling) filling->SetWidth(std::max(0.0, width - margins));
         });
     };
-    fit(m.modesElements.BackInputPicture(), m.modePanels.BackModePicture, nullptr);
+    fit(m.dictationElements.BackInputPicture(), m.modePanels.BackModePicture, nullptr);
     Try([&] { m.dictation.FitBackInput(); });
-    fit(m.wordStudyCopy.RecordCopyPicture, m.modePanels.VoiceModePicture, &m.contentElements.RecordCopyText());
+    fit(m.wordStudyCopy.RecordCopyPicture, m.modePanels.VoiceModePicture, &m.fillInElements.RecordCopyText());
 }
 
 void Inside::PlaceFirstFullTextRow() { m.reading.AlignFirstSentenceIcons(); }
 
 void Inside::PlaceResultBanners() {
     const double d = m.DpiRatio;
-    Try([&] { m.modesElements.WriteSenDoneTip().SetTop(Bottom(m.sentenceChinese.SenChineseLabel) + 180 * d); });
-    Try([&] { m.modesElements.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + 140 * d); });
+    Try([&] { m.dictationElements.WriteSenDoneTip().SetTop(Bottom(m.sentenceChinese.SenChineseLabel) + 180 * d); });
+    Try([&] { m.dictationElements.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + 140 * d); });
 }
 
 void Inside::CentreVideoToolbar() {

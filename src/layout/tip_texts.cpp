@@ -9,14 +9,15 @@
 
 #include "app/main_form.h"
 #include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/first_word_notice_controls.h"
 #include "layout/layout.h"
-#include "layout/layout_elements.h"
 #include "modes/modes_elements.h"
-#include "presenter/presenter_elements.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_page_controls.h"
 #include "reading/full_text_view_controls.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_note_row_controls.h"
 #include "ui/text_metrics.h"
 
@@ -40,8 +41,8 @@ constexpr FixedCaption kFixedCaptions[] = {
     {"Label1", 42, "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
     {"Label1", 48, "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
     {"Label1", 65, "点击乱序的的单词，将其按句子顺序排列"},
-    {"Label1", layout::LayoutElements::kRecordWordHead, "当前单词："},
-    {"Label1", layout::LayoutElements::kRecordCopyHead, "抄写单词："},
+    {"Label1", fillin::FillInElements::kRecordWordHead, "当前单词："},
+    {"Label1", fillin::FillInElements::kRecordCopyHead, "抄写单词："},
     {"Label1", 26, "完成："},
     {"SenShowChineseLabel", -1, "中文"},
     {"AllChineseCheckLabel", -1, "   显示中文句子"},
@@ -72,21 +73,21 @@ constexpr int kFirstSenNoticeText = 240, kRecordFirstWordText = 241, kCurrentWor
               kBackSenDoneMarkText = 247, kAllRightClickText = 248;
 const TipText kTipTexts[] = {
     {Pic7<modes::ModesElements::kFirstSenNotice>, Lab1<kFirstSenNoticeText>, "当前已是第1句"},
-    {Pic7<modes::ModesElements::kRecordFirstWordNotice>, Lab1<kRecordFirstWordText>, "当前已是第1词"},
+    {Pic7<fillin::FillInElements::kRecordFirstWordNotice>, Lab1<kRecordFirstWordText>, "当前已是第1词"},
     {[](app::MainForm& m) -> ui::PictureBox& { return m.firstWordNotice.CurrentWordFirstNotice; }, Lab1<kCurrentWordFirstText>,
      "当前已是第1词"},
-    {Pic7<modes::ModesElements::kCueAutoFillTip>, Lab1<kCueAutoFillText>, "再次点击或直接双击将自动进行填写"},
-    {Pic7<modes::ModesElements::kPhraseCueTip>, Lab1<kPhraseCueText>, "右键点击可查看词组单词解释"},
+    {Pic7<fillin::FillInElements::kCueAutoFillTip>, Lab1<kCueAutoFillText>, "再次点击或直接双击将自动进行填写"},
+    {Pic7<fillin::FillInElements::kPhraseCueTip>, Lab1<kPhraseCueText>, "右键点击可查看词组单词解释"},
     {[](app::MainForm& m) -> ui::PictureBox& { return m.fullTextPage.AllDblClickTip; }, Lab1<kAllDblClickText>,
      "双击英语句子查看译文"},
-    {Pic7<presenter::PresenterElements::kWriteSenDonePicture>, Lab1<kWriteSenDoneMarkText>, "本句已听写完成"},
-    {Pic7<presenter::PresenterElements::kBackSenDonePicture>, Lab1<kBackSenDoneMarkText>, "本句已听写完成"},
+    {Pic7<dictation::DictationElements::kWriteSenDonePicture>, Lab1<kWriteSenDoneMarkText>, "本句已听写完成"},
+    {Pic7<dictation::DictationElements::kBackSenDonePicture>, Lab1<kBackSenDoneMarkText>, "本句已听写完成"},
     {Pic7<content::ContentElements::kAllRightClickTip>, Lab1<kAllRightClickText>, "右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"},
     {[](app::MainForm& m) -> ui::PictureBox& { return m.sentenceNoteRow.NoneNotePicture; },
      [](app::MainForm& m) -> ui::Label& { return m.sentenceNoteRow.NoneNoteLabel; }, "[点此添加注释]"},
     {Pic7<content::ContentElements::kNextLessonTip>, Lab1<content::ContentElements::kNextLessonTipLabel>, "继续点击将进入下一课，点击“■”返回首句"},
     {Pic7<content::ContentElements::kBackToFirstTip>, Lab1<modes::ModesElements::kBackToFirstText>, nullptr},
-    {[](app::MainForm& m) -> ui::PictureBox& { return m.changeEngineTip.ChangeEngineTip; }, Lab1<modes::ModesElements::kChangeEngineText>, nullptr,
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.changeEngineTip.ChangeEngineTip; }, Lab1<reading::ReadingElements::kChangeEngineText>, nullptr,
      true},
 };
 
@@ -97,7 +98,7 @@ struct GapLink {
 };
 constexpr GapLink kGapLinks[] = {
     {modes::ModesElements::kBackToFirstText, modes::ModesElements::kBackToFirstLink, "点击"},
-    {modes::ModesElements::kChangeEngineText, modes::ModesElements::kChangeEngineLink, "如果不能朗读请点击"},
+    {reading::ReadingElements::kChangeEngineText, reading::ReadingElements::kChangeEngineLink, "如果不能朗读请点击"},
 };
 
 // Where the gap of blanks after `before` ends in a caption (its start: before's length).

@@ -12,7 +12,6 @@
 #include "fillin/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
-#include "layout/layout_elements.h"
 #include "layout/window_rect.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -22,6 +21,7 @@
 #include "reading/full_text_view_controls.h"
 #include "video/face.h"
 #include "video/subtitle_window.h"
+#include "video/video_elements.h"
 
 namespace layout {
 
@@ -68,9 +68,9 @@ void Inside::MaxCommand_Click() {
         m.tabs.ModeShape[kAllFrame].SetWidth(m.tabs.ModeShape[kTextFrame].Width());
         m.tabs.ModeShape[kAllFrame].SetHeight(m.tabs.ModeShape[kTextFrame].Height());
     });
-    Try([&] { m.layoutElements.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15); });
+    Try([&] { m.videoElements.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15); });
     Try([&] {
-        ui::Label& edge = m.layoutElements.VideoPaneEdgeLabel();
+        ui::Label& edge = m.videoElements.VideoPaneEdgeLabel();
         edge.SetHeight(m.Height() - edge.Top() - 405 * d);
     });
     SentenceSteps();
@@ -140,8 +140,8 @@ void Inside::NormalCommand_Click() {
     Try([&] { NormalSkin(); });
     Try([&] { m.video.SetBookTreeView(); });
     Try([&] { m.video.SetNoteTreeView(); });
-    Try([&] { m.layoutElements.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15 * d); });
-    Try([&] { m.layoutElements.VideoPaneEdgeLabel().SetHeight(7095 * d); });
+    Try([&] { m.videoElements.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15 * d); });
+    Try([&] { m.videoElements.VideoPaneEdgeLabel().SetHeight(7095 * d); });
     Try([&] { m.windowLayout.FaceImage[1].SetVisible(false); });
     Try([&] { m.windowLayout.Image6[1].SetVisible(false); });
     SentenceSteps();

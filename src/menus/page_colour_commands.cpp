@@ -1,8 +1,8 @@
 // The background-colour menu's schemes and custom page colour, and the two cover colours.
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "content/face.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_list_controls.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
@@ -50,8 +50,8 @@ void Form2::BackColorSet_Click(int index) {
     if (index >= 0 && index < kSchemeItems) {
         const PageColourScheme& scheme = PageColourSchemes()[std::size_t(index)];
         BackColorSet.TickOnly(index);
-        m.modesElements.WordListHeadLabel().SetBackColor(scheme.header);
-        m.settingsElements.WordListResetPicture().SetBackColor(m.modesElements.WordListHeadLabel().BackColor());
+        m.dictionaryElements.WordListHeadLabel().SetBackColor(scheme.header);
+        m.dictionaryElements.WordListResetPicture().SetBackColor(m.dictionaryElements.WordListHeadLabel().BackColor());
         SetPageColour(m, scheme.page);
         SpreadPageColour();
         m.presenterElements.EnglishCoverColorLabel().SetBackColor(scheme.englishCover);

@@ -5,23 +5,28 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "modes/help_texts.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "modes/modes_elements.h"
 #include "practice/practice.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/face.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
@@ -42,26 +47,26 @@ struct Swap {
     ui::Label& (*shown)(app::MainForm&);
 };
 const std::array<Swap, 10> kSwaps = {{
-    {modes::ModesElements::kWriteChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.WriteChineseCoverLabel(); },
+    {dictation::DictationElements::kWriteChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.dictationElements.WriteChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.wordDictationChinese.WriteWordChineseLabel; }},
-    {modes::ModesElements::kBackChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.BackChineseLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.modesElements.BackChineseCoverLabel(); }},
-    {modes::ModesElements::kBackChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.BackChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.modesElements.BackChineseLabel(); }},
-    {modes::ModesElements::kCurrentWordChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseCoverLabel(); }},
-    {modes::ModesElements::kCurrentWordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.modesElements.CurrentWordChineseLabel(); }},
-    {modes::ModesElements::kOrderChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseCoverLabel(); }},
-    {modes::ModesElements::kOrderChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.modesElements.OrderChineseLabel(); }},
-    {modes::ModesElements::kClickChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.ClickChineseCoverLabel(); },
+    {dictation::DictationElements::kBackChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseCoverLabel(); }},
+    {dictation::DictationElements::kBackChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseLabel(); }},
+    {fillin::FillInElements::kCurrentWordChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseCoverLabel(); }},
+    {fillin::FillInElements::kCurrentWordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseLabel(); }},
+    {practice::PracticeElements::kOrderChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseCoverLabel(); }},
+    {practice::PracticeElements::kOrderChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseLabel(); }},
+    {practice::PracticeElements::kClickChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.practiceElements.ClickChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.recallChinese.ClickWordChineseLabel; }},
-    {modes::ModesElements::kRecordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.RecordChineseCoverLabel(); },
+    {fillin::FillInElements::kRecordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.fillInElements.RecordChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.wordStudyChinese.VoiceChineseTextLabel; }},
     // Sentence study's cover also brings the note back (RevealSentenceChinese).
-    {modes::ModesElements::kSenChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.modesElements.SenChineseCoverLabel(); },
+    {reading::ReadingElements::kSenChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.readingElements.SenChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.sentenceChinese.SenChineseLabel; }},
 }};
 
@@ -70,17 +75,17 @@ struct Caption {
     const char* text;
 };
 constexpr std::array<Caption, 6> kCaptions = {{
-    {modes::ModesElements::kChangeEngineText, "如果不能朗读请点击    更换发音引擎"},
-    {modes::ModesElements::kChangeEngineLink, "这里"},
+    {reading::ReadingElements::kChangeEngineText, "如果不能朗读请点击    更换发音引擎"},
+    {reading::ReadingElements::kChangeEngineLink, "这里"},
     {modes::ModesElements::kBackToFirstText, "点击    或按Home键返回首句"},
     {modes::ModesElements::kBackToFirstLink, "这里"},
-    {modes::ModesElements::kWordListResetLink, "重置"},
-    {modes::ModesElements::kVoiceAdjustBatchLink, "批量调节>>"},
+    {dictionary::DictionaryElements::kWordListResetLink, "重置"},
+    {audio::AudioElements::kVoiceAdjustBatchLink, "批量调节>>"},
 }};
 
 // The digit of a key of the phonetic keypad: "1" to "9", then "0".
 std::string KeypadDigit(int label) {
-    const int k = label - modes::ModesElements::kPronKeyFirst + 1;
+    const int k = label - dictionary::DictionaryElements::kPronKeyFirst + 1;
     return std::to_string(k % 10);
 }
 
@@ -94,10 +99,10 @@ void Inside::LoadClickableLabels() {
     for (int i : modes::ModesElements::kMoreHelpLabels) load(i, "更多");
     for (const Caption& c : kCaptions) load(c.index, c.text);
     for (const Swap& s : kSwaps) load(s.clicked);
-    for (int i : {modes::ModesElements::kWordListHeadLabel, modes::ModesElements::kRecordWordPronLabel, modes::ModesElements::kRecordWordChineseLabel, modes::ModesElements::kRecordWordSourceLabel,
-                  modes::ModesElements::kWordFormName, modes::ModesElements::kWordFormWord, modes::ModesElements::kChineseCoverColorLabel, modes::ModesElements::kSenTipChinese})
+    for (int i : {dictionary::DictionaryElements::kWordListHeadLabel, fillin::FillInElements::kRecordWordPronLabel, fillin::FillInElements::kRecordWordChineseLabel, fillin::FillInElements::kRecordWordSourceLabel,
+                  dictionary::DictionaryElements::kWordFormName, dictionary::DictionaryElements::kWordFormWord, modes::ModesElements::kChineseCoverColorLabel, dictionary::DictionaryElements::kSenTipChinese})
         load(i);
-    for (int i = modes::ModesElements::kPronKeyFirst; i <= modes::ModesElements::kPronKeyLast; ++i) load(i, KeypadDigit(i));
+    for (int i = dictionary::DictionaryElements::kPronKeyFirst; i <= dictionary::DictionaryElements::kPronKeyLast; ++i) load(i, KeypadDigit(i));
 }
 
 void Inside::Label1_Click(int index) {
@@ -105,10 +110,10 @@ void Inside::Label1_Click(int index) {
         if (s.clicked != index) continue;
         s.hidden(m).SetVisible(false);
         s.shown(m).SetVisible(true);
-        if (index == modes::ModesElements::kSenChineseCoverLabel) RevealSentenceChinese();
+        if (index == reading::ReadingElements::kSenChineseCoverLabel) RevealSentenceChinese();
         return;
     }
-    if (index >= modes::ModesElements::kPronKeyFirst && index <= modes::ModesElements::kPronKeyLast) {
+    if (index >= dictionary::DictionaryElements::kPronKeyFirst && index <= dictionary::DictionaryElements::kPronKeyLast) {
         TypePronDigit(index);
         return;
     }
@@ -117,28 +122,28 @@ void Inside::Label1_Click(int index) {
         case modes::ModesElements::kMoreHelpLabels[1]:
         case modes::ModesElements::kMoreHelpLabels[2]:
         case modes::ModesElements::kMoreHelpLabels[3]: ShowHelp(index); break;
-        case modes::ModesElements::kChangeEngineText:
-        case modes::ModesElements::kChangeEngineLink: SwitchToBackupEngine(); break;
+        case reading::ReadingElements::kChangeEngineText:
+        case reading::ReadingElements::kChangeEngineLink: SwitchToBackupEngine(); break;
         case modes::ModesElements::kBackToFirstText:
         case modes::ModesElements::kBackToFirstLink:
             if (m.ModeIndex == ModeVoice || m.ModeIndex == ModeCurrentWord) m.fillin.WordFrist();
             else m.reading.GoToFirstSentence();
             break;
-        case modes::ModesElements::kWordListHeadLabel:
+        case dictionary::DictionaryElements::kWordListHeadLabel:
             dictionary::HideWordPanel(m);
-            m.modesElements.SenTipPicture().SetVisible(false);
+            m.dictionaryElements.SenTipPicture().SetVisible(false);
             break;
-        case modes::ModesElements::kSenTipChinese: dictionary::HideWordPanel(m); break;
-        case modes::ModesElements::kRecordWordPronLabel: m.tutorials.Form19.Show(false, &m); break;
-        case modes::ModesElements::kRecordWordChineseLabel: ToggleRecordMeaning(); break;
-        case modes::ModesElements::kRecordWordSourceLabel: m.fillin.WordHelp(); break;
-        case modes::ModesElements::kWordListResetLink:
+        case dictionary::DictionaryElements::kSenTipChinese: dictionary::HideWordPanel(m); break;
+        case fillin::FillInElements::kRecordWordPronLabel: m.tutorials.Form19.Show(false, &m); break;
+        case fillin::FillInElements::kRecordWordChineseLabel: ToggleRecordMeaning(); break;
+        case fillin::FillInElements::kRecordWordSourceLabel: m.fillin.WordHelp(); break;
+        case dictionary::DictionaryElements::kWordListResetLink:
             m.practice.ListMode();
             m.content.WordListHover = 0;  // the list's hover reading starts afresh
             break;
-        case modes::ModesElements::kWordFormName:
-        case modes::ModesElements::kWordFormWord: ShowWordFormHelp(); break;
-        case modes::ModesElements::kVoiceAdjustBatchLink: m.modesElements.VoiceAdjustPicture().SetHeight(kVoiceAdjustOpenHeight * m.DpiRatio); break;
+        case dictionary::DictionaryElements::kWordFormName:
+        case dictionary::DictionaryElements::kWordFormWord: ShowWordFormHelp(); break;
+        case audio::AudioElements::kVoiceAdjustBatchLink: m.audioElements.VoiceAdjustPicture().SetHeight(kVoiceAdjustOpenHeight * m.DpiRatio); break;
         default: break;
     }
 }
@@ -167,7 +172,7 @@ void Inside::RevealSentenceChinese() {
 }
 
 void Inside::ToggleRecordMeaning() {
-    ui::Label& meaning = m.modesElements.RecordWordChineseLabel();
+    ui::Label& meaning = m.fillInElements.RecordWordChineseLabel();
     const long cover = m.modesElements.ChineseCoverColorLabel().BackColor();
     if (meaning.ForeColor() == cover) {
         meaning.SetForeColor(ui::color::Black);

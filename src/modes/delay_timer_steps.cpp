@@ -7,6 +7,7 @@
 #include "content/content_elements.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
@@ -15,6 +16,7 @@
 #include "dictionary/word_list_speaker_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/first_word_notice_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "layout/face.h"
@@ -68,7 +70,7 @@ void Inside::Timer25_Timer(int index) {
             break;
         }
         case modes::kFirstNoticeTimer:
-            for (ui::PictureBox* notice : {&m.modesElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice()})
+            for (ui::PictureBox* notice : {&m.fillInElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice()})
                 notice->SetVisible(false);
             break;
         case modes::kVideoPlaceTimer: m.video.SetVideoForm(); break;
@@ -115,8 +117,8 @@ void Inside::Timer25_Timer(int index) {
 void Inside::BackResetStep() {
     m.presenter.LastBack.clear();
     m.dictation.CoverByTokenRule();
-    m.modesElements.BackSenDoneTip().SetVisible(false);
-    m.modesElements.BackWordRightTip().SetVisible(false);
+    m.dictationElements.BackSenDoneTip().SetVisible(false);
+    m.dictationElements.BackWordRightTip().SetVisible(false);
     m.resultsAndReverseInput.BackText.SetText("");
     m.dictation.FindNextBack();
 }
@@ -137,10 +139,10 @@ void Inside::RecordWordStep() {
         m.PickReadSen = true;
         m.reading.SenPlayCommand_Click();
         if (m.fillin.WordAutoMode) {
-            m.modesElements.RecordWordChineseLabel().SetForeColor(ui::color::Black);
-            m.modesElements.RecordWordChineseLabel().SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
+            m.fillInElements.RecordWordChineseLabel().SetForeColor(ui::color::Black);
+            m.fillInElements.RecordWordChineseLabel().SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
             m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(true);
-            m.modesElements.RecordChineseCoverLabel().SetVisible(false);
+            m.fillInElements.RecordChineseCoverLabel().SetVisible(false);
         }
     } else if (m.fillin.WordAutoMode) {
         m.fillin.StepOnToNextWord();

@@ -4,12 +4,14 @@
 #include "app/controls/mode_panels.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_source.h"
 #include "fillin/word_study_chinese_controls.h"
@@ -17,7 +19,6 @@
 #include "menus/shared_lists.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
-#include "modes/modes_elements.h"
 #include "platform/media_player.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
@@ -39,7 +40,7 @@ void Inside::F6Key() {
     m.fillin.FillSource = fillin::FillByF6;
     switch (m.ModeIndex) {
         case ModeWriteWord:
-            if (m.modesElements.WriteSenDoneTip().Visible()) {
+            if (m.dictationElements.WriteSenDoneTip().Visible()) {
                 if (Practice()) GoOn();
             } else {
                 m.fillin.CueWordIndex = m.presenter.WriteWordIndex;
@@ -47,7 +48,7 @@ void Inside::F6Key() {
             }
             break;
         case ModeBack:
-            if (m.modesElements.BackSenDoneTip().Visible()) {
+            if (m.dictationElements.BackSenDoneTip().Visible()) {
                 GoOn();
             } else {
                 m.fillin.CueWordIndex = m.dictation.BackWordIndex;
@@ -152,22 +153,22 @@ void Inside::F11Key() {
     switch (m.ModeIndex) {
         case ModeWrite: m.dictation.WriteChineseCue(); break;
         case ModeBack:
-            m.modesElements.BackChineseCoverLabel().SetVisible(false);
-            m.modesElements.BackChineseLabel().SetVisible(true);
+            m.dictationElements.BackChineseCoverLabel().SetVisible(false);
+            m.dictationElements.BackChineseLabel().SetVisible(true);
             break;
         case ModeWriteWord:
-            m.modesElements.WriteChineseCoverLabel().SetVisible(false);
+            m.dictationElements.WriteChineseCoverLabel().SetVisible(false);
             m.wordDictationChinese.WriteWordChineseLabel.SetVisible(true);
             break;
         case ModeCurrentWord:
             m.NoteReadSen = false;
-            m.modesElements.CurrentWordChineseLabel().SetVisible(true);
-            m.modesElements.CurrentWordChineseCoverLabel().SetVisible(false);
+            m.fillInElements.CurrentWordChineseLabel().SetVisible(true);
+            m.fillInElements.CurrentWordChineseCoverLabel().SetVisible(false);
             break;
         case ModeVoice:
             m.wordStudyChinese.VoiceChineseTextLabel.SetMousePointer(kArrowPointer);
             m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(true);
-            m.modesElements.RecordChineseCoverLabel().SetVisible(false);
+            m.fillInElements.RecordChineseCoverLabel().SetVisible(false);
             break;
         default: break;
     }
@@ -184,7 +185,7 @@ void Inside::F12Key() {
             break;
         case ModeWrite:
             m.spelling.WriteText.SetText("");
-            m.modesElements.PenSenRightTip().SetVisible(false);
+            m.dictationElements.PenSenRightTip().SetVisible(false);
             break;
         default: break;
     }

@@ -11,6 +11,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
@@ -18,6 +19,7 @@
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_controls.h"
@@ -27,7 +29,6 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
-#include "modes/modes_elements.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"
@@ -98,7 +99,7 @@ void Inside::OpenDictationCue() {
 }
 
 void Inside::OpenBackCue() {
-    m.modesElements.BackTargetMarker().SetVisible(true);
+    m.dictationElements.BackTargetMarker().SetVisible(true);
     m.fillin.GetWord();
     m.fillin.CueWordIndex = m.dictation.BackWordIndex;
     LookUpCueWord(m.fillin.CueWordIndex);
@@ -246,8 +247,8 @@ void Inside::OtherModeKey(int key) {
         }
         case ModeVoice:
             if (key == ui::key::F1) {
-                m.modesElements.RecordWordChineseLabel().SetForeColor(ui::color::Black);
-                m.modesElements.RecordWordChineseLabel().SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
+                m.fillInElements.RecordWordChineseLabel().SetForeColor(ui::color::Black);
+                m.fillInElements.RecordWordChineseLabel().SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
             } else if (key == ui::key::F3) {
                 m.audio.VoicePause();
                 m.audio.ReadWord();
@@ -271,7 +272,7 @@ void Inside::F5Key() {
             m.fillInHints.CurrentWordTextLabel[0].SetCaption(m.wordPanel.WordEnglishTextLabel.Caption() + "  ");
         }
     }
-    if (m.modesElements.WriteSenDoneTip().Visible() && m.ModeIndex == ModeWriteWord && Practice()) GoOn();
+    if (m.dictationElements.WriteSenDoneTip().Visible() && m.ModeIndex == ModeWriteWord && Practice()) GoOn();
     if (!IsHintBoxMode(m.ModeIndex)) return;
     // Which press this is lies in the captions alone: the box's F5 row shows the word of the word panel.
     if (m.hintBox.CueWordTextLabel.Caption() != m.wordPanel.WordEnglishTextLabel.Caption()) F5FirstPress();
@@ -279,7 +280,7 @@ void Inside::F5Key() {
 }
 
 void Inside::F5FirstPress() {
-    if (m.ModeIndex == ModeBack && m.modesElements.BackSenDoneTip().Visible()) {
+    if (m.ModeIndex == ModeBack && m.dictationElements.BackSenDoneTip().Visible()) {
         GoOn();
         return;
     }
@@ -311,12 +312,12 @@ void Inside::F5SecondPress() {
     switch (m.ModeIndex) {
         case ModeWriteWord:
             if (!Practice()) return;
-            if (m.modesElements.WriteSenDoneTip().Visible()) GoOn();
+            if (m.dictationElements.WriteSenDoneTip().Visible()) GoOn();
             else if (CueTokenIsWord()) m.dictation.WritWordNext();
             break;
         case ModeBack: {
             if (!Practice()) return;
-            if (m.modesElements.BackSenDoneTip().Visible()) {
+            if (m.dictationElements.BackSenDoneTip().Visible()) {
                 GoOn();
                 return;
             }
@@ -327,7 +328,7 @@ void Inside::F5SecondPress() {
             m.fillin.GetWord();
             m.resultsAndReverseInput.BackText.SetText("");
             m.dictation.FindNextBack();
-            m.modesElements.BackTargetMarker().SetVisible(false);
+            m.dictationElements.BackTargetMarker().SetVisible(false);
             m.audio.PlayUiSound(kWordRightSound);
             // Words shown through their cover by earlier first presses are masked again.
             const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();

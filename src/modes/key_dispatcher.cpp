@@ -6,8 +6,8 @@
 #include "app/controls/mode_panels.h"
 #include "app/main_form.h"
 #include "base/number.h"
-#include "content/content_elements.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/sentence_score_controls.h"
@@ -16,6 +16,7 @@
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -24,9 +25,7 @@
 #include "modes/held_keys.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
-#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
@@ -103,7 +102,7 @@ void Inside::Form_KeyDown(int& keyCode, int) {
 
 void Inside::KeyDownTail(int key) {
     const bool keepsWholeWord = key == ui::key::F9 || key == ui::key::F10 || key == ui::key::F11;
-    if (m.ModeIndex == ModeWriteWord && m.modesElements.WriteWholeWordText().Visible() && !keepsWholeWord) m.dictation.ReturnWrite();
+    if (m.ModeIndex == ModeWriteWord && m.dictationElements.WriteWholeWordText().Visible() && !keepsWholeWord) m.dictation.ReturnWrite();
     if (m.ModeIndex == ModeWriteWord || (m.ModeIndex == ModeBack && key != ui::key::Control))
         dictionary::HideWordPanel(m);
 }
@@ -123,23 +122,23 @@ void ReleaseHeldKeys(Modes& keys) { keys.SenSetWord = keys.AllSetWord = keys.Ctr
 void Inside::BackspaceKey() {
     switch (m.ModeIndex) {
         case ModeCurrentWord:
-            if (m.modesElements.CurrentWordRightTip().Visible()) EmptyFillInBox();
+            if (m.fillInElements.CurrentWordRightTip().Visible()) EmptyFillInBox();
             break;
         case ModeBack:
-            if (m.modesElements.BackWordRightTip().Visible()) {
+            if (m.dictationElements.BackWordRightTip().Visible()) {
                 m.resultsAndReverseInput.BackText.SetText("");
-                m.modesElements.BackTargetMarker().SetVisible(false);
+                m.dictationElements.BackTargetMarker().SetVisible(false);
             }
             break;
         case ModeWriteWord:
-            if (m.modesElements.WriteWordRightTip().Visible()) {
+            if (m.dictationElements.WriteWordRightTip().Visible()) {
                 m.wordDictation.WriteWordText.SetText("");
                 m.dictation.WordRightCount = 0;
             }
             break;
-        case ModeWrite: m.modesElements.PenSenRightTip().SetVisible(false); break;
+        case ModeWrite: m.dictationElements.PenSenRightTip().SetVisible(false); break;
         case ModeVoice:
-            if (m.modesElements.RecordWordRightTip().Visible()) m.contentElements.RecordCopyText().SetText("");
+            if (m.fillInElements.RecordWordRightTip().Visible()) m.fillInElements.RecordCopyText().SetText("");
             break;
         default: break;
     }
@@ -148,18 +147,18 @@ void Inside::BackspaceKey() {
 void Inside::SpaceKey() {
     const double score = base::Val(m.sentenceScore.SenFractionLabel.Caption());
     const bool belowPass = score < m.menus.SetFraction;
-    if (m.ModeIndex == ModeBack && m.modesElements.BackSenDoneTip().Visible()) {
-        if (!Practice() && belowPass && !m.presenterElements.BackSenDonePicture().Visible()) m.dictation.BackToRest();
+    if (m.ModeIndex == ModeBack && m.dictationElements.BackSenDoneTip().Visible()) {
+        if (!Practice() && belowPass && !m.dictationElements.BackSenDonePicture().Visible()) m.dictation.BackToRest();
         else GoOn();
         m.resultsAndReverseInput.BackText.SetText("");
-        m.modesElements.BackTargetMarker().SetVisible(false);
+        m.dictationElements.BackTargetMarker().SetVisible(false);
     }
-    if (m.ModeIndex == ModeWriteWord && m.modesElements.WriteSenDoneTip().Visible() && Practice()) {
+    if (m.ModeIndex == ModeWriteWord && m.dictationElements.WriteSenDoneTip().Visible() && Practice()) {
         GoOn();
         m.loaderTimers.Timer18.Restart();
     }
-    if (m.ModeIndex == ModeWriteWord && m.modesElements.WriteSenDoneTip().Visible() && !Practice()) {
-        if (belowPass && !m.presenterElements.WriteSenDonePicture().Visible()) {
+    if (m.ModeIndex == ModeWriteWord && m.dictationElements.WriteSenDoneTip().Visible() && !Practice()) {
+        if (belowPass && !m.dictationElements.WriteSenDonePicture().Visible()) {
             m.dictation.WriteToRest();
         } else {
             GoOn();

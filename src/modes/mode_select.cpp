@@ -6,13 +6,16 @@
 #include "content/catalogue.h"
 #include "content/content_elements.h"
 #include "content/recording_rule.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
 #include "dictation/progress_row_place.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_shown.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/first_word_notice_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -21,7 +24,6 @@
 #include "modes/modes.h"
 #include "modes/modes_elements.h"
 #include "presenter/face.h"
-#include "presenter/presenter_elements.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/face.h"
@@ -55,7 +57,7 @@ void Inside::ModeSelect() {
     Guarded([&] { m.audio.CloseTimer(); });
     m.fillin.FillInLetterCount = 0;
     m.dictation.HintBoxLetterCount = 0;
-    for (ui::PictureBox* notice : {&m.modesElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice})
+    for (ui::PictureBox* notice : {&m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice})
         Guarded([&] { notice->SetVisible(false); });
     ResetHintBox();
     Guarded([&] { m.contentElements.BackToFirstTip().SetVisible(false); });
@@ -65,7 +67,7 @@ void Inside::ModeSelect() {
         if (!content::IsNoteBook(m.CurrentBook)) m.video.SetBookTreeView();
         else if (m.reading.PointKind == 1) m.video.SetNoteTreeView();
     });
-    for (ui::PictureBox* tip : {&m.modesElements.CueAutoFillTip(), &m.modesElements.PhraseCueTip(), &m.modesElements.SenTipPicture()})
+    for (ui::PictureBox* tip : {&m.fillInElements.CueAutoFillTip(), &m.fillInElements.PhraseCueTip(), &m.dictionaryElements.SenTipPicture()})
         Guarded([&] { tip->SetVisible(false); });
     Guarded([&] { m.dictation.SetWriteSenLayout(); });
     Guarded([&] {
@@ -121,12 +123,12 @@ void Inside::ShowTestProgress() {
                       (m.ModeIndex == ModeBack && m.form2.dictation.BackTestSet.Exists(1) &&
                        m.form2.dictation.BackTestSet[1].Checked());
     ui::Guarded([&] {
-        m.modesElements.TestProgressPicture().SetVisible(test);
+        m.dictationElements.TestProgressPicture().SetVisible(test);
         dictation::GiveWayToProgressRow(m);
         if (!test) return;
         const bool passed = m.presenter.DictationPassMark == "1";
-        m.presenterElements.WriteSenDonePicture().SetVisible(passed);
-        m.presenterElements.BackSenDonePicture().SetVisible(passed);
+        m.dictationElements.WriteSenDonePicture().SetVisible(passed);
+        m.dictationElements.BackSenDonePicture().SetVisible(passed);
     });
 }
 

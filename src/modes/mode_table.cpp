@@ -9,7 +9,6 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
-#include "content/content_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_position_controls.h"
@@ -18,6 +17,7 @@
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_position_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
@@ -129,7 +129,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .panel = [](Form& m) { return &m.modePanels.VoiceModePicture; },
         .tab = [](Form& m) { return &m.tabs.TabImage[ModeVoice]; },
         .tabPlace = 6,
-        .focus = [](Form& m) -> ui::Control* { return &m.contentElements.RecordCopyText(); },
+        .focus = [](Form& m) -> ui::Control* { return &m.fillInElements.RecordCopyText(); },
         .settingsMenu = [](Form& m) { return &m.form2.fillin.RecordSet; },
         .beforePanel = panel_steps::WordButtons,
         .repeatTimer = [](Form& m) { return &m.loaderTimers.RecordSenTimer(); },

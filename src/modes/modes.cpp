@@ -6,7 +6,11 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
+#include "audio/audio_elements.h"
+#include "dictation/dictation_elements.h"
+#include "dictionary/dictionary_elements.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/key_word_button_controls.h"
@@ -49,13 +53,13 @@ void Inside::BindHandlers() {
 }
 
 void Inside::LoadOwnElements() {
-    for (int i : {modes::ModesElements::kBackSenDoneTip, modes::ModesElements::kBackInputPicture, modes::ModesElements::kWriteSenDoneTip, modes::ModesElements::kBackWordRightTip,
-                  modes::ModesElements::kRecordWordRightTip, modes::ModesElements::kRecordFirstWordNotice, modes::ModesElements::kVoiceAdjustPicture, modes::ModesElements::kBackTargetMarker,
-                  modes::ModesElements::kCueAutoFillTip, modes::ModesElements::kTestProgressPicture, modes::ModesElements::kFirstSenNotice, modes::ModesElements::kPenSenRightTip,
-                  modes::ModesElements::kWriteWordRightTip, modes::ModesElements::kPhraseCueTip, modes::ModesElements::kSenTipPicture}) {
+    for (int i : {dictation::DictationElements::kBackSenDoneTip, dictation::DictationElements::kBackInputPicture, dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kBackWordRightTip,
+                  fillin::FillInElements::kRecordWordRightTip, fillin::FillInElements::kRecordFirstWordNotice, audio::AudioElements::kVoiceAdjustPicture, dictation::DictationElements::kBackTargetMarker,
+                  fillin::FillInElements::kCueAutoFillTip, dictation::DictationElements::kTestProgressPicture, modes::ModesElements::kFirstSenNotice, dictation::DictationElements::kPenSenRightTip,
+                  dictation::DictationElements::kWriteWordRightTip, fillin::FillInElements::kPhraseCueTip, dictionary::DictionaryElements::kSenTipPicture}) {
         m.Picture7.LoadIfMissing(i);
     }
-    m.Text1.LoadIfMissing(modes::ModesElements::kWriteWholeWordText);
+    m.Text1.LoadIfMissing(dictation::DictationElements::kWriteWholeWordText);
     for (int i = 1; i <= 5; ++i) m.hintBox.CueOrderPicture.LoadIfMissing(i);
     // Word fill-in's hint row: each hint as wide as its text, the next one after it.
     for (int i = 0; i <= 4; ++i) m.fillInHints.CurrentWordTextLabel.LoadIfMissing(i).SetAutoSize(true);

@@ -5,12 +5,12 @@
 #include "audio/ab_repeat_controls.h"
 #include "audio/ab_tip_controls.h"
 #include "base/text.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/key_word_button_controls.h"
-#include "modes/modes_elements.h"
 #include "practice/translation_reset_controls.h"
 #include "presenter/face.h"
 #include "reading/full_text_chinese_check_controls.h"
@@ -42,7 +42,7 @@ void SentenceStudy(app::MainForm& m) {
 }
 
 void WordDictation(app::MainForm& m) {
-    if (!m.modesElements.WriteSenDoneTip().Visible() && !m.presenter.HoldRepeat) m.keyWordButtons.Timer20.Restart();
+    if (!m.dictationElements.WriteSenDoneTip().Visible() && !m.presenter.HoldRepeat) m.keyWordButtons.Timer20.Restart();
 }
 
 void FreeSpelling(app::MainForm& m) {

@@ -2,30 +2,29 @@
 // subsystem's procedures.
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
-#include "practice/practice_panel_controls.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "dictionary/dictionary_elements.h"
+#include "dictionary/word_list_row_controls.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
-#include "practice/practice.h"
-#include "practice/translation_key_sink_controls.h"
-#include "dictionary/word_list_row_controls.h"
 #include "practice/ordering_choice_controls.h"
-#include "practice/ordering_slot_controls.h"
-#include "practice/recall_row_controls.h"
 #include "practice/ordering_row_controls.h"
+#include "practice/ordering_slot_controls.h"
 #include "practice/ordering_tip_controls.h"
+#include "practice/practice.h"
+#include "practice/practice_elements.h"
+#include "practice/practice_panel_controls.h"
 #include "practice/recall_button_controls.h"
 #include "practice/recall_chinese_controls.h"
+#include "practice/recall_row_controls.h"
 #include "practice/recall_start_controls.h"
 #include "practice/recall_step_controls.h"
+#include "practice/translation_key_sink_controls.h"
 #include "practice/translation_page_controls.h"
 #include "practice/translation_reset_controls.h"
-#include "app/settings_elements.h"
-#include "layout/layout_elements.h"
-#include "modes/modes_elements.h"
 
 namespace practice {
 
@@ -86,14 +85,14 @@ void Practice::BuildPanels() {
     m.practicePanel.OrderRightTipBorder.SetVisible(true);
     m.orderingTip.OrderRightTip.SetVisible(false);
     // The next slot's marker: a small orange block.
-    ui::Label& marker = m.layoutElements.OrderSlotMarker();
+    ui::Label& marker = m.practiceElements.OrderSlotMarker();
     marker.SetCaption("");
     marker.SetBackStyle(ui::Opaque);
     marker.SetBackColor(ui::RGB(255, 140, 0));
     // The word list's reset link, shown while its picture shows.
     using M = app::MainControls;
-    ui::Label& reset = m.Label1.LoadIfMissing(modes::ModesElements::kWordListResetLink);
-    reset.SetContainer(&m.Picture7.LoadIfMissing(app::SettingsElements::kWordListResetPicture));
+    ui::Label& reset = m.Label1.LoadIfMissing(dictionary::DictionaryElements::kWordListResetLink);
+    reset.SetContainer(&m.Picture7.LoadIfMissing(dictionary::DictionaryElements::kWordListResetPicture));
     reset.SetAutoSize(true);
     reset.Move(60, 30);
     reset.SetVisible(true);

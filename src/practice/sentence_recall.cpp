@@ -11,13 +11,14 @@
 #include "dictation/face.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
@@ -85,7 +86,7 @@ void Practice::ClickToRest() {
     m.presenter.LastCueWord.clear();
     if (m.presenter.ClickChineseCheck == 0) {
         m.recallChinese.ClickWordChineseLabel.SetVisible(false);
-        m.modesElements.ClickChineseCoverLabel().SetVisible(true);
+        m.practiceElements.ClickChineseCoverLabel().SetVisible(true);
     }
 }
 
@@ -114,8 +115,8 @@ void Practice::OpenFreshHintBox() {
 // --- The tokens ---
 
 void Practice::ClickWordLabel_MouseDown(int token) {
-    m.modesElements.CueAutoFillTip().SetVisible(false);
-    m.modesElements.PhraseCueTip().SetVisible(false);
+    m.fillInElements.CueAutoFillTip().SetVisible(false);
+    m.fillInElements.PhraseCueTip().SetVisible(false);
     if (IsRecallWord(token)) PlayPressSound();
     dictionary::HideWordPanel(m);
 }
@@ -163,7 +164,7 @@ void Practice::ClickWordModeCommand_Click(int index) {
                 ShowEveryRecallWord();
             } else if (!m.recallChinese.ClickWordChineseLabel.Visible()) {
                 m.recallChinese.ClickWordChineseLabel.SetVisible(true);
-                m.modesElements.ClickChineseCoverLabel().SetVisible(false);
+                m.practiceElements.ClickChineseCoverLabel().SetVisible(false);
             } else {
                 RecallGoOn();
             }
@@ -177,8 +178,8 @@ void Practice::ClickWordModeCommand_MouseDown(int index, int button) {
 }
 
 void Practice::ClickWordModePicture_Click() {
-    m.modesElements.CueAutoFillTip().SetVisible(false);
-    m.modesElements.PhraseCueTip().SetVisible(false);
+    m.fillInElements.CueAutoFillTip().SetVisible(false);
+    m.fillInElements.PhraseCueTip().SetVisible(false);
     const bool boxClosed = !m.hintBoxFrame.WordCuePicture.Visible();
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
     dictionary::HideWordPanel(m);
@@ -191,7 +192,7 @@ void Practice::ClickWordModePicture_MouseDown(int button) {
 
 void Practice::ClickWordChineseLabel_Click() {
     m.recallChinese.ClickWordChineseLabel.SetVisible(false);
-    m.modesElements.ClickChineseCoverLabel().SetVisible(true);
+    m.practiceElements.ClickChineseCoverLabel().SetVisible(true);
 }
 
 void Practice::ClickSetChinese_Click() {
@@ -200,7 +201,7 @@ void Practice::ClickSetChinese_Click() {
     m.form2.practice.ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
     if (!show) m.recallChinese.ClickWordChineseLabel.SetMousePointer(kWordPointer);
     m.recallChinese.ClickWordChineseLabel.SetVisible(show);
-    m.modesElements.ClickChineseCoverLabel().SetVisible(!show);
+    m.practiceElements.ClickChineseCoverLabel().SetVisible(!show);
     check = show ? 1 : 0;
 }
 

@@ -4,14 +4,13 @@
 // at a row whose word is hidden reads it.
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "content/face.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"
-#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "reading/face.h"
@@ -47,7 +46,7 @@ void Practice::ListMode() {
             m.wordListRows.WordChineseLabel[r].SetForeColor(hideMeanings ? page : normal);
         });
     }
-    ui::Guarded([&] { m.settingsElements.WordListResetPicture().SetVisible(mode != kBrowse); });
+    ui::Guarded([&] { m.dictionaryElements.WordListResetPicture().SetVisible(mode != kBrowse); });
 }
 
 void Practice::WordPoint_Click(int index) {
@@ -70,7 +69,7 @@ void Practice::EnglishClickLabel_Click(int row) {
             m.wordListRows.WordPronLabel[row].SetForeColor(shown ? page : m.wordListRows.WordPronLabel[0].ForeColor());
         });
     }
-    m.modesElements.SenTipPicture().SetVisible(false);
+    m.dictionaryElements.SenTipPicture().SetVisible(false);
 }
 
 void Practice::ChineseClickLabel_Click(int row) {
@@ -84,7 +83,7 @@ void Practice::ChineseClickLabel_Click(int row) {
             meaning.SetForeColor(meaning.ForeColor() == normal ? reading::PageColour(m) : normal);
         });
     }
-    m.modesElements.SenTipPicture().SetVisible(false);
+    m.dictionaryElements.SenTipPicture().SetVisible(false);
 }
 
 // A row is read 250 ms after the pointer enters it, and once only until the pointer has
@@ -98,7 +97,7 @@ void Practice::WordListCell_MouseMove(int row) {
         m.loaderTimers.WordHoverReadTimer().SetEnabled(false);
         WordListRow = row;
         m.loaderTimers.WordHoverReadTimer().SetEnabled(true);
-        m.modesElements.SenTipPicture().SetVisible(false);
+        m.dictionaryElements.SenTipPicture().SetVisible(false);
     }
     armed = row;
 }

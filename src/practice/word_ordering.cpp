@@ -12,15 +12,14 @@
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "layout/face.h"
-#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/ordering_tip_controls.h"
 #include "practice/practice.h"
+#include "practice/practice_elements.h"
 #include "practice/practice_panel_controls.h"
 #include "practice/practice_rules.h"
 #include "presenter/face.h"
@@ -95,7 +94,7 @@ void Practice::OrderNextSlot() {
     }
     ui::Guarded([&] {
         const ui::Label& slot = m.orderingSlots.OrderLabel[OrderNextWord];
-        m.layoutElements.OrderSlotMarker().Move(slot.Left() + slot.Width() / 2 - 60 * r, slot.Top() + slot.Height() / 2 - 60 * r);
+        m.practiceElements.OrderSlotMarker().Move(slot.Left() + slot.Width() / 2 - 60 * r, slot.Top() + slot.Height() / 2 - 60 * r);
     });
     const int blanks = m.presenter.BlankCount;
     if (found || blanks <= 0) return;
@@ -108,8 +107,8 @@ void Practice::OrderNextSlot() {
         m.practicePanel.OrderRightTipBorder.SetWidth(banner.Width());
         banner.SetVisible(true);
         const ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
-        m.modesElements.OrderChineseLabel().SetTop(chinese.Top());
-        m.modesElements.OrderChineseCoverLabel().SetTop(chinese.Top());
+        m.practiceElements.OrderChineseLabel().SetTop(chinese.Top());
+        m.practiceElements.OrderChineseCoverLabel().SetTop(chinese.Top());
         banner.SetTop(chinese.Top() + chinese.Height() + 138 * r);
     });
 }
@@ -134,8 +133,8 @@ void Practice::RestOrder() {
     if (n >= 1 && m.orderingChoices.ShowClickLabel.Exists(n)) {
         const ui::Label& last = m.orderingChoices.ShowClickLabel[n];
         const double top = last.Top() + last.Height() + 150 * r;
-        m.modesElements.OrderChineseLabel().SetTop(top);
-        m.modesElements.OrderChineseCoverLabel().SetTop(top);
+        m.practiceElements.OrderChineseLabel().SetTop(top);
+        m.practiceElements.OrderChineseCoverLabel().SetTop(top);
     }
 }
 
@@ -254,9 +253,9 @@ void Practice::OrderSetChinese_Click() {
     int& check = m.presenter.OrderChineseCheck;
     const bool show = check == 0;
     m.form2.practice.OrderSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
-    if (!show) m.modesElements.OrderChineseLabel().SetMousePointer(kWordPointer);
-    m.modesElements.OrderChineseLabel().SetVisible(show);
-    m.modesElements.OrderChineseCoverLabel().SetVisible(!show);
+    if (!show) m.practiceElements.OrderChineseLabel().SetMousePointer(kWordPointer);
+    m.practiceElements.OrderChineseLabel().SetVisible(show);
+    m.practiceElements.OrderChineseCoverLabel().SetVisible(!show);
     check = show ? 1 : 0;
 }
 

@@ -1,17 +1,20 @@
 // The Chinese covers of every panel for the current sentence: the cover text rebuilt, the copies of
 // the Chinese filled, and six panels showing the translation or its cover by their setting.
 #include "app/main_form.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "layout/face.h"
 #include "menus/form2.h"
-#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
@@ -36,27 +39,27 @@ void ApplySetting(int setting, ui::Menu& item, ui::Label& translation, ui::Label
 void Inside::ShowChineseCovers() {
     const std::string chinese = m.sentenceChinese.SenChineseLabel.Caption();
     Guarded([&] {
-        for (ui::Label* copy : {&m.modesElements.BackChineseLabel(), &m.modesElements.CurrentWordChineseLabel(), &m.modesElements.OrderChineseLabel()})
+        for (ui::Label* copy : {&m.dictationElements.BackChineseLabel(), &m.fillInElements.CurrentWordChineseLabel(), &m.practiceElements.OrderChineseLabel()})
             copy->SetCaption(chinese);
     });
     const std::string cover = CoverText(chinese);
     Guarded([&] {
-        m.modesElements.SenChineseCoverLabel().SetCaption(cover);
-        for (ui::Label* c : {&m.modesElements.WriteChineseCoverLabel(), &m.modesElements.BackChineseCoverLabel(), &m.modesElements.CurrentWordChineseCoverLabel(),
-                             &m.modesElements.OrderChineseCoverLabel(), &m.modesElements.RecordChineseCoverLabel(), &m.modesElements.ClickChineseCoverLabel()})
+        m.readingElements.SenChineseCoverLabel().SetCaption(cover);
+        for (ui::Label* c : {&m.dictationElements.WriteChineseCoverLabel(), &m.dictationElements.BackChineseCoverLabel(), &m.fillInElements.CurrentWordChineseCoverLabel(),
+                             &m.practiceElements.OrderChineseCoverLabel(), &m.fillInElements.RecordChineseCoverLabel(), &m.practiceElements.ClickChineseCoverLabel()})
             c->SetCaption(cover);
     });
     Guarded([&] { m.layout.SetChineseLabel(); });
     Guarded([&] {
-        const ui::Label& line = m.modesElements.BackChineseLabel();
-        m.modesElements.BackInputPicture().SetTop(line.Top() + line.Height() + 45 * m.DpiRatio);
+        const ui::Label& line = m.dictationElements.BackChineseLabel();
+        m.dictationElements.BackInputPicture().SetTop(line.Top() + line.Height() + 45 * m.DpiRatio);
     });
 
     menus::Form2& menu = m.form2;
-    Guarded([&] { ApplySetting(ClickChineseCheck, menu.practice.ClickSetChinese, m.recallChinese.ClickWordChineseLabel, m.modesElements.ClickChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(WordChineseCheck, menu.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel, m.modesElements.WriteChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(ClickChineseCheck, menu.practice.ClickSetChinese, m.recallChinese.ClickWordChineseLabel, m.practiceElements.ClickChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(WordChineseCheck, menu.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel, m.dictationElements.WriteChineseCoverLabel()); });
     Guarded([&] {
-        ApplySetting(SenChineseCheck, menu.sentenceStudy.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.modesElements.SenChineseCoverLabel());
+        ApplySetting(SenChineseCheck, menu.sentenceStudy.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.readingElements.SenChineseCoverLabel());
         const bool shown = SenChineseCheck != 0;
         m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && m.sentenceNote.SenNoteText.Text().empty());
         m.sentenceNote.SenNoteText.SetVisible(shown);
@@ -65,11 +68,11 @@ void Inside::ShowChineseCovers() {
         // Free spelling has no cover of its own: its one line shows either text.
         const bool shown = WriteChineseCheck != 0;
         m.spellingLines.WriteSenChineseLabel.SetCaption(shown ? chinese : cover);
-        m.spellingLines.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.modesElements.SenChineseCoverLabel().ForeColor());
+        m.spellingLines.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.readingElements.SenChineseCoverLabel().ForeColor());
         menu.dictation.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
     });
-    Guarded([&] { ApplySetting(OrderChineseCheck, menu.practice.OrderSetChinese, m.modesElements.OrderChineseLabel(), m.modesElements.OrderChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(BackChineseCheck, menu.dictation.BackSetChinese, m.modesElements.BackChineseLabel(), m.modesElements.BackChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(OrderChineseCheck, menu.practice.OrderSetChinese, m.practiceElements.OrderChineseLabel(), m.practiceElements.OrderChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(BackChineseCheck, menu.dictation.BackSetChinese, m.dictationElements.BackChineseLabel(), m.dictationElements.BackChineseCoverLabel()); });
 }
 
 }  // namespace presenter

@@ -7,12 +7,12 @@
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "content/record_edits.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "editing/editing.h"
-#include "layout/layout_elements.h"
+#include "fillin/fill_in_elements.h"
 #include "menus/form2.h"
-#include "modes/modes_elements.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
@@ -31,13 +31,13 @@ std::string RecordOf(const app::MainForm& m, int i) {
 }  // namespace
 
 void Inside::CopyToOtherPanels() {
-    m.layoutElements.RecordWordPosLabel().SetCaption(m.layoutElements.CurrentWordPosLabel().Caption());
+    m.fillInElements.RecordWordPosLabel().SetCaption(m.fillInElements.CurrentWordPosLabel().Caption());
     Guarded([&] { m.editing.SetForm6Texts(m.spokenText.SenEnglishTextLabel.Caption(), m.sentenceChinese.SenChineseLabel.Caption()); });
     const double r = m.DpiRatio;
     Guarded([&] {
-        m.modesElements.WriteSenDoneTip().SetTop(m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180 * r);
+        m.dictationElements.WriteSenDoneTip().SetTop(m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180 * r);
     });
-    Guarded([&] { m.modesElements.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + 140 * r); });
+    Guarded([&] { m.dictationElements.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + 140 * r); });
 }
 
 void Inside::PrepareMergePreviews() {

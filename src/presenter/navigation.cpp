@@ -18,6 +18,7 @@
 #include "dictation/spelling_step_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/first_word_notice_controls.h"
 #include "fillin/word_study_button_controls.h"
 #include "layout/face.h"
@@ -139,13 +140,13 @@ void Inside::ResetPanels() {
     });
 
     // Leftover notices and tips; the free-spelling box; the key-sentence mark of sentence study.
-    for (ui::PictureBox* notice : {&m.modesElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice,
-                                   &m.modesElements.CueAutoFillTip(), &m.modesElements.PhraseCueTip(), &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
+    for (ui::PictureBox* notice : {&m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice,
+                                   &m.fillInElements.CueAutoFillTip(), &m.fillInElements.PhraseCueTip(), &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
         Guarded([&] { notice->SetVisible(false); });
     m.spelling.WriteText.SetWidth(Room(PenRowWidth - 60 * dpi));
     m.spelling.WriteText.SetHeight(Room(m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - layout::Layout::kPenInputFoot * dpi));
     LastCueWord.clear();
-    Guarded([&] { m.modesElements.PenSenRightTip().SetVisible(false); });
+    Guarded([&] { m.dictationElements.PenSenRightTip().SetVisible(false); });
     m.spelling.WriteText.SetText("");
     const ui::Label* first = At(reading::FullTextWordLabels(m), AllSenOffset + 1);
     m.presenterElements.KeySenIcon().SetVisible(first && first->BackStyle() == ui::Opaque);
@@ -163,7 +164,7 @@ void Inside::ResetPanels() {
 }
 
 void Inside::ShowEndOfLessonTip() {
-    Guarded([&] { m.modesElements.WriteWholeWordText().SetVisible(false); });
+    Guarded([&] { m.dictationElements.WriteWholeWordText().SetVisible(false); });
     if (m.sentenceSteps.SenNextCommand.Enabled()) return;
     ui::PictureBox* tip = nullptr;
     switch (modes::Row(m.ModeIndex).lessonEndTip) {

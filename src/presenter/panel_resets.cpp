@@ -10,7 +10,6 @@
 #include "dictation/spelling_check_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_tip_controls.h"
 #include "practice/practice.h"
@@ -54,14 +53,14 @@ void Inside::ResetOrderingAndReverse() {
     for (int i = 1; i <= BlankCount; ++i)
         if (ui::Label* choice = At(m.orderingChoices.ShowClickLabel, i)) choice->SetBackColor(page);
     order.OrderHoverIndex = 0;
-    Guarded([&] { m.modesElements.BackWordRightTip().SetVisible(false); });
+    Guarded([&] { m.dictationElements.BackWordRightTip().SetVisible(false); });
     m.resultsAndReverseInput.BackText.SetText("");
 }
 
 void Inside::PrepareBanners() {
     Guarded([&] { m.dictation.SetWritePicture(); });
     Guarded([&] {
-        ui::PictureBox& banner = m.modesElements.BackSenDoneTip();
+        ui::PictureBox& banner = m.dictationElements.BackSenDoneTip();
         banner.SetWidth(m.dictationElements.BackSenDoneText().Width() + 180 * m.DpiRatio);
         m.tabs.BackSenDoneBorder().SetWidth(banner.Width());
     });

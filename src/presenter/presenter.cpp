@@ -11,22 +11,26 @@
 #include "content/catalogue.h"
 #include "content/content_elements.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_row_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
 #include "practice/ordering_row_controls.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_button_controls.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter_elements.h"
 #include "reading/face.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "video/face.h"
 
@@ -45,17 +49,17 @@ std::unique_ptr<Presenter> MakePresenter(app::MainForm& form) { return std::make
 Inside::Inside(app::MainForm& form) : m(form) {
     // Elements of the shared arrays and of the panels' button arrays that showing a
     // sentence writes; their panels fill in the rest of their look.
-    Ensure(m.Picture7, {presenter::PresenterElements::kWriteSenDonePicture, presenter::PresenterElements::kBackSenDonePicture});
+    Ensure(m.Picture7, {dictation::DictationElements::kWriteSenDonePicture, dictation::DictationElements::kBackSenDonePicture});
     Ensure(m.IconImage, {presenter::PresenterElements::kKeySenIcon});
     using M = app::MainControls;
-    Ensure(m.Label1, {presenter::PresenterElements::kEnglishCoverColorLabel, modes::ModesElements::kSenChineseCoverLabel, modes::ModesElements::kWriteChineseCoverLabel,
-                      modes::ModesElements::kBackChineseLabel, modes::ModesElements::kBackChineseCoverLabel, modes::ModesElements::kCurrentWordChineseLabel,
-                      modes::ModesElements::kCurrentWordChineseCoverLabel, modes::ModesElements::kOrderChineseLabel, modes::ModesElements::kOrderChineseCoverLabel,
-                      modes::ModesElements::kClickChineseCoverLabel, modes::ModesElements::kRecordChineseCoverLabel});
-    Ensure(m.Picture7, {modes::ModesElements::kBackInputPicture, modes::ModesElements::kBackSenDoneTip, modes::ModesElements::kBackWordRightTip, modes::ModesElements::kPenSenRightTip,
-                        modes::ModesElements::kRecordFirstWordNotice, modes::ModesElements::kFirstSenNotice, modes::ModesElements::kCueAutoFillTip, modes::ModesElements::kPhraseCueTip,
+    Ensure(m.Label1, {presenter::PresenterElements::kEnglishCoverColorLabel, reading::ReadingElements::kSenChineseCoverLabel, dictation::DictationElements::kWriteChineseCoverLabel,
+                      dictation::DictationElements::kBackChineseLabel, dictation::DictationElements::kBackChineseCoverLabel, fillin::FillInElements::kCurrentWordChineseLabel,
+                      fillin::FillInElements::kCurrentWordChineseCoverLabel, practice::PracticeElements::kOrderChineseLabel, practice::PracticeElements::kOrderChineseCoverLabel,
+                      practice::PracticeElements::kClickChineseCoverLabel, fillin::FillInElements::kRecordChineseCoverLabel});
+    Ensure(m.Picture7, {dictation::DictationElements::kBackInputPicture, dictation::DictationElements::kBackSenDoneTip, dictation::DictationElements::kBackWordRightTip, dictation::DictationElements::kPenSenRightTip,
+                        fillin::FillInElements::kRecordFirstWordNotice, modes::ModesElements::kFirstSenNotice, fillin::FillInElements::kCueAutoFillTip, fillin::FillInElements::kPhraseCueTip,
                         content::ContentElements::kBackToFirstTip, content::ContentElements::kNextLessonTip});
-    Ensure(m.Text1, {modes::ModesElements::kWriteWholeWordText});
+    Ensure(m.Text1, {dictation::DictationElements::kWriteWholeWordText});
     Ensure(m.fillInEntry.Command7, {2});
     Ensure(m.wordDictationButtons.WriteCommand, {0, 1, 2, 4, 5, 6, 9});
     Ensure(m.spellingRow.WriteModeCommand, {2, 3});
@@ -109,8 +113,8 @@ void Inside::ShowCurrentSen() {
     });
     Guarded([&] {
         // Reverse dictation: the banners hidden and the first covered word the target.
-        m.modesElements.BackSenDoneTip().SetVisible(false);
-        m.modesElements.BackWordRightTip().SetVisible(false);
+        m.dictationElements.BackSenDoneTip().SetVisible(false);
+        m.dictationElements.BackWordRightTip().SetVisible(false);
         m.resultsAndReverseInput.BackText.SetText("");
         m.dictation.BackWordIndex = 0;
         m.dictation.FindNextBack();

@@ -2,7 +2,7 @@
 // The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
 // the sentence presenter: their numbers and accessors, reached as `m.presenterElements.Name()`
 // or `presenter::PresenterElements::kName`. Also reached from app, content, dictation,
-// dictionary, layout, menus, modes, practice. Names and indices are the program's own.
+// dictionary, menus, modes, practice. Names and indices are the program's own.
 #include "app/shared_arrays.h"
 
 namespace presenter {
@@ -13,12 +13,10 @@ public:
 
     // Hidden labels in the sentence fonts: their Height is one line of English or Chinese.
     static constexpr int kSenEnglishMeasureLabel = 57, kSenChineseMeasureLabel = 53;  // Label1
-    // Elements of the shared arrays that belong to the presenter.
-    static constexpr int kWriteSenDonePicture = 35, kBackSenDonePicture = 42;  // Picture7
-    static constexpr int kKeySenIcon = 28;                                     // IconImage
-    static constexpr int kEnglishCoverColorLabel = 220;                        // Label1
-    ui::PictureBox& WriteSenDonePicture() const { return Picture7[kWriteSenDonePicture]; }
-    ui::PictureBox& BackSenDonePicture() const { return Picture7[kBackSenDonePicture]; }
+    // The key-sentence icon after the last token, and the label that holds the English
+    // cover colour.
+    static constexpr int kKeySenIcon = 28;               // IconImage
+    static constexpr int kEnglishCoverColorLabel = 220;  // Label1
     ui::Image& KeySenIcon() const { return IconImage[kKeySenIcon]; }
     ui::Label& EnglishCoverColorLabel() const { return Label1[kEnglishCoverColorLabel]; }
 };

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "content/face.h"
 #include "content/note_popup_controls.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
 #include "dictation/spelling_line_controls.h"
@@ -21,7 +22,6 @@
 #include "platform/media_player.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
-#include "presenter/presenter_elements.h"
 #include "presenter/sentence_rules.h"
 #include "reading/mini_chinese_controls.h"
 #include "reading/sentence_chinese_controls.h"
@@ -130,9 +130,9 @@ void Inside::ResetDictationInput() {
 
 void Inside::ShowDoneMarks() {
     const bool passed = DictationPassMark == "1";
-    if (m.WriteTestMode == 1) m.presenterElements.WriteSenDonePicture().SetVisible(passed);
+    if (m.WriteTestMode == 1) m.dictationElements.WriteSenDonePicture().SetVisible(passed);
     Guarded([&] {
-        if (m.form2.dictation.BackTestSet[1].Checked()) m.presenterElements.BackSenDonePicture().SetVisible(passed);
+        if (m.form2.dictation.BackTestSet[1].Checked()) m.dictationElements.BackSenDonePicture().SetVisible(passed);
     });
 }
 

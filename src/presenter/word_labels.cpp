@@ -3,6 +3,7 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/fill_in_row_controls.h"
@@ -165,8 +166,8 @@ void Inside::SetExerciseStates(int i) {
 
 void Inside::PlaceMarkersAfterLastWord() {
     const ui::Label& last = m.wordRows.SenWordLabel[SenWordCount];
-    ui::PictureBox& writeDone = m.presenterElements.WriteSenDonePicture();
-    ui::PictureBox& backDone = m.presenterElements.BackSenDonePicture();
+    ui::PictureBox& writeDone = m.dictationElements.WriteSenDonePicture();
+    ui::PictureBox& backDone = m.dictationElements.BackSenDonePicture();
     ui::Image& keyIcon = m.presenterElements.KeySenIcon();
     const double middle = last.Top() + last.Height() / 2;
     writeDone.SetTop(middle - writeDone.Height() / 2 - 15);

@@ -7,6 +7,7 @@
 #include "app/shown_states.h"
 #include "audio/face.h"
 #include "content/face.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
@@ -14,7 +15,6 @@
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/modes_elements.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/clicked_sentence.h"
@@ -84,7 +84,7 @@ void Inside::AllWordTextLabel_DblClick(int n) {
 
 void Inside::AllChineseLabel_Click() {
     dictionary::HideWordPanel(m);
-    m.modesElements.SenTipPicture().SetVisible(false);
+    m.dictionaryElements.SenTipPicture().SetVisible(false);
 }
 
 void Inside::AllChineseLabel_MouseDown(int button) {

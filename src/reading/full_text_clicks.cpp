@@ -14,6 +14,7 @@
 #include "content/content_elements.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
@@ -21,7 +22,6 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/clicked_sentence.h"
@@ -64,7 +64,7 @@ void Inside::AllWordTextLabel_MouseUp(int n, int button) {
     PointKind = 1;
     if (button == kLeftButton) LeftClickOnWord(n);
     else if (button == kRightButton) RightClickOnWord(n);
-    m.modesElements.SenTipPicture().SetVisible(false);
+    m.dictionaryElements.SenTipPicture().SetVisible(false);
     m.modes.SetModeFocus();
 }
 

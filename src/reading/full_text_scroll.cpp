@@ -6,11 +6,11 @@
 #include "content/catalogue.h"
 #include "content/content_elements.h"
 #include "content/face.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_shown.h"
 #include "layout/page_bar.h"
 #include "menus/face.h"
 #include "menus/form2.h"
-#include "modes/modes_elements.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_page_controls.h"
@@ -69,14 +69,14 @@ void Inside::AllWordTextPicture_Click() {
     m.contentElements.AllRightClickTip().SetVisible(false);
     m.fullTextPage.AllChineseTip.SetVisible(false);
     m.changeEngineTip.ChangeEngineTip.SetVisible(false);
-    m.modesElements.SenTipPicture().SetVisible(false);
+    m.dictionaryElements.SenTipPicture().SetVisible(false);
     m.NoteReadSen = true;
     FocusPage();
 }
 
 void Inside::AllWordModePicture_Click() {
     dictionary::HideWordPanel(m);
-    m.modesElements.SenTipPicture().SetVisible(false);
+    m.dictionaryElements.SenTipPicture().SetVisible(false);
     FocusPage();
 }
 

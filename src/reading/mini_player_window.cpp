@@ -28,7 +28,6 @@
 #include "video/subtitle_window.h"
 #include "dictionary/word_panel_controls.h"
 #include "reading/mini_chinese_controls.h"
-#include "app/settings_elements.h"
 #include "audio/audio_elements.h"
 #include "reading/reading_elements.h"
 
@@ -158,7 +157,7 @@ void Inside::SetMiniMode() {
     chinese.SetTop(Bottom(last) + 50 * r);
     chinese.SetAutoSize(true);
     if (chinese.Width() > lineLimit)
-        WrapToRow(chinese, m.settingsElements.MiniChineseMeasureLabel().Height(), lineLimit - chinese.Left(), r);
+        WrapToRow(chinese, m.readingElements.MiniChineseMeasureLabel().Height(), lineLimit - chinese.Left(), r);
     if (RightEdge(chinese) > panel.Width()) {
         panel.SetWidth(RightEdge(chinese));
         m.SetWidth(panel.Width());

@@ -1,7 +1,8 @@
 #pragma once
 // The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
 // the reading modes: their numbers and accessors, reached as `m.readingElements.Name()` or
-// `reading::ReadingElements::kName`. Names and indices are the program's own.
+// `reading::ReadingElements::kName`. Also reached from app, dictation, fonts, layout, modes,
+// presenter. Names and indices are the program's own.
 #include "app/shared_arrays.h"
 
 namespace reading {
@@ -10,8 +11,17 @@ class ReadingElements : public app::SharedArrays {
 public:
     explicit ReadingElements(const app::SharedArrays& arrays) : SharedArrays(arrays) {}
 
-    static constexpr int kMiniTitleLabel = 77;  // Label1
+    // The mini player's title, its menu icon and the hidden labels that measure its lines in
+    // its fonts.
+    static constexpr int kMiniTitleLabel = 77, kMiniEnglishMeasureLabel = 75,
+                         kMiniChineseMeasureLabel = 76;  // Label1
+    static constexpr int kMiniMenuIcon = 17;             // IconImage
     ui::Label& MiniTitleLabel() const { return Label1[kMiniTitleLabel]; }
+    ui::Label& MiniEnglishMeasureLabel() const { return Label1[kMiniEnglishMeasureLabel]; }
+    ui::Label& MiniChineseMeasureLabel() const { return Label1[kMiniChineseMeasureLabel]; }
+    // Sentence study's Chinese cover; the full text's tip to change the engine and its link.
+    static constexpr int kSenChineseCoverLabel = 114, kChangeEngineText = 93, kChangeEngineLink = 94;  // Label1
+    ui::Label& SenChineseCoverLabel() const { return Label1[kSenChineseCoverLabel]; }
 };
 
 }  // namespace reading

@@ -17,9 +17,9 @@
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
@@ -88,7 +88,7 @@ void Inside::SenModePicture_MouseDown(int button) {
 
 void Inside::SenChineseLabel_Click() {
     dictionary::HideWordPanel(m);
-    app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.modesElements.SenChineseCoverLabel(), false);
+    app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.readingElements.SenChineseCoverLabel(), false);
     m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
     m.sentenceNote.SenNoteText.SetVisible(false);
 }
@@ -98,7 +98,7 @@ void Inside::SenModeChinese_Click() {
     m.presenter.SenChineseCheck = shown ? 1 : 0;
     m.form2.sentenceStudy.SenModeChinese.SetCaption(app::ChineseCaption(shown));
     app::ShowPictureFile(m, m.sentenceChineseCheck.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
-    app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.modesElements.SenChineseCoverLabel(), shown);
+    app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.readingElements.SenChineseCoverLabel(), shown);
     m.sentenceNote.SenNoteText.SetVisible(shown);
     m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && m.sentenceNote.SenNoteText.Text().empty());
 }

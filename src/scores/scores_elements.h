@@ -1,7 +1,8 @@
 #pragma once
 // The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
 // scores and statistics: their numbers and accessors, reached as `m.scoresElements.Name()` or
-// `scores::ScoresElements::kName`. Names and indices are the program's own.
+// `scores::ScoresElements::kName`. Also reached from audio, layout. Names and indices are the
+// program's own.
 #include "app/shared_arrays.h"
 
 namespace scores {
@@ -10,11 +11,15 @@ class ScoresElements : public app::SharedArrays {
 public:
     explicit ScoresElements(const app::SharedArrays& arrays) : SharedArrays(arrays) {}
 
-    static constexpr int kStarTip = 21;          // Picture7
-    static constexpr int kStarTipLabel = 225;    // Label1
+    // The star tip of a passed lesson, its label and the stars' icons.
+    static constexpr int kStarTip = 21;                            // Picture7
+    static constexpr int kStarTipLabel = 225;                      // Label1
     static constexpr int kFirstStarIcon = 39, kLastStarIcon = 53;  // IconImage
     ui::PictureBox& StarTip() const { return Picture7[kStarTip]; }
     ui::Label& StarTipLabel() const { return Label1[kStarTipLabel]; }
+    // The statistics page, whose buttons are among them (Picture7).
+    static constexpr int kStatPicture = 46;
+    ui::PictureBox& StatPicture() const { return Picture7[kStatPicture]; }
 };
 
 }  // namespace scores

@@ -20,7 +20,6 @@
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 #include "audio/audio_elements.h"
-#include "modes/modes_elements.h"
 #include "scores/scores_elements.h"
 
 namespace scores {
@@ -72,7 +71,7 @@ void Scores::BindHandlers() {
 }
 
 void Scores::DesignStatPage() {
-    ui::PictureBox& page = m.audioElements.StatPicture();
+    ui::PictureBox& page = m.scoresElements.StatPicture();
     page.SetVisible(false);
     page.SetWidth(kPageWidth);
     page.SetHeight(kPageHeight);
@@ -175,7 +174,7 @@ void Scores::DesignStatPage() {
 void Scores::HelpTool_Click(int index) {
     switch (index) {
         case kEditSentenceItem: break;  // a submenu of its own
-        case kVoiceAdjustItem: m.modesElements.VoiceAdjustPicture().SetVisible(true); break;
+        case kVoiceAdjustItem: m.audioElements.VoiceAdjustPicture().SetVisible(true); break;
         case kPhoneticsItem: ui::Guarded([&] { m.tutorials.Form19.Show(false, &m); }); break;
         case kGrammarItem: ui::Guarded([&] { m.tutorials.ShowGrammarTutorial(); }); break;
         case kStatisticsItem: OpenStatPage(); break;
@@ -191,7 +190,7 @@ void Scores::OpenStatPage() {
     m.loaderTimers.StudyClockTimer().SetEnabled(false);
     m.loaderTimers.SpokenClockTimer().SetEnabled(false);
     ui::Guarded([&] {
-        ui::PictureBox& page = m.audioElements.StatPicture();
+        ui::PictureBox& page = m.scoresElements.StatPicture();
         auto whole = [](double v) { return base::RoundHalfEven(v); };
         page.SetLeft(static_cast<double>(base::IntDiv(whole(m.Width()), 2) - base::IntDiv(whole(page.Width()), 2)) +
                      760 * r);

@@ -6,7 +6,6 @@
 #include "content/catalogue.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
-#include "layout/layout_elements.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
@@ -16,6 +15,7 @@
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 #include "video/video_form.h"
 
 namespace video {
@@ -115,7 +115,7 @@ void Inside::WindowsMediaPlayer1_MouseMove() {
     ui::Guarded([&] { nearWords = InSubtitleWordBox(at, kTipBelowWords).value_or(false); });
     if (nearWords) return;
     ui::Guarded([&] { m.dictionary.Form3.Hide(); });
-    ui::Guarded([&] { m.layoutElements.VideoSenTipPicture().SetVisible(false); });
+    ui::Guarded([&] { m.videoElements.VideoSenTipPicture().SetVisible(false); });
 }
 
 void Inside::WindowsMediaPlayer1_MouseUp(int button) {

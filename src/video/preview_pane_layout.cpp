@@ -12,7 +12,6 @@
 #include "content/recording_rule.h"
 #include "dictation/spelling_controls.h"
 #include "layout/face.h"
-#include "layout/layout_elements.h"
 #include "menus/face.h"
 #include "menus/form4.h"
 #include "modes/mode_index.h"
@@ -20,6 +19,7 @@
 #include "video/preview_pane.h"
 #include "video/video.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 #include "video/video_form.h"
 
 namespace video {
@@ -46,8 +46,8 @@ void Inside::VideoSizeZoom() {
     ui::PictureBox& pane = m.windowLayout.Picture6;
     pane.SetHeight(step->height * k);
     pane.SetWidth(step->width * k);
-    m.layoutElements.VideoPaneFrameLabel().SetWidth(pane.Width() + 15 * k);
-    m.layoutElements.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width());
+    m.videoElements.VideoPaneFrameLabel().SetWidth(pane.Width() + 15 * k);
+    m.videoElements.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width());
     // In the notebook the picture is the source course's.
     const std::string& shown = content::IsNoteBook(m.CurrentBook) ? m.NoteCurrentBook : m.CurrentBook;
     const std::optional<ui::Rect> cut =
@@ -78,13 +78,13 @@ void Inside::FitTreeUnderPane(bool video, bool hidePlayerWithoutVideo) {
     const bool paneShown = video && m.ModeIndex != modes::ModeVideo;
     ui::PictureBox& pane = m.windowLayout.Picture6;
     pane.SetVisible(paneShown);
-    m.layoutElements.VideoPaneFrameLabel().SetVisible(paneShown);
+    m.videoElements.VideoPaneFrameLabel().SetVisible(paneShown);
     if (paneShown && m.ModeIndex != modes::ModeMini) m.audio.videoForm.Show(false, &m);
     else if (video || hidePlayerWithoutVideo) HidePlayerWindow();
     m.course.TreeView1.SetTop(paneShown ? pane.Top() + pane.Height() + 15 * k : 1665 * k);
     if (m.ModeIndex == modes::ModeMini) return;
     m.course.TreeView1.SetHeight(m.Height() - 400 * k - m.course.TreeView1.Top());
-    m.layoutElements.VideoPaneFrameLabel().SetHeight(pane.Height() + 30 * k);
+    m.videoElements.VideoPaneFrameLabel().SetHeight(pane.Height() + 30 * k);
 }
 
 void Inside::SetBookTreeView() {

@@ -7,7 +7,6 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "app/shown_states.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
@@ -17,7 +16,6 @@
 #include "dictionary/word_panel_shown.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
-#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
@@ -31,6 +29,7 @@
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 #include "video/video_output_controls.h"
 #include "video/video_timer_controls.h"
 
@@ -101,7 +100,7 @@ void Inside::LayOutChineseLine(double barWidth) {
     ui::Label& chinese = m.Form15.Label2;
     chinese.SetWordWrap(false);
     chinese.SetAutoSize(true);
-    const ui::Label& measure = m.settingsElements.SubtitleMeasureLabel();
+    const ui::Label& measure = m.videoElements.SubtitleMeasureLabel();
     const ChineseLineBox box =
         FitChineseLine(chinese.Width(), chinese.Height(), barWidth, measure.Width(), measure.Height());
     if (box.wrapped) {
@@ -178,11 +177,11 @@ void Inside::Picture8_MouseUp() {
 }
 
 void Inside::Picture8_MouseMove() {
-    m.layoutElements.VideoSenTipPicture().SetVisible(false);
+    m.videoElements.VideoSenTipPicture().SetVisible(false);
     const std::optional<bool> inside = InSubtitleWordBox(PointerTwips(), kTipBelowWords);
     if (inside.value_or(true)) return;
     m.dictionary.Form3.Hide();
-    m.layoutElements.VideoSenTipPicture().SetVisible(false);
+    m.videoElements.VideoSenTipPicture().SetVisible(false);
 }
 
 void Inside::Picture4_MouseDown() {
@@ -191,7 +190,7 @@ void Inside::Picture4_MouseDown() {
 }
 
 void Inside::Picture4_MouseMove() {
-    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.layoutElements.SubtitleTip(), &m.layoutElements.VideoSenTipPicture()})
+    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.videoElements.SubtitleTip(), &m.videoElements.VideoSenTipPicture()})
         if (tip->Visible()) tip->SetVisible(false);
 }
 
@@ -244,12 +243,12 @@ void Inside::Label3_Click(int i) {
 
 // The English of sentence i in a tip over the strip, kept inside the panel.
 void Inside::Label3_MouseMove(int i) {
-    ui::PictureBox& tip = m.layoutElements.VideoSenTipPicture();
+    ui::PictureBox& tip = m.videoElements.VideoSenTipPicture();
     tip.SetVisible(true);
     if (i == VideoSenTipIndex) return;
     VideoSenTipIndex = i;
     const double k = m.DpiRatio;
-    ui::Label& text = m.settingsElements.VideoSenTipLabel();
+    ui::Label& text = m.videoElements.VideoSenTipLabel();
     ui::Guarded([&] { text.SetCaption(m.lessonTexts.EnglishTextLabel[i].Caption()); });
     tip.SetWidth(text.Width() + 210 * k);
     tip.SetLeft(m.lessonTexts.Label3[i].Left());

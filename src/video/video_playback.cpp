@@ -13,7 +13,6 @@
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
-#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -21,6 +20,7 @@
 #include "video/video.h"
 #include "video/video_back_controls.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 #include "video/video_timer_controls.h"
 #include "video/video_tool_controls.h"
 
@@ -45,7 +45,7 @@ void Inside::BindToolbar() {
     m.videoTools.VideoPlayCommand.Click = [this] { VideoPlayCommand_Click(); };
     m.videoTools.VideoPlayCommand.MouseDown = [this](int button, int, double, double) { VideoPlayCommand_MouseDown(button); };
     m.videoBar.VideoModePicture.Click = [this] { m.dictionary.Form3.Hide(); };
-    m.videoBar.VideoModePicture.MouseMove = [this](int, int, double, double) { m.layoutElements.VideoSenTipPicture().SetVisible(false); };
+    m.videoBar.VideoModePicture.MouseMove = [this](int, int, double, double) { m.videoElements.VideoSenTipPicture().SetVisible(false); };
 
     // The faces stand for the toolbar's pictures; the end-of-lesson tip names "■".
     const struct {
@@ -119,14 +119,14 @@ void Inside::VideoReadCommand_Click() {
     ShowSentence();
     m.audio.VoicePlay();
     m.videoTimer.VideoTimer.SetEnabled(true);
-    m.layoutElements.SubtitleTip().SetVisible(false);
+    m.videoElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoPauseCommand_Click() {
     ShowPlaying(false);
     m.audio.VoicePause();
     m.videoTimer.VideoTimer.SetEnabled(false);
-    m.layoutElements.SubtitleTip().SetVisible(false);
+    m.videoElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::StopForOneSentence() {
@@ -141,14 +141,14 @@ void Inside::VideoToFirst() {
     m.reading.GoToFirstSentence();
     m.audio.VoicePause();
     ShowPlaying(false);
-    m.layoutElements.SubtitleTip().SetVisible(false);
+    m.videoElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoBackCommand_Click() {
     StopForOneSentence();
     if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
     else ShowPlaying(false);  // on sentence 1 nothing plays: the play button stays
-    m.layoutElements.SubtitleTip().SetVisible(false);
+    m.videoElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoNextCommand_Click() {
@@ -156,7 +156,7 @@ void Inside::VideoNextCommand_Click() {
     if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else if (m.form2.content.AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else m.reading.GoToFirstSentence();
-    m.layoutElements.SubtitleTip().SetVisible(false);
+    m.videoElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoNextCommand_MouseMove() {
@@ -169,7 +169,7 @@ void Inside::VideoPlayCommand_Click() {
     m.audioTimers.ReadTimer.SetEnabled(false);
     m.videoTimer.VideoTimer.SetEnabled(false);
     m.reading.SenPlayCommand_Click();
-    m.layoutElements.SubtitleTip().SetVisible(false);
+    m.videoElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoPlayCommand_MouseDown(int button) {

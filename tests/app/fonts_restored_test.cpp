@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "app/settings_elements.h"
 #include "app/startup_fixture.h"
-#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
@@ -18,6 +18,8 @@
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "dictionary/dictionary_elements.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
@@ -28,13 +30,16 @@
 #include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
 #include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "video/subtitle_window.h"
+#include "video/video_elements.h"
 
 namespace ui {
 // Fonts print as their parts in failures.
@@ -71,8 +76,8 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
         app::MainForm& m = s.m();
         const double size = std::stod(c.size);
         EXPECT_EQ(m.wordRows.SenWordLabel[0].Font(), (ui::Font{c.name, size}));
-        ExpectFont(m.settingsElements.RecordCurrentWordLabel(), c.name, c.current);
-        ExpectFont(m.modesElements.RecordWordPronLabel(), "pron", c.pron, true);  // the phonetic face stays
+        ExpectFont(m.fillInElements.RecordCurrentWordLabel(), c.name, c.current);
+        ExpectFont(m.fillInElements.RecordWordPronLabel(), "pron", c.pron, true);  // the phonetic face stays
         ExpectFont(m.wordStudyRow.RecordWordLabel[0], c.name, c.row);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
                  &m.wordDictation.WriteWordText, &m.spelling.WriteText, &m.fillInEntry.CurrentWordWriteText, &m.settingsElements.InputMeasureLabel(), &m.settingsElements.MinInputWidthLabel(),
@@ -84,12 +89,12 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
             EXPECT_DOUBLE_EQ(sized->Font().Size, size) << sized->Path();
         // Face only: the boxes and templates keep their designed size.
         for (const ui::Control* face : std::initializer_list<const ui::Control*>{
-                 &m.resultsAndReverseInput.BackText, &m.modesElements.WriteWholeWordText(), &m.contentElements.RecordCopyText(), &m.reverseDictationRow.BackLabel[0], &m.orderingSlots.OrderLabel[0],
-                 &m.orderingChoices.ShowClickLabel[0], &m.settingsElements.BackInputMeasureLabel()})
+                 &m.resultsAndReverseInput.BackText, &m.dictationElements.WriteWholeWordText(), &m.fillInElements.RecordCopyText(), &m.reverseDictationRow.BackLabel[0], &m.orderingSlots.OrderLabel[0],
+                 &m.orderingChoices.ShowClickLabel[0], &m.dictationElements.BackInputMeasureLabel()})
             EXPECT_EQ(face->Font(), (ui::Font{c.name, 18})) << face->Path();
         // The hint box's word row shows its placeholder for the sentence shown, in its own face.
         EXPECT_EQ(m.hintBox.CueWordTextLabel.Font(), (ui::Font{"新宋体", 9}));
-        EXPECT_EQ(m.settingsElements.WordListMeasureLabel().Font(), (ui::Font{c.name, 12}));
+        EXPECT_EQ(m.dictionaryElements.WordListMeasureLabel().Font(), (ui::Font{c.name, 12}));
         EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[0].Font().Name, c.name) << "the fill-in word takes the English face";
     }
 }
@@ -110,8 +115,8 @@ TEST(FontsRestored, TheSentenceChineseFontAndTheHintFactors) {
         const double size = std::stod(c.size);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
                  &m.sentenceMeasures.SenChineseMeasureLabel, &m.spellingLines.WriteSenChineseLabel, &m.recallChinese.ClickWordChineseLabel, &m.wordStudyChinese.VoiceChineseTextLabel,
-                 &m.wordDictationChinese.WriteWordChineseLabel, &m.modesElements.RecordWordChineseLabel(), &m.modesElements.BackChineseLabel(), &m.modesElements.OrderChineseLabel(),
-                 &m.modesElements.CurrentWordChineseLabel()})
+                 &m.wordDictationChinese.WriteWordChineseLabel, &m.fillInElements.RecordWordChineseLabel(), &m.dictationElements.BackChineseLabel(), &m.practiceElements.OrderChineseLabel(),
+                 &m.fillInElements.CurrentWordChineseLabel()})
             EXPECT_EQ(same->Font(), (ui::Font{"楷体", size})) << same->Path();
         for (const ui::Label* cover : m.modesElements.ChineseCoverLabels()) EXPECT_EQ(cover->Font(), (ui::Font{"楷体", size})) << cover->Path();
     }
@@ -122,11 +127,11 @@ TEST(FontsRestored, SubtitleAndMiniFontsReachTheirMeasuringLabels) {
     app::MainForm& m = s.m();
     EXPECT_EQ(m.Form15.Label1[0].Font(), (ui::Font{"Verdana", 30, true})) << "bold as designed";
     EXPECT_EQ(m.Form15.Label2.Font(), (ui::Font{"黑体", 20, true}));
-    EXPECT_EQ(m.settingsElements.SubtitleMeasureLabel().Font(), (ui::Font{"黑体", 20})) << "face and size only";
+    EXPECT_EQ(m.videoElements.SubtitleMeasureLabel().Font(), (ui::Font{"黑体", 20})) << "face and size only";
     EXPECT_EQ(m.miniStrip.MiniEnglishTextLabel[0].Font(), (ui::Font{"Tahoma", 12}));
-    EXPECT_EQ(m.settingsElements.MiniEnglishMeasureLabel().Font(), (ui::Font{"Tahoma", 12}));
+    EXPECT_EQ(m.readingElements.MiniEnglishMeasureLabel().Font(), (ui::Font{"Tahoma", 12}));
     EXPECT_EQ(m.miniChinese.MiniChineseTextLabel.Font(), (ui::Font{"楷体", 9}));
-    EXPECT_EQ(m.settingsElements.MiniChineseMeasureLabel().Font(), (ui::Font{"楷体", 9}));
+    EXPECT_EQ(m.readingElements.MiniChineseMeasureLabel().Font(), (ui::Font{"楷体", 9}));
     EXPECT_TRUE(m.Form15.IsLoaded());
     EXPECT_FALSE(m.Form15.Visible()) << "the subtitle window is loaded hidden";
 }
@@ -158,7 +163,7 @@ TEST(FontsRestored, ARefusedSizeOrNameKeepsTheDesignFontEverywhere) {
             const ui::Control& target = copy.target(m);
             EXPECT_EQ(target.Font(), designFonts[target.Path()]) << target.Path();
         }
-        EXPECT_FLOAT_EQ(m.settingsElements.RecordCurrentWordLabel().Font().Size, 18 * 1.458);
+        EXPECT_FLOAT_EQ(m.fillInElements.RecordCurrentWordLabel().Font().Size, 18 * 1.458);
     }
 }
 
@@ -188,9 +193,9 @@ TEST(FontsRestored, WordStudyPanelStacksInItsFonts) {
         SCOPED_TRACE(size);
         Started s({{93, size}, {94, "14"}});
         app::MainForm& m = s.m();
-        const ui::Label& word = m.settingsElements.RecordCurrentWordLabel();
-        const ui::Label& pron = m.modesElements.RecordWordPronLabel();
-        const ui::Label& meaning = m.modesElements.RecordWordChineseLabel();
+        const ui::Label& word = m.fillInElements.RecordCurrentWordLabel();
+        const ui::Label& pron = m.fillInElements.RecordWordPronLabel();
+        const ui::Label& meaning = m.fillInElements.RecordWordChineseLabel();
         EXPECT_DOUBLE_EQ(pron.Top(), word.Top() + word.Height() + 150);
         EXPECT_DOUBLE_EQ(meaning.Top(), pron.Top() + pron.Height() + 150);
         EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[0].Top(), meaning.Top() + meaning.Height() + 230);

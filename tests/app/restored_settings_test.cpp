@@ -19,9 +19,9 @@
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
-#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_check_controls.h"
@@ -29,6 +29,7 @@
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_position_controls.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
@@ -36,6 +37,7 @@
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/menu_entries.h"
 #include "fillin/word_study_copy_controls.h"
@@ -46,6 +48,7 @@
 #include "modes/face.h"
 #include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
@@ -55,6 +58,7 @@
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_player_menu.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
@@ -183,7 +187,7 @@ TEST(ColoursRestored, CoverColoursReachTheRowsAndTheCovers) {
     EXPECT_EQ(m.lessonTexts.ChineseTextLabel[0].BackColor(), ui::RGB(225, 225, 225));
     EXPECT_EQ(m.lessonTexts.ChinesePointLabel[0].BackColor(), ui::RGB(225, 225, 225));
     for (const ui::Label* cover : m.modesElements.ChineseCoverLabels()) EXPECT_EQ(cover->ForeColor(), ui::RGB(225, 225, 225));
-    EXPECT_NE(m.modesElements.BackChineseLabel().ForeColor(), ui::RGB(225, 225, 225)) << "a Chinese line keeps its own colour";
+    EXPECT_NE(m.dictationElements.BackChineseLabel().ForeColor(), ui::RGB(225, 225, 225)) << "a Chinese line keeps its own colour";
 
     // A colour that is none: the first-start colours.
     Started unreadable({{106, ""}, {107, "red"}});
@@ -278,21 +282,21 @@ TEST(DisplayRestored, ChineseLinesCoversCaptionsAndTheNote) {
     app::MainForm& m = hidden.m();
     EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
-    EXPECT_TRUE(m.modesElements.SenChineseCoverLabel().Visible());
+    EXPECT_TRUE(m.readingElements.SenChineseCoverLabel().Visible());
     EXPECT_EQ(m.sentenceChinese.SenChineseLabel.MousePointer(), 99);
     EXPECT_FALSE(m.sentenceNote.SenNoteText.Visible()) << "the note hides with the Chinese";
     EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
     EXPECT_EQ(m.form2.practice.ClickSetChinese.Caption(), "显示中文");
-    EXPECT_TRUE(m.modesElements.ClickChineseCoverLabel().Visible());
+    EXPECT_TRUE(m.practiceElements.ClickChineseCoverLabel().Visible());
     EXPECT_EQ(m.form2.dictation.BackSetChinese.Caption(), "显示中文");
-    EXPECT_FALSE(m.modesElements.BackChineseLabel().Visible());
+    EXPECT_FALSE(m.dictationElements.BackChineseLabel().Visible());
     EXPECT_EQ(m.form2.miniPlayer.MiniChinese.Caption(), "隐藏中文") << "0 shows the mini player's Chinese";
 
     Started shown({{19, "2"}, {20, "1"}, {44, "1"}, {60, "1"}});
     app::MainForm& n = shown.m();
     EXPECT_EQ(n.form2.sentenceStudy.SenModeChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(n.sentenceChinese.SenChineseLabel.Visible());
-    EXPECT_FALSE(n.modesElements.SenChineseCoverLabel().Visible());
+    EXPECT_FALSE(n.readingElements.SenChineseCoverLabel().Visible());
     EXPECT_TRUE(n.sentenceNote.SenNoteText.Visible());
     EXPECT_EQ(n.form2.practice.ClickSetChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(n.recallChinese.ClickWordChineseLabel.Visible());
@@ -415,14 +419,14 @@ TEST(PageColourRestored, ASchemeColourTicksItsItemAndSetsItsHeader) {
         app::MainForm& m = s.m();
         EXPECT_EQ(m.form2.BackColorSet.TickedIndex(), c.item);
         EXPECT_LE(m.form2.BackColorSet.TickCount(), 1) << "\"自定义\" is never ticked";
-        EXPECT_EQ(m.modesElements.WordListHeadLabel().BackColor(), c.header);
-        EXPECT_EQ(m.settingsElements.WordListResetPicture().BackColor(), c.header);
+        EXPECT_EQ(m.dictionaryElements.WordListHeadLabel().BackColor(), c.header);
+        EXPECT_EQ(m.dictionaryElements.WordListResetPicture().BackColor(), c.header);
         for (int k : app::SettingsElements::kModePanelShapes) EXPECT_EQ(m.tabs.ModeShape[k].FillColor(), c.page) << k;
         for (const ui::Control* panel : std::initializer_list<const ui::Control*>{
                  &m.fullTextView.AllWordMainPicture, &m.wordList.WordListPicture, &m.translationPage.TextPicture, &m.translationPage.MainPicture, &m.sentenceNoteRow.NoneNotePicture,
-                 &m.sentenceNote.SenNoteText, &m.wordStudyCopy.RecordCopyPicture, &m.contentElements.RecordCopyText(), &m.wordDictation.WriteWordText, &m.spellingLines.RichTextBox2, &m.spelling.WriteText,
-                 &m.resultsAndReverseInput.BackText, &m.fillInEntry.CurrentWordWriteText, &m.modesElements.BackInputPicture(), &m.settingsElements.WriteWordTickPicture(),
-                 &m.presenterElements.WriteSenDonePicture(), &m.presenterElements.BackSenDonePicture()})
+                 &m.sentenceNote.SenNoteText, &m.wordStudyCopy.RecordCopyPicture, &m.fillInElements.RecordCopyText(), &m.wordDictation.WriteWordText, &m.spellingLines.RichTextBox2, &m.spelling.WriteText,
+                 &m.resultsAndReverseInput.BackText, &m.fillInEntry.CurrentWordWriteText, &m.dictationElements.BackInputPicture(), &m.dictationElements.WriteWordTickPicture(),
+                 &m.dictationElements.WriteSenDonePicture(), &m.dictationElements.BackSenDonePicture()})
             EXPECT_EQ(panel->BackColor(), c.page) << panel->Path();
     }
 }
@@ -518,10 +522,10 @@ TEST(ModeSettingsRestored, TestModeMenusPanelsAndDoneMarks) {
     EXPECT_EQ(m.WriteTestMode, 1);
     EXPECT_EQ(m.form2.dictation.PenStudySet.TickedIndex(), 1);
     EXPECT_EQ(m.form2.dictation.BackTestSet.TickedIndex(), 1);
-    EXPECT_TRUE(m.modesElements.TestProgressPicture().Visible());
+    EXPECT_TRUE(m.dictationElements.TestProgressPicture().Visible());
     EXPECT_FALSE(m.wordDictationPosition.WriteSenPosLabel.Visible());
-    EXPECT_TRUE(m.presenterElements.WriteSenDonePicture().Visible());
-    EXPECT_TRUE(m.presenterElements.BackSenDonePicture().Visible());
+    EXPECT_TRUE(m.dictationElements.WriteSenDonePicture().Visible());
+    EXPECT_TRUE(m.dictationElements.BackSenDonePicture().Visible());
     for (ui::Menu* entry : {&m.form2.dictation.WriteSet0, &m.form2.dictation.WriteSet6, &m.form2.dictation.LookResults, &m.form2.dictation.SetBackPass,
                             &m.form2.dictation.LookTip, &m.form2.dictation.LookBackResults})
         EXPECT_TRUE(entry->Visible()) << entry->Path();
@@ -531,9 +535,9 @@ TEST(ModeSettingsRestored, TestModeMenusPanelsAndDoneMarks) {
     Started practice({{0, "2"}, {1, "3"}, {2, "4"}, {41, "0"}, {55, "0"}});
     app::MainForm& p = practice.m();
     EXPECT_EQ(p.form2.dictation.PenStudySet.TickedIndex(), 0);
-    EXPECT_FALSE(p.modesElements.TestProgressPicture().Visible());
+    EXPECT_FALSE(p.dictationElements.TestProgressPicture().Visible());
     EXPECT_TRUE(p.wordDictationPosition.WriteSenPosLabel.Visible());
-    EXPECT_FALSE(p.presenterElements.WriteSenDonePicture().Visible());
+    EXPECT_FALSE(p.dictationElements.WriteSenDonePicture().Visible());
     EXPECT_FALSE(p.form2.dictation.LookResults.Visible());
     EXPECT_TRUE(p.form2.fillin.OpenAutoCue.Visible());
     EXPECT_FALSE(p.form2.fillin.CueOption.Visible()) << "automatic hints are off";
@@ -565,8 +569,8 @@ TEST(ModeSettingsRestored, WordStudyReadingsIntervalAndTheWordTips) {
         EXPECT_EQ(m.form2.fillin.WordReadNumSet.TickedIndex(), c.readItem);
         EXPECT_EQ(m.form2.fillin.WordIntTimeSet.TickedIndex(), c.intervalItem);
         EXPECT_EQ(m.loaderTimers.RecordWordTimer().Interval(), c.timer);
-        EXPECT_DOUBLE_EQ(m.modesElements.WriteWordRightTip().Top(), c.writeTipTop);
-        EXPECT_DOUBLE_EQ(m.modesElements.BackWordRightTip().Top(), c.backTipTop);
+        EXPECT_DOUBLE_EQ(m.dictationElements.WriteWordRightTip().Top(), c.writeTipTop);
+        EXPECT_DOUBLE_EQ(m.dictationElements.BackWordRightTip().Top(), c.backTipTop);
         // An empty field is read as the first-start value: automatic; manual loads the recorder.
         const bool automatic = std::string_view(c.automatic) != "False";
         EXPECT_EQ(m.fillin.WordAutoMode, automatic);

@@ -10,18 +10,21 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "app/startup_fixture.h"
 #include "audio/engine_controls.h"
 #include "content/menu_entries.h"
+#include "dictation/dictation_elements.h"
+#include "dictionary/dictionary_elements.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"
 #include "menus/menu_table.h"
-#include "modes/modes_elements.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "practice/translation_page_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_study_menu.h"
@@ -82,12 +85,12 @@ std::map<std::string, std::string> Observed(app::MainForm& m) {
         seen["font " + c.Path()] = font(c);
     }
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{&m.lessonTexts.EnglishTextLabel[0], &m.lessonTexts.ChineseTextLabel[0],
-                                 &m.lessonTexts.ChinesePointLabel[0], &m.modesElements.WordListHeadLabel(), &m.settingsElements.WordListResetPicture(),
-                                 &m.translationPage.MainPicture, &m.fullTextWords.AllWordTextLabel[0], &m.settingsElements.WriteWordTickPicture(), &m.sentenceNote.SenNoteText})
+                                 &m.lessonTexts.ChinesePointLabel[0], &m.dictionaryElements.WordListHeadLabel(), &m.dictionaryElements.WordListResetPicture(),
+                                 &m.translationPage.MainPicture, &m.fullTextWords.AllWordTextLabel[0], &m.dictationElements.WriteWordTickPicture(), &m.sentenceNote.SenNoteText})
         seen["colour " + c->Path()] = std::to_string(c->BackColor()) + " on " + std::to_string(c->ForeColor());
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&m.sentenceChinese.SenChineseLabel, &m.modesElements.SenChineseCoverLabel(),
-                                 &m.recallChinese.ClickWordChineseLabel, &m.modesElements.ClickChineseCoverLabel(), &m.modesElements.BackChineseLabel(),
-                                 &m.modesElements.BackChineseCoverLabel(), &m.Form15.Label2, &m.engine.Option3, &m.engine.Option4})
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&m.sentenceChinese.SenChineseLabel, &m.readingElements.SenChineseCoverLabel(),
+                                 &m.recallChinese.ClickWordChineseLabel, &m.practiceElements.ClickChineseCoverLabel(), &m.dictationElements.BackChineseLabel(),
+                                 &m.dictationElements.BackChineseCoverLabel(), &m.Form15.Label2, &m.engine.Option3, &m.engine.Option4})
         seen["shown " + c->Path()] = c->Visible() ? "yes" : "no";
     seen["placed RecordWordLabel(0)"] = std::to_string(m.wordStudyRow.RecordWordLabel[0].Left()) + "," +
                                         std::to_string(m.wordStudyRow.RecordWordLabel[0].Top());
@@ -133,10 +136,10 @@ TEST(SettingsRoundTrip, EveryFieldComesBackAsSavedAndTheWindowAsItWas) {
     EXPECT_EQ(m1.ModeIndex, 8);
     EXPECT_TRUE(m1.engine.Option3.Value()) << "the backup engine";
     EXPECT_EQ(m1.wordRows.SenWordLabel[0].Font(), (ui::Font{"Arial", 16}));
-    EXPECT_FLOAT_EQ(m1.settingsElements.RecordCurrentWordLabel().Font().Size, 16 * 1.458);  // kept in single precision
+    EXPECT_FLOAT_EQ(m1.fillInElements.RecordCurrentWordLabel().Font().Size, 16 * 1.458);  // kept in single precision
     EXPECT_TRUE(m1.form2.sentenceStudy.SenModeReadSet[3].Checked());
     EXPECT_TRUE(m1.form2.BackColorSet[1].Checked());
-    EXPECT_EQ(m1.modesElements.WordListHeadLabel().BackColor(), ui::RGB(237, 237, 237));
+    EXPECT_EQ(m1.dictionaryElements.WordListHeadLabel().BackColor(), ui::RGB(237, 237, 237));
     EXPECT_TRUE(m1.form2.content.CurrentNoteIndex[6].Checked());
     EXPECT_EQ(m1.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
     EXPECT_EQ(m1.loaderTimers.RecordWordTimer().Interval(), 3000);

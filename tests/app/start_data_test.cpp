@@ -10,8 +10,9 @@
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
 #include "app/stored_file_bounds.h"
-#include "base/document.h"
 #include "audio/face.h"
+#include "base/document.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_controls.h"
@@ -24,7 +25,6 @@
 #include "scores/study_counts.h"
 #include "support/program_fixture.h"
 #include "support/recordings.h"
-#include "modes/modes_elements.h"
 
 namespace app_test {
 namespace start_data_test {
@@ -164,7 +164,7 @@ TEST(StartData, AnswerBoxesHaveNoContextMenuAndTheRowBoxesOfALessonNeither) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
     m.Load();
-    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText, &m.modesElements.WriteWholeWordText(),
+    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText, &m.dictationElements.WriteWholeWordText(),
                              &m.lessonTexts.Text2[0], &m.spelling.WriteText})
         EXPECT_TRUE(box->ContextMenuSuppressed()) << box->Path();
     ASSERT_GT(m.AllSenCount, 0);

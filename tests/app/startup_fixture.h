@@ -16,8 +16,8 @@
 #include "app/settings_fields.h"
 #include "app/settings_file.h"
 #include "modes/mode_table.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "support/program_fixture.h"
 
@@ -56,7 +56,7 @@ inline std::vector<int> ShownStudyPanels(app::MainForm& m) {
 // Whether a label on screen inside `panel` shows a word of the current sentence (of three
 // letters or more; a label may hold a line of them), its Chinese or the Chinese's cover.
 inline bool PanelShowsSentence(app::MainForm& m, const ui::Control& panel) {
-    std::set<std::string> sentence = {m.sentenceChinese.SenChineseLabel.Caption(), m.modesElements.SenChineseCoverLabel().Caption()};
+    std::set<std::string> sentence = {m.sentenceChinese.SenChineseLabel.Caption(), m.readingElements.SenChineseCoverLabel().Caption()};
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         if (!m.wordRows.SenWordLabel.Exists(i)) continue;
         const std::string& word = m.wordRows.SenWordLabel[i].Caption();

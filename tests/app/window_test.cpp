@@ -5,11 +5,11 @@
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
-#include "content/content_elements.h"
+#include "fillin/fill_in_elements.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
 
@@ -51,9 +51,9 @@ TEST(DeferredStep, WordInSentenceStudyCuesTheSentenceWithoutPlayingOn) {
     fx.WriteSettings({{2, std::to_string(modes::ModeVoice)}});
     app::MainForm& m = fx.Form();
     m.Load();
-    m.contentElements.RecordCopyText().SetText("typed before");
+    m.fillInElements.RecordCopyText().SetText("typed before");
     fx.env.Advance(10);
-    EXPECT_EQ(m.contentElements.RecordCopyText().Text(), "");
+    EXPECT_EQ(m.fillInElements.RecordCopyText().Text(), "");
     EXPECT_FALSE(m.NoteReadSen);
     EXPECT_TRUE(m.loaderTimers.Timer19.Enabled());
 }
@@ -61,11 +61,11 @@ TEST(DeferredStep, WordInSentenceStudyCuesTheSentenceWithoutPlayingOn) {
 TEST(DeferredStep, CentresTheVoiceAdjustPopUp) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
-    m.Picture7.LoadIfMissing(modes::ModesElements::kVoiceAdjustPicture).Move(0, 0, 3001, 1501);
+    m.Picture7.LoadIfMissing(audio::AudioElements::kVoiceAdjustPicture).Move(0, 0, 3001, 1501);
     m.Load();
     fx.env.Advance(10);
-    EXPECT_DOUBLE_EQ(m.modesElements.VoiceAdjustPicture().Left(), 12255 / 2 - 3001 / 2 + 400);
-    EXPECT_DOUBLE_EQ(m.modesElements.VoiceAdjustPicture().Top(), 9115 / 2 - 1501 / 2);
+    EXPECT_DOUBLE_EQ(m.audioElements.VoiceAdjustPicture().Left(), 12255 / 2 - 3001 / 2 + 400);
+    EXPECT_DOUBLE_EQ(m.audioElements.VoiceAdjustPicture().Top(), 9115 / 2 - 1501 / 2);
 }
 
 class Resize : public ::testing::Test {

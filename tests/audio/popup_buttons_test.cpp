@@ -6,7 +6,6 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/popup_buttons.h"
-#include "app/settings_elements.h"
 #include "audio/audio.h"
 #include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
@@ -16,12 +15,13 @@
 #include "content/face.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
+#include "scores/scores_elements.h"
 #include "support/study_window.h"
 #include "video/floating_video_controls.h"
 
@@ -47,9 +47,9 @@ TEST_F(PopupButtons, ClosingButtonsHideTheirPanels) {
         {audio::AudioElements::kNoteImportCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); }},
         {audio::AudioElements::kNoteImportCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); }},
         {audio::AudioElements::kNoteCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.contentElements.NotePicture(); }},
-        {audio::AudioElements::kStatCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.audioElements.StatPicture(); }},
-        {audio::AudioElements::kStatCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.audioElements.StatPicture(); }},
-        {audio::AudioElements::kVoiceAdjustCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.modesElements.VoiceAdjustPicture(); }},
+        {audio::AudioElements::kStatCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.scoresElements.StatPicture(); }},
+        {audio::AudioElements::kStatCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.scoresElements.StatPicture(); }},
+        {audio::AudioElements::kVoiceAdjustCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.audioElements.VoiceAdjustPicture(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
@@ -152,17 +152,17 @@ TEST_F(PopupButtons, OpenNotebookOpensTheNotebookJustImportedInto) {
 }
 
 TEST_F(PopupButtons, RecordCurrentWordPresses) {
-    ui::Label& word = m.settingsElements.RecordCurrentWordLabel();
+    ui::Label& word = m.fillInElements.RecordCurrentWordLabel();
     word.SetCaption("look-up");
-    m.Label1.MouseDown(app::SettingsElements::kRecordCurrentWordLabel, 1, 0, 10, 10);
+    m.Label1.MouseDown(fillin::FillInElements::kRecordCurrentWordLabel, 1, 0, 10, 10);
     EXPECT_TRUE(m.form2.dictionary.CutListWord.Visible());
     EXPECT_TRUE(m.form2.dictionary.LookWordFind.Visible());
     EXPECT_FALSE(m.form2.dictionary.ListAddWord.Visible());
     EXPECT_FALSE(m.form2.fillin.ToRecordMode.Visible());
     word.SetCaption("look");
-    m.Label1.MouseDown(app::SettingsElements::kRecordCurrentWordLabel, 1, 0, 10, 10);
+    m.Label1.MouseDown(fillin::FillInElements::kRecordCurrentWordLabel, 1, 0, 10, 10);
     EXPECT_FALSE(m.form2.dictionary.CutListWord.Visible());
-    m.Label1.MouseDown(app::SettingsElements::kRecordCurrentWordLabel, 2, 0, 10, 10);
+    m.Label1.MouseDown(fillin::FillInElements::kRecordCurrentWordLabel, 2, 0, 10, 10);
     EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
 }
 

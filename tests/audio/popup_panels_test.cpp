@@ -17,7 +17,6 @@
 #include "content/menu_entries.h"
 #include "editing/menu_entries.h"
 #include "menus/form2.h"
-#include "modes/modes_elements.h"
 #include "scores/menu_entries.h"
 #include "support/screen_audit.h"
 #include "support/study_window.h"
@@ -53,7 +52,7 @@ struct PanelCase {
 const std::vector<PanelCase>& Cases() {
     static const std::vector<PanelCase> cases = {
         {"the voice timing panel from the tools menu", [](app::MainForm& m) { m.form2.scores.HelpTool.Click(1); },
-         [](app::MainForm& m) -> ui::Control& { return m.modesElements.VoiceAdjustPicture(); },
+         [](app::MainForm& m) -> ui::Control& { return m.audioElements.VoiceAdjustPicture(); },
          {"语音调整", "开始点：", "结束点：", "-", "+", "朗读", "保存", "截取", "批量调节>>", audio::AudioElements::kCloseButtonFace},
          {audio::AudioElements::kVoiceAdjustCloseCommand}},
         {"the engine chooser from the tools menu", [](app::MainForm& m) { m.form2.editing.ytg.Click(2); },
@@ -111,10 +110,10 @@ TEST_F(PopupPanels, EachShowsItsDesignWholeAndClosesByEachOfItsButtons) {
 // "批量调节>>" uncovers the batch row, whole inside the taller panel.
 TEST_F(PopupPanels, TheBatchLinkUncoversTheBatchRowInsideTheVoiceTimingPanel) {
     m.form2.scores.HelpTool.Click(1);
-    ui::Control& panel = m.modesElements.VoiceAdjustPicture();
+    ui::Control& panel = m.audioElements.VoiceAdjustPicture();
     const auto closed = ShownCaptions(m, panel);
     EXPECT_EQ(std::find(closed.begin(), closed.end(), "从当前句至末句每句调节："), closed.end()) << "shown before the link";
-    m.Label1.Click(modes::ModesElements::kVoiceAdjustBatchLink);
+    m.Label1.Click(audio::AudioElements::kVoiceAdjustBatchLink);
     EXPECT_DOUBLE_EQ(panel.Height(), 2370 * m.DpiRatio);
     const auto open = ShownCaptions(m, panel);
     for (const char* caption : {"从当前句至末句每句调节：", "秒", "修改"})

@@ -6,25 +6,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/controls/lesson_records.h"
+#include "app/controls/popup_buttons.h"
 #include "audio/audio.h"
+#include "audio/audio_elements.h"
+#include "audio/engine_controls.h"
+#include "audio/voice_timing_box_controls.h"
 #include "audio/voice_timing_rules.h"
 #include "base/number.h"
 #include "base/write_failure.h"
 #include "content/face.h"
 #include "menus/form2.h"
-#include "reading/face.h"
-#include "reading/full_text_menu.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/face.h"
+#include "reading/full_text_menu.h"
+#include "scores/scores_elements.h"
 #include "support/damaged_lesson.h"
 #include "support/study_window.h"
-#include "app/controls/lesson_records.h"
-#include "app/controls/popup_buttons.h"
-#include "audio/engine_controls.h"
-#include "audio/voice_timing_box_controls.h"
-#include "audio/audio_elements.h"
-#include "modes/modes_elements.h"
 
 namespace audio {
 namespace voice_timing_test {
@@ -72,7 +72,7 @@ protected:
     void SetUp() override {
         m.ModeIndex = modes::ModeSen;
         m.modes.ModeSelect();
-        m.modesElements.VoiceAdjustPicture().SetVisible(true);
+        m.audioElements.VoiceAdjustPicture().SetVisible(true);
         w.StopPlayback();
         Show(2);
     }
@@ -252,7 +252,7 @@ TEST_F(VoiceTimingFiltered, TheBatchShiftMovesTheShownSentencesOfTheWholeLessonO
 
 TEST_F(VoiceTiming, CloseHidesThePanel) {
     Click(audio::AudioElements::kVoiceAdjustCloseCommand);
-    EXPECT_FALSE(m.modesElements.VoiceAdjustPicture().Visible());
+    EXPECT_FALSE(m.audioElements.VoiceAdjustPicture().Visible());
 }
 
 }  // namespace voice_timing_test

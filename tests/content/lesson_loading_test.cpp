@@ -7,20 +7,6 @@
 #include <functional>
 #include <random>
 
-#include "base/document.h"
-#include "base/stored_file.h"
-#include "content/face.h"
-#include "content/lesson_record.h"
-#include "content/lesson_size.h"
-#include "content/menu_entries.h"
-#include "editing/menu_entries.h"
-#include "menus/form2.h"
-#include "modes/mode_index.h"
-#include "presenter/face.h"
-#include "reading/face.h"
-#include "reading/full_text_menu.h"
-#include "support/program_fixture.h"
-#include "support/study_window.h"
 #include "app/controls/audio_timers.h"
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
@@ -28,15 +14,29 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/word_rows.h"
-#include "reading/full_text_word_controls.h"
-#include "reading/mini_strip_controls.h"
+#include "base/document.h"
+#include "base/stored_file.h"
+#include "content/face.h"
+#include "content/lesson_record.h"
+#include "content/lesson_size.h"
+#include "content/menu_entries.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/spelling_step_controls.h"
 #include "dictation/word_dictation_button_controls.h"
+#include "editing/menu_entries.h"
+#include "menus/form2.h"
+#include "modes/mode_index.h"
 #include "practice/recall_step_controls.h"
+#include "presenter/face.h"
+#include "reading/face.h"
+#include "reading/full_text_menu.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/mini_chinese_controls.h"
+#include "reading/mini_strip_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_step_controls.h"
-#include "content/content_elements.h"
+#include "support/program_fixture.h"
+#include "support/study_window.h"
 
 namespace content {
 namespace lesson_loading_test {
@@ -91,7 +91,7 @@ TEST(LessonLoading, ALessonChosenInTheTreeFillsTheArraysAndCounters) {
     ASSERT_EQ(m.course.List3.ListCount(), 2);
     EXPECT_EQ(m.course.List3.List(0), "★问候");
     EXPECT_EQ(m.course.List3.List(1), "☆点餐");
-    EXPECT_EQ(m.contentElements.WriteProgressLabel().Caption(), "1 / 3");
+    EXPECT_EQ(m.dictationElements.WriteProgressLabel().Caption(), "1 / 3");
     // On sentence 1 the back buttons are off, the next ones on.
     EXPECT_FALSE(m.sentenceSteps.SenBackCommand.Enabled());
     EXPECT_TRUE(m.sentenceSteps.SenNextCommand.Enabled());

@@ -10,6 +10,7 @@
 #include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_row_controls.h"
 #include "dictation/word_dictation_button_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -111,9 +112,9 @@ TEST(LessonNavigation, TheWaitCoverIsHiddenAgainInWordFillIn) {
     fx.OpenNode(2);
     m.ModeIndex = modes::ModeCurrentWord;
     m.content.IntoNextLesson();
-    EXPECT_FALSE(m.contentElements.CurrentWordWaitPicture().Visible());
+    EXPECT_FALSE(m.fillInElements.CurrentWordWaitPicture().Visible());
     m.content.IntoBackLesson();
-    EXPECT_FALSE(m.contentElements.CurrentWordWaitPicture().Visible());
+    EXPECT_FALSE(m.fillInElements.CurrentWordWaitPicture().Visible());
 }
 
 TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {

@@ -7,8 +7,8 @@
 #include "app/controls/loader_timers.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
-#include "content/content_elements.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/full_text_menu.h"
@@ -50,7 +50,7 @@ TEST(InMemoryLesson, WordLabelsAndCounters) {
     fx.WriteDocument("\\Book\\英语900句\\1.dat", text);
     fx.OpenNode(6);
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "7");
-    EXPECT_EQ(m.contentElements.WriteProgressLabel().Caption(), "7 / 12");
+    EXPECT_EQ(m.dictationElements.WriteProgressLabel().Caption(), "7 / 12");
 }
 
 TEST(InMemoryLesson, AnEmptyLessonLoadsWithNothingInUse) {

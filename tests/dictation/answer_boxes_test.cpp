@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "base/number.h"
-#include "content/content_elements.h"
 #include "content/menu_entries.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation_window.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_window.h"
 #include "fillin/menu_entries.h"
-#include "modes/modes_elements.h"
 #include "presenter/presenter_elements.h"
 #include "reading/face.h"
 
@@ -102,7 +102,7 @@ class FreeSpellingBox : public DictationBox {
 public:
     FreeSpellingBox() : DictationBox(modes::ModeWrite) {}
     void Type(std::string_view text) override { w.w.d.Type(m.spelling.WriteText, text); }
-    bool Taken(int) const override { return m.modesElements.PenSenRightTip().Visible(); }
+    bool Taken(int) const override { return m.dictationElements.PenSenRightTip().Visible(); }
 };
 
 class FillInBox : public AnswerBox {
@@ -134,14 +134,14 @@ class FillInAnswerBox : public FillInBox {
 public:
     FillInAnswerBox() : FillInBox(modes::ModeCurrentWord) {}
     void Type(std::string_view text) override { w.w.d.Type(m.fillInEntry.CurrentWordWriteText, text); }
-    bool Taken(int target) const override { return GoneOnOrRight(target, m.modesElements.CurrentWordRightTip()); }
+    bool Taken(int target) const override { return GoneOnOrRight(target, m.fillInElements.CurrentWordRightTip()); }
 };
 
 class CopyBox : public FillInBox {
 public:
     CopyBox() : FillInBox(modes::ModeVoice) {}
-    void Type(std::string_view text) override { w.w.d.Type(m.contentElements.RecordCopyText(), text); }
-    bool Taken(int target) const override { return GoneOnOrRight(target, m.modesElements.RecordWordRightTip()); }
+    void Type(std::string_view text) override { w.w.d.Type(m.fillInElements.RecordCopyText(), text); }
+    bool Taken(int target) const override { return GoneOnOrRight(target, m.fillInElements.RecordWordRightTip()); }
 };
 
 enum class Box { WordDictation, FreeSpelling, Reverse, FillIn, Copy };

@@ -15,7 +15,6 @@
 #include "dictation/word_dictation_button_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "dictation/dictation_elements.h"
-#include "modes/modes_elements.h"
 
 namespace dictation {
 namespace button_bar_test {
@@ -77,7 +76,7 @@ TEST_F(ButtonBar, AHoldPastTheLastBlankCompletesTheSentenceOnce) {
     m.wordDictationButtons.WriteCommand[8].SetVisible(false);  // the test layout covers "填写": reach it for the hold
     w.w.d.MouseDown(Fill());
     w.w.d.Advance(350 + 50 * 12);
-    EXPECT_TRUE(m.modesElements.WriteSenDoneTip().Visible());
+    EXPECT_TRUE(m.dictationElements.WriteSenDoneTip().Visible());
     EXPECT_FALSE(m.holdTimers.Timer15.Enabled());
     EXPECT_FALSE(m.presenter.HoldRepeat);
     const std::string record = w.Record(1);
@@ -109,10 +108,10 @@ TEST_F(ButtonBar, HoldingDeleteStopsOnTheFirstBlankAndStartsTheAutomaticHint) {
 TEST_F(ButtonBar, StepBackFromTheFinishedSentenceReopensTheLastBlank) {
     DictationWindow fresh;
     fresh.Type("I went to school.");
-    ASSERT_TRUE(fresh.m.modesElements.WriteSenDoneTip().Visible());
+    ASSERT_TRUE(fresh.m.dictationElements.WriteSenDoneTip().Visible());
     fresh.Press(key::Left);
     EXPECT_EQ(fresh.Blank(), 7);
-    EXPECT_FALSE(fresh.m.modesElements.WriteSenDoneTip().Visible());
+    EXPECT_FALSE(fresh.m.dictationElements.WriteSenDoneTip().Visible());
     EXPECT_TRUE(fresh.m.wordDictationRow.WriteWordLine[7].Visible());
     EXPECT_TRUE(fresh.m.wordDictation.WriteWordText.Visible());
     EXPECT_TRUE(fresh.m.wordDictationButtons.WriteCommand[5].Enabled());
@@ -164,12 +163,12 @@ TEST(BeginnerTips, GoAboveThePanelOnceTheirCountersAreReached) {
     InsideOf(w.m.dictation).SpellRightCount = 29;
     InsideOf(w.m.dictation).SpellWrongCount = 10;
     w.m.dictation.SetUseNum();
-    EXPECT_DOUBLE_EQ(w.m.modesElements.WriteWordRightTip().Top(), w.m.modesElements.WriteSenDoneTip().Top());
+    EXPECT_DOUBLE_EQ(w.m.dictationElements.WriteWordRightTip().Top(), w.m.dictationElements.WriteSenDoneTip().Top());
     EXPECT_DOUBLE_EQ(w.m.dictationElements.WriteWrongTip().Top(), -880 * r);
     EXPECT_DOUBLE_EQ(w.m.dictationElements.WriteWordClickTip().Top(), -880);
     InsideOf(w.m.dictation).SpellRightCount = 30;
     w.m.dictation.SetUseNum();
-    EXPECT_DOUBLE_EQ(w.m.modesElements.WriteWordRightTip().Top(), -880 * r);
+    EXPECT_DOUBLE_EQ(w.m.dictationElements.WriteWordRightTip().Top(), -880 * r);
 }
 
 }  // namespace button_bar_test

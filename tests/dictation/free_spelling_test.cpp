@@ -12,7 +12,6 @@
 #include "dictation/spelling_measure_controls.h"
 #include "dictation/spelling_rules.h"
 #include "dictation_window.h"
-#include "modes/modes_elements.h"
 
 namespace dictation {
 namespace free_spelling_test {
@@ -85,12 +84,12 @@ protected:
 TEST_F(FreeSpelling, ARightCheckShowsTheBannerAndTheNextEnterGoesOn) {
     w.w.d.Type(m.spelling.WriteText, "im fine thanks");
     Enter();
-    EXPECT_TRUE(m.modesElements.PenSenRightTip().Visible());
+    EXPECT_TRUE(m.dictationElements.PenSenRightTip().Visible());
     EXPECT_EQ(m.dictationElements.PenSenRightText().Caption(), "句子拼写正确，请继续按回车键进入下一句，或按F12键重做当前句子");
     EXPECT_EQ(w.Sounds().back(), "SenDone.wav");
     EXPECT_EQ(m.spelling.WriteText.Text(), "im fine thanks");  // Enter never reaches the text
     w.w.d.Type(m.spelling.WriteText, "x");
-    EXPECT_TRUE(m.modesElements.PenSenRightTip().Visible());
+    EXPECT_TRUE(m.dictationElements.PenSenRightTip().Visible());
     Enter();
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.spelling.WriteText.Text(), "");

@@ -16,7 +16,6 @@
 #include "dictionary/word_panel_controls.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
-#include "modes/modes_elements.h"
 #include "presenter/presenter_elements.h"
 #include "support/screen_audit.h"
 #include "ui/text_metrics.h"
@@ -68,7 +67,7 @@ TEST_F(Reverse, TheTypedTextChoosesTheCoveredWordItSpells) {
         m.resultsAndReverseInput.BackText.SetText("");
         m.resultsAndReverseInput.BackText.SetText(c.typed);
         EXPECT_EQ(Target(), c.target);
-        EXPECT_EQ(m.modesElements.BackWordRightTip().Visible(), c.solved);
+        EXPECT_EQ(m.dictationElements.BackWordRightTip().Visible(), c.solved);
     }
 }
 
@@ -77,7 +76,7 @@ TEST_F(Reverse, TheTypedTextChoosesTheCoveredWordItSpells) {
 // in the panel. Either way its text lies inside it.
 TEST_F(Reverse, TheWordCorrectTipParkedForTheWordPanelIsWhollyOutOfView) {
     ui::Menu& readWord = m.form2.dictation.BackReadWord;
-    const ui::PictureBox& tip = m.modesElements.BackWordRightTip();
+    const ui::PictureBox& tip = m.dictationElements.BackWordRightTip();
     const ui::Label& text = m.dictationElements.BackWordRightLabel();
     for (const bool ticked : {true, false, true})
         for (const bool typed : {true, false}) {
@@ -101,7 +100,7 @@ TEST_F(Reverse, TheWordCorrectTipParkedForTheWordPanelIsWhollyOutOfView) {
 TEST_F(Reverse, TheWordPanelAndTheHintBoxStandUnderTheInputArea) {
     ui::Menu& readWord = m.form2.dictation.BackReadWord;
     if (!readWord.Checked()) readWord.RaiseClick();
-    const ui::PictureBox& input = m.modesElements.BackInputPicture();
+    const ui::PictureBox& input = m.dictationElements.BackInputPicture();
     const double areaBottom = m.modePanels.BackModePicture.Top() + input.Top() + input.Height();
     Type("another");
     ASSERT_TRUE(m.wordPanel.WordPicture.Visible());
@@ -121,7 +120,7 @@ TEST_F(Reverse, SpaceUncoversTheSolvedWordAndTheSameTypingThenSolvesTheNextOne) 
     EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
     Type("an");
     EXPECT_EQ(Target(), 11);
-    EXPECT_TRUE(m.modesElements.BackWordRightTip().Visible());
+    EXPECT_TRUE(m.dictationElements.BackWordRightTip().Visible());
 }
 
 TEST_F(Reverse, ATerminatorAfterAWrongWordJudgesItAndSelectsTheWrongPart) {
@@ -161,19 +160,19 @@ TEST_F(Reverse, ALeftClickOnACoveredWordDesignatesItAndOnlyItIsAccepted) {
     InsideOf(m.dictation).BackLabel_MouseUp(9, ui::button::Left);
     EXPECT_TRUE(m.dictation.BackTargetFixed);
     EXPECT_EQ(Target(), 9);
-    EXPECT_TRUE(m.modesElements.BackTargetMarker().Visible());
+    EXPECT_TRUE(m.dictationElements.BackTargetMarker().Visible());
     EXPECT_EQ(m.dictationElements.BackInputTipLabel().Caption(), "在此输入指定的单词：");
     EXPECT_EQ(m.dictationElements.BackTipLabel().Caption(), "请输入指定的单词，F6提示，F9复读");
     m.resultsAndReverseInput.BackText.SetText("he");
     EXPECT_EQ(Target(), 9);
-    EXPECT_FALSE(m.modesElements.BackWordRightTip().Visible());
+    EXPECT_FALSE(m.dictationElements.BackWordRightTip().Visible());
 }
 
 TEST_F(Reverse, TheMarkerWalkStopsAtBothEnds) {
-    m.modesElements.BackTargetMarker().SetVisible(false);
+    m.dictationElements.BackTargetMarker().SetVisible(false);
     w.Press(key::F7);  // only shows the marker on the current target
     EXPECT_EQ(Target(), 1);
-    EXPECT_TRUE(m.modesElements.BackTargetMarker().Visible());
+    EXPECT_TRUE(m.dictationElements.BackTargetMarker().Visible());
     w.Press(key::F7);
     EXPECT_EQ(Target(), 1);
     for (int i = 0; i < 8; ++i) w.Press(key::F8);
@@ -186,7 +185,7 @@ TEST_F(Reverse, TheLastWordUncoveredCompletesTheSentence) {
     Enter({kTwoWords, kWords});
     Type("hi ");
     Type("you ");
-    EXPECT_TRUE(m.modesElements.BackSenDoneTip().Visible());
+    EXPECT_TRUE(m.dictationElements.BackSenDoneTip().Visible());
     EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
     w.Press(key::Space);
     EXPECT_EQ(m.CurrentSentence, 2);
@@ -197,7 +196,7 @@ TEST_F(Reverse, TheLastWordUncoveredCompletesTheSentence) {
 TEST_F(Reverse, TheSentenceCompleteBannerShowsItsTextWholeInTheInputStrip) {
     Enter({kTwoWords, kWords});
     Type("hi you ");
-    ui::PictureBox& banner = m.modesElements.BackSenDoneTip();
+    ui::PictureBox& banner = m.dictationElements.BackSenDoneTip();
     ASSERT_TRUE(banner.IsShown());
     auto findings = testing_support::AuditPanel(m, banner);
     const auto screen = testing_support::AuditScreen(m);
@@ -208,7 +207,7 @@ TEST_F(Reverse, TheSentenceCompleteBannerShowsItsTextWholeInTheInputStrip) {
     EXPECT_EQ(text.Container(), &banner);
     EXPECT_LE(text.Left() + text.Width(), banner.Width());
     EXPECT_LE(text.Top() + text.Height(), banner.Height());
-    EXPECT_EQ(banner.Container(), &m.modesElements.BackInputPicture());
+    EXPECT_EQ(banner.Container(), &m.dictationElements.BackInputPicture());
 }
 
 // The input area: the prompt at its left on the box's line, the box after it as tall as a
@@ -217,7 +216,7 @@ TEST_F(Reverse, TheSentenceCompleteBannerShowsItsTextWholeInTheInputStrip) {
 TEST_F(Reverse, ThePromptStandsOnTheBoxsLineAndTheBoxHoldsALineOfItsFont) {
     const ui::Label& prompt = m.dictationElements.BackInputTipLabel();
     const ui::TextBox& box = m.resultsAndReverseInput.BackText;
-    const ui::PictureBox& area = m.modesElements.BackInputPicture();
+    const ui::PictureBox& area = m.dictationElements.BackInputPicture();
     ASSERT_TRUE(prompt.IsShown());
     EXPECT_EQ(prompt.Caption(), "在此输入听到的单词：");
     EXPECT_EQ(prompt.Container(), &area);
@@ -233,7 +232,7 @@ TEST_F(Reverse, ThePromptStandsOnTheBoxsLineAndTheBoxHoldsALineOfItsFont) {
     }
     Enter({kTwoWords, kWords});
     Type("hi you ");
-    const ui::PictureBox& banner = m.modesElements.BackSenDoneTip();
+    const ui::PictureBox& banner = m.dictationElements.BackSenDoneTip();
     ASSERT_TRUE(banner.IsShown());
     EXPECT_LE(banner.Left(), prompt.Left());
     EXPECT_LE(banner.Top(), box.Top());
@@ -243,11 +242,11 @@ TEST_F(Reverse, ThePromptStandsOnTheBoxsLineAndTheBoxHoldsALineOfItsFont) {
 
 TEST_F(Reverse, ASentenceWithNoWordsIsFinishedAndSpaceGoesOn) {
     Enter({testing::kNoBlanks, kTwoWords});
-    EXPECT_TRUE(m.modesElements.BackSenDoneTip().Visible());
+    EXPECT_TRUE(m.dictationElements.BackSenDoneTip().Visible());
     EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
     w.Press(key::Space);
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_FALSE(m.modesElements.BackSenDoneTip().Visible());
+    EXPECT_FALSE(m.dictationElements.BackSenDoneTip().Visible());
     EXPECT_EQ(Target(), 1);
 }
 
@@ -259,7 +258,7 @@ TEST_F(Reverse, ClicksInTheBoxWriteTheTargetAndThenUncoverIt) {
     w.w.d.Click(m.resultsAndReverseInput.BackText);
     w.w.d.Click(m.resultsAndReverseInput.BackText);
     w.w.d.Click(m.resultsAndReverseInput.BackText);
-    EXPECT_TRUE(m.modesElements.BackSenDoneTip().Visible());
+    EXPECT_TRUE(m.dictationElements.BackSenDoneTip().Visible());
     EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(), "句子提示完成，请继续点击拼写框进入下一句，或点击“重置”按钮重做当前句子");
 }
 
@@ -281,7 +280,7 @@ TEST_F(Reverse, TheTestVerdictPassesAndAPassedSentenceWaitsForSpace) {
     Type("hi ");
     Type("you ");
     EXPECT_EQ(m.presenter.DictationPassMark, "1");
-    EXPECT_TRUE(m.presenterElements.BackSenDonePicture().Visible());
+    EXPECT_TRUE(m.dictationElements.BackSenDonePicture().Visible());
     EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(), "您的本句得分为100分，恭喜您已完成本句听写，请按空格键进入下一句");
     EXPECT_NE(w.LessonFile().find("#嗨#2.2#3##1#"), std::string::npos);
     // Done again later: no verdict, the banner waits.
@@ -289,7 +288,7 @@ TEST_F(Reverse, TheTestVerdictPassesAndAPassedSentenceWaitsForSpace) {
     Type("hi ");
     Type("you ");
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_TRUE(m.modesElements.BackSenDoneTip().Visible());
+    EXPECT_TRUE(m.dictationElements.BackSenDoneTip().Visible());
 }
 
 }  // namespace reverse_dictation_test

@@ -9,10 +9,11 @@
 #include "app/controls/mode_panels.h"
 #include "dictation/dictation.h"
 #include "dictation/dictation_bar_controls.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
-#include "dictation/reverse_position_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/reverse_position_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_position_controls.h"
@@ -22,10 +23,10 @@
 #include "menus/face.h"
 #include "menus/shared_lists.h"
 #include "modes/face.h"
-#include "support/study_window.h"
-#include "ui/headless/headless_services.h"
 #include "modes/modes_elements.h"
 #include "presenter/presenter_elements.h"
+#include "support/study_window.h"
+#include "ui/headless/headless_services.h"
 
 namespace dictation {
 namespace sub_modes_test {
@@ -107,12 +108,12 @@ TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
                            &m.form2.dictation.LookTip, &m.form2.dictation.LookBackResults})
         EXPECT_TRUE(item->Visible());
     EXPECT_FALSE(m.form2.fillin.OpenAutoCue.Visible());
-    EXPECT_TRUE(m.modesElements.TestProgressPicture().Visible());
+    EXPECT_TRUE(m.dictationElements.TestProgressPicture().Visible());
     EXPECT_FALSE(m.wordDictationPosition.WriteSenPosLabel.Visible());
     m.form2.dictation.BackTestSet.Click(0);
     EXPECT_EQ(m.WriteTestMode, 0);
     EXPECT_FALSE(m.form2.dictation.LookResults.Visible());
-    EXPECT_FALSE(m.modesElements.TestProgressPicture().Visible());
+    EXPECT_FALSE(m.dictationElements.TestProgressPicture().Visible());
 }
 
 // The settings link ends the panel's bottom row left of the sentence position; in test mode
@@ -121,7 +122,7 @@ TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
 TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePositionInPractice) {
     const ui::Label& link = m.dictationBar.WriteSetLabel;
     const ui::PictureBox& panel = m.modePanels.WriteWordModePicture;
-    const ui::PictureBox& row = m.modesElements.TestProgressPicture();
+    const ui::PictureBox& row = m.dictationElements.TestProgressPicture();
     struct Case {
         bool maximised, test, stateFirst;
         double linkLeft;  // 60 left of the position label or of the row
@@ -156,7 +157,7 @@ TEST_F(SubModes, TheKeyHelpLinkFollowsTheHelpLineClearOfTheProgressRowAndTheSett
     const ui::Label& keys = m.Label1[42];
     const ui::Label& link = m.dictationBar.WriteSetLabel;
     const ui::PictureBox& panel = m.modePanels.WriteWordModePicture;
-    const ui::PictureBox& row = m.modesElements.TestProgressPicture();
+    const ui::PictureBox& row = m.dictationElements.TestProgressPicture();
     // The fixed metric: 12 letters of half an em and 19 characters of a whole em at 9 pt.
     const double keysEnd = 420 + 12 * 90 + 19 * 180;
     for (const bool maximised : {false, true})
@@ -194,7 +195,7 @@ TEST(WordDictationRow, OnANarrowScreenTheKeyHelpLinkStandsWholeLeftOfTheSettings
     const ui::Label& more = m.Label1[modes::ModesElements::kMoreHelpLabels[0]];
     const ui::Label& keys = m.Label1[42];
     const ui::Label& link = m.dictationBar.WriteSetLabel;
-    const ui::PictureBox& row = m.modesElements.TestProgressPicture();
+    const ui::PictureBox& row = m.dictationElements.TestProgressPicture();
     ASSERT_TRUE(row.IsShown());
     const double moreText = 2 * 180, keysEnd = keys.Left() + 12 * 90 + 19 * 180;
     ASSERT_LT(link.Left(), keysEnd) << "the row has room for the help line and both links";
@@ -231,13 +232,13 @@ TEST_F(SubModes, TheProgressRowShowsOnlyOnAPanelThatHasItsPlaceAndNeverOverThePo
         ASSERT_EQ(m.ModeIndex, c.mode);
         const ui::Label& position = m.reversePosition.BackSenPosLabel;
         m.form2.dictation.PenStudySet.Click(1);
-        EXPECT_EQ(m.modesElements.TestProgressPicture().Visible(), c.shownWhenChosen);
-        EXPECT_NE(position.Visible(), m.modesElements.TestProgressPicture().Visible());
+        EXPECT_EQ(m.dictationElements.TestProgressPicture().Visible(), c.shownWhenChosen);
+        EXPECT_NE(position.Visible(), m.dictationElements.TestProgressPicture().Visible());
         m.form2.dictation.PenWriteModeSet.Click(ItemOpening(c.mode));
-        EXPECT_EQ(m.modesElements.TestProgressPicture().Visible(), c.shownWhenEntered);
-        EXPECT_NE(position.Visible(), m.modesElements.TestProgressPicture().Visible());
+        EXPECT_EQ(m.dictationElements.TestProgressPicture().Visible(), c.shownWhenEntered);
+        EXPECT_NE(position.Visible(), m.dictationElements.TestProgressPicture().Visible());
         m.form2.dictation.PenStudySet.Click(0);
-        EXPECT_FALSE(m.modesElements.TestProgressPicture().Visible());
+        EXPECT_FALSE(m.dictationElements.TestProgressPicture().Visible());
         EXPECT_TRUE(position.Visible());
     }
 }
@@ -259,7 +260,7 @@ TEST_F(SubModes, TheChineseLinesSwitchAndTheirCaptionsNameTheNextClick) {
     EXPECT_EQ(m.presenter.WordChineseCheck, 0);
     EXPECT_EQ(m.form2.dictation.SenSetChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.wordDictationChinese.WriteWordChineseLabel.Visible());
-    EXPECT_TRUE(m.modesElements.WriteChineseCoverLabel().Visible());
+    EXPECT_TRUE(m.dictationElements.WriteChineseCoverLabel().Visible());
     InsideOf(m.dictation).SenSetChinese_Click();
     EXPECT_EQ(m.form2.dictation.SenSetChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(m.wordDictationChinese.WriteWordChineseLabel.Visible());
@@ -269,12 +270,12 @@ TEST_F(SubModes, ReadAfterSpellingMovesTheBannersOutOfView) {
     const double r = m.DpiRatio;
     m.form2.dictation.BackReadWord.SetChecked(true);
     m.form2.dictation.BackReadWord.Click();
-    EXPECT_DOUBLE_EQ(m.modesElements.BackWordRightTip().Top(), 535 * r);
+    EXPECT_DOUBLE_EQ(m.dictationElements.BackWordRightTip().Top(), 535 * r);
     m.form2.dictation.BackReadWord.Click();
-    EXPECT_DOUBLE_EQ(m.modesElements.BackWordRightTip().Top(), -308 * r);
+    EXPECT_DOUBLE_EQ(m.dictationElements.BackWordRightTip().Top(), -308 * r);
     m.form2.dictation.WriteReadWord.SetChecked(false);
     m.form2.dictation.WriteReadWord.Click();
-    EXPECT_DOUBLE_EQ(m.modesElements.WriteWordRightTip().Top(), -380 * r);
+    EXPECT_DOUBLE_EQ(m.dictationElements.WriteWordRightTip().Top(), -380 * r);
 }
 
 }  // namespace sub_modes_test

@@ -24,11 +24,7 @@
 #include "base/write_failure.h"
 #include "support/damaged_lesson.h"
 #include "support/disk_faults.h"
-#include "app/settings_elements.h"
-#include "content/content_elements.h"
 #include "dictation/dictation_elements.h"
-#include "modes/modes_elements.h"
-#include "presenter/presenter_elements.h"
 
 namespace dictation {
 namespace word_dictation_test {
@@ -82,8 +78,8 @@ TEST_F(WordDictation, EitherFormOfTheWordIsRightAndATerminatorMovesOn) {
         EXPECT_EQ(fresh.Blank(), c.blankAfter);
         EXPECT_EQ(fresh.m.wordDictation.WriteWordText.Text(), c.inBox);
         EXPECT_EQ(fresh.m.sentenceScore.WrongCountLabel.Caption(), std::to_string(c.wrongSteps));
-        EXPECT_EQ(fresh.m.modesElements.WriteWordRightTip().Visible(), c.rightTip);
-        EXPECT_EQ(fresh.m.settingsElements.WriteWordTickPicture().Visible(), c.rightTip);
+        EXPECT_EQ(fresh.m.dictationElements.WriteWordRightTip().Visible(), c.rightTip);
+        EXPECT_EQ(fresh.m.dictationElements.WriteWordTickPicture().Visible(), c.rightTip);
         if (c.blankAfter == kTo) {
             EXPECT_TRUE(fresh.Revealed(kWent));
         }
@@ -147,7 +143,7 @@ TEST_F(WordDictation, TheRightWordIsReadAloudOnceWhenReadAfterSpellingIsTicked) 
 
 TEST_F(WordDictation, BackspaceOnTheRightTipEmptiesTheWholeBox) {
     w.Type("went");
-    ASSERT_TRUE(m.modesElements.WriteWordRightTip().Visible());
+    ASSERT_TRUE(m.dictationElements.WriteWordRightTip().Visible());
     w.Press(key::Back);
     EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "");
     EXPECT_EQ(m.dictation.WordRightCount, 0);
@@ -178,7 +174,7 @@ TEST_F(WordDictation, TheLastBlankDoneTheBannerShowsAndTheLastTokenIsRevealed) {
     w.Open({kOneBlank, kFourBlanks});
     w.ForgetSounds();
     w.Type("hi ");
-    EXPECT_TRUE(m.modesElements.WriteSenDoneTip().Visible());
+    EXPECT_TRUE(m.dictationElements.WriteSenDoneTip().Visible());
     EXPECT_FALSE(m.wordDictation.WriteWordText.Visible());
     EXPECT_FALSE(m.wordDictationButtons.WriteCommand[5].Enabled());
     EXPECT_TRUE(m.wordDictationButtons.WriteCommand[4].Visible());  // practice: the go-on button over "填写"
@@ -209,21 +205,21 @@ TEST(WordDictationDictionaryForm, LongerThanTheSentencesWordItPassesAtFullMarks)
         const std::vector<std::string> sounds = w.Sounds();
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "wrong.wav"), 0);
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "WordRight.wav"), c.words);
-        EXPECT_TRUE(w.m.modesElements.WriteSenDoneTip().Visible());
+        EXPECT_TRUE(w.m.dictationElements.WriteSenDoneTip().Visible());
         EXPECT_EQ(w.m.presenter.DictationPassMark, "1") << "the sentence passed";
     }
 }
 
 TEST(WordDictationWithoutBlanks, IsCompleteAtOnceAndSilentInAnotherMode) {
     DictationWindow w({kNoBlanks, kOneBlank});
-    EXPECT_TRUE(w.m.modesElements.WriteSenDoneTip().Visible());
+    EXPECT_TRUE(w.m.dictationElements.WriteSenDoneTip().Visible());
     // Shown while sentence study is current: only made ready.
     w.m.ModeIndex = modes::ModeSen;
     w.m.modes.ModeSelect();
     w.ForgetSounds();
     w.m.presenter.ShowCurrentSen();
     EXPECT_FALSE(w.m.wordDictation.WriteWordText.Visible());
-    EXPECT_TRUE(w.m.modesElements.WriteSenDoneTip().Visible());
+    EXPECT_TRUE(w.m.dictationElements.WriteSenDoneTip().Visible());
     EXPECT_TRUE(w.Sounds().empty());
 }
 
@@ -255,11 +251,11 @@ TEST_F(TestMode, EightySevenPassesAtEightyAndTheLessonFileKeepsTheDoneMark) {
     DictateWithOneWrongWordAndOneLetterHint(80);
     EXPECT_EQ(w.Score(), "87");
     EXPECT_EQ(m.presenter.DictationPassMark, "1");
-    EXPECT_TRUE(m.presenterElements.WriteSenDonePicture().Visible());
+    EXPECT_TRUE(m.dictationElements.WriteSenDonePicture().Visible());
     EXPECT_EQ(w.Record(1), "^I$i$$$$$^ ^went$go$$$$$^ ^to$to$$$$$^ ^school$school$$$$$^.^#我去上学了。#0.2#1#note#1#");
     EXPECT_EQ(w.LessonFile(), "*" + w.Record(1) + "*" + kOneBlank + "*");
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "1");
-    EXPECT_EQ(m.contentElements.WriteProgressLabel().Caption(), "1 / 2");
+    EXPECT_EQ(m.dictationElements.WriteProgressLabel().Caption(), "1 / 2");
     EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption(), "您的本句得分为87分，恭喜您已完成本句听写，请按空格键进入下一句");
     EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");  // one sentence still to go
     w.Press(key::Space);
@@ -280,7 +276,7 @@ TEST_F(TestMode, EightySevenFailsAtNinetyAndNothingIsStored) {
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Score(), "100");
     EXPECT_EQ(w.Blank(), 1);
-    EXPECT_FALSE(m.modesElements.WriteSenDoneTip().Visible());
+    EXPECT_FALSE(m.dictationElements.WriteSenDoneTip().Visible());
 }
 
 TEST_F(TestMode, TheLessonsLastPassMarksItFinishedInTheResultsFile) {
@@ -318,7 +314,7 @@ TEST_F(TestMode, APassTheLessonFileCannotTakeIsNoPass) {
         ASSERT_EQ(w.w.fx.env.services.boxes.size(), 1u);
         EXPECT_NE(w.w.fx.env.services.boxes[0].prompt.find("没有保存"), std::string::npos);
         EXPECT_EQ(m.presenter.DictationPassMark, "");
-        EXPECT_FALSE(m.presenterElements.WriteSenDonePicture().Visible());
+        EXPECT_FALSE(m.dictationElements.WriteSenDonePicture().Visible());
         EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption().find("恭喜"), std::string::npos) << m.dictationElements.WriteSenDoneText().Caption();
         EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");
         EXPECT_FALSE(m.resultsAndReverseInput.ResultsPicture.Visible());
@@ -341,7 +337,7 @@ TEST_F(TestMode, APassOfALessonReadInPartIsNoPass) {
     ASSERT_EQ(w.w.fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, base::UnsavedFileNotice(testing::kLessonPath, base::kErrorNotReadWhole));
     EXPECT_EQ(m.presenter.DictationPassMark, "");
-    EXPECT_FALSE(m.presenterElements.WriteSenDonePicture().Visible());
+    EXPECT_FALSE(m.dictationElements.WriteSenDonePicture().Visible());
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");
     EXPECT_EQ(w.Record(1), kOneBlank);
     EXPECT_EQ(w.w.fx.ReadBytes(testing::kLessonPath), bytes);
@@ -371,7 +367,7 @@ TEST_F(TestMode, APassedLastSentenceWithoutBlanksStaysOnItsBanner) {
     w.TestMode(60);
     m.reading.SenNextCommand_Click();  // must come back
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_TRUE(m.modesElements.WriteSenDoneTip().Visible());
+    EXPECT_TRUE(m.dictationElements.WriteSenDoneTip().Visible());
 }
 
 TEST_F(TestMode, ASentenceWithoutBlanksPassesWithAFullScoreOnPresentation) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/controls/loader_timers.h"
-#include "app/settings_elements.h"
 #include "audio/face.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation_elements.h"
@@ -15,8 +14,7 @@
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
-#include "layout/layout_elements.h"
-#include "modes/modes_elements.h"
+#include "fillin/fill_in_elements.h"
 #include "platform/media_player.h"
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"
@@ -82,23 +80,23 @@ TEST_F(IconReleases, APartWhoseNameCouldLeaveTheWordFolderIsNotPlayed) {
 TEST_F(IconReleases, TheDictationIconsClearTheirAnswers) {
     m.wordDictation.WriteWordText.SetText("wor");
     m.dictation.WordRightCount = 2;
-    m.settingsElements.WriteWordTickPicture().SetVisible(true);
+    m.dictationElements.WriteWordTickPicture().SetVisible(true);
     Release(dictation::DictationElements::kWriteWordTickIcon);
     EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "");
     EXPECT_EQ(m.dictation.WordRightCount, 0);
-    EXPECT_FALSE(m.settingsElements.WriteWordTickPicture().Visible());
+    EXPECT_FALSE(m.dictationElements.WriteWordTickPicture().Visible());
 
     // Reverse dictation's clear icon acts only while the word-correct banner shows.
     m.resultsAndReverseInput.BackText.SetText("it");
-    m.modesElements.BackTargetMarker().SetVisible(true);
-    m.modesElements.BackWordRightTip().SetVisible(false);
+    m.dictationElements.BackTargetMarker().SetVisible(true);
+    m.dictationElements.BackWordRightTip().SetVisible(false);
     Release(dictation::DictationElements::kBackClearIcon);
     EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "it");
-    EXPECT_TRUE(m.modesElements.BackTargetMarker().Visible());
-    m.modesElements.BackWordRightTip().SetVisible(true);
+    EXPECT_TRUE(m.dictationElements.BackTargetMarker().Visible());
+    m.dictationElements.BackWordRightTip().SetVisible(true);
     Release(dictation::DictationElements::kBackClearIcon);
     EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
-    EXPECT_FALSE(m.modesElements.BackTargetMarker().Visible());
+    EXPECT_FALSE(m.dictationElements.BackTargetMarker().Visible());
 }
 
 TEST_F(IconReleases, TheKeySentenceIconOnlyTells) {
@@ -118,10 +116,10 @@ TEST_F(IconReleases, TheMoreIconOpensTheWordMenuAndTheSpeakerReadsTheWord) {
     EXPECT_NE(w.fx.env.services.popups.back().menu.find("WordMenu"), std::string::npos);
 
     w.fx.WriteBytes("\\Bitmap\\Read_0.gif", "GIF89a");
-    m.IconImage[layout::LayoutElements::kRecordReadIcon].SetPicture("pressed");
+    m.IconImage[fillin::FillInElements::kRecordReadIcon].SetPicture("pressed");
     m.loaderTimers.WordSoundTimer().SetEnabled(false);
-    Release(layout::LayoutElements::kRecordReadIcon);
-    EXPECT_EQ(m.IconImage[layout::LayoutElements::kRecordReadIcon].Picture(), w.fx.Path("\\Bitmap\\Read_0.gif").string());
+    Release(fillin::FillInElements::kRecordReadIcon);
+    EXPECT_EQ(m.IconImage[fillin::FillInElements::kRecordReadIcon].Picture(), w.fx.Path("\\Bitmap\\Read_0.gif").string());
     EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled());
 }
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/controls/word_rows.h"
-#include "app/settings_elements.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_row_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
@@ -90,7 +90,7 @@ TEST_F(KeyWordFixture, DeletingARowUnmarksTheFirstMarkedTokenOfItsHeadwordOnly) 
 TEST_F(KeyWordFixture, TheSameWrittenFormUnderAnotherHeadwordKeepsItsMarkAndColour) {
     m->ModeIndex = modes::ModeVoice;
     Show(1);
-    m->settingsElements.RecordCurrentWordLabel().SetCaption("saw");  // written "saw" as the "see" before it
+    m->fillInElements.RecordCurrentWordLabel().SetCaption("saw");  // written "saw" as the "see" before it
     m->form2.dictionary.ListDelWord.SetCaption("取消该单词为重点词");
     m->form2.dictionary.ListDelWord.Click();
     const std::string record = FileRecords().at(0);
@@ -119,7 +119,7 @@ TEST_F(KeyWordFixture, AWordNotFoundChangesNothing) {
     m->ModeIndex = modes::ModeVoice;
     Show(2);
     for (const char* caption : {"将该单词设为重点词", "取消该单词为重点词"}) {
-        m->settingsElements.RecordCurrentWordLabel().SetCaption("see");  // each command ends by showing the practice word again
+        m->fillInElements.RecordCurrentWordLabel().SetCaption("see");  // each command ends by showing the practice word again
         m->form2.dictionary.ListDelWord.SetCaption(caption);
         m->form2.dictionary.ListDelWord.Click();
     }
@@ -130,7 +130,7 @@ TEST_F(KeyWordFixture, AWordNotFoundChangesNothing) {
 TEST_F(KeyWordFixture, WordInSentenceStudyMarksAndUnmarksTheCurrentSentencesWordByTheCaption) {
     m->ModeIndex = modes::ModeVoice;
     Show(2);
-    m->settingsElements.RecordCurrentWordLabel().SetCaption("book");
+    m->fillInElements.RecordCurrentWordLabel().SetCaption("book");
     m->content.TokenIndex = 1;  // left over from an earlier click
 
     // Its first "book" is marked: unmarked there, not in sentence 1.

@@ -7,10 +7,10 @@
 
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
-#include "app/settings_elements.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/sen_tip_layout.h"
 #include "dictionary/sentence_tip_controls.h"
@@ -19,12 +19,12 @@
 #include "dictionary/word_list_speaker_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -130,7 +130,7 @@ struct SenTip : ::testing::Test {
         w.StopPlayback();
         ASSERT_EQ(m.dictionary.WordListCount, 2);
     }
-    ui::PictureBox& Tip() const { return m.modesElements.SenTipPicture(); }
+    ui::PictureBox& Tip() const { return m.dictionaryElements.SenTipPicture(); }
     int TipWords() const { return m.sentenceTip.SenTipLabel.UBound(); }
 };
 
@@ -153,10 +153,10 @@ TEST_F(SenTip, ADoubleClickOnARowShowsItsSentenceHighlightsTheWordAndPlaysIt) {
     EXPECT_EQ(m.sentenceTip.SenTipLabel[1].ForeColor(), ui::color::Black);
     EXPECT_EQ(m.sentenceTip.SenTipLabel[5].MousePointer(), 99);
     EXPECT_EQ(m.sentenceTip.SenTipLabel[6].MousePointer(), 0) << "the full stop is no word";
-    EXPECT_EQ(m.modesElements.SenTipChineseLabel().Caption(), "我读书。");
+    EXPECT_EQ(m.dictionaryElements.SenTipChineseLabel().Caption(), "我读书。");
     const ui::Label& last = m.sentenceTip.SenTipLabel[6];
     EXPECT_DOUBLE_EQ(Tip().Width(), std::max(last.Left() + last.Width() + 180,
-                                             m.modesElements.SenTipChineseLabel().Left() + m.modesElements.SenTipChineseLabel().Width()));
+                                             m.dictionaryElements.SenTipChineseLabel().Left() + m.dictionaryElements.SenTipChineseLabel().Width()));
     EXPECT_DOUBLE_EQ(Tip().Left(), m.wordList.WordListPicture.Left() + m.wordListRows.EnglishClickLabel[1].Left() +
                                        m.tabs.AllWordModePicture.Left() + m.wordListRows.WordEnglishLabel[1].Width());
     EXPECT_GT(Tip().Top(), m.wordListRows.EnglishClickLabel[1].Top());
@@ -167,7 +167,7 @@ TEST_F(SenTip, ADoubleClickOnARowShowsItsSentenceHighlightsTheWordAndPlaysIt) {
     w.d.DblClick(m.wordListSpeakers.WordReadImage[2]);
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(TipWords(), m.presenter.SenWordCount);
-    EXPECT_EQ(m.modesElements.SenTipChineseLabel().Caption(), "照顾它。");
+    EXPECT_EQ(m.dictionaryElements.SenTipChineseLabel().Caption(), "照顾它。");
 }
 
 TEST_F(SenTip, ATokenlessSentenceShowsItsChineseAloneAndAMissingRowNothing) {
@@ -178,8 +178,8 @@ TEST_F(SenTip, ATokenlessSentenceShowsItsChineseAloneAndAMissingRowNothing) {
     InsideOf(m.dictionary).WordSenTip();
     ASSERT_TRUE(Tip().Visible());
     EXPECT_EQ(TipWords(), 0);
-    EXPECT_EQ(m.modesElements.SenTipChineseLabel().Caption(), "只有中文。");
-    EXPECT_DOUBLE_EQ(Tip().Width(), m.modesElements.SenTipChineseLabel().Left() + m.modesElements.SenTipChineseLabel().Width());
+    EXPECT_EQ(m.dictionaryElements.SenTipChineseLabel().Caption(), "只有中文。");
+    EXPECT_DOUBLE_EQ(Tip().Width(), m.dictionaryElements.SenTipChineseLabel().Left() + m.dictionaryElements.SenTipChineseLabel().Width());
 
     Tip().SetVisible(false);
     for (int row : {0, 3, -1}) {
@@ -199,7 +199,7 @@ TEST_F(SenTip, ANarrowPageWrapsTheWordsAndNeverDividesByTheRoom) {
         EXPECT_GT(m.sentenceTip.SenTipLabel[TipWords()].Top(), m.sentenceTip.SenTipLabel[1].Top()) << pageWidth;
         const double room = pageWidth - m.wordListRows.WordEnglishLabel[1].Width() - 330 * m.DpiRatio;
         EXPECT_DOUBLE_EQ(Tip().Width(), std::max(0.0, room)) << pageWidth;
-        EXPECT_GT(Tip().Height(), m.modesElements.SenTipChineseLabel().Top()) << pageWidth;
+        EXPECT_GT(Tip().Height(), m.dictionaryElements.SenTipChineseLabel().Top()) << pageWidth;
     }
 }
 
@@ -316,7 +316,7 @@ TEST_F(SenTip, RowEvents) {
     m.wordListSpeakers.WordReadImage.MouseUp(1, 1, 0, 10, 10);
     EXPECT_EQ(m.wordListSpeakers.WordReadImage[1].Picture(), idle);
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_EQ(m.settingsElements.RecordCurrentWordLabel().Caption(), "book");
+    EXPECT_EQ(m.fillInElements.RecordCurrentWordLabel().Caption(), "book");
 
     // The phonetic's own click hides it in the page colour and shows it again.
     const long normal = m.wordListRows.WordPronLabel[0].ForeColor();

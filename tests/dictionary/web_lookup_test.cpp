@@ -8,12 +8,12 @@
 #include <thread>
 
 #include "app/controls/word_rows.h"
-#include "app/settings_elements.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/web_address.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "menus/face.h"
 #include "platform/media_fixture.h"
 #include "platform/real/xdg_shell.h"
@@ -58,7 +58,7 @@ TEST(WebLookup, EachItemTakesItsWord) {
     m.wordRows.SenWordLabel.LoadIfMissing(2).SetCaption("books");
     m.fillin.CurrentWriteIndex = 2;
     m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[1]].SetCaption("at");
-    m.Label1.LoadIfMissing(app::SettingsElements::kRecordCurrentWordLabel).SetCaption("look at");
+    m.Label1.LoadIfMissing(fillin::FillInElements::kRecordCurrentWordLabel).SetCaption("look at");
     InsideOf(m.dictionary).WebFindWord_Click(0);
     InsideOf(m.dictionary).WebFindWord_Click(1);
     InsideOf(m.dictionary).WebFindWord_Click(3);

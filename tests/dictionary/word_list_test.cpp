@@ -3,7 +3,6 @@
 
 #include "base/document.h"
 
-#include "app/settings_elements.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
@@ -15,7 +14,6 @@
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
-#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
@@ -65,7 +63,7 @@ TEST_F(ListFixture, OneRowPerKeyWordLabelInLessonOrder) {
         EXPECT_DOUBLE_EQ(m->wordListRows.WordChineseLabel[n].Left(), m->wordListRows.WordChineseLabel[1].Left());
     }
     EXPECT_GT(m->wordListRows.WordChineseLabel[1].Left(), m->wordListRows.WordPronLabel[1].Left());
-    EXPECT_DOUBLE_EQ(m->settingsElements.WordListResetPicture().Left(), m->wordList.WordAddImage[1].Left() - 75 * m->DpiRatio);
+    EXPECT_DOUBLE_EQ(m->dictionaryElements.WordListResetPicture().Left(), m->wordList.WordAddImage[1].Left() - 75 * m->DpiRatio);
 
     // The row's sentence: the first that marks its headword, its first token of it.
     m->practice.WordListRow = 4;
@@ -81,11 +79,11 @@ TEST_F(ListFixture, TheHeaderNamesTheColumnsOverTheirRows) {
         int head;
         const char* caption;
         const ui::Control* column;
-    } heads[] = {{app::SettingsElements::kWordListWordHead, "单词", &m->wordListRows.WordEnglishLabel[1]},
-                 {app::SettingsElements::kWordListPronHead, "音标", &m->wordListRows.WordPronLabel[1]},
-                 {app::SettingsElements::kWordListChineseHead, "释义", &m->wordListRows.WordChineseLabel[1]},
-                 {app::SettingsElements::kWordListSetHead, "设置", &m->wordList.WordAddImage[1]}};
-    const ui::Label& bar = m->modesElements.WordListHeadLabel();
+    } heads[] = {{dictionary::DictionaryElements::kWordListWordHead, "单词", &m->wordListRows.WordEnglishLabel[1]},
+                 {dictionary::DictionaryElements::kWordListPronHead, "音标", &m->wordListRows.WordPronLabel[1]},
+                 {dictionary::DictionaryElements::kWordListChineseHead, "释义", &m->wordListRows.WordChineseLabel[1]},
+                 {dictionary::DictionaryElements::kWordListSetHead, "设置", &m->wordList.WordAddImage[1]}};
+    const ui::Label& bar = m->dictionaryElements.WordListHeadLabel();
     for (const auto& h : heads) {
         const ui::Label& head = m->Label1[h.head];
         EXPECT_EQ(head.Caption(), h.caption);
@@ -99,14 +97,14 @@ TEST_F(ListFixture, TheHeaderNamesTheColumnsOverTheirRows) {
     // The speaker stands left of the word, the word's hit area over the word.
     EXPECT_LE(m->wordListSpeakers.WordReadImage[1].Left() + m->wordListSpeakers.WordReadImage[1].Width(), m->wordListRows.WordEnglishLabel[1].Left());
     EXPECT_LE(m->wordListRows.EnglishClickLabel[1].Left(), m->wordListRows.WordEnglishLabel[1].Left());
-    for (int id = app::SettingsElements::kWordListFirstColumnLine; id <= app::SettingsElements::kWordListRightLine; ++id)
+    for (int id = dictionary::DictionaryElements::kWordListFirstColumnLine; id <= dictionary::DictionaryElements::kWordListRightLine; ++id)
         EXPECT_DOUBLE_EQ(m->Label1[id].Height(), m->wordList.WordListPicture.Height()) << id;
 }
 
 TEST_F(ListFixture, NoKeyWordNoRowAndTheListCanBeHidden) {
     Open("*^Books$book$$$$$^#书#0#1#####*");
     EXPECT_EQ(m->dictionary.WordListCount, 0);
-    EXPECT_DOUBLE_EQ(m->settingsElements.WordListResetPicture().Left(), -5888);
+    EXPECT_DOUBLE_EQ(m->dictionaryElements.WordListResetPicture().Left(), -5888);
     EXPECT_TRUE(m->wordList.WordListPicture.Visible());
     const double withList = m->fullTextView.AllWordMainPicture.Height();
     InsideOf(m->dictionary).CloseWordList_Click();

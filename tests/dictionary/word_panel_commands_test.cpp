@@ -21,6 +21,7 @@
 #include "editing/editing.h"
 #include "editing/phrase_form.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -274,7 +275,7 @@ TEST_F(WordPanelCommands, InWordInSentenceStudyTheMoreCommandPopsUpTheWordListMe
     OpenPanel(2, 1, "look after");
     m.ModeIndex = modes::ModeVoice;
     for (const auto& [word, phrase] : {std::pair{"look after", true}, std::pair{"it", false}}) {
-        m.settingsElements.RecordCurrentWordLabel().SetCaption(word);
+        m.fillInElements.RecordCurrentWordLabel().SetCaption(word);
         w.fx.env.services.popups.clear();
         InsideOf(m.dictionary).WordMoreSet();
         ASSERT_EQ(w.fx.env.services.popups.size(), 1u);

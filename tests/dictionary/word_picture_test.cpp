@@ -11,7 +11,6 @@
 #include "dictionary/word_panel_rules.h"
 #include "fillin/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "reading/full_text_word_controls.h"
 #include "support/program_fixture.h"
 
@@ -137,13 +136,13 @@ TEST_F(PanelFixture, AnInflectedFormGetsItsLine) {
         const ui::PictureBox& line = m->Picture7[dictionary::DictionaryElements::kWordFormLinkPicture];
         EXPECT_EQ(line.Visible(), c.name != nullptr) << c.form;
         if (!c.name) continue;
-        EXPECT_EQ(Caption(modes::ModesElements::kWordFormName), c.name) << c.form;
-        EXPECT_EQ(Caption(modes::ModesElements::kWordFormWord), c.form);
+        EXPECT_EQ(Caption(dictionary::DictionaryElements::kWordFormName), c.name) << c.form;
+        EXPECT_EQ(Caption(dictionary::DictionaryElements::kWordFormWord), c.form);
         EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Height(), Bottom(line) + 90 * m->DpiRatio) << c.form;
         EXPECT_GE(m->wordPanel.WordPicture.Width(), line.Left() + line.Width());
         // One row of text: each label inside the line, the line no taller than its labels.
         double tallest = 0;
-        for (int id : {modes::ModesElements::kWordFormName, modes::ModesElements::kWordFormWord, dictionary::DictionaryElements::kWordFormClose}) {
+        for (int id : {dictionary::DictionaryElements::kWordFormName, dictionary::DictionaryElements::kWordFormWord, dictionary::DictionaryElements::kWordFormClose}) {
             const ui::Label& label = m->Label1[id];
             EXPECT_LE(Bottom(label), line.Height()) << c.form << " " << id;
             tallest = std::max(tallest, Bottom(label));

@@ -10,13 +10,13 @@
 
 #include "dictionary/face.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "menus/form2.h"
-#include "platform/headless/headless_small_services.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "platform/headless/headless_small_services.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
-#include "layout/layout_elements.h"
 
 namespace fillin::testing {
 
@@ -52,7 +52,7 @@ public:
         m.presenter.ChosenWordIndex = chosen;
         m.fillin.GetWord();
     }
-    std::string Counter() const { return m.layoutElements.CurrentWordPosLabel().Caption(); }
+    std::string Counter() const { return m.fillInElements.CurrentWordPosLabel().Caption(); }
     int Word() const { return m.fillin.CurrentWriteIndex; }
     // The feedback sounds played so far, by file name.
     std::vector<std::string> Sounds() const {

@@ -4,22 +4,23 @@
 // the whole-sentence view and reverse dictation's ordered hint.
 #include <gtest/gtest.h>
 
-#include "fillin/hint_row_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/dictation_window.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
-#include "fillin/menu_entries.h"
-#include "menus/face.h"
-#include "dictation/sentence_score_controls.h"
-#include "dictation/word_dictation_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
-#include "dictation/word_dictation_row_controls.h"
-#include "practice/recall_row_controls.h"
+#include "fillin/hint_row_controls.h"
+#include "fillin/menu_entries.h"
+#include "menus/face.h"
 #include "modes/modes_elements.h"
+#include "practice/recall_row_controls.h"
 
 namespace fillin {
 namespace hint_box_test {
@@ -199,8 +200,8 @@ TEST_F(HintBox, TheBoxStandsUnderTheBlanksWord) {
 TEST_F(HintBox, TheWholeSentenceViewShowsTheOpenBlanksInGrey) {
     m.fillin.WriteCueMode();
     EXPECT_FALSE(m.wordDictation.WriteWordText.Visible());
-    EXPECT_TRUE(m.modesElements.WriteWholeWordText().Visible());
-    EXPECT_EQ(m.modesElements.WriteWholeWordText().Text(), m.wordDictationRow.WriteWordLabel[kWent].Caption());
+    EXPECT_TRUE(m.dictationElements.WriteWholeWordText().Visible());
+    EXPECT_EQ(m.dictationElements.WriteWholeWordText().Text(), m.wordDictationRow.WriteWordLabel[kWent].Caption());
     EXPECT_EQ(m.wordDictationRow.WriteWordLabel[kWent].ForeColor(), ui::RGB(192, 192, 192));
     EXPECT_EQ(m.wordDictationRow.WriteWordLabel[1].ForeColor(), ui::color::Black);  // "I" was written
     EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "1");
@@ -249,7 +250,7 @@ TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInP
 
     InsideOf(m.fillin).OpenAutoCue_Click();
     EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
-    EXPECT_DOUBLE_EQ(m.modesElements.WriteWordRightTip().Left(), m.modesElements.WriteSenDoneTip().Left());
+    EXPECT_DOUBLE_EQ(m.dictationElements.WriteWordRightTip().Left(), m.dictationElements.WriteSenDoneTip().Left());
 }
 
 }  // namespace hint_box_test

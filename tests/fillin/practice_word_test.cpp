@@ -11,14 +11,13 @@
 #include "dictionary/face.h"
 #include "fill_in_window.h"
 #include "fillin/fill_in.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/first_word_notice_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "fillin/word_study_button_controls.h"
-#include "layout/layout_elements.h"
-#include "modes/modes_elements.h"
 
 namespace fillin {
 namespace practice_word_test {
@@ -51,7 +50,7 @@ TEST_F(PracticeWord, EachSentenceTakesItsFirstKeyWordElseItsFirstWidestWord) {
         w.Show(c.sentence, c.chosen);
         EXPECT_EQ(w.Word(), c.word);
         EXPECT_EQ(w.Counter(), c.counter);
-        EXPECT_EQ(m.layoutElements.RecordWordPosLabel().Caption(), c.counter);
+        EXPECT_EQ(m.fillInElements.RecordWordPosLabel().Caption(), c.counter);
         EXPECT_EQ(m.fillin.KeyWordCursor, m.presenter.AllSenOffset + c.word);
     }
 }
@@ -73,7 +72,7 @@ TEST_F(PracticeWord, ThePracticeWordIsTheBlankWithTheAnswerBoxOverIt) {
     EXPECT_DOUBLE_EQ(box.Top(), m.wordRows.SenWordLabel[3].Top() - room / 2);
     EXPECT_DOUBLE_EQ(box.Height(), m.wordRows.SenWordLabel[3].Height() + room);
     EXPECT_DOUBLE_EQ(box.Width(), std::max(m.wordRows.SenWordLabel[3].Width(), m.settingsElements.MinInputWidthLabel().Width()));
-    EXPECT_FALSE(m.modesElements.CurrentWordRightTip().Visible());
+    EXPECT_FALSE(m.fillInElements.CurrentWordRightTip().Visible());
 }
 
 TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
@@ -138,9 +137,9 @@ TEST_F(PracticeWord, TheFirstWordSubstituteTellsItIsTheFirstForOneSecond) {
     w.Show(1);
     w.w.d.Click(m.fillInEntry.Command7[3]);
     EXPECT_TRUE(m.firstWordNotice.CurrentWordFirstNotice.Visible());
-    EXPECT_TRUE(m.modesElements.RecordFirstWordNotice().Visible());
+    EXPECT_TRUE(m.fillInElements.RecordFirstWordNotice().Visible());
     w.w.d.Advance(1000);
-    EXPECT_FALSE(m.modesElements.RecordFirstWordNotice().Visible());
+    EXPECT_FALSE(m.fillInElements.RecordFirstWordNotice().Visible());
 }
 
 TEST_F(PracticeWord, ASentenceWithoutWordsHasNoPracticeWordAndNoHints) {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/controls/loader_timers.h"
-#include "app/settings_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/real_engine_fixture.h"
@@ -18,6 +17,7 @@
 #include "content/menu_entries.h"
 #include "dictionary/face.h"
 #include "fillin/fill_in.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -97,7 +97,7 @@ TEST(WordStudyReal, TheCycleGoesOnAtEachRealEndOfTheWordsAndTheSentences) {
     m.presenter.ShowCurrentSen();
     m.presenter.ChosenWordIndex = 0;
     m.fillin.GetWord();
-    ASSERT_EQ(m.settingsElements.RecordCurrentWordLabel().Caption(), "go");
+    ASSERT_EQ(m.fillInElements.RecordCurrentWordLabel().Caption(), "go");
 
     // "go" has no recording: the English voice speaks it, and its end reads it again.
     ASSERT_TRUE(t.RunUntil([&] { return m.audio.PlayStateNum == 1; })) << "the first reading never ended";
@@ -110,7 +110,7 @@ TEST(WordStudyReal, TheCycleGoesOnAtEachRealEndOfTheWordsAndTheSentences) {
     EXPECT_EQ(m.CurrentSentence, 1);
 
     // The sentence's end on the player moves the cycle on to the next key word.
-    ASSERT_TRUE(t.RunUntil([&] { return m.settingsElements.RecordCurrentWordLabel().Caption() == "tom"; }))
+    ASSERT_TRUE(t.RunUntil([&] { return m.fillInElements.RecordCurrentWordLabel().Caption() == "tom"; }))
         << "the sentence's end never moved on";
     EXPECT_EQ(m.CurrentSentence, 2);
 
@@ -119,7 +119,7 @@ TEST(WordStudyReal, TheCycleGoesOnAtEachRealEndOfTheWordsAndTheSentences) {
     EXPECT_TRUE(m.audio.WordMediaPlayer()->Url().ends_with("tom.wav"));
     ASSERT_TRUE(t.RunUntil([&] { return t.PlayingWithin(kSecondStart, kSecondEnd); }))
         << "the second sentence never played";
-    ASSERT_TRUE(t.RunUntil([&] { return m.settingsElements.RecordCurrentWordLabel().Caption() == "ann"; }));
+    ASSERT_TRUE(t.RunUntil([&] { return m.fillInElements.RecordCurrentWordLabel().Caption() == "ann"; }));
     EXPECT_EQ(m.CurrentSentence, 2) << "Ann stands in the same sentence";
     m.audio.VoicePause();
     t.window->RunUntil(nullptr, 200);

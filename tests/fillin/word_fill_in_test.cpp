@@ -14,7 +14,6 @@
 #include "fillin/fill_source.h"
 #include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
-#include "modes/modes_elements.h"
 #include "reading/sentence_chinese_controls.h"
 
 namespace fillin {
@@ -85,7 +84,7 @@ TEST_F(WordFillIn, TheHeadwordOrTheSentencesFormSolvesItInAnyCase) {
         SCOPED_TRACE(answer);
         Box().SetText("");
         Type(answer);
-        EXPECT_TRUE(m.modesElements.CurrentWordRightTip().Visible());
+        EXPECT_TRUE(m.fillInElements.CurrentWordRightTip().Visible());
         EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(), "拼写正确，请按空格键进入下一词，或按删除键重写。");
         EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
     }
@@ -94,7 +93,7 @@ TEST_F(WordFillIn, TheHeadwordOrTheSentencesFormSolvesItInAnyCase) {
 
 TEST_F(WordFillIn, AWrongAnswerAtFullLengthSelectsFromItsFirstWrongLetter) {
     Type("gona");  // "went" is four long; the headword "go" departs at the third letter
-    EXPECT_FALSE(m.modesElements.CurrentWordRightTip().Visible());
+    EXPECT_FALSE(m.fillInElements.CurrentWordRightTip().Visible());
     EXPECT_EQ(Box().SelStart(), 2);
     EXPECT_EQ(Box().SelLength(), 2);
     EXPECT_EQ(m.fillin.FillInLetterCount, 2);
@@ -104,7 +103,7 @@ TEST_F(WordFillIn, AWrongAnswerAtFullLengthSelectsFromItsFirstWrongLetter) {
 TEST_F(WordFillIn, APasteLongerThanTheWordIsCutToItsLengthAtOnce) {
     Box().SetText("wentwentwentwent");  // beyond the ui layer's nesting of Change
     EXPECT_EQ(Box().Text(), "went");
-    EXPECT_TRUE(m.modesElements.CurrentWordRightTip().Visible());
+    EXPECT_TRUE(m.fillInElements.CurrentWordRightTip().Visible());
 }
 
 TEST_F(WordFillIn, SpaceOnASolvedWordGoesToTheNextKeyWordAndEmptiesTheBox) {
@@ -113,11 +112,11 @@ TEST_F(WordFillIn, SpaceOnASolvedWordGoesToTheNextKeyWordAndEmptiesTheBox) {
     EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(w.Word(), 1);
     EXPECT_EQ(Box().Text(), "");
-    EXPECT_FALSE(m.modesElements.CurrentWordRightTip().Visible());
+    EXPECT_FALSE(m.fillInElements.CurrentWordRightTip().Visible());
     Type(" ");  // no banner, and a space never begins an answer: dropped
     EXPECT_EQ(Box().Text(), "");
     Type("tom");
-    EXPECT_TRUE(m.modesElements.CurrentWordRightTip().Visible());
+    EXPECT_TRUE(m.fillInElements.CurrentWordRightTip().Visible());
 }
 
 TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
@@ -165,7 +164,7 @@ TEST_F(WordFillIn, TheHintRowStandsUnderTheChineseLineLeftToRight) {
     EXPECT_DOUBLE_EQ(row[3].Left(), row[1].Left() + row[1].Width());
     EXPECT_DOUBLE_EQ(row[2].Left(), row[3].Left() + row[3].Width());
     EXPECT_DOUBLE_EQ(row[0].Left(), row[2].Left() + row[2].Width());
-    EXPECT_DOUBLE_EQ(m.modesElements.CurrentWordRightTip().Left(), row[1].Left() - 15);
+    EXPECT_DOUBLE_EQ(m.fillInElements.CurrentWordRightTip().Left(), row[1].Left() - 15);
 }
 
 TEST_F(WordFillIn, InALessonWithoutKeyWordsSpaceOnlyEmptiesTheBox) {

@@ -8,10 +8,8 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/sentence_measures.h"
-#include "app/settings_elements.h"
 #include "audio/audio_recorder.h"
 #include "audio/face.h"
-#include "content/content_elements.h"
 #include "content/menu_entries.h"
 #include "dictation/face.h"
 #include "dictation/typing_rules.h"
@@ -24,9 +22,7 @@
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_copy_controls.h"
 #include "fillin/word_study_row_controls.h"
-#include "layout/layout_elements.h"
 #include "modes/mode_table.h"
-#include "modes/modes_elements.h"
 
 namespace fillin {
 namespace word_study_test {
@@ -52,26 +48,26 @@ protected:
         w.Enter(modes::ModeVoice);
         w.Show(1);
     }
-    ui::TextBox& Copy() { return m.contentElements.RecordCopyText(); }
+    ui::TextBox& Copy() { return m.fillInElements.RecordCopyText(); }
     FillInWindow w;
     app::MainForm& m = w.m;
 };
 
 TEST_F(WordStudy, ThePanelShowsTheWordItsPhoneticMeaningAndWhyItWasChosen) {
-    EXPECT_EQ(m.settingsElements.RecordCurrentWordLabel().Caption(), "go");
-    EXPECT_EQ(m.modesElements.RecordWordPronLabel().Caption(), "[gəʊ]");
-    EXPECT_EQ(m.modesElements.RecordWordChineseLabel().Caption(), "去");
-    EXPECT_EQ(m.modesElements.RecordWordSourceLabel().Caption(), "重点词");
-    EXPECT_EQ(m.layoutElements.RecordWordPosLabel().Caption(), "1 / 3");
+    EXPECT_EQ(m.fillInElements.RecordCurrentWordLabel().Caption(), "go");
+    EXPECT_EQ(m.fillInElements.RecordWordPronLabel().Caption(), "[gəʊ]");
+    EXPECT_EQ(m.fillInElements.RecordWordChineseLabel().Caption(), "去");
+    EXPECT_EQ(m.fillInElements.RecordWordSourceLabel().Caption(), "重点词");
+    EXPECT_EQ(m.fillInElements.RecordWordPosLabel().Caption(), "1 / 3");
     EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled()) << "the word is read in this mode";
     w.Show(2);
-    EXPECT_EQ(m.modesElements.RecordWordSourceLabel().Caption(), "系统指定");
+    EXPECT_EQ(m.fillInElements.RecordWordSourceLabel().Caption(), "系统指定");
     w.Show(3, 3);
-    EXPECT_EQ(m.modesElements.RecordWordSourceLabel().Caption(), "用户指定");
+    EXPECT_EQ(m.fillInElements.RecordWordSourceLabel().Caption(), "用户指定");
 }
 
 TEST_F(WordStudy, TheWordItsPhoneticAndMeaningStandInThePanelStackedAboveTheSentence) {
-    const ui::Label* stack[] = {&m.settingsElements.RecordCurrentWordLabel(), &m.modesElements.RecordWordPronLabel(), &m.modesElements.RecordWordChineseLabel(),
+    const ui::Label* stack[] = {&m.fillInElements.RecordCurrentWordLabel(), &m.fillInElements.RecordWordPronLabel(), &m.fillInElements.RecordWordChineseLabel(),
                                 &m.wordStudyRow.RecordWordLabel[1]};
     for (const ui::Label* l : stack) {
         SCOPED_TRACE(l->Name() + "(" + std::to_string(l->Index()) + ")");
@@ -83,7 +79,7 @@ TEST_F(WordStudy, TheWordItsPhoneticAndMeaningStandInThePanelStackedAboveTheSent
         EXPECT_GE(stack[i]->Top(), stack[i - 1]->Top() + stack[i - 1]->Height()) << i;
     const ui::Image& speaker = m.fillInElements.RecordReadIcon();
     EXPECT_EQ(speaker.Container(), &m.modePanels.VoiceModePicture);
-    EXPECT_GE(speaker.Left(), m.settingsElements.RecordCurrentWordLabel().Left() + m.settingsElements.RecordCurrentWordLabel().Width());
+    EXPECT_GE(speaker.Left(), m.fillInElements.RecordCurrentWordLabel().Left() + m.fillInElements.RecordCurrentWordLabel().Width());
 }
 
 // A 36-word sentence: the copy area stands between the Chinese line and the button row,
@@ -109,7 +105,7 @@ TEST(WordStudyLongSentence, TheCopyAreaAndItsCaptionStandAboveTheButtonRow) {
     }
     EXPECT_DOUBLE_EQ(area.Top() + area.Height(), m.wordStudyButtons.VoiceModeCommand[1].Top() - 90 * m.DpiRatio)
         << "the room left, less than the designed 1200 twips";
-    const ui::TextBox& box = m.contentElements.RecordCopyText();
+    const ui::TextBox& box = m.fillInElements.RecordCopyText();
     EXPECT_LE(box.Top() + box.Height(), area.Height());
     EXPECT_GE(box.Height(), m.sentenceMeasures.SenEnglishMeasureLabel.Height()) << "room for a line of the copy";
     const ui::Label& caption = m.Label1[146];
@@ -123,12 +119,12 @@ TEST(WordStudyLongSentence, TheCopyAreaAndItsCaptionStandAboveTheButtonRow) {
 
 TEST_F(WordStudy, TheCopyIsJudgedOnATerminator) {
     w.w.d.Type(Copy(), "Go");
-    EXPECT_TRUE(m.modesElements.RecordWordRightTip().Visible());
+    EXPECT_TRUE(m.fillInElements.RecordWordRightTip().Visible());
     EXPECT_EQ(m.fillInElements.RecordWordRightText().Caption(), "拼写正确，请按空格继续，或按删除键重写");
     EXPECT_EQ(w.Sounds().back(), "type.wav") << "a correct copy plays no sound of its own";
     w.w.d.Type(Copy(), ",");
     EXPECT_EQ(Copy().Text(), "Go");
-    EXPECT_TRUE(m.modesElements.RecordWordRightTip().Visible());
+    EXPECT_TRUE(m.fillInElements.RecordWordRightTip().Visible());
     EXPECT_NE(w.Sounds().back(), "wrong.wav");
 
     Copy().SetText("");
@@ -148,7 +144,7 @@ TEST_F(WordStudy, SpaceOnACorrectCopyGoesToTheNextKeyWord) {
     w.w.d.Type(Copy(), "go");
     w.w.d.Type(Copy(), " ");
     EXPECT_EQ(m.CurrentSentence, 3);
-    EXPECT_EQ(m.settingsElements.RecordCurrentWordLabel().Caption(), "tom");
+    EXPECT_EQ(m.fillInElements.RecordCurrentWordLabel().Caption(), "tom");
     EXPECT_EQ(Copy().Text(), "");
     EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
 }
@@ -157,16 +153,16 @@ TEST_F(WordStudy, TheMeaningFadeCoversUntilUncoveredAndAClickThenGoesOn) {
     m.form2.fillin.WordLate.Click();  // manual mode: no advice box
     EXPECT_TRUE(m.form2.fillin.WordLate.Checked());
     EXPECT_TRUE(w.w.fx.env.services.boxes.empty());
-    EXPECT_EQ(m.modesElements.RecordWordChineseLabel().Caption(), "■");
-    EXPECT_TRUE(m.modesElements.RecordChineseCoverLabel().Visible());
+    EXPECT_EQ(m.fillInElements.RecordWordChineseLabel().Caption(), "■");
+    EXPECT_TRUE(m.fillInElements.RecordChineseCoverLabel().Visible());
     EXPECT_FALSE(m.wordStudyChinese.VoiceChineseTextLabel.Visible());
     w.w.d.MouseDown(m.modePanels.VoiceModePicture);
     EXPECT_EQ(m.CurrentSentence, 1) << "covered: a click does not go on";
     w.w.d.PressKey(m, ui::key::F1);
-    EXPECT_EQ(m.modesElements.RecordWordChineseLabel().Caption(), "去");
+    EXPECT_EQ(m.fillInElements.RecordWordChineseLabel().Caption(), "去");
     w.w.d.MouseDown(m.modePanels.VoiceModePicture);
     EXPECT_EQ(m.CurrentSentence, 3);
-    EXPECT_EQ(m.modesElements.RecordWordChineseLabel().Caption(), "■■") << "the next word is covered again";
+    EXPECT_EQ(m.fillInElements.RecordWordChineseLabel().Caption(), "■■") << "the next word is covered again";
 }
 
 TEST_F(WordStudy, TheFadeAdvisesInAutomaticModeButSwitchesOnWhatever) {
@@ -182,7 +178,7 @@ TEST_F(WordStudy, TheFadeAdvisesInAutomaticModeButSwitchesOnWhatever) {
     EXPECT_TRUE(m.form2.fillin.WordLate.Checked());
     m.form2.fillin.WordLate.Click();
     EXPECT_FALSE(m.form2.fillin.WordLate.Checked());
-    EXPECT_EQ(m.modesElements.RecordWordChineseLabel().Caption(), "去");
+    EXPECT_EQ(m.fillInElements.RecordWordChineseLabel().Caption(), "去");
     EXPECT_TRUE(m.wordStudyChinese.VoiceChineseTextLabel.Visible());
 }
 
@@ -244,13 +240,13 @@ TEST_F(WordStudy, TheColourDialogPaintsThePracticeWordAndACancelChangesNothing) 
 
 TEST_F(WordStudy, ACtrlRightClickMakesAKeyWordAndTheCountersFollow) {
     w.Show(2);
-    ASSERT_EQ(m.layoutElements.RecordWordPosLabel().Caption(), "1 / 3");
+    ASSERT_EQ(m.fillInElements.RecordWordPosLabel().Caption(), "1 / 3");
     m.modes.SenSetWord = true;  // Ctrl held
     w.w.d.MouseUp(m.wordStudyRow.RecordWordLabel[3], ui::button::Right);  // "keys"
     m.modes.SenSetWord = false;
     EXPECT_NE(m.lessonRecords.BasicLabel[2].Caption().find("keys$key$◆"), std::string::npos);
-    EXPECT_EQ(m.layoutElements.RecordWordPosLabel().Caption(), "2 / 4");
-    EXPECT_EQ(m.modesElements.RecordWordSourceLabel().Caption(), "用户指定");
+    EXPECT_EQ(m.fillInElements.RecordWordPosLabel().Caption(), "2 / 4");
+    EXPECT_EQ(m.fillInElements.RecordWordSourceLabel().Caption(), "用户指定");
 }
 
 TEST_F(WordStudy, ASentenceLengthIntervalIsSetAtOnceAndKeepsTenMillisecondsOnAnUntimedSentence) {

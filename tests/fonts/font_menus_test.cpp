@@ -9,7 +9,6 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
-#include "app/settings_elements.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
@@ -19,6 +18,7 @@
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_list_row_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
@@ -27,7 +27,6 @@
 #include "fonts/fonts_fixture.h"
 #include "fonts/menu_entries.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_chinese_controls.h"
@@ -113,8 +112,8 @@ const std::vector<MenuCase>& Cases() {
           {"a fill-in word", [](F& m) -> ui::Control& { return m.fillInRow.CurrentWordSenLabel[1]; }, "Courier New", 20},
           {"word study row", [](F& m) -> ui::Control& { return m.wordStudyRow.RecordWordLabel[0]; }, "Courier New", 15.8},
           {"a word study word", [](F& m) -> ui::Control& { return m.wordStudyRow.RecordWordLabel[1]; }, "Courier New", 15.8},
-          {"current word", [](F& m) -> ui::Control& { return m.settingsElements.RecordCurrentWordLabel(); }, "Courier New", 29.16},
-          {"its phonetic", [](F& m) -> ui::Control& { return m.modesElements.RecordWordPronLabel(); }, "pron", 11},
+          {"current word", [](F& m) -> ui::Control& { return m.fillInElements.RecordCurrentWordLabel(); }, "Courier New", 29.16},
+          {"its phonetic", [](F& m) -> ui::Control& { return m.fillInElements.RecordWordPronLabel(); }, "pron", 11},
           {"fill-in box", [](F& m) -> ui::Control& { return m.fillInEntry.CurrentWordWriteText; }, "Courier New", 20},
           {"dictation box", [](F& m) -> ui::Control& { return m.wordDictation.WriteWordText; }, "Courier New", 20},
           {"spelling box", [](F& m) -> ui::Control& { return m.spelling.WriteText; }, "Courier New", 20},
@@ -151,7 +150,7 @@ const std::vector<MenuCase>& Cases() {
           {"a dictation word", [](F& m) -> ui::Control& { return m.wordDictationRow.WriteWordLabel[2]; }, "Arial", 18},
           {"reverse template", [](F& m) -> ui::Control& { return m.reverseDictationRow.BackLabel[0]; }, "Arial", 18},
           {"word study row", [](F& m) -> ui::Control& { return m.wordStudyRow.RecordWordLabel[0]; }, "Arial", 14.22},
-          {"current word", [](F& m) -> ui::Control& { return m.settingsElements.RecordCurrentWordLabel(); }, "Arial", 26.244},
+          {"current word", [](F& m) -> ui::Control& { return m.fillInElements.RecordCurrentWordLabel(); }, "Arial", 26.244},
           {"fill-in box", [](F& m) -> ui::Control& { return m.fillInEntry.CurrentWordWriteText; }, "Arial", 18},
           {"spelling template", [](F& m) -> ui::Control& { return m.spellingMeasure.Label4[0]; }, "Arial", 18},
           {"spelling box", [](F& m) -> ui::Control& { return m.spelling.WriteText; }, "Arial", 15},

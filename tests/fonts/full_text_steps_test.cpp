@@ -7,9 +7,10 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_rows.h"
-#include "app/settings_elements.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
@@ -18,7 +19,6 @@
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/fonts_fixture.h"
-#include "modes/modes_elements.h"
 #include "practice/translation_page_controls.h"
 #include "reading/face.h"
 #include "reading/full_text_chinese_check_controls.h"
@@ -275,12 +275,12 @@ TEST(FullTextSteps, TheWordListColumnsStartAfterTheirWidestCells) {
         EXPECT_FALSE(m.wordListRows.WordEnglishLabel[i].AutoSize());
         EXPECT_DOUBLE_EQ(m.wordListRows.WordEnglishLabel[i].Width(), m.wordListRows.WordEnglishLabel[2].Width()) << "the column's width";
     }
-    EXPECT_DOUBLE_EQ(m.wordListRows.WordEnglishLabel[0].Top(), m.settingsElements.WordListMeasureLabel().Height() - m.wordListRows.WordEnglishLabel[0].Height());
+    EXPECT_DOUBLE_EQ(m.wordListRows.WordEnglishLabel[0].Top(), m.dictionaryElements.WordListMeasureLabel().Height() - m.wordListRows.WordEnglishLabel[0].Height());
     EXPECT_DOUBLE_EQ(m.wordList.WordListPicture.Height(), Bottom(m.wordListRows.WordEnglishLabel[2]) + 135 * d);
-    EXPECT_DOUBLE_EQ(m.Label1[app::SettingsElements::kWordListPronHead].Left(), m.wordListRows.WordPronLabel[1].Left());
+    EXPECT_DOUBLE_EQ(m.Label1[dictionary::DictionaryElements::kWordListPronHead].Left(), m.wordListRows.WordPronLabel[1].Left());
     EXPECT_DOUBLE_EQ(m.Label1[137].Left(), m.wordListRows.WordPronLabel[1].Left() - 60 * d);
     EXPECT_DOUBLE_EQ(m.Label1[136].Height(), m.wordList.WordListPicture.Height());
-    EXPECT_DOUBLE_EQ(m.settingsElements.WordListResetPicture().Left(), m.wordList.WordAddImage[1].Left() - 75 * d);
+    EXPECT_DOUBLE_EQ(m.dictionaryElements.WordListResetPicture().Left(), m.wordList.WordAddImage[1].Left() - 75 * d);
 }
 
 TEST(FullTextSteps, WithoutAWordListTheHeadsStayAndTheResetButtonLeaves) {
@@ -288,14 +288,14 @@ TEST(FullTextSteps, WithoutAWordListTheHeadsStayAndTheResetButtonLeaves) {
     app::MainForm& m = fw.m();
     fw.w.OpenLesson(3);  // no key words
     ASSERT_EQ(m.dictionary.WordListCount, 0);
-    const double head = m.Label1[app::SettingsElements::kWordListPronHead].Left();
+    const double head = m.Label1[dictionary::DictionaryElements::kWordListPronHead].Left();
     const double line = m.Label1[137].Left();
     const double listHeight = m.wordList.WordListPicture.Height();
     m.fonts.AllSetFontBig();
-    EXPECT_DOUBLE_EQ(m.Label1[app::SettingsElements::kWordListPronHead].Left(), head);
+    EXPECT_DOUBLE_EQ(m.Label1[dictionary::DictionaryElements::kWordListPronHead].Left(), head);
     EXPECT_DOUBLE_EQ(m.Label1[137].Left(), line);
     EXPECT_DOUBLE_EQ(m.wordList.WordListPicture.Height(), listHeight);
-    EXPECT_DOUBLE_EQ(m.settingsElements.WordListResetPicture().Left(), -5888 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.dictionaryElements.WordListResetPicture().Left(), -5888 * m.DpiRatio);
 }
 
 TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
@@ -328,7 +328,7 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
             EXPECT_FLOAT_EQ(line->Font().Size, chinese + s) << line->Path();
         EXPECT_FLOAT_EQ(m.miniStrip.MiniEnglishTextLabel[0].Font().Size, miniWords) << "the mini window's labels keep theirs";
         // After the presenter and GetWord, the dictation tips stand where SetCue puts them.
-        EXPECT_DOUBLE_EQ(m.modesElements.WriteWordRightTip().Left(), m.modesElements.WriteSenDoneTip().Left());
+        EXPECT_DOUBLE_EQ(m.dictationElements.WriteWordRightTip().Left(), m.dictationElements.WriteSenDoneTip().Left());
     }
 }
 

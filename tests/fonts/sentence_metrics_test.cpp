@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/word_rows.h"
-#include "app/settings_elements.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/fonts_fixture.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/sentence_chinese_controls.h"
 
@@ -32,11 +31,11 @@ TEST(SentenceMetrics, TheFactorsOfTheTwoMasters) {
         app::MainForm& m = fw.m();
         m.wordRows.SenWordLabel[0].SetFont({"Courier New", c.english});
         m.sentenceChinese.SenChineseLabel.SetFont({"楷体", c.chinese});
-        const std::string pronFace = m.modesElements.RecordWordPronLabel().Font().Name;
+        const std::string pronFace = m.fillInElements.RecordWordPronLabel().Font().Name;
         const std::string hintPronFace = m.fillInHints.CurrentWordTextLabel[2].Font().Name;
         m.fonts.FitSentencePanelLabels();
-        ExpectFont(m.settingsElements.RecordCurrentWordLabel(), "Courier New", c.current);
-        ExpectFont(m.modesElements.RecordWordPronLabel(), pronFace, c.pron);
+        ExpectFont(m.fillInElements.RecordCurrentWordLabel(), "Courier New", c.current);
+        ExpectFont(m.fillInElements.RecordWordPronLabel(), pronFace, c.pron);
         EXPECT_FLOAT_EQ(m.wordStudyRow.RecordWordLabel[0].Font().Size, c.row);
         for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i)
             EXPECT_EQ(m.wordStudyRow.RecordWordLabel[i].Font(), m.wordStudyRow.RecordWordLabel[0].Font()) << i;
@@ -54,22 +53,22 @@ TEST(SentenceMetrics, AGrownEnglishFontPushesTheWordStudyStackDown) {
     const double d = m.DpiRatio;
     m.wordRows.SenWordLabel[0].SetFont({"Arial", 18});
     m.fonts.FitSentencePanelLabels();
-    const double pronTop = m.modesElements.RecordWordPronLabel().Top(), meaningTop = m.modesElements.RecordWordChineseLabel().Top();
+    const double pronTop = m.fillInElements.RecordWordPronLabel().Top(), meaningTop = m.fillInElements.RecordWordChineseLabel().Top();
     const double rowTop = m.wordStudyRow.RecordWordLabel[0].Top(), chineseTop = m.wordStudyChinese.VoiceChineseTextLabel.Top();
-    const double currentGrowth = -m.settingsElements.RecordCurrentWordLabel().Height();
-    const double pronGrowth = -m.modesElements.RecordWordPronLabel().Height();
+    const double currentGrowth = -m.fillInElements.RecordCurrentWordLabel().Height();
+    const double pronGrowth = -m.fillInElements.RecordWordPronLabel().Height();
 
     m.wordRows.SenWordLabel[0].SetFont({"Arial", 30});
     m.fonts.FitSentencePanelLabels();
-    const double grown = currentGrowth + m.settingsElements.RecordCurrentWordLabel().Height();
-    const double pronGrown = pronGrowth + m.modesElements.RecordWordPronLabel().Height();
+    const double grown = currentGrowth + m.fillInElements.RecordCurrentWordLabel().Height();
+    const double pronGrown = pronGrowth + m.fillInElements.RecordWordPronLabel().Height();
     ASSERT_GT(grown, 0);
-    EXPECT_DOUBLE_EQ(m.modesElements.RecordWordPronLabel().Top(), pronTop + grown);
-    EXPECT_DOUBLE_EQ(m.modesElements.RecordWordChineseLabel().Top(), meaningTop + grown + pronGrown);
+    EXPECT_DOUBLE_EQ(m.fillInElements.RecordWordPronLabel().Top(), pronTop + grown);
+    EXPECT_DOUBLE_EQ(m.fillInElements.RecordWordChineseLabel().Top(), meaningTop + grown + pronGrown);
     EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[0].Top(), rowTop + grown + pronGrown);
-    EXPECT_DOUBLE_EQ(m.modesElements.RecordWordPronLabel().Top(), Bottom(m.settingsElements.RecordCurrentWordLabel()) + 150 * d);
-    EXPECT_DOUBLE_EQ(m.modesElements.RecordWordChineseLabel().Top(), Bottom(m.modesElements.RecordWordPronLabel()) + 150 * d);
-    EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[0].Top(), Bottom(m.modesElements.RecordWordChineseLabel()) + 230 * d);
+    EXPECT_DOUBLE_EQ(m.fillInElements.RecordWordPronLabel().Top(), Bottom(m.fillInElements.RecordCurrentWordLabel()) + 150 * d);
+    EXPECT_DOUBLE_EQ(m.fillInElements.RecordWordChineseLabel().Top(), Bottom(m.fillInElements.RecordWordPronLabel()) + 150 * d);
+    EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[0].Top(), Bottom(m.fillInElements.RecordWordChineseLabel()) + 230 * d);
     EXPECT_NEAR(m.wordStudyRow.RecordWordLabel[0].Left() + m.wordStudyRow.RecordWordLabel[0].Width(), 390 * d, 1e-6);
     for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[i].Top(), m.wordStudyRow.RecordWordLabel[0].Top());
     const ui::Label& last = m.wordStudyRow.RecordWordLabel[m.presenter.SenWordCount];

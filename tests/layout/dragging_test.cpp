@@ -5,21 +5,24 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
+#include "dictionary/dictionary_elements.h"
 #include "layout/face.h"
-#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
 #include "reading/mini_player_menu.h"
+#include "reading/reading_elements.h"
+#include "scores/scores_elements.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 #include "video/video_form.h"
 #include "video/video_output_controls.h"
 
@@ -155,8 +158,8 @@ TEST_F(Dragging, FloatingPanelsMoveInBothStatesAndStayInsideTheWindow) {
     for (const char* state : {"0", "1"}) {
         SCOPED_TRACE(state);
         if (std::string_view(state) == "1") m.layout.MaxCommand_Click();
-        for (int k : {modes::ModesElements::kVoiceAdjustPicture, content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, audio::AudioElements::kStatPicture,
-                      modes::ModesElements::kSenTipPicture}) {
+        for (int k : {audio::AudioElements::kVoiceAdjustPicture, content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, scores::ScoresElements::kStatPicture,
+                      dictionary::DictionaryElements::kSenTipPicture}) {
             ui::PictureBox& panel = m.Picture7.LoadIfMissing(k);
             panel.Move(1000, 1000);
             m.Picture7.MouseDown(k, kLeft, 0, 50, 50);
@@ -183,16 +186,16 @@ TEST_F(Dragging, FloatingPanelsMoveInBothStatesAndStayInsideTheWindow) {
             }
         }
         // The word tip's Chinese line drags its panel.
-        ui::PictureBox& tip = m.modesElements.SenTipPicture();
+        ui::PictureBox& tip = m.dictionaryElements.SenTipPicture();
         tip.Move(500, 500);
-        m.Label1.MouseDown(modes::ModesElements::kSenTipChinese, kLeft, 0, 10, 10);
-        m.Label1.MouseMove(modes::ModesElements::kSenTipChinese, kLeft, 0, 110, 60);
+        m.Label1.MouseDown(dictionary::DictionaryElements::kSenTipChinese, kLeft, 0, 10, 10);
+        m.Label1.MouseMove(dictionary::DictionaryElements::kSenTipChinese, kLeft, 0, 110, 60);
         EXPECT_DOUBLE_EQ(tip.Left(), 600);
         EXPECT_DOUBLE_EQ(tip.Top(), 550);
         // A move over one panel after a press on another moves nothing.
-        const double statTop = m.audioElements.StatPicture().Top();
-        m.Picture7.MouseMove(audio::AudioElements::kStatPicture, kLeft, 0, 999, 999);
-        EXPECT_DOUBLE_EQ(m.audioElements.StatPicture().Top(), statTop);
+        const double statTop = m.scoresElements.StatPicture().Top();
+        m.Picture7.MouseMove(scores::ScoresElements::kStatPicture, kLeft, 0, 999, 999);
+        EXPECT_DOUBLE_EQ(m.scoresElements.StatPicture().Top(), statTop);
     }
 }
 
@@ -212,14 +215,14 @@ TEST_F(Dragging, MinimisingHidesThePlayerOnlyOnTheDefaultEngine) {
 TEST_F(Dragging, IconsAndTipsAnswerTheMouse) {
     // The mini player's menu on any button.
     w.d.ChooseInNextPopup(nullptr);
-    m.IconImage.MouseDown(layout::LayoutElements::kMiniMenuIcon, kRight, 0, 0, 0);
+    m.IconImage.MouseDown(reading::ReadingElements::kMiniMenuIcon, kRight, 0, 0, 0);
     ASSERT_FALSE(w.fx.env.services.popups.empty());
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.miniPlayer.MiniSet.Path());
     // The reverse-dictation input: the menu only on the right button, the focus back on any.
     const size_t popups = w.fx.env.services.popups.size();
-    m.Picture7.MouseDown(modes::ModesElements::kBackInputPicture, kLeft, 0, 0, 0);
+    m.Picture7.MouseDown(dictation::DictationElements::kBackInputPicture, kLeft, 0, 0, 0);
     EXPECT_EQ(w.fx.env.services.popups.size(), popups);
-    m.Picture7.MouseDown(modes::ModesElements::kBackInputPicture, kRight, 0, 0, 0);
+    m.Picture7.MouseDown(dictation::DictationElements::kBackInputPicture, kRight, 0, 0, 0);
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.dictation.BackSet.Path());
     // The tip of the first sentence stays while the mouse is over it.
     m.loaderTimers.TipHideTimer().Start();
@@ -229,9 +232,9 @@ TEST_F(Dragging, IconsAndTipsAnswerTheMouse) {
     m.Picture7.MouseMove(content::ContentElements::kBackToFirstTip, 0, 0, 0, 0);
     EXPECT_FALSE(m.loaderTimers.TipHideTimer().Enabled());
     // The video sentence tip hides under the mouse.
-    m.layoutElements.VideoSenTipPicture().SetVisible(true);
-    m.Label1.MouseMove(app::SettingsElements::kVideoSenTipLabel, 0, 0, 0, 0);
-    EXPECT_FALSE(m.layoutElements.VideoSenTipPicture().Visible());
+    m.videoElements.VideoSenTipPicture().SetVisible(true);
+    m.Label1.MouseMove(video::VideoElements::kVideoSenTipLabel, 0, 0, 0, 0);
+    EXPECT_FALSE(m.videoElements.VideoSenTipPicture().Visible());
 }
 
 TEST_F(Dragging, TheSurfaceHidesTheVideoTipsInVideoModeOnly) {
@@ -239,11 +242,11 @@ TEST_F(Dragging, TheSurfaceHidesTheVideoTipsInVideoModeOnly) {
         SCOPED_TRACE(mode);
         m.ModeIndex = mode;
         m.contentElements.NextLessonTip().SetVisible(true);
-        m.layoutElements.SubtitleTip().SetVisible(true);
+        m.videoElements.SubtitleTip().SetVisible(true);
         m.layout.MaxCommand_Click();
         m.MouseMove(0, 0, 10, 10);
         EXPECT_EQ(m.contentElements.NextLessonTip().Visible(), mode != modes::ModeVideo);
-        EXPECT_EQ(m.layoutElements.SubtitleTip().Visible(), mode != modes::ModeVideo);
+        EXPECT_EQ(m.videoElements.SubtitleTip().Visible(), mode != modes::ModeVideo);
     }
 }
 

@@ -14,7 +14,6 @@
 #include "fillin/fill_in_elements.h"
 #include "fillin/word_study_copy_controls.h"
 #include "layout/face.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
 
@@ -56,14 +55,14 @@ TEST(PanelBackgrounds, ABlankOfWordDictationIsThePageOnThePage) {
 TEST(PanelBackgrounds, TheResultBannersStandInTheirPanelsWithTheirTexts) {
     StudyWindow w(3);
     app::MainForm& m = w.m;
-    EXPECT_EQ(m.modesElements.CurrentWordRightTip().Container(), &m.modePanels.CurrentWordModePicture);
-    EXPECT_EQ(m.modesElements.RecordWordRightTip().Container(), &m.wordStudyCopy.RecordCopyPicture);
+    EXPECT_EQ(m.fillInElements.CurrentWordRightTip().Container(), &m.modePanels.CurrentWordModePicture);
+    EXPECT_EQ(m.fillInElements.RecordWordRightTip().Container(), &m.wordStudyCopy.RecordCopyPicture);
     for (ui::Label* text : {&m.fillInElements.CurrentWordRightText(), &m.fillInElements.RecordWordRightText()}) {
         EXPECT_TRUE(text->Visible()) << text->Name();
         EXPECT_TRUE(text->AutoSize()) << text->Name();
     }
-    EXPECT_EQ(m.fillInElements.CurrentWordRightText().Container(), &m.modesElements.CurrentWordRightTip());
-    EXPECT_EQ(m.fillInElements.RecordWordRightText().Container(), &m.modesElements.RecordWordRightTip());
+    EXPECT_EQ(m.fillInElements.CurrentWordRightText().Container(), &m.fillInElements.CurrentWordRightTip());
+    EXPECT_EQ(m.fillInElements.RecordWordRightText().Container(), &m.fillInElements.RecordWordRightTip());
 }
 
 // A label on the window itself that shows no text (the version line at the window's foot)

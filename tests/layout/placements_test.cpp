@@ -6,12 +6,12 @@
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/test_progress_controls.h"
 #include "layout/face.h"
 #include "layout/layout_elements.h"
-#include "modes/modes_elements.h"
 #include "support/program_fixture.h"
+#include "video/video_elements.h"
 #include "video/video_output_controls.h"
 
 namespace layout_test {
@@ -50,7 +50,7 @@ TEST_F(Placements, TheSentenceStripSpansTheVideoAreaWithoutGaps) {
         const ui::Label& last = m.lessonTexts.Label3[n];
         EXPECT_NEAR(last.Left() + last.Width(), x + width, 1e-3) << "the last ends on the right edge";
         EXPECT_TRUE(last.Visible());
-        EXPECT_DOUBLE_EQ(m.layoutElements.VideoSenTipPicture().Top(), m.lessonTexts.Label3[0].Top() + 230);
+        EXPECT_DOUBLE_EQ(m.videoElements.VideoSenTipPicture().Top(), m.lessonTexts.Label3[0].Top() + 230);
     }
     // Three sentences: segments at 75, 3075 and 6075, the last trimmed to 3000.
     Sentences(3);
@@ -69,7 +69,7 @@ TEST_F(Placements, WithoutSentencesTheAnchorKeepsItsPlaceAndOnlyTheTipMoves) {
     m.layout.SetPos();
     EXPECT_DOUBLE_EQ(m.lessonTexts.Label3[0].Top(), 6240);
     EXPECT_DOUBLE_EQ(m.lessonTexts.Label3[0].Width(), 135);
-    EXPECT_DOUBLE_EQ(m.layoutElements.VideoSenTipPicture().Top(), 6240 + 230);
+    EXPECT_DOUBLE_EQ(m.videoElements.VideoSenTipPicture().Top(), 6240 + 230);
 }
 
 TEST_F(Placements, TheOptionStripStandsLeftOfTheCaptionButtons) {
@@ -84,19 +84,19 @@ TEST_F(Placements, TheOptionStripStandsLeftOfTheCaptionButtons) {
 
 TEST_F(Placements, TheProgressRowGrowsLeftwardsWithItsCount) {
     m.Move(0, 0, 12255, 9115);
-    m.contentElements.WriteProgressLabel().SetAutoSize(true);
-    m.contentElements.WriteProgressLabel().SetCaption("9 / 10");
+    m.dictationElements.WriteProgressLabel().SetAutoSize(true);
+    m.dictationElements.WriteProgressLabel().SetCaption("9 / 10");
     m.layout.SetProgressPos();
-    const ui::PictureBox& row = m.modesElements.TestProgressPicture();
+    const ui::PictureBox& row = m.dictationElements.TestProgressPicture();
     const double right = row.Left() + row.Width();
     const double barLeft = m.testProgress.ProgressPicture.Left(), narrow = row.Width();
     EXPECT_DOUBLE_EQ(right, 12255 - 180);
-    const ui::Label& count = m.contentElements.WriteProgressLabel();
+    const ui::Label& count = m.dictationElements.WriteProgressLabel();
     EXPECT_DOUBLE_EQ(m.windowLayout.ProgressImage.Left(), count.Left() + count.Width() + 150);
     EXPECT_DOUBLE_EQ(barLeft, m.windowLayout.ProgressImage.Left() + 30);
-    m.contentElements.WriteProgressLabel().SetCaption("10 / 10");
+    m.dictationElements.WriteProgressLabel().SetCaption("10 / 10");
     m.layout.SetProgressPos();
-    const double wider = m.contentElements.WriteProgressLabel().Width() - (barLeft - 180 - m.contentElements.WriteProgressLabel().Left());
+    const double wider = m.dictationElements.WriteProgressLabel().Width() - (barLeft - 180 - m.dictationElements.WriteProgressLabel().Left());
     EXPECT_GT(wider, 0);
     EXPECT_DOUBLE_EQ(m.testProgress.ProgressPicture.Left() - barLeft, wider);
     EXPECT_DOUBLE_EQ(row.Width() - narrow, wider);

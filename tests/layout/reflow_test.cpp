@@ -7,20 +7,23 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "layout/face.h"
 #include "layout/word_flow.h"
-#include "modes/modes_elements.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "support/study_window.h"
 #include "ui/form.h"
@@ -134,7 +137,7 @@ TEST_F(Reflow, EveryPanelTakesTheSentencePanelsLineBreaksAfterASizeChange) {
         // The banners and the key-sentence icon after the last token, the first choice under the first slot.
         const ui::Label& last = m.wordRows.SenWordLabel[Count()];
         EXPECT_DOUBLE_EQ(m.presenterElements.KeySenIcon().Left(), last.Left() + last.Width() + 30);
-        EXPECT_DOUBLE_EQ(m.presenterElements.WriteSenDonePicture().Left(), m.presenterElements.KeySenIcon().Left());
+        EXPECT_DOUBLE_EQ(m.dictationElements.WriteSenDonePicture().Left(), m.presenterElements.KeySenIcon().Left());
         EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[1].Left(), m.orderingSlots.OrderLabel[1].Left());
         EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[0].Top(),
                          m.orderingSlots.OrderLabel[Count()].Top() + m.orderingSlots.OrderLabel[Count()].Height() + 140);
@@ -149,24 +152,24 @@ TEST_F(Reflow, TheCoversLieOverTheirChineseLines) {
     auto sameRect = [](const ui::Label& a, const ui::Label& b) {
         return a.Left() == b.Left() && a.Top() == b.Top() && a.Width() == b.Width() && a.Height() == b.Height();
     };
-    for (ui::Label* l : {&m.modesElements.SenChineseCoverLabel(), &m.modesElements.BackChineseLabel(), &m.modesElements.BackChineseCoverLabel(),
-                         &m.modesElements.CurrentWordChineseLabel(), &m.modesElements.CurrentWordChineseCoverLabel(),
-                         &m.modesElements.ClickChineseCoverLabel()})
+    for (ui::Label* l : {&m.readingElements.SenChineseCoverLabel(), &m.dictationElements.BackChineseLabel(), &m.dictationElements.BackChineseCoverLabel(),
+                         &m.fillInElements.CurrentWordChineseLabel(), &m.fillInElements.CurrentWordChineseCoverLabel(),
+                         &m.practiceElements.ClickChineseCoverLabel()})
         EXPECT_TRUE(sameRect(*l, chinese)) << l->Path();
-    EXPECT_DOUBLE_EQ(m.modesElements.WriteChineseCoverLabel().Top(), m.wordDictationChinese.WriteWordChineseLabel.Top());
-    EXPECT_DOUBLE_EQ(m.modesElements.WriteChineseCoverLabel().Width(), chinese.Width());
-    EXPECT_TRUE(sameRect(m.modesElements.RecordChineseCoverLabel(), m.wordStudyChinese.VoiceChineseTextLabel));
+    EXPECT_DOUBLE_EQ(m.dictationElements.WriteChineseCoverLabel().Top(), m.wordDictationChinese.WriteWordChineseLabel.Top());
+    EXPECT_DOUBLE_EQ(m.dictationElements.WriteChineseCoverLabel().Width(), chinese.Width());
+    EXPECT_TRUE(sameRect(m.fillInElements.RecordChineseCoverLabel(), m.wordStudyChinese.VoiceChineseTextLabel));
     const ui::Label& lastChoice = m.orderingChoices.ShowClickLabel[m.presenter.BlankCount];
-    EXPECT_DOUBLE_EQ(m.modesElements.OrderChineseCoverLabel().Top(), lastChoice.Top() + lastChoice.Height() + 150);
-    EXPECT_DOUBLE_EQ(m.modesElements.OrderChineseLabel().Top(), m.modesElements.OrderChineseCoverLabel().Top());
+    EXPECT_DOUBLE_EQ(m.practiceElements.OrderChineseCoverLabel().Top(), lastChoice.Top() + lastChoice.Height() + 150);
+    EXPECT_DOUBLE_EQ(m.practiceElements.OrderChineseLabel().Top(), m.practiceElements.OrderChineseCoverLabel().Top());
 }
 
 TEST_F(Reflow, TheLayoutMovesNothingIntoOrOutOfSight) {
     app::MainForm& m = this->m();
-    const bool cover = m.modesElements.SenChineseCoverLabel().Visible(), line = m.recallRow.ClickWordLine[1].Visible();
+    const bool cover = m.readingElements.SenChineseCoverLabel().Visible(), line = m.recallRow.ClickWordLine[1].Visible();
     m.layout.MaxCommand_Click();
     m.layout.NormalCommand_Click();
-    EXPECT_EQ(m.modesElements.SenChineseCoverLabel().Visible(), cover);
+    EXPECT_EQ(m.readingElements.SenChineseCoverLabel().Visible(), cover);
     EXPECT_EQ(m.recallRow.ClickWordLine[1].Visible(), line);
 }
 

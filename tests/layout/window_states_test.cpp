@@ -10,14 +10,15 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "content/content_elements.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/spelling_position_controls.h"
 #include "dictation/word_dictation_button_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/word_study_copy_controls.h"
 #include "layout/face.h"
 #include "layout/layout_elements.h"
@@ -25,7 +26,6 @@
 #include "layout/window_rect.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "practice/translation_page_controls.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
@@ -35,6 +35,7 @@
 #include "support/program_fixture.h"
 #include "support/study_window.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 
 namespace layout_test {
 namespace window_states_test {
@@ -193,8 +194,8 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
                 const ui::Control& box;
                 const ui::Control& text;
                 const ui::Control& panel;
-            } boxes[] = {{m.modesElements.BackInputPicture(), m.resultsAndReverseInput.BackText, m.modePanels.BackModePicture},
-                         {m.wordStudyCopy.RecordCopyPicture, m.contentElements.RecordCopyText(), m.modePanels.VoiceModePicture}};
+            } boxes[] = {{m.dictationElements.BackInputPicture(), m.resultsAndReverseInput.BackText, m.modePanels.BackModePicture},
+                         {m.wordStudyCopy.RecordCopyPicture, m.fillInElements.RecordCopyText(), m.modePanels.VoiceModePicture}};
             for (const auto& b : boxes) {
                 SCOPED_TRACE(b.box.Path());
                 EXPECT_LE(b.box.Left() + b.box.Width(), b.panel.Width());
@@ -241,10 +242,10 @@ TEST(WindowStates, MaximisedGeometryFollowsTheWindowsEdges) {
     EXPECT_DOUBLE_EQ(m.Label1[38].Top(), 13165);
     EXPECT_DOUBLE_EQ(m.Label1[41].Top(), 13165);
     EXPECT_DOUBLE_EQ(m.sentencePosition.SenPosLabel.Left(), 25085 - m.sentencePosition.SenPosLabel.Width() - 330);
-    EXPECT_DOUBLE_EQ(m.modesElements.TestProgressPicture().Top(), 15600 - 910);
+    EXPECT_DOUBLE_EQ(m.dictationElements.TestProgressPicture().Top(), 15600 - 910);
     EXPECT_DOUBLE_EQ(m.windowFrame.ExitCommand.Left(), 28800 - m.windowFrame.ExitCommand.Width());
     EXPECT_DOUBLE_EQ(m.layoutElements.OptionPicture().Left(), 28800 - 1170 - 1830);
-    EXPECT_DOUBLE_EQ(m.modesElements.TestProgressPicture().Left() + m.modesElements.TestProgressPicture().Width(), 28800 - 180);
+    EXPECT_DOUBLE_EQ(m.dictationElements.TestProgressPicture().Left() + m.dictationElements.TestProgressPicture().Width(), 28800 - 180);
     // A second maximise on the same screen gives the same rectangles.
     const double shapeHeight = m.tabs.ModeShape[9].Height(), iconLeft = m.windowLayout.Image10[4].Left();
     m.layout.MaxCommand_Click();
@@ -271,7 +272,7 @@ TEST(WindowStates, RestoreScalesEveryFixedValueButThePlainOffsets) {
         EXPECT_NEAR(m.modePanels.SenModePicture.Height(), c.senHeight, 0.01);
         EXPECT_NEAR(m.tabs.TextModePicture.Left(), c.textLeft, 0.01);
         EXPECT_NEAR(m.videoBar.VideoModePicture.Left(), c.videoLeft, 0.01);
-        EXPECT_NEAR(m.layoutElements.VideoPaneFrameLabel().Width(), c.paneFrameWidth, 0.01);
+        EXPECT_NEAR(m.videoElements.VideoPaneFrameLabel().Width(), c.paneFrameWidth, 0.01);
         EXPECT_NEAR(m.Width(), 12255 * m.DpiRatio, 0.01);
     }
 }

@@ -5,9 +5,9 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_list_controls.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
@@ -15,6 +15,7 @@
 #include "practice/translation_page_controls.h"
 #include "presenter/presenter_elements.h"
 #include "reading/full_text_view_controls.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_note_controls.h"
 #include "support/study_window.h"
 
@@ -63,8 +64,8 @@ TEST_F(PageColours, ASchemeColoursEveryPanelAndReloadsTheLesson) {
                                         static_cast<const ui::Control*>(&m.spelling.WriteText)})
             EXPECT_EQ(page->BackColor(), c.page) << page->Path();
         EXPECT_EQ(m.tabs.ModeShape[3].FillColor(), c.page);
-        EXPECT_EQ(m.modesElements.WordListHeadLabel().BackColor(), c.header);
-        EXPECT_EQ(m.settingsElements.WordListResetPicture().BackColor(), c.header);
+        EXPECT_EQ(m.dictionaryElements.WordListHeadLabel().BackColor(), c.header);
+        EXPECT_EQ(m.dictionaryElements.WordListResetPicture().BackColor(), c.header);
         EXPECT_EQ(m.presenterElements.EnglishCoverColorLabel().BackColor(), c.english);
         EXPECT_EQ(m.modesElements.ChineseCoverColorLabel().BackColor(), c.chinese);
         for (const ui::Label* cover : m.modesElements.ChineseCoverLabels()) EXPECT_EQ(cover->ForeColor(), c.chinese);
@@ -86,7 +87,7 @@ TEST_F(PageColours, ACustomPageColourKeepsTheHeaderAndCoversAndTicksNoScheme) {
     EXPECT_EQ(m.translationPage.MainPicture.BackColor(), RGB(0, 0, 0));
     EXPECT_EQ(m.resultsAndReverseInput.BackText.BackColor(), RGB(0, 0, 0));
     for (int k = 0; k <= 4; ++k) EXPECT_FALSE(m.form2.BackColorSet[k].Checked()) << k;
-    EXPECT_EQ(m.modesElements.WordListHeadLabel().BackColor(), RGB(238, 238, 238));
+    EXPECT_EQ(m.dictionaryElements.WordListHeadLabel().BackColor(), RGB(238, 238, 238));
     EXPECT_EQ(m.presenterElements.EnglishCoverColorLabel().BackColor(), RGB(230, 230, 230));
     EXPECT_TRUE(Reloaded());
 }
@@ -127,7 +128,7 @@ TEST_F(PageColours, CoverColoursKeepBlackOffPureBlack) {
         ui::Label& holder = c.item == 0 ? m.presenterElements.EnglishCoverColorLabel() : m.modesElements.ChineseCoverColorLabel();
         EXPECT_EQ(holder.BackColor(), c.stored);
         const long chinese = c.item == 1 ? c.stored : otherChinese;
-        EXPECT_EQ(m.modesElements.SenChineseCoverLabel().ForeColor(), chinese);
+        EXPECT_EQ(m.readingElements.SenChineseCoverLabel().ForeColor(), chinese);
         EXPECT_EQ(m.lessonTexts.ChinesePointLabel[0].BackColor(), chinese);
         EXPECT_FALSE(m.form2.FaceColor[c.item].Checked()) << "never ticked";
         EXPECT_TRUE(Reloaded());

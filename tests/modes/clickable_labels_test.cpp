@@ -5,24 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/content_elements.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "modes/face.h"
 #include "modes/help_texts.h"
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/face.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
@@ -106,9 +111,9 @@ TEST_F(Labels, EachChineseLineAndItsCoverAlternate) {
         int first;           // the element clicked first
         ui::Label* covered;  // shown after the first click
         ui::Label* plain;
-    } pairs[] = {{modes::ModesElements::kBackChineseLabel, &m.modesElements.BackChineseCoverLabel(), &m.modesElements.BackChineseLabel()},
-                 {modes::ModesElements::kCurrentWordChineseLabel, &m.modesElements.CurrentWordChineseCoverLabel(), &m.modesElements.CurrentWordChineseLabel()},
-                 {modes::ModesElements::kOrderChineseLabel, &m.modesElements.OrderChineseCoverLabel(), &m.modesElements.OrderChineseLabel()}};
+    } pairs[] = {{dictation::DictationElements::kBackChineseLabel, &m.dictationElements.BackChineseCoverLabel(), &m.dictationElements.BackChineseLabel()},
+                 {fillin::FillInElements::kCurrentWordChineseLabel, &m.fillInElements.CurrentWordChineseCoverLabel(), &m.fillInElements.CurrentWordChineseLabel()},
+                 {practice::PracticeElements::kOrderChineseLabel, &m.practiceElements.OrderChineseCoverLabel(), &m.practiceElements.OrderChineseLabel()}};
     for (const auto& p : pairs) {
         SCOPED_TRACE(p.first);
         p.plain->SetVisible(true);
@@ -123,9 +128,9 @@ TEST_F(Labels, EachChineseLineAndItsCoverAlternate) {
     const struct {
         int cover;
         ui::Label* chinese;
-    } reveals[] = {{modes::ModesElements::kWriteChineseCoverLabel, &m.wordDictationChinese.WriteWordChineseLabel},
-                   {modes::ModesElements::kClickChineseCoverLabel, &m.recallChinese.ClickWordChineseLabel},
-                   {modes::ModesElements::kRecordChineseCoverLabel, &m.wordStudyChinese.VoiceChineseTextLabel}};
+    } reveals[] = {{dictation::DictationElements::kWriteChineseCoverLabel, &m.wordDictationChinese.WriteWordChineseLabel},
+                   {practice::PracticeElements::kClickChineseCoverLabel, &m.recallChinese.ClickWordChineseLabel},
+                   {fillin::FillInElements::kRecordChineseCoverLabel, &m.wordStudyChinese.VoiceChineseTextLabel}};
     for (const auto& r : reveals) {
         SCOPED_TRACE(r.cover);
         m.Label1[r.cover].SetVisible(true);
@@ -139,12 +144,12 @@ TEST_F(Labels, EachChineseLineAndItsCoverAlternate) {
 TEST_F(Labels, SentenceStudysCoverShowsTheChineseWithTheNoteOrItsPlaceholder) {
     for (const std::string& note : {std::string(), std::string("a note")}) {
         SCOPED_TRACE(note);
-        m.modesElements.SenChineseCoverLabel().SetVisible(true);
+        m.readingElements.SenChineseCoverLabel().SetVisible(true);
         m.sentenceChinese.SenChineseLabel.SetVisible(false);
         m.sentenceNote.SenNoteText.SetVisible(false);
         m.sentenceNote.SenNoteText.SetText(note);
-        Click(modes::ModesElements::kSenChineseCoverLabel);
-        EXPECT_FALSE(m.modesElements.SenChineseCoverLabel().Visible());
+        Click(reading::ReadingElements::kSenChineseCoverLabel);
+        EXPECT_FALSE(m.readingElements.SenChineseCoverLabel().Visible());
         EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
         EXPECT_TRUE(m.sentenceNote.SenNoteText.Visible());
         EXPECT_EQ(m.sentenceNoteRow.NoneNotePicture.Visible(), note.empty());
@@ -169,12 +174,12 @@ TEST_F(Labels, TheBackToFirstLinkGoesToTheFirstSentenceOrKeyWord) {
 }
 
 TEST_F(Labels, TheMeaningOfWordInSentenceStudyAlternatesWithItsMask) {
-    ui::Label& meaning = m.modesElements.RecordWordChineseLabel();
+    ui::Label& meaning = m.fillInElements.RecordWordChineseLabel();
     m.wordPanel.WordChineseTextLabel.SetCaption("说");
     m.fillin.MaskedMeaning = "■";
     meaning.SetForeColor(StudyWindow::kChineseCover);
     for (int click = 1; click <= 3; ++click) {
-        Click(modes::ModesElements::kRecordWordChineseLabel);
+        Click(fillin::FillInElements::kRecordWordChineseLabel);
         const bool shown = click % 2 == 1;
         EXPECT_EQ(meaning.Caption(), shown ? "说" : "■");
         EXPECT_EQ(meaning.ForeColor(), shown ? ui::color::Black : StudyWindow::kChineseCover);
@@ -197,7 +202,7 @@ TEST_F(Labels, TheKeypadTypesItsDigitAtTheCaretOrOverTheSelection) {
 TEST_F(Labels, TheEngineLinkSwitchesToTheBackupEngineAndSaysSo) {
     m.changeEngineTip.ChangeEngineTip.SetVisible(true);
     m.CurrentSentence = 3;
-    Click(modes::ModesElements::kChangeEngineLink);
+    Click(reading::ReadingElements::kChangeEngineLink);
     EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
     EXPECT_TRUE(m.engine.Option3.Value());
     EXPECT_TRUE(m.audio.BackupEngine());
@@ -206,13 +211,13 @@ TEST_F(Labels, TheEngineLinkSwitchesToTheBackupEngineAndSaysSo) {
     EXPECT_EQ(LastBox().title, "提示");
     EXPECT_EQ(LastBox().icon(), ui::mb::Information);
     const std::size_t boxes = w.fx.env.services.boxes.size();
-    Click(modes::ModesElements::kChangeEngineText);  // tests nothing: says it again
+    Click(reading::ReadingElements::kChangeEngineText);  // tests nothing: says it again
     EXPECT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
 }
 
 TEST_F(Labels, TheWordFormLinkOpensItsDocumentAndThePhoneticLinkTheChart) {
     w.fx.WriteDocument("\\SETTING\\word.rtf", "变化规则");
-    Click(modes::ModesElements::kWordFormWord);
+    Click(dictionary::DictionaryElements::kWordFormWord);
     tutorials::Form11& doc = m.tutorials.Form11;
     EXPECT_TRUE(doc.Visible());
     EXPECT_FALSE(doc.IsModal());
@@ -221,29 +226,29 @@ TEST_F(Labels, TheWordFormLinkOpensItsDocumentAndThePhoneticLinkTheChart) {
     EXPECT_EQ(doc.RichTextBox1.Text(), "变化规则");
     doc.Hide();
     w.fx.Remove("\\SETTING\\word.rtf");
-    Click(modes::ModesElements::kWordFormName);
+    Click(dictionary::DictionaryElements::kWordFormName);
     EXPECT_TRUE(doc.Visible()) << "without its document the window opens empty";
     EXPECT_EQ(doc.RichTextBox1.Text(), "");
 
-    Click(modes::ModesElements::kRecordWordPronLabel);
+    Click(fillin::FillInElements::kRecordWordPronLabel);
     EXPECT_TRUE(m.tutorials.Form19.Visible());
     EXPECT_EQ(m.tutorials.Form19.Owner(), &m);
 }
 
 TEST_F(Labels, TheWordListsLabelsAndTheVoiceAdjustLink) {
     m.wordPanel.WordPicture.SetVisible(true);
-    m.modesElements.SenTipPicture().SetVisible(true);
-    Click(modes::ModesElements::kWordListHeadLabel);
+    m.dictionaryElements.SenTipPicture().SetVisible(true);
+    Click(dictionary::DictionaryElements::kWordListHeadLabel);
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
-    EXPECT_FALSE(m.modesElements.SenTipPicture().Visible());
+    EXPECT_FALSE(m.dictionaryElements.SenTipPicture().Visible());
     m.wordPanel.WordPicture.SetVisible(true);
-    Click(modes::ModesElements::kSenTipChinese);
+    Click(dictionary::DictionaryElements::kSenTipChinese);
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
     m.content.WordListHover = 4;
-    Click(modes::ModesElements::kWordListResetLink);
+    Click(dictionary::DictionaryElements::kWordListResetLink);
     EXPECT_EQ(m.content.WordListHover, 0);
-    Click(modes::ModesElements::kVoiceAdjustBatchLink);
-    EXPECT_EQ(m.modesElements.VoiceAdjustPicture().Height(), 2370);
+    Click(audio::AudioElements::kVoiceAdjustBatchLink);
+    EXPECT_EQ(m.audioElements.VoiceAdjustPicture().Height(), 2370);
 }
 
 // What a click can change: every control's look and the main window's position state.

@@ -10,6 +10,7 @@
 #include "audio/face.h"
 #include "audio/voice_windows.h"
 #include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
@@ -19,6 +20,7 @@
 #include "dictionary/word_list_speaker_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/first_word_notice_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "modes/delay_timers.h"
@@ -204,8 +206,8 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
         m.reverseDictationRow.BackLabel[i].SetForeColor(ui::color::Black);
         m.reverseDictationRow.BackLabel[i].SetBackColor(StudyWindow::kPage);
     }
-    m.modesElements.BackSenDoneTip().SetVisible(true);
-    m.modesElements.BackWordRightTip().SetVisible(true);
+    m.dictationElements.BackSenDoneTip().SetVisible(true);
+    m.dictationElements.BackWordRightTip().SetVisible(true);
     m.resultsAndReverseInput.BackText.SetText("word");
     m.presenter.LastBack = "word";
     m.loaderTimers.BackResetTimer().SetEnabled(true);
@@ -219,8 +221,8 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
         EXPECT_EQ(m.reverseDictationRow.BackLabel[i].ForeColor(), masked[i - 1] ? StudyWindow::kEnglishCover : ui::color::Black);
         EXPECT_EQ(m.reverseDictationRow.BackLabel[i].MousePointer(), masked[i - 1] ? 99 : 0);
     }
-    EXPECT_FALSE(m.modesElements.BackSenDoneTip().Visible());
-    EXPECT_FALSE(m.modesElements.BackWordRightTip().Visible());
+    EXPECT_FALSE(m.dictationElements.BackSenDoneTip().Visible());
+    EXPECT_FALSE(m.dictationElements.BackWordRightTip().Visible());
     EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
     EXPECT_EQ(m.presenter.LastBack, "");
 
@@ -234,13 +236,13 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
 
 TEST_F(DelayTimers, TipsAndNoticesHideAndTheFinishedDictationGoesOn) {
     Enter(ModeWriteWord);
-    for (ui::PictureBox* p : {&m.modesElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice(),
+    for (ui::PictureBox* p : {&m.fillInElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice(),
                               &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
         p->SetVisible(true);
     m.loaderTimers.FirstNoticeTimer().SetEnabled(true);
     m.loaderTimers.TipHideTimer().SetEnabled(true);
     w.d.Advance(1500);
-    for (ui::PictureBox* p : {&m.modesElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice(),
+    for (ui::PictureBox* p : {&m.fillInElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice(),
                               &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
         EXPECT_FALSE(p->Visible()) << p->Path();
     m.wordDictationButtons.WriteCommand[4].SetVisible(true);
@@ -269,17 +271,17 @@ TEST_F(DelayTimers, TheWordOfWordInSentenceStudyIsReadItsCountThenTheSentenceFol
     m.NoteReadSen = false;
     m.wordPanel.WordChineseTextLabel.SetCaption("词");
     m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(false);
-    m.modesElements.RecordChineseCoverLabel().SetVisible(true);
+    m.fillInElements.RecordChineseCoverLabel().SetVisible(true);
     m.loaderTimers.RecordWordTimer().SetEnabled(true);
     w.d.Advance(m.loaderTimers.RecordWordTimer().Interval());
     EXPECT_EQ(m.audio.PlayStateNum, 0);
     EXPECT_TRUE(m.NoteReadSen);
     EXPECT_TRUE(m.PickReadSen);
     EXPECT_TRUE(w.Playing()) << "the sentence plays after the word";
-    EXPECT_EQ(m.modesElements.RecordWordChineseLabel().Caption(), "词");
-    EXPECT_EQ(m.modesElements.RecordWordChineseLabel().ForeColor(), ui::color::Black);
+    EXPECT_EQ(m.fillInElements.RecordWordChineseLabel().Caption(), "词");
+    EXPECT_EQ(m.fillInElements.RecordWordChineseLabel().ForeColor(), ui::color::Black);
     EXPECT_TRUE(m.wordStudyChinese.VoiceChineseTextLabel.Visible());
-    EXPECT_FALSE(m.modesElements.RecordChineseCoverLabel().Visible());
+    EXPECT_FALSE(m.fillInElements.RecordChineseCoverLabel().Visible());
 
     // With one reading the first step already goes on; with "不朗读" and no automatic mode nothing follows.
     m.audio.VoicePause();

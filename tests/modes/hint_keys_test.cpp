@@ -8,6 +8,7 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
@@ -15,6 +16,7 @@
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_controls.h"
@@ -24,7 +26,6 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes_elements.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -166,7 +167,7 @@ TEST_F(Hints, ASecondF5InAWordDictationTestDoesNothing) {
 }
 
 TEST_F(Hints, F5OnAFinishedPracticeSentenceShowsTheFirstWordOfTheNext) {
-    m.modesElements.WriteSenDoneTip().SetVisible(true);
+    m.dictationElements.WriteSenDoneTip().SetVisible(true);
     Press(key::F5);
     EXPECT_EQ(m.CurrentSentence, 2);
     // The next sentence's placeholders are back (here by hand, as the presenter will), so
@@ -181,14 +182,14 @@ TEST_F(Hints, ReverseDictationShowsTheTargetThroughItsCoverAndThenUncoversIt) {
     EXPECT_EQ(target.ForeColor(), ui::color::Black);
     EXPECT_EQ(target.BackColor(), StudyWindow::kEnglishCover);
     EXPECT_EQ(target.MousePointer(), 0);
-    EXPECT_TRUE(m.modesElements.BackTargetMarker().Visible());
+    EXPECT_TRUE(m.dictationElements.BackTargetMarker().Visible());
     EXPECT_EQ(m.hintBox.CueWordTextLabel.Caption(), "say");
     EXPECT_TRUE(m.hintBoxFrame.WordCuePicture.Visible());
     EXPECT_EQ(Score(), "90");
     // Under the typing box: 2160 under the input area's top as designed, but never over the
     // area, which the sentence's large font makes taller than the design left room for.
-    const double areaBottom = m.modePanels.BackModePicture.Top() + m.modesElements.BackInputPicture().Top() + m.modesElements.BackInputPicture().Height();
-    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Top(), std::max(m.modesElements.BackInputPicture().Top() + 2160, areaBottom + 30));
+    const double areaBottom = m.modePanels.BackModePicture.Top() + m.dictationElements.BackInputPicture().Top() + m.dictationElements.BackInputPicture().Height();
+    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Top(), std::max(m.dictationElements.BackInputPicture().Top() + 2160, areaBottom + 30));
     EXPECT_GT(m.hintBoxFrame.WordCuePicture.Top(), areaBottom);
 
     // A word shown through its cover by another first press is masked again by the second.
@@ -197,7 +198,7 @@ TEST_F(Hints, ReverseDictationShowsTheTargetThroughItsCoverAndThenUncoversIt) {
     EXPECT_EQ(target.BackColor(), StudyWindow::kPage);
     EXPECT_EQ(target.ForeColor(), ui::color::Black);
     EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
-    EXPECT_FALSE(m.modesElements.BackTargetMarker().Visible());
+    EXPECT_FALSE(m.dictationElements.BackTargetMarker().Visible());
     EXPECT_EQ(m.reverseDictationRow.BackLabel[3].ForeColor(), StudyWindow::kEnglishCover);
     ASSERT_FALSE(w.fx.platform.handles.sounds->played.empty());
     EXPECT_EQ(w.fx.platform.handles.sounds->played.back().filename(), "WordRight.wav");
@@ -207,7 +208,7 @@ TEST_F(Hints, ReverseDictationsReadingHintStaysWhereTheTypingBoxIsEvenOutsideThe
     Open(8, ModeBack);
     m.resultsAndReverseInput.BackText.SetLeft(m.Width() + 3000);
     Press(key::F3);
-    const double under = m.resultsAndReverseInput.BackText.Left() + m.modesElements.BackInputPicture().Left() + m.modePanels.BackModePicture.Left() - 15;
+    const double under = m.resultsAndReverseInput.BackText.Left() + m.dictationElements.BackInputPicture().Left() + m.modePanels.BackModePicture.Left() - 15;
     EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Left(), under);
     Press(key::F1);
     EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Left(), m.Width() - m.hintBoxFrame.WordCuePicture.Width() - 180) << "pulled back inside";
@@ -254,10 +255,10 @@ TEST_F(Hints, WordFillInWritesIntoItsHintRow) {
 TEST_F(Hints, WordInSentenceStudyUncoversTheMeaningAndFullTextLeavesTheOtherHints) {
     Open(8, ModeVoice);
     m.wordPanel.WordChineseTextLabel.SetCaption("说");
-    m.modesElements.RecordWordChineseLabel().SetForeColor(StudyWindow::kChineseCover);
+    m.fillInElements.RecordWordChineseLabel().SetForeColor(StudyWindow::kChineseCover);
     Press(key::F1);
-    EXPECT_EQ(m.modesElements.RecordWordChineseLabel().ForeColor(), ui::color::Black);
-    EXPECT_EQ(m.modesElements.RecordWordChineseLabel().Caption(), "说");
+    EXPECT_EQ(m.fillInElements.RecordWordChineseLabel().ForeColor(), ui::color::Black);
+    EXPECT_EQ(m.fillInElements.RecordWordChineseLabel().Caption(), "说");
 }
 
 TEST_F(Hints, F1InTheFullTextCopiesTheLessonsChineseAndTheOtherHintsNothing) {

@@ -14,6 +14,7 @@
 #include "audio/menu_entries.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
@@ -24,6 +25,7 @@
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_controls.h"
@@ -34,9 +36,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
-#include "presenter/presenter_elements.h"
 #include "reading/sentence_study_menu.h"
 #include "support/study_window.h"
 
@@ -190,7 +190,7 @@ TEST_F(Keys, TheWordPanelClosesOnEveryKeyOfWordDictationAndOnAllButCtrlInReverse
 
 TEST_F(Keys, BackspaceEmptiesTheRightWordOfEachExercise) {
     Enter(ModeCurrentWord);
-    m.modesElements.CurrentWordRightTip().SetVisible(true);
+    m.fillInElements.CurrentWordRightTip().SetVisible(true);
     m.fillInEntry.CurrentWordWriteText.SetText("word");
     m.fillInEntry.Command7[2].SetEnabled(true);
     w.d.KeyDown(m, key::Back);
@@ -199,17 +199,17 @@ TEST_F(Keys, BackspaceEmptiesTheRightWordOfEachExercise) {
     w.d.KeyUp(m, key::Back);
 
     Enter(ModeBack);
-    m.modesElements.BackWordRightTip().SetVisible(true);
+    m.dictationElements.BackWordRightTip().SetVisible(true);
     m.resultsAndReverseInput.BackText.SetText("word");
-    m.modesElements.BackTargetMarker().SetVisible(true);
+    m.dictationElements.BackTargetMarker().SetVisible(true);
     w.d.KeyDown(m, key::Back);
     EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
-    EXPECT_FALSE(m.modesElements.BackTargetMarker().Visible());
+    EXPECT_FALSE(m.dictationElements.BackTargetMarker().Visible());
     w.d.KeyUp(m, key::Back);
 
     Enter(ModeWriteWord);
     m.wordDictation.WriteWordText.SetText("word");
-    m.modesElements.WriteWordRightTip().SetVisible(true);
+    m.dictationElements.WriteWordRightTip().SetVisible(true);
     m.dictation.WordRightCount = 2;
     w.d.KeyDown(m, key::Back);
     EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "");
@@ -217,7 +217,7 @@ TEST_F(Keys, BackspaceEmptiesTheRightWordOfEachExercise) {
     w.d.KeyUp(m, key::Back);
 
     // Without its banner a word is not touched.
-    m.modesElements.WriteWordRightTip().SetVisible(false);
+    m.dictationElements.WriteWordRightTip().SetVisible(false);
     m.wordDictation.WriteWordText.SetText("word");
     w.d.KeyDown(m, key::Back);
     EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "word");
@@ -227,9 +227,9 @@ TEST_F(Keys, BackspaceEmptiesTheRightWordOfEachExercise) {
     Enter(ModeWrite);
     m.spelling.WriteText.SetText("ab");
     m.spelling.WriteText.SetSelStart(2);
-    m.modesElements.PenSenRightTip().SetVisible(true);
+    m.dictationElements.PenSenRightTip().SetVisible(true);
     Press(key::Back);
-    EXPECT_FALSE(m.modesElements.PenSenRightTip().Visible());
+    EXPECT_FALSE(m.dictationElements.PenSenRightTip().Visible());
     EXPECT_EQ(m.spelling.WriteText.Text(), "a");
 }
 
@@ -249,8 +249,8 @@ TEST_F(Keys, SpaceOnAFinishedDictationSentenceGoesOnOrStartsItAgain) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " test " << c.test << " score " << c.score);
         Enter(c.mode, 2);
         m.WriteTestMode = c.test;
-        ui::PictureBox& banner = c.mode == ModeBack ? m.modesElements.BackSenDoneTip() : m.modesElements.WriteSenDoneTip();
-        ui::PictureBox& mark = c.mode == ModeBack ? m.presenterElements.BackSenDonePicture() : m.presenterElements.WriteSenDonePicture();
+        ui::PictureBox& banner = c.mode == ModeBack ? m.dictationElements.BackSenDoneTip() : m.dictationElements.WriteSenDoneTip();
+        ui::PictureBox& mark = c.mode == ModeBack ? m.dictationElements.BackSenDonePicture() : m.dictationElements.WriteSenDonePicture();
         banner.SetVisible(true);
         mark.SetVisible(c.passedMark);
         m.sentenceScore.SenFractionLabel.SetCaption(c.score);
@@ -375,10 +375,10 @@ TEST_F(Keys, F11UncoversTheChineseOfEachExercise) {
         int mode;
         ui::Label* cover;
         ui::Label* chinese;
-    } cases[] = {{ModeBack, &m.modesElements.BackChineseCoverLabel(), &m.modesElements.BackChineseLabel()},
-                 {ModeWriteWord, &m.modesElements.WriteChineseCoverLabel(), &m.wordDictationChinese.WriteWordChineseLabel},
-                 {ModeCurrentWord, &m.modesElements.CurrentWordChineseCoverLabel(), &m.modesElements.CurrentWordChineseLabel()},
-                 {ModeVoice, &m.modesElements.RecordChineseCoverLabel(), &m.wordStudyChinese.VoiceChineseTextLabel}};
+    } cases[] = {{ModeBack, &m.dictationElements.BackChineseCoverLabel(), &m.dictationElements.BackChineseLabel()},
+                 {ModeWriteWord, &m.dictationElements.WriteChineseCoverLabel(), &m.wordDictationChinese.WriteWordChineseLabel},
+                 {ModeCurrentWord, &m.fillInElements.CurrentWordChineseCoverLabel(), &m.fillInElements.CurrentWordChineseLabel()},
+                 {ModeVoice, &m.fillInElements.RecordChineseCoverLabel(), &m.wordStudyChinese.VoiceChineseTextLabel}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         Enter(c.mode);
@@ -399,10 +399,10 @@ TEST_F(Keys, F11UncoversTheChineseOfEachExercise) {
 TEST_F(Keys, F12StartsFreeSpellingAndWordFillInAgainAndDoesNothingInTheReadingModes) {
     Enter(ModeWrite, 3);
     m.spelling.WriteText.SetText("typed");
-    m.modesElements.PenSenRightTip().SetVisible(true);
+    m.dictationElements.PenSenRightTip().SetVisible(true);
     Press(key::F12);
     EXPECT_EQ(m.spelling.WriteText.Text(), "");
-    EXPECT_FALSE(m.modesElements.PenSenRightTip().Visible());
+    EXPECT_FALSE(m.dictationElements.PenSenRightTip().Visible());
 
     Enter(ModeCurrentWord, 3);
     m.fillInEntry.CurrentWordWriteText.SetText("typed");
@@ -428,16 +428,16 @@ TEST_F(Keys, F6AndF5GoOnFromAFinishedReverseDictationEvenInATest) {
         Enter(ModeBack, 2);
         m.WriteTestMode = 1;
         m.sentenceScore.SenFractionLabel.SetCaption("10");
-        m.modesElements.BackSenDoneTip().SetVisible(true);
+        m.dictationElements.BackSenDoneTip().SetVisible(true);
         m.hintBox.CueWordTextLabel.SetCaption("(F5)");  // the placeholder of a finished sentence
         Press(goOnKey);
         EXPECT_EQ(m.CurrentSentence, 3);
-        m.modesElements.BackSenDoneTip().SetVisible(false);
+        m.dictationElements.BackSenDoneTip().SetVisible(false);
     }
     // Word dictation in a test: F6 on the finished sentence does nothing.
     Enter(ModeWriteWord, 2);
     m.WriteTestMode = 1;
-    m.modesElements.WriteSenDoneTip().SetVisible(true);
+    m.dictationElements.WriteSenDoneTip().SetVisible(true);
     Press(key::F6);
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.fillin.FillSource, fillin::FillByF6);

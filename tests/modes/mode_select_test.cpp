@@ -14,12 +14,15 @@
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/first_word_notice_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -30,7 +33,6 @@
 #include "modes/modes_elements.h"
 #include "practice/translation_reset_controls.h"
 #include "presenter/face.h"
-#include "presenter/presenter_elements.h"
 #include "reading/full_text_chinese_check_controls.h"
 #include "reading/lesson_step_controls.h"
 #include "support/study_window.h"
@@ -162,10 +164,10 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     m.hintBoxFrame.WordCuePicture.Move(100, 100, 4000, 900);
     for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
                            static_cast<ui::Control*>(&m.modesElements.FirstSenNotice()),
-                           static_cast<ui::Control*>(&m.modesElements.RecordFirstWordNotice()),
+                           static_cast<ui::Control*>(&m.fillInElements.RecordFirstWordNotice()),
                            static_cast<ui::Control*>(&m.firstWordNotice.CurrentWordFirstNotice),
-                           static_cast<ui::Control*>(&m.contentElements.BackToFirstTip()), static_cast<ui::Control*>(&m.modesElements.CueAutoFillTip()),
-                           static_cast<ui::Control*>(&m.modesElements.PhraseCueTip()), static_cast<ui::Control*>(&m.modesElements.SenTipPicture())})
+                           static_cast<ui::Control*>(&m.contentElements.BackToFirstTip()), static_cast<ui::Control*>(&m.fillInElements.CueAutoFillTip()),
+                           static_cast<ui::Control*>(&m.fillInElements.PhraseCueTip()), static_cast<ui::Control*>(&m.dictionaryElements.SenTipPicture())})
         c->SetVisible(true);
     m.dictionary.Form3.Show();
     m.audioTimers.Timer3.SetEnabled(true);
@@ -181,10 +183,10 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     EXPECT_EQ(m.tabs.CueBoxShape().Width(), 1815);
     for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
                            static_cast<ui::Control*>(&m.modesElements.FirstSenNotice()),
-                           static_cast<ui::Control*>(&m.modesElements.RecordFirstWordNotice()),
+                           static_cast<ui::Control*>(&m.fillInElements.RecordFirstWordNotice()),
                            static_cast<ui::Control*>(&m.firstWordNotice.CurrentWordFirstNotice),
-                           static_cast<ui::Control*>(&m.contentElements.BackToFirstTip()), static_cast<ui::Control*>(&m.modesElements.CueAutoFillTip()),
-                           static_cast<ui::Control*>(&m.modesElements.PhraseCueTip()), static_cast<ui::Control*>(&m.modesElements.SenTipPicture())})
+                           static_cast<ui::Control*>(&m.contentElements.BackToFirstTip()), static_cast<ui::Control*>(&m.fillInElements.CueAutoFillTip()),
+                           static_cast<ui::Control*>(&m.fillInElements.PhraseCueTip()), static_cast<ui::Control*>(&m.dictionaryElements.SenTipPicture())})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_FALSE(m.dictionary.Form3.Visible());
     EXPECT_FALSE(m.audioTimers.Timer3.Enabled());
@@ -221,7 +223,7 @@ TEST_F(ModeSelectTest, WordDictationStartsItsAutomaticHintUnlessTheSentenceIsDon
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "done " << c.done << " held " << c.held);
         m.keyWordButtons.Timer20.SetEnabled(false);
-        m.modesElements.WriteSenDoneTip().SetVisible(c.done);
+        m.dictationElements.WriteSenDoneTip().SetVisible(c.done);
         m.presenter.HoldRepeat = c.held;
         Select(ModeWriteWord);
         EXPECT_EQ(m.keyWordButtons.Timer20.Enabled(), c.started);
@@ -247,18 +249,18 @@ TEST_F(ModeSelectTest, TheTestProgressShowsInTestModeWithTheDoneMarksOfTheSenten
         m.form2.dictation.BackTestSet[1].SetChecked(c.backTest);
         m.presenter.DictationPassMark = c.done;
         m.dictation.WriteMode = c.mode == ModeBack ? 5 : 2;
-        m.presenterElements.WriteSenDonePicture().SetVisible(false);
-        m.presenterElements.BackSenDonePicture().SetVisible(false);
+        m.dictationElements.WriteSenDonePicture().SetVisible(false);
+        m.dictationElements.BackSenDonePicture().SetVisible(false);
         Select(c.mode);
-        EXPECT_EQ(m.modesElements.TestProgressPicture().Visible(), c.progress);
-        EXPECT_EQ(m.presenterElements.WriteSenDonePicture().Visible(), c.marks);
-        EXPECT_EQ(m.presenterElements.BackSenDonePicture().Visible(), c.marks);
+        EXPECT_EQ(m.dictationElements.TestProgressPicture().Visible(), c.progress);
+        EXPECT_EQ(m.dictationElements.WriteSenDonePicture().Visible(), c.marks);
+        EXPECT_EQ(m.dictationElements.BackSenDonePicture().Visible(), c.marks);
     }
     // Outside test mode the marks are left as they are.
     m.WriteTestMode = 0;
-    m.presenterElements.WriteSenDonePicture().SetVisible(true);
+    m.dictationElements.WriteSenDonePicture().SetVisible(true);
     Select(ModeWriteWord);
-    EXPECT_TRUE(m.presenterElements.WriteSenDonePicture().Visible());
+    EXPECT_TRUE(m.dictationElements.WriteSenDonePicture().Visible());
 }
 
 TEST_F(ModeSelectTest, TheBackupEngineDrawsAVideoLessonIntoThePanelOrTheFloatingWindow) {

@@ -7,7 +7,6 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/tabs.h"
 #include "audio/face.h"
-#include "content/content_elements.h"
 #include "content/face.h"
 #include "content/note_popup_controls.h"
 #include "dictation/face.h"
@@ -16,6 +15,7 @@
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "layout/face.h"
 #include "modes/face.h"
@@ -62,7 +62,7 @@ TEST_F(Tabs, EachTabShowsItsPanelAndFocusesItsInputBox) {
         {ModeSen, 2, ModeSen, nullptr, true},
         {ModeOrder, 2, ModeOrder, nullptr, true},
         {ModeClick, 2, ModeClick, nullptr, true},
-        {ModeVoice, 2, ModeVoice, &m.contentElements.RecordCopyText(), true},
+        {ModeVoice, 2, ModeVoice, &m.fillInElements.RecordCopyText(), true},
         {ModeCurrentWord, 2, ModeCurrentWord, &m.fillInEntry.CurrentWordWriteText, false},
         {ModeWriteWord, 2, ModeWriteWord, &m.wordDictation.WriteWordText, true},
         {ModeWriteWord, 1, ModeWrite, &m.spelling.WriteText, true},

@@ -3,25 +3,26 @@
 // "全显" in its steps, the panel click, the reset, the Chinese line and the first sentence.
 #include <gtest/gtest.h>
 
+#include "app/controls/mode_panels.h"
+#include "content/content_elements.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
-#include "menus/face.h"
-#include "menus/form2.h"
-#include "practice/menu_entries.h"
-#include "practice/practice.h"
-#include "practice_window.h"
-#include "presenter/face.h"
-#include "app/controls/mode_panels.h"
-#include "practice/practice_panel_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
-#include "practice/recall_row_controls.h"
+#include "menus/face.h"
+#include "menus/form2.h"
+#include "modes/modes_elements.h"
+#include "practice/menu_entries.h"
+#include "practice/practice.h"
+#include "practice/practice_elements.h"
+#include "practice/practice_panel_controls.h"
 #include "practice/recall_button_controls.h"
 #include "practice/recall_chinese_controls.h"
+#include "practice/recall_row_controls.h"
 #include "practice/recall_start_controls.h"
 #include "practice/recall_step_controls.h"
-#include "content/content_elements.h"
-#include "modes/modes_elements.h"
+#include "practice_window.h"
+#include "presenter/face.h"
 #include "presenter/presenter_elements.h"
 
 namespace practice_test {
@@ -218,7 +219,7 @@ TEST_F(SentenceRecall, ShowAllRevealsTheWordsThenTheChineseThenGoesOn) {
     EXPECT_FALSE(m.recallChinese.ClickWordChineseLabel.Visible());
     d.Click(all);
     EXPECT_TRUE(m.recallChinese.ClickWordChineseLabel.Visible());
-    EXPECT_FALSE(m.modesElements.ClickChineseCoverLabel().Visible());
+    EXPECT_FALSE(m.practiceElements.ClickChineseCoverLabel().Visible());
     EXPECT_EQ(m.CurrentSentence, 1);
     d.Click(all);
     EXPECT_EQ(m.CurrentSentence, 2);
@@ -249,7 +250,7 @@ TEST_F(SentenceRecall, ResetCoversTheWordsAndTheChineseByItsCheck) {
     for (int check : {1, 0}) {
         m.presenter.ClickChineseCheck = check;
         d.Click(m.recallButtons.ClickWordModeCommand[2]);
-        m.modesElements.ClickChineseCoverLabel().RaiseClick();  // the Chinese revealed by a click
+        m.practiceElements.ClickChineseCoverLabel().RaiseClick();  // the Chinese revealed by a click
         ASSERT_TRUE(m.recallChinese.ClickWordChineseLabel.Visible());
         d.Click(m.practicePanel.WordRestCommand);
         for (int i : kWords) EXPECT_TRUE(Covered(i)) << i;
@@ -264,8 +265,8 @@ TEST_F(SentenceRecall, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
     EXPECT_EQ(m.presenter.ClickChineseCheck, 0);
     EXPECT_EQ(m.form2.practice.ClickSetChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.recallChinese.ClickWordChineseLabel.Visible());
-    EXPECT_TRUE(m.modesElements.ClickChineseCoverLabel().Visible());
-    d.Click(m.modesElements.ClickChineseCoverLabel());
+    EXPECT_TRUE(m.practiceElements.ClickChineseCoverLabel().Visible());
+    d.Click(m.practiceElements.ClickChineseCoverLabel());
     EXPECT_TRUE(m.recallChinese.ClickWordChineseLabel.Visible());
     d.Click(m.recallChinese.ClickWordChineseLabel);
     EXPECT_FALSE(m.recallChinese.ClickWordChineseLabel.Visible());

@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/loader_timers.h"
-#include "app/settings_elements.h"
 #include "content/face.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "practice_window.h"
@@ -58,15 +57,15 @@ TEST_F(WordListModes, EachModeHidesItsColumnsAndShowsTheResetOutsideBrowsing) {
             EXPECT_EQ(WordHidden(r), !c.word) << c.mode << " row " << r;
             EXPECT_EQ(MeaningShown(r), c.meaning) << c.mode << " row " << r;
         }
-        EXPECT_EQ(m.settingsElements.WordListResetPicture().Visible(), c.reset) << c.mode;
+        EXPECT_EQ(m.dictionaryElements.WordListResetPicture().Visible(), c.reset) << c.mode;
     }
 }
 
 // The reset button stands on the list's header bar over the settings column, whole and on
 // top, and goes with the list when another mode is chosen.
 TEST_F(WordListModes, TheResetStandsOnTheListsHeaderAndLeavesWithTheList) {
-    ui::PictureBox& reset = m.settingsElements.WordListResetPicture();
-    const ui::Control& bar = m.modesElements.WordListHeadLabel();
+    ui::PictureBox& reset = m.dictionaryElements.WordListResetPicture();
+    const ui::Control& bar = m.dictionaryElements.WordListHeadLabel();
     for (int mode : {1, 2, 3}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
         Choose(mode);
@@ -104,7 +103,7 @@ TEST_F(WordListModes, CellsTheModeHidesToggleAndTheOthersReadTheWord) {
     EXPECT_TRUE(MeaningShown(1));
     // The reset hides again what the mode hides.
     m.content.WordListHover = 2;
-    d.Click(m.Label1[modes::ModesElements::kWordListResetLink]);
+    d.Click(m.Label1[dictionary::DictionaryElements::kWordListResetLink]);
     EXPECT_TRUE(WordHidden(1));
     EXPECT_FALSE(MeaningShown(1));
     EXPECT_EQ(m.content.WordListHover, 0);

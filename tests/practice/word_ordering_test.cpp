@@ -4,22 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/mode_panels.h"
-#include "practice/practice_panel_controls.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
+#include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_row_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/ordering_tip_controls.h"
 #include "practice/practice.h"
+#include "practice/practice_elements.h"
+#include "practice/practice_panel_controls.h"
 #include "practice_window.h"
 #include "presenter/face.h"
-#include "dictionary/word_panel_controls.h"
-#include "practice/ordering_choice_controls.h"
-#include "practice/ordering_slot_controls.h"
-#include "practice/ordering_row_controls.h"
-#include "practice/ordering_tip_controls.h"
-#include "reading/sentence_chinese_controls.h"
-#include "modes/modes_elements.h"
 #include "presenter/presenter_elements.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace practice_test {
 namespace word_ordering_test {
@@ -112,7 +112,7 @@ TEST_F(WordOrdering, RightChoicesFillTheSlotsInOrderAndTheBannerShowsTheAccuracy
     EXPECT_EQ(m.practicePanel.OrderRightTipLabel.Caption(), "本句排序完成，正确率：60%");
     EXPECT_DOUBLE_EQ(m.orderingTip.OrderRightTip.Width(), m.practicePanel.OrderRightTipLabel.Width() + 260 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(m.orderingTip.OrderRightTip.Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 138 * m.DpiRatio);
-    EXPECT_DOUBLE_EQ(m.modesElements.OrderChineseLabel().Top(), m.sentenceChinese.SenChineseLabel.Top());
+    EXPECT_DOUBLE_EQ(m.practiceElements.OrderChineseLabel().Top(), m.sentenceChinese.SenChineseLabel.Top());
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) EXPECT_TRUE(m.orderingSlots.OrderLabel[i].Visible()) << i;
 
     // A release on the panel goes on to the next sentence; with the word panel open it only closes it.
@@ -155,7 +155,7 @@ TEST_F(WordOrdering, StartOverEmptiesTheSlotsAndKeepsTheChoicesWhereTheyWere) {
     EXPECT_TRUE(m.orderingSlots.OrderLine[1].Visible());
     EXPECT_TRUE(m.orderingSlots.OrderLabel[2].Visible()) << "separators stay";
     const ui::Label& last = m.orderingChoices.ShowClickLabel[5];
-    EXPECT_DOUBLE_EQ(m.modesElements.OrderChineseLabel().Top(), last.Top() + last.Height() + 150 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.practiceElements.OrderChineseLabel().Top(), last.Top() + last.Height() + 150 * m.DpiRatio);
 }
 
 TEST_F(WordOrdering, APressedChoiceMovesFifteenTwipsAndTheHoverHighlightFollowsThePointer) {
@@ -207,12 +207,12 @@ TEST_F(WordOrdering, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
     m.form2.practice.OrderSetChinese.RaiseClick();
     EXPECT_EQ(m.presenter.OrderChineseCheck, 0);
     EXPECT_EQ(m.form2.practice.OrderSetChinese.Caption(), "显示中文");
-    EXPECT_FALSE(m.modesElements.OrderChineseLabel().Visible());
-    EXPECT_TRUE(m.modesElements.OrderChineseCoverLabel().Visible());
+    EXPECT_FALSE(m.practiceElements.OrderChineseLabel().Visible());
+    EXPECT_TRUE(m.practiceElements.OrderChineseCoverLabel().Visible());
     m.form2.practice.OrderSetChinese.RaiseClick();
     EXPECT_EQ(m.presenter.OrderChineseCheck, 1);
     EXPECT_EQ(m.form2.practice.OrderSetChinese.Caption(), "隐藏中文");
-    EXPECT_TRUE(m.modesElements.OrderChineseLabel().Visible());
+    EXPECT_TRUE(m.practiceElements.OrderChineseLabel().Visible());
 }
 
 // A 36-word sentence in a larger font: the slots, the choices and the Chinese line all stand inside the
@@ -236,7 +236,7 @@ TEST(WordOrderingLongSentence, TheChineseLineStaysInsideTheFrameUnderTheChoices)
     const ui::Shape& frame = m.tabs.ModeShape[10];
     ASSERT_EQ(frame.Container(), &m.modePanels.OrderModePicture);
     const double frameBottom = frame.Top() + frame.Height(), frameRight = frame.Left() + frame.Width();
-    const ui::Label& chinese = m.modesElements.OrderChineseLabel();
+    const ui::Label& chinese = m.practiceElements.OrderChineseLabel();
     const ui::Label& last = m.orderingChoices.ShowClickLabel[m.presenter.BlankCount];
     ASSERT_EQ(m.presenter.BlankCount, 36);
     EXPECT_DOUBLE_EQ(chinese.Top(), last.Top() + last.Height() + 150 * m.DpiRatio);

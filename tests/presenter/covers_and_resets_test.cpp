@@ -13,19 +13,21 @@
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/first_word_notice_controls.h"
-#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
 #include "practice/menu_entries.h"
 #include "practice/ordering_tip_controls.h"
 #include "practice/practice.h"
+#include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
 #include "reading/mini_player_menu.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_study_menu.h"
@@ -70,11 +72,11 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
         ui::Label* cover;
     };
     const Panel panels[] = {
-        {&p.ClickChineseCheck, &m.form2.practice.ClickSetChinese, &m.recallChinese.ClickWordChineseLabel, &m.modesElements.ClickChineseCoverLabel()},
-        {&p.WordChineseCheck, &m.form2.dictation.SenSetChinese, &m.wordDictationChinese.WriteWordChineseLabel, &m.modesElements.WriteChineseCoverLabel()},
-        {&p.SenChineseCheck, &m.form2.sentenceStudy.SenModeChinese, &m.sentenceChinese.SenChineseLabel, &m.modesElements.SenChineseCoverLabel()},
-        {&p.OrderChineseCheck, &m.form2.practice.OrderSetChinese, &m.modesElements.OrderChineseLabel(), &m.modesElements.OrderChineseCoverLabel()},
-        {&p.BackChineseCheck, &m.form2.dictation.BackSetChinese, &m.modesElements.BackChineseLabel(), &m.modesElements.BackChineseCoverLabel()},
+        {&p.ClickChineseCheck, &m.form2.practice.ClickSetChinese, &m.recallChinese.ClickWordChineseLabel, &m.practiceElements.ClickChineseCoverLabel()},
+        {&p.WordChineseCheck, &m.form2.dictation.SenSetChinese, &m.wordDictationChinese.WriteWordChineseLabel, &m.dictationElements.WriteChineseCoverLabel()},
+        {&p.SenChineseCheck, &m.form2.sentenceStudy.SenModeChinese, &m.sentenceChinese.SenChineseLabel, &m.readingElements.SenChineseCoverLabel()},
+        {&p.OrderChineseCheck, &m.form2.practice.OrderSetChinese, &m.practiceElements.OrderChineseLabel(), &m.practiceElements.OrderChineseCoverLabel()},
+        {&p.BackChineseCheck, &m.form2.dictation.BackSetChinese, &m.dictationElements.BackChineseLabel(), &m.dictationElements.BackChineseCoverLabel()},
     };
     for (int setting : {0, 1, 2}) {
         SCOPED_TRACE(setting);
@@ -96,43 +98,43 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
     }
     // Every cover holds the cover text, every copy the Chinese.
     for (ui::Label* cover : m.modesElements.ChineseCoverLabels()) EXPECT_EQ(cover->Caption(), "■■！") << cover->Path();
-    for (ui::Label* copy : {&m.modesElements.BackChineseLabel(), &m.modesElements.CurrentWordChineseLabel(), &m.modesElements.OrderChineseLabel()})
+    for (ui::Label* copy : {&m.dictationElements.BackChineseLabel(), &m.fillInElements.CurrentWordChineseLabel(), &m.practiceElements.OrderChineseLabel()})
         EXPECT_EQ(copy->Caption(), "你来！");
 }
 
 TEST(ChineseCovers, WordFillInKeepsWhatItsOwnClicksLeft) {
     LessonOnScreen lesson(Lesson());
     app::MainForm& m = lesson.m;
-    m.modesElements.CurrentWordChineseLabel().SetVisible(true);
-    m.modesElements.CurrentWordChineseCoverLabel().SetVisible(false);
+    m.fillInElements.CurrentWordChineseLabel().SetVisible(true);
+    m.fillInElements.CurrentWordChineseCoverLabel().SetVisible(false);
     lesson.Show(3);
-    EXPECT_TRUE(m.modesElements.CurrentWordChineseLabel().Visible());
-    EXPECT_FALSE(m.modesElements.CurrentWordChineseCoverLabel().Visible());
-    EXPECT_EQ(m.modesElements.CurrentWordChineseCoverLabel().Caption(), "■！");
+    EXPECT_TRUE(m.fillInElements.CurrentWordChineseLabel().Visible());
+    EXPECT_FALSE(m.fillInElements.CurrentWordChineseCoverLabel().Visible());
+    EXPECT_EQ(m.fillInElements.CurrentWordChineseCoverLabel().Caption(), "■！");
 }
 
 TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
     LessonOnScreen lesson(Lesson());
     app::MainForm& m = lesson.m;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.modesElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.CueAutoFillTip(),
-             &m.modesElements.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.modesElements.BackSenDoneTip(), &m.modesElements.BackWordRightTip(), &m.abTip.ABTip,
-             &m.dictationElements.WriteWordClickTip(), &m.modesElements.PenSenRightTip(), &m.modesElements.WriteWholeWordText()})
+             &m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.fillInElements.CueAutoFillTip(),
+             &m.fillInElements.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.dictationElements.BackSenDoneTip(), &m.dictationElements.BackWordRightTip(), &m.abTip.ABTip,
+             &m.dictationElements.WriteWordClickTip(), &m.dictationElements.PenSenRightTip(), &m.dictationElements.WriteWholeWordText()})
         c->SetVisible(true);
     m.practice.OrderWrongCount = 4;
     m.practice.OrderHoverIndex = 2;
     m.resultsAndReverseInput.BackText.SetText("typed");
     lesson.Show(2);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.modesElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.CueAutoFillTip(),
-             &m.modesElements.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.modesElements.BackSenDoneTip(), &m.modesElements.BackWordRightTip(), &m.abTip.ABTip,
-             &m.dictationElements.WriteWordClickTip(), &m.modesElements.PenSenRightTip(), &m.modesElements.WriteWholeWordText()})
+             &m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.fillInElements.CueAutoFillTip(),
+             &m.fillInElements.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.dictationElements.BackSenDoneTip(), &m.dictationElements.BackWordRightTip(), &m.abTip.ABTip,
+             &m.dictationElements.WriteWordClickTip(), &m.dictationElements.PenSenRightTip(), &m.dictationElements.WriteWholeWordText()})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
     EXPECT_EQ(m.practice.OrderHoverIndex, 0);
     EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
     EXPECT_EQ(m.form2.miniPlayer.MiniPause.Caption(), "暂停");
-    EXPECT_DOUBLE_EQ(m.modesElements.BackSenDoneTip().Width(), m.dictationElements.BackSenDoneText().Width() + 180);
+    EXPECT_DOUBLE_EQ(m.dictationElements.BackSenDoneTip().Width(), m.dictationElements.BackSenDoneText().Width() + 180);
 }
 
 TEST(PanelResets, SentenceWithoutBlanksKeepsTheFillButtonOff) {
@@ -148,10 +150,10 @@ TEST(PanelResets, SentenceWithoutBlanksKeepsTheFillButtonOff) {
 TEST(MergePreviews, CopiesAndTheTwoItems) {
     LessonOnScreen lesson(Lesson());
     app::MainForm& m = lesson.m;
-    m.layoutElements.CurrentWordPosLabel().SetCaption("1 / 5");
+    m.fillInElements.CurrentWordPosLabel().SetCaption("1 / 5");
     lesson.Show(2);
-    EXPECT_EQ(m.layoutElements.RecordWordPosLabel().Caption(), "1 / 5");
-    EXPECT_DOUBLE_EQ(m.modesElements.WriteSenDoneTip().Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
+    EXPECT_EQ(m.fillInElements.RecordWordPosLabel().Caption(), "1 / 5");
+    EXPECT_DOUBLE_EQ(m.dictationElements.WriteSenDoneTip().Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
     EXPECT_TRUE(m.form2.content.TwoSen[0].Enabled());
     EXPECT_TRUE(m.form2.content.TwoSen[1].Enabled());
     // With the key-sentence filter on nothing is offered.

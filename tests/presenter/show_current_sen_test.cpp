@@ -15,6 +15,7 @@
 #include "content/content_elements.h"
 #include "content/menu_entries.h"
 #include "content/note_popup_controls.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/reverse_position_controls.h"
 #include "dictation/reverse_row_controls.h"
@@ -207,13 +208,13 @@ TEST(ShowCurrentSen, DoneMarksOnlyInTestMode) {
     app::MainForm& m = lesson.m;
     m.WriteTestMode = 1;
     lesson.Show(1);
-    EXPECT_TRUE(m.presenterElements.WriteSenDonePicture().Visible());
+    EXPECT_TRUE(m.dictationElements.WriteSenDonePicture().Visible());
     lesson.Show(2);
-    EXPECT_FALSE(m.presenterElements.WriteSenDonePicture().Visible());
+    EXPECT_FALSE(m.dictationElements.WriteSenDonePicture().Visible());
     m.WriteTestMode = 0;
-    m.presenterElements.WriteSenDonePicture().SetVisible(true);
+    m.dictationElements.WriteSenDonePicture().SetVisible(true);
     lesson.Show(2);
-    EXPECT_TRUE(m.presenterElements.WriteSenDonePicture().Visible());  // left as it was outside test mode
+    EXPECT_TRUE(m.dictationElements.WriteSenDonePicture().Visible());  // left as it was outside test mode
 }
 
 TEST(ShowCurrentSen, FullTextUnderlineAndOffset) {

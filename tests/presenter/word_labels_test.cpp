@@ -3,6 +3,7 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_rows.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/fill_in_row_controls.h"
@@ -69,9 +70,9 @@ TEST(WordLabels, SixTokensInEveryPanel) {
     EXPECT_DOUBLE_EQ(m.presenter.VideoWordWidth, 900);
     EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[6].Left(), 300 + 810);
     // Markers beside the last word, the choices under the slots.
-    EXPECT_DOUBLE_EQ(m.presenterElements.WriteSenDonePicture().Left(), 1200 + 30);
+    EXPECT_DOUBLE_EQ(m.dictationElements.WriteSenDonePicture().Left(), 1200 + 30);
     EXPECT_DOUBLE_EQ(m.presenterElements.KeySenIcon().Left(), 1230);
-    EXPECT_DOUBLE_EQ(m.presenterElements.BackSenDonePicture().Top(), m.presenterElements.WriteSenDonePicture().Top());
+    EXPECT_DOUBLE_EQ(m.dictationElements.BackSenDonePicture().Top(), m.dictationElements.WriteSenDonePicture().Top());
     EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[0].Top(), 500 + 225 + 140);
     // The underline along the bottom of the recall label.
     EXPECT_DOUBLE_EQ(m.recallRow.ClickWordLine[3].X1(), 480);

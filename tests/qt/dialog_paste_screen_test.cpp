@@ -39,7 +39,6 @@
 #include "ui/utf16.h"
 #include "audio/audio_elements.h"
 #include "dictionary/dictionary_elements.h"
-#include "modes/modes_elements.h"
 
 namespace qt_test {
 namespace dialog_paste_screen_test {
@@ -181,7 +180,7 @@ const Dialog kDialogs[] = {
       {"its shift box", [](app::MainForm& m) -> ui::TextBox& { return m.audioElements.BatchShiftText(); }}},
      // The shift's row stands below the panel until "批量调节>>" opens it out.
      [](app::MainForm& m, int box) {
-         if (box == 2) m.Label1[modes::ModesElements::kVoiceAdjustBatchLink].RaiseClick();
+         if (box == 2) m.Label1[audio::AudioElements::kVoiceAdjustBatchLink].RaiseClick();
      }},
 };
 

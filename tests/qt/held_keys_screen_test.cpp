@@ -13,6 +13,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "demo_window.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_row_controls.h"
@@ -20,7 +21,6 @@
 #include "fillin/key_word_button_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "platform/media_fixture.h"
 #include "presenter/face.h"
 #include "x_tools.h"
@@ -131,7 +131,7 @@ TEST_F(HeldKeysOnScreen, WordDictationStopsAtTheCompletedSentence) {
         EXPECT_EQ(heard.ups, 1) << "a held key is one key-up, when it is let go";
         EXPECT_EQ(m.LessonIndex, lesson);
         EXPECT_EQ(m.CurrentSentence, 1) << "the held key went on past the completed sentence";
-        EXPECT_TRUE(m.modesElements.WriteSenDoneTip().Visible()) << "the sentence was not completed";
+        EXPECT_TRUE(m.dictationElements.WriteSenDoneTip().Visible()) << "the sentence was not completed";
         EXPECT_EQ(hintsWhileHeld, 0) << "the automatic hint ran while the key was held";
         EXPECT_EQ(hints, 1) << "the key-up starts the automatic hint once";
     }

@@ -24,38 +24,40 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
-#include "audio/face.h"
-#include "dictation/face.h"
-#include "modes/face.h"
-#include "main/program_session.h"
-#include "modes/mode_table.h"
-#include "presenter/face.h"
-#include "qt/fonts.h"
-#include "qt/form_window.h"
-#include "qt/qt_environment.h"
-#include "demo_window.h"
-#include "qt_test_app.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
+#include "app/main_form.h"
+#include "audio/face.h"
+#include "demo_window.h"
+#include "dictation/dictation_elements.h"
+#include "dictation/face.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "dictionary/dictionary_elements.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
-#include "dictation/word_dictation_row_controls.h"
-#include "dictionary/word_panel_controls.h"
-#include "practice/recall_row_controls.h"
-#include "reading/full_text_word_controls.h"
-#include "dictation/spelling_line_controls.h"
-#include "reading/lesson_step_controls.h"
-#include "reading/full_text_view_controls.h"
-#include "dictionary/dictionary_elements.h"
 #include "layout/layout_elements.h"
+#include "main/program_session.h"
+#include "modes/face.h"
+#include "modes/mode_table.h"
 #include "modes/modes_elements.h"
+#include "practice/recall_row_controls.h"
+#include "presenter/face.h"
+#include "qt/fonts.h"
+#include "qt/form_window.h"
+#include "qt/qt_environment.h"
+#include "qt_test_app.h"
+#include "reading/full_text_view_controls.h"
+#include "reading/full_text_word_controls.h"
+#include "reading/lesson_step_controls.h"
+#include "video/video_elements.h"
 
 namespace qt_test {
 namespace main_window_test {
@@ -72,7 +74,7 @@ const ui::Control& Outermost(const ui::Control& c) {
 void ExpectOnlyPlacedPanelsShow(app::MainForm& m) {
     std::set<const ui::Control*> placed = {&m.course.TreeView1, &m.tabs.VideoTabCaption, &m.modesElements.TitleIcon(), &m.windowFrame.ExitCommand,
                                            &m.windowFrame.MaxCommand, &m.windowFrame.NormalCommand, &m.windowFrame.MiniCommand, &m.layoutElements.OptionPicture(),
-                                           &m.windowFrame.VersionLabel, &m.layoutElements.VideoPaneEdgeLabel(), &m.modesElements.TestProgressPicture()};
+                                           &m.windowFrame.VersionLabel, &m.videoElements.VideoPaneEdgeLabel(), &m.dictationElements.TestProgressPicture()};
     // The skin of the frame.
     for (const ui::ControlArrayBase* skin : {static_cast<const ui::ControlArrayBase*>(&m.windowLayout.FaceImage),
                                              static_cast<const ui::ControlArrayBase*>(&m.windowLayout.Image5),
@@ -323,10 +325,10 @@ TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter
     for (char c : m.wordDictationRow.WriteWordLabel[first].Caption())
         PressKey(*w, std::toupper(static_cast<unsigned char>(c)), QString(QChar(c)));
     PressKey(*w, Qt::Key_Space, " ");
-    ASSERT_TRUE(SettleUntil([&] { return m.presenter.WriteWordIndex != first || m.modesElements.WriteSenDoneTip().Visible(); }));
+    ASSERT_TRUE(SettleUntil([&] { return m.presenter.WriteWordIndex != first || m.dictationElements.WriteSenDoneTip().Visible(); }));
     EXPECT_EQ(m.wordDictationRow.WriteWordLabel[first].ForeColor(), ui::color::Black);
     EXPECT_FALSE(m.wordDictationRow.WriteWordLine[first].Visible());
-    if (!m.modesElements.WriteSenDoneTip().Visible()) {
+    if (!m.dictationElements.WriteSenDoneTip().Visible()) {
         EXPECT_TRUE(SettleUntil([&] { return box->pos() != before; })) << "the box stayed on the word typed";
     }
     Settle(100);

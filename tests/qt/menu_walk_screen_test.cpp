@@ -30,31 +30,31 @@
 #include <vector>
 
 #include "app/controls/mode_panels.h"
-#include "app/controls/tabs.h"
-#include "dictation/results_page_controls.h"
 #include "app/controls/popup_buttons.h"
+#include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "audio/audio_elements.h"
+#include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
+#include "content/content_elements.h"
 #include "demo_window.h"
+#include "dictation/dictation_elements.h"
+#include "dictation/results_and_reverse_input_controls.h"
+#include "dictation/results_page_controls.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
+#include "reading/full_text_word_controls.h"
+#include "reading/sentence_note_row_controls.h"
+#include "scores/scores_elements.h"
 #include "screen_actor.h"
 #include "support/audit_walk.h"
 #include "support/screen_audit.h"
 #include "ui/menu.h"
-#include "audio/engine_controls.h"
-#include "reading/full_text_word_controls.h"
-#include "reading/sentence_note_row_controls.h"
-#include "dictation/results_and_reverse_input_controls.h"
-#include "audio/audio_elements.h"
-#include "content/content_elements.h"
-#include "dictation/dictation_elements.h"
-#include "modes/modes_elements.h"
 
 namespace qt_test {
 namespace menu_walk_screen_test {
@@ -258,13 +258,13 @@ struct PanelClose {
     ui::Control& (*close)(app::MainForm&);
 };
 const PanelClose kPanelCloses[] = {
-    {[](app::MainForm& m) -> ui::Control& { return m.modesElements.VoiceAdjustPicture(); },
+    {[](app::MainForm& m) -> ui::Control& { return m.audioElements.VoiceAdjustPicture(); },
      [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kVoiceAdjustCloseCommand]; }},
     {[](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; },
      [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kEngineCloseCommand]; }},
     {[](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); },
      [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kNoteImportCloseCommands[1]]; }},
-    {[](app::MainForm& m) -> ui::Control& { return m.audioElements.StatPicture(); },
+    {[](app::MainForm& m) -> ui::Control& { return m.scoresElements.StatPicture(); },
      [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kStatCloseCommands[1]]; }},
     {[](app::MainForm& m) -> ui::Control& { return m.contentElements.NotePicture(); },
      [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kNoteCloseCommand]; }},
@@ -446,7 +446,7 @@ protected:
         for (int k = 1; k <= m.presenter.SenWordCount; ++k)
             if (m.wordRows.SenWordLabel.Exists(k) && m.wordRows.SenWordLabel[k].MousePointer() == 99)
                 actor->Type(m.wordRows.SenWordLabel[k].Caption() + " ");
-        ui::PictureBox& banner = m.modesElements.BackSenDoneTip();
+        ui::PictureBox& banner = m.dictationElements.BackSenDoneTip();
         if (!SettleUntil([&] { return banner.IsShown(); }, 3000)) {
             findings.push_back(at + ": the sentence-complete banner never showed");
             return;

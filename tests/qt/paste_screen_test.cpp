@@ -9,13 +9,13 @@
 
 #include "app/main_form.h"
 #include "box_paste.h"
-#include "content/content_elements.h"
 #include "content/note_popup_controls.h"
 #include "demo_window.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -83,7 +83,7 @@ TEST_F(PasteOnScreen, TheAnswerBoxesTakeEveryPaste) {
          nullptr},
         {"word fill-in's box", modes::ModeCurrentWord,
          [](app::MainForm& m) -> ui::TextBox& { return m.fillInEntry.CurrentWordWriteText; }, nullptr, nullptr},
-        {"word-in-sentence study's copy box", modes::ModeVoice, [](app::MainForm& m) -> ui::TextBox& { return m.contentElements.RecordCopyText(); },
+        {"word-in-sentence study's copy box", modes::ModeVoice, [](app::MainForm& m) -> ui::TextBox& { return m.fillInElements.RecordCopyText(); },
          nullptr, nullptr},
         {"reverse dictation's box", modes::ModeBack, [](app::MainForm& m) -> ui::TextBox& { return m.resultsAndReverseInput.BackText; },
          nullptr, nullptr},

@@ -22,7 +22,6 @@
 #include "dictionary/word_panel_controls.h"
 #include "reading/full_text_page_controls.h"
 #include "reading/full_text_view_controls.h"
-#include "content/content_elements.h"
 #include "dictation/dictation_elements.h"
 
 namespace qt_test {
@@ -85,7 +84,7 @@ TEST_F(PicturesOnScreen, TheResultsIconOfTheTestProgressRowShowsItsPicture) {
     app::MainForm& m = session->Form();
     Enter(modes::ModeWriteWord);
     m.form2.dictation.PenStudySet.Click(1);
-    const ui::Image& results = m.contentElements.ResultsIcon();
+    const ui::Image& results = m.dictationElements.ResultsIcon();
     ASSERT_TRUE(SettleUntil([&] {
         const QWidget* shown = w->WidgetOf(results);
         return results.IsShown() && (!shown || shown->isVisible());

@@ -15,24 +15,25 @@
 
 #include <sys/wait.h>  // WIFEXITED
 
+#include "app/controls/course.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/settings_elements.h"
 #include "content/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fonts/sentence_fonts.h"
 #include "main/program_session.h"
 #include "modes/face.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
-#include "restart_runs.h"
 #include "reading/face.h"
-#include "app/controls/course.h"
-#include "app/controls/mode_panels.h"
-#include "app/controls/tabs.h"
-#include "app/controls/word_rows.h"
-#include "reading/sentence_chinese_check_controls.h"
-#include "video/subtitle_check_controls.h"
 #include "reading/full_text_word_controls.h"
-#include "app/settings_elements.h"
+#include "reading/sentence_chinese_check_controls.h"
+#include "restart_runs.h"
+#include "video/subtitle_check_controls.h"
 
 namespace qt_test {
 namespace restart_test {
@@ -93,7 +94,7 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
     EXPECT_TRUE(m.modePanels.SenModePicture.Visible());
     EXPECT_EQ(m.settingsElements.TabMarkerIcon().Left(), m.tabs.TabImage[modes::ModeSen].Left());
     EXPECT_EQ(m.wordRows.SenWordLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
-    EXPECT_FLOAT_EQ(m.settingsElements.RecordCurrentWordLabel().Font().Size, kChosenSize * 1.458);
+    EXPECT_FLOAT_EQ(m.fillInElements.RecordCurrentWordLabel().Font().Size, kChosenSize * 1.458);
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
     ASSERT_GT(m.AllWordCount, 0);
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[1].Font(), (ui::Font{kChosenFace, kChosenSize})) << "the page's words in it";

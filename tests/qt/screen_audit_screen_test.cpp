@@ -41,6 +41,7 @@
 #include "x11_stacking_probe.h"
 #include <QWindow>
 #include "audio/audio_elements.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "fillin/fill_in_entry_controls.h"
@@ -50,6 +51,7 @@
 #include "qt/key_codes.h"
 #include "reading/mini_player_menu.h"
 #include "scores/menu_entries.h"
+#include "scores/scores_elements.h"
 #include "support/audit_walk.h"
 #include "support/screen_audit.h"
 #include "video/video_bar_controls.h"
@@ -96,7 +98,7 @@ TEST_F(AuditOnScreen, EveryModeShowsItsTextsWholeAndApartWithTheRealFonts) {
 TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
-    ui::PictureBox& page = m.audioElements.StatPicture();
+    ui::PictureBox& page = m.scoresElements.StatPicture();
     auto open = [&] {
         m.form2.scores.HelpTool.Click(4);
         return SettleUntil([&] {
@@ -172,7 +174,7 @@ TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWho
     ASSERT_TRUE(SettleUntil([&] { return m.ActiveControl() == &m.spelling.WriteText; })) << "the input box never took the focus";
     actor.Type(m.spokenText.SenEnglishTextLabel.Caption());
     actor.Key(ui::key::Return);
-    ui::PictureBox& banner = m.modesElements.PenSenRightTip();
+    ui::PictureBox& banner = m.dictationElements.PenSenRightTip();
     ASSERT_TRUE(SettleUntil([&] { return banner.IsShown(); })) << "the check never found the sentence right";
     const QRect r = w->PixelRect(banner);
     const QPoint centre = w->ClientPosition(banner) + QPoint(r.width() / 2, r.height() / 2);

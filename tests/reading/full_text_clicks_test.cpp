@@ -17,13 +17,13 @@
 #include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/modes_elements.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
+#include "reading/reading_elements.h"
 #include "support/study_window.h"
 #include "ui/text_metrics.h"
 
@@ -229,8 +229,8 @@ TEST(FullTextClicks, TheEngineTipIsAsTallAsItsLineWithItsLinkBetweenTheWords) {
     app::MainForm& m = w.m;
     ShowTheEngineTip(m);
     ASSERT_TRUE(m.changeEngineTip.ChangeEngineTip.IsShown());
-    const ui::Label& text = m.Label1[modes::ModesElements::kChangeEngineText];
-    const ui::Label& link = m.Label1[modes::ModesElements::kChangeEngineLink];
+    const ui::Label& text = m.Label1[reading::ReadingElements::kChangeEngineText];
+    const ui::Label& link = m.Label1[reading::ReadingElements::kChangeEngineLink];
     EXPECT_DOUBLE_EQ(m.changeEngineTip.ChangeEngineTip.Height(), text.Height() + 2 * 90);
     EXPECT_DOUBLE_EQ(m.changeEngineTip.ChangeEngineTip.Width(), text.Width() + 2 * 120);
     const ui::TextMetrics& metrics = m.Env().Metrics();

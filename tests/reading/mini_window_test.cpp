@@ -8,24 +8,24 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_records.h"
-#include "reading/mini_strip_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
+#include "audio/audio_elements.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "dictionary/word_tip_form.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
+#include "reading/mini_chinese_controls.h"
 #include "reading/mini_player_menu.h"
+#include "reading/mini_strip_controls.h"
 #include "reading/reading.h"
+#include "reading/reading_elements.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
-#include "dictionary/word_panel_controls.h"
-#include "reading/mini_chinese_controls.h"
-#include "app/settings_elements.h"
-#include "audio/audio_elements.h"
 
 namespace reading {
 namespace mini_window_test {
@@ -46,9 +46,9 @@ class MiniStrip : public testing::Test {
 protected:
     MiniStrip() {
         m.miniStrip.MiniEnglishTextLabel[0].SetFont({"宋体", 12});
-        for (ui::Label* l : {&m.miniChinese.MiniChineseTextLabel, &m.settingsElements.MiniChineseMeasureLabel()}) l->SetFont({"新宋体", 12});
-        m.settingsElements.MiniChineseMeasureLabel().SetAutoSize(true);
-        m.settingsElements.MiniChineseMeasureLabel().SetCaption("中");
+        for (ui::Label* l : {&m.miniChinese.MiniChineseTextLabel, &m.readingElements.MiniChineseMeasureLabel()}) l->SetFont({"新宋体", 12});
+        m.readingElements.MiniChineseMeasureLabel().SetAutoSize(true);
+        m.readingElements.MiniChineseMeasureLabel().SetCaption("中");
         m.form2.miniPlayer.MiniChinese.SetCaption("隐藏中文");
     }
     void Enter() {

@@ -21,9 +21,9 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
+#include "reading/reading_elements.h"
 #include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
@@ -82,14 +82,14 @@ TEST_F(SentencePanel, TheChineseToggleShowsTheNoteOrItsPlaceholder) {
         EXPECT_EQ(m.presenter.SenChineseCheck, 0);
         EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
         EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
-        EXPECT_TRUE(m.modesElements.SenChineseCoverLabel().Visible());
+        EXPECT_TRUE(m.readingElements.SenChineseCoverLabel().Visible());
         EXPECT_FALSE(m.sentenceNote.SenNoteText.Visible());
         EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
         m.sentenceChineseCheck.SenChineseCheckImage.Click();
         EXPECT_EQ(m.presenter.SenChineseCheck, 1);
         EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "隐藏中文");
         EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
-        EXPECT_FALSE(m.modesElements.SenChineseCoverLabel().Visible());
+        EXPECT_FALSE(m.readingElements.SenChineseCoverLabel().Visible());
         EXPECT_TRUE(m.sentenceNote.SenNoteText.Visible());
         EXPECT_EQ(m.sentenceNoteRow.NoneNotePicture.Visible(), c.placeholder);
     }
@@ -100,7 +100,7 @@ TEST_F(SentencePanel, TheCaptionBesideTheCheckTogglesTheChineseAsTheCheckDoes) {
     m.windowLayout.SenShowChineseLabel.Click();
     EXPECT_EQ(m.presenter.SenChineseCheck, 0);
     EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
-    EXPECT_TRUE(m.modesElements.SenChineseCoverLabel().Visible());
+    EXPECT_TRUE(m.readingElements.SenChineseCoverLabel().Visible());
     m.windowLayout.SenShowChineseLabel.Click();
     EXPECT_EQ(m.presenter.SenChineseCheck, 1);
     EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
@@ -110,7 +110,7 @@ TEST_F(SentencePanel, AClickOnTheChineseMasksItForThisSentenceOnly) {
     m.presenter.SenChineseCheck = 1;
     m.sentenceChinese.SenChineseLabel.Click();
     EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
-    EXPECT_TRUE(m.modesElements.SenChineseCoverLabel().Visible());
+    EXPECT_TRUE(m.readingElements.SenChineseCoverLabel().Visible());
     EXPECT_FALSE(m.sentenceNote.SenNoteText.Visible());
     EXPECT_EQ(m.presenter.SenChineseCheck, 1);
     m.sentenceSteps.SenNextCommand.Click();

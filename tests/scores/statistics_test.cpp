@@ -20,7 +20,6 @@
 #include "support/study_window.h"
 #include "tutorials/tutorials.h"
 #include "audio/audio_elements.h"
-#include "modes/modes_elements.h"
 #include "scores/scores_elements.h"
 
 namespace scores {
@@ -177,7 +176,7 @@ TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay
     EXPECT_FALSE(m.loaderTimers.StudyClockTimer().Enabled());
     EXPECT_FALSE(m.loaderTimers.SpokenClockTimer().Enabled());
     EXPECT_FALSE(w.Playing());
-    ui::PictureBox& page = m.audioElements.StatPicture();
+    ui::PictureBox& page = m.scoresElements.StatPicture();
     EXPECT_TRUE(page.Visible());
     EXPECT_EQ(page.Left(), static_cast<long long>(m.Width()) / 2 - 5250 / 2 + 760);
     EXPECT_EQ(page.Top(), static_cast<long long>(m.Height()) / 2 - 6420 / 2);
@@ -204,7 +203,7 @@ TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay
 // above the page or below the band.
 TEST_F(Statistics, TheCornerCloseButtonStandsInTheTitleBandAtThePagesRightEnd) {
     Open();
-    const ui::PictureBox& page = m.audioElements.StatPicture();
+    const ui::PictureBox& page = m.scoresElements.StatPicture();
     const ui::Button& close = m.popupButtons.Command12[audio::AudioElements::kStatCloseCommands[1]];
     EXPECT_EQ(close.Container(), &page);
     EXPECT_EQ(close.Top(), 0);
@@ -222,7 +221,7 @@ TEST_F(Statistics, EachCloseButtonOfThePageClosesItAndOnlyASoundRestartsTheReadi
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "button " << c.element << (c.playWhileOpen ? " after a play" : ""));
         Open();
-        ui::PictureBox& page = m.audioElements.StatPicture();
+        ui::PictureBox& page = m.scoresElements.StatPicture();
         ASSERT_TRUE(page.IsShown());
         for (int b : {audio::AudioElements::kStatCloseCommands[0], audio::AudioElements::kStatCloseCommands[1], audio::AudioElements::kScoreRuleCommand})
             EXPECT_TRUE(m.popupButtons.Command12[b].IsShown()) << "button " << b << " is hidden";
@@ -249,7 +248,7 @@ TEST_F(Statistics, ThePointsRuleButtonShowsTheRuleAndLeavesThePageOpen) {
     ASSERT_EQ(w.fx.env.services.boxes.size(), before + 1);
     EXPECT_EQ(w.fx.env.services.boxes.back().title, "计分标准");
     EXPECT_EQ(w.fx.env.services.boxes.back().prompt.rfind("学习积分=新学句子数×10+", 0), 0u);
-    EXPECT_TRUE(m.audioElements.StatPicture().Visible());
+    EXPECT_TRUE(m.scoresElements.StatPicture().Visible());
 }
 
 TEST_F(Statistics, PerDayFiguresOnTheFourthDay) {
@@ -320,9 +319,9 @@ TEST_F(Statistics, AStarShowsItsThresholdUnderItUntilTheMouseIsOnTheFrame) {
 }
 
 TEST_F(Statistics, TheToolsMenuOpensThePanelsItNames) {
-    m.modesElements.VoiceAdjustPicture().SetVisible(false);
+    m.audioElements.VoiceAdjustPicture().SetVisible(false);
     m.form2.scores.HelpTool.Click(1);
-    EXPECT_TRUE(m.modesElements.VoiceAdjustPicture().Visible());
+    EXPECT_TRUE(m.audioElements.VoiceAdjustPicture().Visible());
     m.form2.scores.HelpTool.Click(2);
     EXPECT_TRUE(m.tutorials.Form19.Visible());
     EXPECT_EQ(m.tutorials.Form19.Owner(), &m);

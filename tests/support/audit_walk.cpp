@@ -9,7 +9,6 @@
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "app/settings_elements.h"
 #include "base/number.h"
 #include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
@@ -22,6 +21,7 @@
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "fillin/word_study_button_controls.h"
@@ -129,7 +129,7 @@ public:
                              Key(ui::key::Return);
                          },
                          [this] {
-                             return m.modesElements.PenSenRightTip().IsShown() ? std::string()
+                             return m.dictationElements.PenSenRightTip().IsShown() ? std::string()
                                                                  : std::string("no banner says the sentence is right");
                          }},
                         {"a hint", [this] { Key(ui::key::F10); }},
@@ -166,7 +166,7 @@ public:
                 return {{"the back-to-first tip",
                          FirstWordTip(m.wordStudyButtons.VoiceModeCommand[2], m.wordStudyButtons.VoiceModeCommand[0])},
                         {"a wrong copy", Wrong()},
-                        {"a right copy", [this] { a.Type(m.settingsElements.RecordCurrentWordLabel().Caption() + " "); }},
+                        {"a right copy", [this] { a.Type(m.fillInElements.RecordCurrentWordLabel().Caption() + " "); }},
                         {"the last sentence", Last()}};
             case modes::ModeOrder:
                 return {{"a wrong choice", [this] { OrderChoice(false); }},
@@ -311,7 +311,7 @@ private:
                 [this] { return ProgressRowShows(m.ModeIndex != modes::ModeWrite); }};
     }
     std::string ProgressRowShows(bool expected) const {
-        if (m.modesElements.TestProgressPicture().IsShown() == expected) return {};
+        if (m.dictationElements.TestProgressPicture().IsShown() == expected) return {};
         return std::string("the progress row ") + (expected ? "does not show" : "shows");
     }
     Step PracticeMode() { return {kPracticeModeStep, [this] { ChooseTestOrPractice(kPracticeItem); }}; }

@@ -4,24 +4,26 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_form.h"
-#include "reading/full_text_page_controls.h"
-#include "reading/full_text_word_controls.h"
-#include "layout/face.h"
 #include "app/controls/tabs.h"
+#include "app/main_form.h"
+#include "content/content_elements.h"
+#include "dictation/dictation_elements.h"
+#include "layout/face.h"
+#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/mode_table.h"
-#include "video/menu_entries.h"
+#include "modes/modes_elements.h"
+#include "practice/practice_elements.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_word_controls.h"
 #include "support/screen_audit.h"
 #include "support/screen_geometry.h"
 #include "ui/containers.h"
 #include "ui/rich_text_box.h"
 #include "ui/text_box.h"
 #include "ui/text_metrics.h"
-#include "content/content_elements.h"
-#include "layout/layout_elements.h"
-#include "modes/modes_elements.h"
+#include "video/menu_entries.h"
 
 namespace testing_support {
 namespace place_audit {
@@ -74,7 +76,7 @@ struct BannerOverBox {
     const char* box;
 };
 constexpr BannerOverBox kBannersOverBoxes[] = {
-    {modes::ModesElements::kBackSenDoneTip, "BackText"},
+    {dictation::DictationElements::kBackSenDoneTip, "BackText"},
 };
 
 // Tips and banners that stand over a panel's controls while they show.
@@ -96,7 +98,7 @@ bool MayHide(const ui::Control& over, const ui::Control& c) {
     if (over.kind() == ui::Kind::TextBox || over.kind() == ui::Kind::RichTextBox) return true;
     if (over.kind() == ui::Kind::Button && c.kind() == ui::Kind::Button) return true;
     // Word ordering's slot marker stays on the last slot once every slot is filled.
-    return c.Name() == "Label1" && c.Index() == layout::LayoutElements::kOrderSlotMarker;
+    return c.Name() == "Label1" && c.Index() == practice::PracticeElements::kOrderSlotMarker;
 }
 
 bool IsBox(const ui::Control& c) { return c.kind() == ui::Kind::TextBox || c.kind() == ui::Kind::RichTextBox; }
@@ -222,7 +224,7 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
     }
 
     // Tips and rows that stand against the window over the current panel lie inside it.
-    for (int k : {modes::ModesElements::kTestProgressPicture, content::ContentElements::kBackToFirstTip, modes::ModesElements::kFirstSenNotice}) {
+    for (int k : {dictation::DictationElements::kTestProgressPicture, content::ContentElements::kBackToFirstTip, modes::ModesElements::kFirstSenNotice}) {
         const ui::Control* over = m.Find("Picture7", k);
         if (!over || !over->IsShown() || !panel || !panel->IsShown() || over->Container() ||
             !Box{0, 0, m.ScaleWidth(), m.ScaleHeight()}.Meets(FormBox(*over), 0))
@@ -234,7 +236,7 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
 
     // Dictation's test progress row stands on its panel's help line: its caption level with
     // the line's texts, and each text of the line clear of it.
-    if (const ui::Control* row = m.Find("Picture7", modes::ModesElements::kTestProgressPicture);
+    if (const ui::Control* row = m.Find("Picture7", dictation::DictationElements::kTestProgressPicture);
         row && row->IsShown() && panel && panel->IsShown() && !whollyOutside(*row)) {
         const Box rowBox = FormBox(*row);
         const Text caption = Measure(m.Label1[kTestProgressCaption]);

@@ -9,12 +9,12 @@
 #include "app/desktop_open.h"
 #include "app/main_controls.h"
 #include "base/temp_folder.h"
+#include "dictionary/dictionary_elements.h"
 #include "editing/bulk_import_form.h"
 #include "editing/editing.h"
 #include "editing/voice_timing_form.h"
 #include "menus/face.h"
 #include "menus/form4.h"
-#include "modes/modes_elements.h"
 #include "tutorials/help_links.h"
 #include "tutorials_fixture.h"
 
@@ -50,8 +50,8 @@ TEST_F(DocumentViewer, EveryOpenerShowsItsTitleAndPage) {
         const char* text;
     };
     const Case cases[] = {
-        {"word panel", [&] { m.Label1.Click(modes::ModesElements::kWordFormWord); }, "单词词形变化说明", "单词的变化规则，详见点击这里。"},
-        {"word panel name", [&] { m.Label1.Click(modes::ModesElements::kWordFormName); }, "单词词形变化说明",
+        {"word panel", [&] { m.Label1.Click(dictionary::DictionaryElements::kWordFormWord); }, "单词词形变化说明", "单词的变化规则，详见点击这里。"},
+        {"word panel name", [&] { m.Label1.Click(dictionary::DictionaryElements::kWordFormName); }, "单词词形变化说明",
          "单词的变化规则，详见点击这里。"},
         {"voice pack", [&] { m.menus.Form4.DownLoadLesson.Click(); }, "离线语音包",
          "离线语音包：下载地址1（推荐） 下载地址2（备选）"},
@@ -113,7 +113,7 @@ TEST_F(DocumentViewer, LinkPhrasesOpenTheirPagesThroughTheShell) {
     ASSERT_EQ(Opened().size(), 3u);
     EXPECT_EQ(Opened().back(), DefaultWebPage(WebPage::VoicePackMirror));
 
-    m.Label1.Click(modes::ModesElements::kWordFormWord);
+    m.Label1.Click(dictionary::DictionaryElements::kWordFormWord);
     ClickAt(11);
     ASSERT_EQ(Opened().size(), 4u);
     EXPECT_EQ(Opened().back(), DefaultWebPage(WebPage::WordForms));
@@ -134,7 +134,7 @@ TEST_F(DocumentViewer, APagesOwnFieldsAndObjectsAreNeverOpened) {
     fx.WriteBytes("\\SETTING\\word.rtf",
                   "{\\rtf1\\ansi{\\field{\\*\\fldinst HYPERLINK \"file:///bin/sh\"}{\\fldrslt see}} "
                   "{\\object\\objemb{\\*\\objclass Package}{\\*\\objdata 01050000}}{\\pict\\wmetafile8 0100}end}");
-    m.Label1.Click(modes::ModesElements::kWordFormWord);
+    m.Label1.Click(dictionary::DictionaryElements::kWordFormWord);
     EXPECT_EQ(v.RichTextBox1.Text(), "see end");
     for (int caret = 0; caret <= v.RichTextBox1.TextLength(); ++caret) ClickAt(caret);
     EXPECT_TRUE(Opened().empty());
@@ -251,7 +251,7 @@ TEST_F(DocumentViewer, ShowsAnRtfPageWithItsFormatting) {
     fx.WriteBytes("\\SETTING\\word.rtf",
                   "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}{\\f1 Arial;}}"
                   "{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs24 plain {\\b bold}{\\cf1\\i red}\\par{\\f1\\ul\\fs32 big}}");
-    m.Label1.Click(modes::ModesElements::kWordFormWord);
+    m.Label1.Click(dictionary::DictionaryElements::kWordFormWord);
     ui::RichTextBox& box = v.RichTextBox1;
     ASSERT_EQ(box.Text(), "plain boldred\r\nbig");
     EXPECT_EQ(box.FormatAt(0).font.Name, "宋体");

@@ -15,7 +15,6 @@
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "layout/face.h"
-#include "layout/layout_elements.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
@@ -27,6 +26,7 @@
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 #include "video/video_form.h"
 #include "video/video_output_controls.h"
 #include "video/video_timer_controls.h"
@@ -213,16 +213,16 @@ TEST_F(PlayerWindow, ReleasingTheRightButtonInVideoModeOpensTheVideoMenu) {
 
 TEST_F(PlayerWindow, AMoveOverThePictureClosesTheTipsButNotNearTheWords) {
     m.dictionary.Form3.Show(false, &m);
-    m.layoutElements.VideoSenTipPicture().SetVisible(true);
+    m.videoElements.VideoSenTipPicture().SetVisible(true);
     PointAtWord(1, 30, m.Form15.Label1[1].Height() + 60);  // within 90 below the words
     video.RaiseMouseMove(0, 0, 0, 0);
     EXPECT_TRUE(m.dictionary.Form3.Visible());
-    EXPECT_TRUE(m.layoutElements.VideoSenTipPicture().Visible());
+    EXPECT_TRUE(m.videoElements.VideoSenTipPicture().Visible());
     EXPECT_EQ(player.Text2.Text(), "0") << "outside full screen no pointer report is kept";
     PointAtPicture();
     video.RaiseMouseMove(0, 0, 0, 0);
     EXPECT_FALSE(m.dictionary.Form3.Visible());
-    EXPECT_FALSE(m.layoutElements.VideoSenTipPicture().Visible());
+    EXPECT_FALSE(m.videoElements.VideoSenTipPicture().Visible());
 }
 
 // Playback that reaches the playing state unasked in word-in-sentence study, word fill-in or

@@ -11,6 +11,7 @@
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/special_fields.h"
+#include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/face.h"
@@ -23,18 +24,17 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"
-#include "video/video_bar_controls.h"
 #include "video/floating_video_controls.h"
 #include "video/floating_video_surface_controls.h"
 #include "video/preview_pane.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_bar_controls.h"
+#include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 #include "video/video_form.h"
 #include "video/video_output_controls.h"
 #include "video/video_timer_controls.h"
-#include "audio/audio_elements.h"
-#include "layout/layout_elements.h"
 
 namespace video {
 namespace preview_pane_layout_test {
@@ -85,7 +85,7 @@ protected:
     }
     void ExpectPaneShown(bool shown) {
         EXPECT_EQ(m.windowLayout.Picture6.Visible(), shown);
-        EXPECT_EQ(m.layoutElements.VideoPaneFrameLabel().Visible(), shown);
+        EXPECT_EQ(m.videoElements.VideoPaneFrameLabel().Visible(), shown);
         const double k = m.DpiRatio;
         EXPECT_NEAR(m.course.TreeView1.Top(), shown ? m.windowLayout.Picture6.Top() + m.windowLayout.Picture6.Height() + 15 * k : 1665 * k, kTolerance);
     }
@@ -129,8 +129,8 @@ TEST(PreviewPaneSteps, TheMaximisedPaneByStepCourseAndResolution) {
         m.video.VideoSizeZoom();
         EXPECT_NEAR(m.windowLayout.Picture6.Height(), c.paneHeight, kTolerance);
         EXPECT_NEAR(m.windowLayout.Picture6.Width(), c.paneWidth, kTolerance);
-        EXPECT_NEAR(m.layoutElements.VideoPaneFrameLabel().Width(), c.paneWidth + 15 * k, kTolerance);
-        EXPECT_NEAR(m.layoutElements.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + c.paneWidth, kTolerance);
+        EXPECT_NEAR(m.videoElements.VideoPaneFrameLabel().Width(), c.paneWidth + 15 * k, kTolerance);
+        EXPECT_NEAR(m.videoElements.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + c.paneWidth, kTolerance);
         Near(m.audio.videoForm.WindowsMediaPlayer1, c.cut);
         EXPECT_NEAR(m.audio.videoForm.Width(), c.paneWidth, kTolerance);
         EXPECT_NEAR(m.audio.videoForm.Height(), c.paneHeight, kTolerance);
@@ -152,9 +152,9 @@ TEST(PreviewPaneSteps, TheMaximisedPaneByStepCourseAndResolution) {
 }
 
 TEST_F(PreviewPane, ThePanesBackingAndEdgeLineHaveTheirColours) {
-    EXPECT_EQ(m.layoutElements.VideoPaneFrameLabel().BackColor(), ui::RGB(203, 221, 239));
-    EXPECT_EQ(m.layoutElements.VideoPaneEdgeLabel().BackColor(), ui::RGB(234, 234, 234));
-    EXPECT_EQ(m.layoutElements.VideoPaneEdgeLabel().Width(), 15);
+    EXPECT_EQ(m.videoElements.VideoPaneFrameLabel().BackColor(), ui::RGB(203, 221, 239));
+    EXPECT_EQ(m.videoElements.VideoPaneEdgeLabel().BackColor(), ui::RGB(234, 234, 234));
+    EXPECT_EQ(m.videoElements.VideoPaneEdgeLabel().Width(), 15);
 }
 
 TEST_F(PreviewPane, NoStepAndTheBackupEngineSizeNothing) {
@@ -273,7 +273,7 @@ TEST_F(PreviewPane, TheTreeSizingByCourseModeEngineAndPointer) {
                 EXPECT_EQ(m.course.TreeView1.Height(), 1000) << "the mini player keeps the tree's height";
             } else {
                 EXPECT_NEAR(m.course.TreeView1.Height(), m.Height() - 400 * k - m.course.TreeView1.Top(), kTolerance);
-                EXPECT_NEAR(m.layoutElements.VideoPaneFrameLabel().Height(), m.windowLayout.Picture6.Height() + 30 * k, kTolerance);
+                EXPECT_NEAR(m.videoElements.VideoPaneFrameLabel().Height(), m.windowLayout.Picture6.Height() + 30 * k, kTolerance);
             }
         }
     }
@@ -532,8 +532,8 @@ TEST_F(PreviewPane, TheNotebooksPaneSizesByWindowState) {
     m.video.SetNoteVideo();
     EXPECT_EQ(m.windowLayout.Picture6.Height(), 2310);
     EXPECT_EQ(m.windowLayout.Picture6.Width(), 2955);
-    EXPECT_EQ(m.layoutElements.VideoPaneFrameLabel().Width(), 2955 + 15);
-    EXPECT_EQ(m.layoutElements.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + 2955);
+    EXPECT_EQ(m.videoElements.VideoPaneFrameLabel().Width(), 2955 + 15);
+    EXPECT_EQ(m.videoElements.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + 2955);
     EXPECT_EQ(player().Width(), 2955);
     EXPECT_EQ(player().Height(), 2310);
     EXPECT_EQ(m.course.TreeView1.Width(), 2955);

@@ -9,14 +9,12 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_rows.h"
-#include "app/settings_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/content_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_tip_form.h"
-#include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -27,6 +25,7 @@
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_bar_controls.h"
+#include "video/video_elements.h"
 #include "video/video_form.h"
 #include "video/video_output_controls.h"
 #include "video/video_timer_controls.h"
@@ -132,7 +131,7 @@ TEST_F(Subtitles, ANarrowOverlayWrapsTheWords) {
 
 TEST_F(Subtitles, AChineseLineWiderThanTheOverlayWraps) {
     ui::Label& chinese = m.Form15.Label2;
-    const ui::Label& measure = m.settingsElements.SubtitleMeasureLabel();
+    const ui::Label& measure = m.videoElements.SubtitleMeasureLabel();
     const double width = m.Form15.Width();
     std::string wide;
     for (int i = 0; i < 40; ++i) wide += "中";
@@ -233,11 +232,11 @@ TEST_F(Subtitles, TheTipStaysOnlyWhileThePointerStaysByTheWords) {
         SCOPED_TRACE(c.what);
         PointAtWord(3);
         w.d.Click(Word(3));
-        m.layoutElements.VideoSenTipPicture().SetVisible(true);
+        m.videoElements.VideoSenTipPicture().SetVisible(true);
         PointAt(c.x, c.y);
         m.videoOutputs.Picture8.MouseMove(0, 0, 0, 0);
         EXPECT_EQ(Tip().Visible(), c.kept);
-        EXPECT_FALSE(m.layoutElements.VideoSenTipPicture().Visible()) << "the strip's tip goes in any case";
+        EXPECT_FALSE(m.videoElements.VideoSenTipPicture().Visible()) << "the strip's tip goes in any case";
     }
     // Over the clicked word the tip stays; over another word it goes.
     w.d.Click(Word(3));
@@ -253,9 +252,9 @@ TEST_F(Subtitles, TheToolbarClosesTheTipsAndTheWordPanel) {
     m.videoBar.Picture4.MouseDown(1, 0, 0, 0);
     EXPECT_FALSE(Tip().Visible());
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
-    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.layoutElements.SubtitleTip(), &m.layoutElements.VideoSenTipPicture()}) tip->SetVisible(true);
+    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.videoElements.SubtitleTip(), &m.videoElements.VideoSenTipPicture()}) tip->SetVisible(true);
     m.videoBar.Picture4.MouseMove(0, 0, 0, 0);
-    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.layoutElements.SubtitleTip(), &m.layoutElements.VideoSenTipPicture()})
+    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.videoElements.SubtitleTip(), &m.videoElements.VideoSenTipPicture()})
         EXPECT_FALSE(tip->Visible()) << tip->Path();
 }
 
@@ -338,8 +337,8 @@ TEST_F(Subtitles, TheSentenceStripPlaysFromASentenceAndShowsItsEnglish) {
     w.d.Advance(850);
     EXPECT_EQ(m.CurrentSentence, 3) << "the sentence follows the video";
 
-    ui::PictureBox& tip = m.layoutElements.VideoSenTipPicture();
-    ui::Label& text = m.settingsElements.VideoSenTipLabel();
+    ui::PictureBox& tip = m.videoElements.VideoSenTipPicture();
+    ui::Label& text = m.videoElements.VideoSenTipLabel();
     const double panel = m.videoBar.VideoModePicture.Width();
     m.lessonTexts.Label3.MouseMove(1, 0, 0, 0, 0);
     EXPECT_TRUE(tip.Visible());
