@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "audio/playback_rules.h"
+#include "content/face.h"
 #include "content/menu_entries.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
@@ -56,7 +57,7 @@ void StartUp::RestoreReadCounts() {
 
     Restore(57);
     for (int item = 0; item < kNoteBookCount; ++item)
-        ui::Guarded([&] { m.form2.content.CurrentNoteIndex[item].SetChecked(item == m.NoteBookIndex - 1); });
+        ui::Guarded([&] { m.form2.content.CurrentNoteIndex[item].SetChecked(item == m.content.NoteBookIndex - 1); });
 
     Restore(50, 54);
     Restore(55);

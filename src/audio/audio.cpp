@@ -147,6 +147,7 @@ void Inside::BindHandlers() {
     m.popupButtons.Command12.Click = [this](int i) { Command12_Click(i); };
     m.abRepeat.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) { ABReadCommand_MouseDown(b, s, x, y); };
     m.abRepeat.ABReadCommand.MouseMove = [this](int b, int s, double x, double y) { ABReadCommand_MouseMove(b, s, x, y); };
+    BindPlaybackMenus();
 }
 
 }  // namespace audio

@@ -12,6 +12,7 @@
 #include "fillin/fill_in_index_controls.h"
 #include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
+#include "menus/menu_ticks.h"
 #include "reading/lesson_step_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "ui/error.h"
@@ -83,6 +84,10 @@ void Inside::BindHandlers() {
     m.form2.Entry("WordSetAll").Click = [this] { WordSetAll_Click(); };
     m.form2.content.WordListSen.Click = [this] { WordListSen_Click(); };
     m.form2.Entry("WordListNote").Click = [this] { WordListNote_Click(); };
+    menus::BindChoice({&m.form2.content.CurrentNoteIndex}, [this](int i) {
+        NoteBookIndex = i + 1;
+        CurrentNoteIndex_Click(i);
+    });
     m.sentenceNote.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };
     m.notePopup.AllNoteText.LostFocus = [this] { AllNoteText_LostFocus(); };
     m.sentenceNote.SenNoteText.Change = [this] { SenNoteText_Change(); };

@@ -163,6 +163,7 @@ void Inside::BindHandlers() {
     m.form2.dictation.BackSetChinese.Click = [this] { BackSetChinese_Click(); };
     m.form2.dictation.SetChineseText.Click = [this] { SetChineseText_Click(); };
     m.form2.dictation.SetEnglishText.Click = [this] { SetEnglishText_Click(); };
+    BindSettingsMenus();
 
     m.wordDictation.WriteWordText.KeyPress = [this](int& key) { WriteWordText_KeyPress(key); };
     m.wordDictation.WriteWordText.Change = [this] { WriteWordText_Change(); };

@@ -1,13 +1,16 @@
-// The dictation panels' own menu items: practice or test mode with the items and marks that
-// belong to each, the Chinese line of word and reverse dictation, and where the
-// word-correct banners stand while "拼写后读词" is ticked.
+// The dictation panels' own menu items: the sub-mode, practice or test mode with the items
+// and marks that belong to each, the pass mark, the Chinese line of word and reverse
+// dictation, and where the word-correct banners stand while "拼写后读词" is ticked.
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "layout/face.h"
 #include "dictation/menu_entries.h"
 #include "dictation/progress_row_place.h"
 #include "fillin/menu_entries.h"
+#include "menus/face.h"
 #include "menus/form2.h"
+#include "menus/menu_ticks.h"
+#include "menus/shared_lists.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
@@ -24,6 +27,36 @@ constexpr double kRightTipParkedLeft = -2930, kWriteTipParkedTop = -380, kBackTi
                  kBackTipParkedTop = -308;
 
 }  // namespace
+
+void Inside::BindSettingsMenus() {
+    DictationMenus& d = m.form2.dictation;
+    menus::BindChoice({&d.LookWriteModeSet, &d.PenWriteModeSet, &d.BackWriteModeSet}, [this](int i) {
+        m.form2.WriteSubMode = i;
+        WriteModeLoad();
+    });
+    for (menus::MenuArray* testModes : {&d.PenStudySet, &d.BackTestSet}) {
+        testModes->Click = [this, &d = d](int i) {
+            m.WriteTestMode = menus::ValueAt(menus::SharedList::PracticeTest, i);
+            menus::TickInEvery({&d.PenStudySet, &d.BackTestSet}, i);
+            ShowTestModeEntries();
+        };
+    }
+    for (menus::MenuArray* passMarks : {&d.WriteFraSet, &d.SetPass}) {
+        passMarks->Click = [this, &d = d](int i) {
+            m.menus.SetFraction = menus::ValueAt(menus::SharedList::PassMarks, i, m.menus.SetFraction);
+            menus::TickInEvery({&d.WriteFraSet, &d.SetPass}, i);
+        };
+    }
+    // Read after spelling: the tick, then where the word-correct banner stands.
+    d.WriteReadWord.Click = [this, &d = d] {
+        menus::FlipTick(d.WriteReadWord);
+        WriteReadWord_Click();
+    };
+    d.BackReadWord.Click = [this, &d = d] {
+        menus::FlipTick(d.BackReadWord);
+        BackReadWord_Click();
+    };
+}
 
 void Inside::ShowTestModeEntries() {
     menus::Form2& menu = m.form2;

@@ -7,7 +7,9 @@
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
+#include "menus/face.h"
 #include "menus/form2.h"
+#include "menus/menu_ticks.h"
 
 namespace dictionary {
 
@@ -36,6 +38,7 @@ void Inside::BindHandlers() {
     m.form2.dictionary.ListDelWord.Click = [this] { ListDelWord_Click(); };
     m.form2.dictionary.LookWordFind.Click = [this] { LookWordFind_Click(); };
     m.form2.dictionary.WebListWord.Click = [this](int i) { WebListWord_Click(i); };
+    menus::BindChoice({&m.form2.dictionary.WordDic}, [this](int i) { m.menus.DicIndex = i; });
     m.wordList.WordListPicture.Click = [this] { WordListPicture_Click(); };
     Form3.OnLoad = [this] { Form3.Form_Load(m.DpiRatio); };
     Form3.Image1.Click = [this] { WordMoreSet(); };

@@ -161,6 +161,7 @@ void Inside::BindHandlers() {
     m.form2.Entry("WriteThisWord").Click = [this] { WriteThisWord_Click(); };
     m.form2.Entry("ListToWrite").Click = [this] { ListToWrite_Click(); };
     m.form2.fillin.ToRecordMode.Click = [this] { ToRecordMode_Click(); };
+    BindMenuChoices();
     BindMenuEffects();
 }
 

@@ -1,7 +1,6 @@
-// The effects of the word-mode and hint menus: word-in-sentence study's colour and meaning
-// fade, the fill-in's hint options, Chinese line and hint menu, the automatic hints and
-// their options, and the three commands that switch to a word mode. The popup-menu window
-// ticks and stores (menus/form2_handlers.cpp); what follows a tick is added here.
+// The word-mode and hint menus: their choices and tick toggles, word-in-sentence study's
+// colour and meaning fade, the fill-in's hint options, Chinese line and hint menu, the
+// automatic hints and their options, and the three commands that switch to a word mode.
 #include <functional>
 #include <string>
 
@@ -12,7 +11,12 @@
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/menu_entries.h"
+#include "app/controls/loader_timers.h"
+#include "audio/playback_rules.h"
+#include "menus/face.h"
 #include "menus/form2.h"
+#include "menus/menu_ticks.h"
+#include "menus/shared_lists.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -43,6 +47,35 @@ void Then(ui::Menu& item, std::function<void()> after) {
 }
 
 }  // namespace
+
+void Inside::BindMenuChoices() {
+    auto& f = m.form2.fillin;
+    for (menus::MenuArray* orders : {&f.CueOrderNum, &f.BackOrderNum}) {
+        orders->Click = [this, &f = f](int i) {
+            m.menus.CueOrderMode = menus::ValueAt(menus::SharedList::HintOrders, i, m.menus.CueOrderMode);
+            menus::TickInEvery({&f.CueOrderNum, &f.BackOrderNum}, i);
+            WriteCueOrder();
+        };
+    }
+    f.RecordModeSet.Click = [this, &f = f](int i) {
+        if (i == 1) m.audio.LoadAudioRecorder();  // manual mode: the learner records and compares
+        f.RecordModeSet.TickOnly(i);
+        WordAutoMode = i == 0;
+    };
+    menus::BindChoice({&f.WordReadNumSet}, [this](int i) {
+        WordReadCount = menus::ValueAt(menus::SharedList::ReadCounts, i + 1, WordReadCount);
+    });
+    menus::BindChoice({&f.WordIntTimeSet}, [this](int i) {
+        m.loaderTimers.RecordWordTimer().SetInterval(
+            menus::ValueAt(menus::SharedList::Intervals, i, audio::kMinTimerIntervalMs));
+    });
+    // The tick is the setting.
+    for (ui::Menu* toggle : {&f.CueChinese, &f.CueFrist, &f.CueRead, &f.CuePron, &f.CueWord, &f.CurrentWordChinese,
+                             &f.CurrentWordFrist, &f.CurrentWordRead, &f.CurrentWordPron, &f.CurrentWordEnglish,
+                             &f.ReadWordSen}) {
+        toggle->Click = [toggle] { menus::FlipTick(*toggle); };
+    }
+}
 
 void Inside::BindMenuEffects() {
     auto& f = m.form2.fillin;

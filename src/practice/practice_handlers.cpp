@@ -101,6 +101,14 @@ void Practice::BindHandlers() {
     menus::Form2& menu = m.form2;
     menu.practice.OrderSetChinese.Click = [this] { OrderSetChinese_Click(); };
     menu.practice.ClickSetChinese.Click = [this] { ClickSetChinese_Click(); };
+    // Items: Chinese shown (point the English), English shown, both by ear.
+    menu.practice.RSW.Click = [this](int i) { RSW_Click(i); };
+    menu.practice.WordOrderTab.Click = [this](int i) {
+        RestOrder();
+        m.form2.practice.WordOrderTab.TickOnly(i);
+        ShowClickSet();
+    };
+    menu.practice.WordPoint.Click = [this](int i) { WordPoint_Click(i); };
 
     // Translation practice.
     m.lessonTexts.ChineseTextLabel.MouseDown = [this](int i, int, int, double, double) { ChineseCell_MouseDown(i); };

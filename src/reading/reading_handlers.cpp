@@ -15,6 +15,7 @@
 #include "fillin/word_study_button_controls.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
+#include "menus/menu_ticks.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_key_sink_controls.h"
@@ -74,6 +75,8 @@ void Inside::BindHandlers() {
     m.form2.miniPlayer.MiniChinese.Click = [this] { MiniChinese_Click(); };
     m.form2.miniPlayer.MiniExit.Click = [this](int i) { MiniExit_Click(i); };
     m.form2.sentenceStudy.SenModeChinese.Click = [this] { SenModeChinese_Click(); };
+    menus::BindChoice({&m.form2.sentenceStudy.SenReadSet}, [this](int i) { PlayMode = i; });
+    menus::BindChoice({&m.form2.miniPlayer.LessonReturnSet}, [this](int i) { m.MiniNextLesson = i; });
     m.form2.Entry("CopySen").Click = [this] { CopySen_Click(); };
     m.form2.fullText.bms.Click = [this](int i) { bms_Click(i); };
     m.form2.fullText.PointSen.Click = [this] { PointSen_Click(); };
