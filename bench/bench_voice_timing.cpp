@@ -7,7 +7,6 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "bench_lesson.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"

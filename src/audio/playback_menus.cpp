@@ -22,7 +22,7 @@ void Inside::BindPlaybackMenus() {
             speeds->TickOnly(i);
         };
     };
-    bindSpeeds(&m.form2.audio.PlaySpeedSet);
+    bindSpeeds(&AudioMenusOf(m.form2).PlaySpeedSet);
     for (const modes::ModeRow& mode : modes::Rows()) {
         const int modeIndex = mode.mode;
         if (menus::MenuArray* counts = mode.readCountMenu(m))
@@ -31,7 +31,7 @@ void Inside::BindPlaybackMenus() {
             menus::BindChoice({intervals}, [this, modeIndex](int i) { IntervalMenu_Click(modeIndex, i); });
         if (menus::MenuArray* speeds = mode.speedMenu(m)) bindSpeeds(speeds);
     }
-    menus::BindChoice({&m.form2.audio.ReadEnd}, [this](int i) { m.menus.TM10 = std::to_string(i); });
+    menus::BindChoice({&AudioMenusOf(m.form2).ReadEnd}, [this](int i) { m.menus.TM10 = std::to_string(i); });
 }
 
 }  // namespace audio

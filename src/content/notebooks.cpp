@@ -18,7 +18,6 @@
 #include "content/lesson_record.h"
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "ui/guarded.h"
@@ -154,7 +153,7 @@ void Inside::PlaceNoteImportTip() {
 void Inside::CurrentNoteIndex_Click(int index) {
     if (index < 0 || index >= kNotebookCount) return;
     NoteBookIndex = index + 1;
-    m.form2.content.CurrentNoteIndex.TickOnly(index);
+    ContentMenusOf(m.form2).CurrentNoteIndex.TickOnly(index);
     noteBookTold_.clear();  // the learner chose it: told again
     ReadNoteBook();
 }

@@ -29,7 +29,7 @@ constexpr double kRightTipParkedLeft = -2930, kWriteTipParkedTop = -380, kBackTi
 }  // namespace
 
 void Inside::BindSettingsMenus() {
-    DictationMenus& d = m.form2.dictation;
+    DictationMenus& d = DictationMenusOf(m.form2);
     menus::BindChoice({&d.LookWriteModeSet, &d.PenWriteModeSet, &d.BackWriteModeSet}, [this](int i) {
         m.form2.WriteSubMode = i;
         WriteModeLoad();
@@ -59,7 +59,8 @@ void Inside::BindSettingsMenus() {
 }
 
 void Inside::ShowTestModeEntries() {
-    menus::Form2& menu = m.form2;
+    fillin::FillInMenus& fillinMenus = fillin::FillInMenusOf(m.form2);
+    DictationMenus& dictationMenus = DictationMenusOf(m.form2);
     const bool test = m.WriteTestMode == 1;
     if (test) {
         // Practice deductions never reach a verdict: the sentence starts again.
@@ -73,17 +74,17 @@ void Inside::ShowTestModeEntries() {
     GiveWayToProgressRow(m);
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
-    for (ui::Menu* entry : {&menu.dictation.WriteSet0, &menu.dictation.WriteSet6, &menu.dictation.LookResults, &menu.dictation.ms7, &menu.dictation.SetBackPass,
-                            &menu.dictation.LookTip, &menu.dictation.LookBackResults, &menu.dictation.ghd})
+    for (ui::Menu* entry : {&dictationMenus.WriteSet0, &dictationMenus.WriteSet6, &dictationMenus.LookResults, &dictationMenus.ms7, &dictationMenus.SetBackPass,
+                            &dictationMenus.LookTip, &dictationMenus.LookBackResults, &dictationMenus.ghd})
         entry->SetVisible(test);
     SetModeCommand();
     const bool passed = test && m.presenter.DictationPassMark == "1";
     m.WriteSenDonePicture().SetVisible(passed);
     m.BackSenDonePicture().SetVisible(passed);
-    const bool autoHints = menu.fillin.OpenAutoCue.Caption() != "开启自动提示";
-    menu.fillin.OpenAutoCue.SetVisible(!test);
-    menu.fillin.CueOption.SetVisible(!test && autoHints);
-    menu.dictation.rvt.SetVisible(!test);
+    const bool autoHints = fillinMenus.OpenAutoCue.Caption() != "开启自动提示";
+    fillinMenus.OpenAutoCue.SetVisible(!test);
+    fillinMenus.CueOption.SetVisible(!test && autoHints);
+    dictationMenus.rvt.SetVisible(!test);
     if (test) {
         m.hintBoxFrame.WordCuePicture.SetVisible(false);
         m.WriteWordRightTip().SetLeft(m.WriteSenDoneTip().Left());
@@ -115,21 +116,21 @@ void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label
 }  // namespace
 
 void Inside::SenSetChinese_Click() {
-    SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel,
+    SwitchChineseLine(m.presenter.WordChineseCheck, DictationMenusOf(m.form2).SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel,
                       m.WriteChineseCoverLabel());
 }
 
 void Inside::BackSetChinese_Click() {
-    SwitchChineseLine(m.presenter.BackChineseCheck, m.form2.dictation.BackSetChinese, m.BackChineseLabel(),
+    SwitchChineseLine(m.presenter.BackChineseCheck, DictationMenusOf(m.form2).BackSetChinese, m.BackChineseLabel(),
                       m.BackChineseCoverLabel());
 }
 
 void Inside::WriteReadWord_Click() {
-    if (m.form2.dictation.WriteReadWord.Checked()) m.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
+    if (DictationMenusOf(m.form2).WriteReadWord.Checked()) m.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
 }
 
 void Inside::BackReadWord_Click() {
-    const bool ticked = m.form2.dictation.BackReadWord.Checked();
+    const bool ticked = DictationMenusOf(m.form2).BackReadWord.Checked();
     m.BackWordRightTip().SetTop((ticked ? kBackTipParkedTop : kBackTipInViewTop) * m.DpiRatio);
     // A tip in view while parked goes wholly above the panel, however high its text made it.
     if (m.BackWordRightTip().Visible()) FitBackRightTip();

@@ -18,7 +18,6 @@
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/key_word_button_controls.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -160,7 +159,7 @@ void Inside::WriteWordModePicture_Click() {
 }
 
 void Inside::WriteWordModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.dictation.WriteSet);
+    if (button == ui::button::Right) m.PopupMenu(DictationMenusOf(m.form2).WriteSet);
     m.modes.SetModeFocus();
 }
 

@@ -14,7 +14,6 @@
 #include "app/controls/loader_timers.h"
 #include "audio/playback_rules.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "menus/menu_ticks.h"
 #include "menus/shared_lists.h"
 #include "modes/face.h"
@@ -49,7 +48,7 @@ void Then(ui::Menu& item, std::function<void()> after) {
 }  // namespace
 
 void Inside::BindMenuChoices() {
-    auto& f = m.form2.fillin;
+    auto& f = FillInMenusOf(m.form2);
     for (menus::MenuArray* orders : {&f.CueOrderNum, &f.BackOrderNum}) {
         orders->Click = [this, &f = f](int i) {
             m.menus.CueOrderMode = menus::ValueAt(menus::SharedList::HintOrders, i, m.menus.CueOrderMode);
@@ -78,7 +77,7 @@ void Inside::BindMenuChoices() {
 }
 
 void Inside::BindMenuEffects() {
-    auto& f = m.form2.fillin;
+    auto& f = FillInMenusOf(m.form2);
     f.WordLate.Click = [this] { WordLate_Click(); };
     // The fill-in's hint options: the label follows the new tick, and the row is laid out.
     const struct {
@@ -100,12 +99,12 @@ void Inside::BindMenuEffects() {
                 l.SetCaption("");
                 l.SetWidth(kUntickedHintWidth * m.DpiRatio);
             }
-            if (&option == &m.form2.fillin.CurrentWordFrist) FillInLetterCount = 1;
+            if (&option == &FillInMenusOf(m.form2).CurrentWordFrist) FillInLetterCount = 1;
             SetCue();
         });
     }
     Then(f.CurrentWordRead, [this] {
-        if (m.form2.fillin.CurrentWordRead.Checked()) m.audio.ReadWord();
+        if (FillInMenusOf(m.form2).CurrentWordRead.Checked()) m.audio.ReadWord();
     });
     // The automatic-hint options: a tick reveals the kind at once, an untick resets its row.
     const struct {
@@ -135,7 +134,7 @@ void Inside::WordToolColor_Click() {
 }
 
 void Inside::WordLate_Click() {
-    auto& f = m.form2.fillin;
+    auto& f = FillInMenusOf(m.form2);
     m.audio.VoicePause();
     if (f.WordLate.Checked()) {
         f.WordLate.SetChecked(false);
@@ -163,7 +162,7 @@ void Inside::SetTheWord_Click(int index) {
 void Inside::GetChinese_Click() {
     const bool show = GetChineseCheck == 0;
     GetChineseCheck = show ? 1 : 0;
-    m.form2.fillin.GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
+    FillInMenusOf(m.form2).GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
     if (!show) m.CurrentWordChineseLabel().SetMousePointer(kDictionaryWordPointer);
     m.CurrentWordChineseLabel().SetVisible(show);
     m.CurrentWordChineseCoverLabel().SetVisible(!show);
@@ -177,7 +176,7 @@ void Inside::WordCueMenuSet_Click(int index) {
 // --- Automatic hints ---
 
 void Inside::OpenAutoCue_Click() {
-    auto& f = m.form2.fillin;
+    auto& f = FillInMenusOf(m.form2);
     const bool on = f.OpenAutoCue.Caption() == kAutoCueOff;
     f.OpenAutoCue.SetCaption(on ? kAutoCueOn : kAutoCueOff);
     f.CueOption.SetVisible(on);
@@ -206,15 +205,15 @@ void Inside::ToRecordMode_Click() {
 }
 
 void Inside::ListToWrite_Click() {
-    if (m.form2.fillin.CurrentWordPron.Checked()) m.audio.ReadWord();
+    if (FillInMenusOf(m.form2).CurrentWordPron.Checked()) m.audio.ReadWord();
     SelectWordMode(modes::ModeCurrentWord);
     IntoWordMode();
 }
 
 void Inside::WriteThisWord_Click() {
-    if (m.ModeIndex == modes::ModeVideo && m.form2.video.AllScreen.Caption() == "退出全屏") m.video.ToggleFullScreen();
+    if (m.ModeIndex == modes::ModeVideo && video::VideoMenusOf(m.form2).AllScreen.Caption() == "退出全屏") m.video.ToggleFullScreen();
     if (m.ModeIndex == modes::ModeMini) m.reading.MiniClose();
-    if (m.form2.fillin.CurrentWordPron.Checked()) m.audio.ReadWord();
+    if (FillInMenusOf(m.form2).CurrentWordPron.Checked()) m.audio.ReadWord();
     SelectWordMode(modes::ModeCurrentWord);
 }
 

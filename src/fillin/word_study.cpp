@@ -25,7 +25,6 @@
 #include "fillin/menu_entries.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -80,7 +79,7 @@ std::string Inside::PracticeWordSource() const {
 }
 
 void Inside::WordChineseSet() {
-    const bool fade = m.form2.fillin.WordLate.Checked();
+    const bool fade = FillInMenusOf(m.form2).WordLate.Checked();
     ui::Label& meaning = m.RecordWordChineseLabel();
     meaning.SetForeColor(fade ? m.ChineseCoverColorLabel().BackColor() : ui::color::Black);
     meaning.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
@@ -230,14 +229,14 @@ void Inside::VoiceModeCommand_Click(int index) {
 }
 
 void Inside::VoiceModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.fillin.RecordSet);
+    if (button == ui::button::Right) m.PopupMenu(FillInMenusOf(m.form2).RecordSet);
     dictionary::HideWordPanel(m);
     GoOnFromUncoveredMeaning();
 }
 
 void Inside::GoOnFromUncoveredMeaning() {
     m.modes.SetModeFocus();
-    if (!MeaningUncovered() || !m.form2.fillin.WordLate.Checked()) return;
+    if (!MeaningUncovered() || !FillInMenusOf(m.form2).WordLate.Checked()) return;
     if (m.keyWordButtons.Command1.Enabled()) NextKeyWord();
     else if (m.keyWordButtons.Command6.Enabled()) LastWordNext();
 }

@@ -14,7 +14,6 @@
 #include "dictionary/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "reading/mini_player_menu.h"
@@ -185,7 +184,7 @@ void Inside::MiniCommand_Click() {
 void Inside::IconImage_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
     case M::kMiniMenuIcon:
-        m.PopupMenu(m.form2.miniPlayer.MiniSet);
+        m.PopupMenu(reading::MiniPlayerMenuOf(m.form2).MiniSet);
         return;
     case M::kVolumeIcon:
         // The player window owns the dialog only where it exists: on the default engine.
@@ -228,7 +227,7 @@ void Inside::IconImage_MouseUp(int index, int, int, double, double) {
 
 void Inside::Picture7_MouseDown(int index, int button, int, double x, double y) {
     if (index == M::kBackInputPicture) {
-        if (button == kRightButton) m.PopupMenu(m.form2.dictation.BackSet);
+        if (button == kRightButton) m.PopupMenu(dictation::DictationMenusOf(m.form2).BackSet);
         Try([&] { m.modes.SetModeFocus(); });
         return;
     }

@@ -31,7 +31,6 @@
 #include "fillin/word_study_row_controls.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"

@@ -121,7 +121,8 @@ private:
 
 public:
     // The entries the program reaches by name, declared with the subsystem that owns each
-    // menu or entry (the header named beside each), bound once the window is built.
+    // menu or entry (the header named beside each), bound once the window is built. Other
+    // files reach them through that header's accessor (menus/owner_entries.cpp).
     fillin::FillInMenus& fillin;                // fillin/menu_entries.h
     dictation::DictationMenus& dictation;       // dictation/menu_entries.h
     reading::MiniPlayerMenu& miniPlayer;        // reading/mini_player_menu.h

@@ -7,7 +7,6 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/button_row.h"
-#include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "practice/translation_key_sink_controls.h"
@@ -98,17 +97,17 @@ void Practice::BuildPanels() {
 
 void Practice::BindHandlers() {
     BuildPanels();
-    menus::Form2& menu = m.form2;
-    menu.practice.OrderSetChinese.Click = [this] { OrderSetChinese_Click(); };
-    menu.practice.ClickSetChinese.Click = [this] { ClickSetChinese_Click(); };
+    PracticeMenus& practiceMenus = PracticeMenusOf(m.form2);
+    practiceMenus.OrderSetChinese.Click = [this] { OrderSetChinese_Click(); };
+    practiceMenus.ClickSetChinese.Click = [this] { ClickSetChinese_Click(); };
     // Items: Chinese shown (point the English), English shown, both by ear.
-    menu.practice.RSW.Click = [this](int i) { RSW_Click(i); };
-    menu.practice.WordOrderTab.Click = [this](int i) {
+    practiceMenus.RSW.Click = [this](int i) { RSW_Click(i); };
+    practiceMenus.WordOrderTab.Click = [this](int i) {
         RestOrder();
-        m.form2.practice.WordOrderTab.TickOnly(i);
+        PracticeMenusOf(m.form2).WordOrderTab.TickOnly(i);
         ShowClickSet();
     };
-    menu.practice.WordPoint.Click = [this](int i) { WordPoint_Click(i); };
+    practiceMenus.WordPoint.Click = [this](int i) { WordPoint_Click(i); };
 
     // Translation practice.
     m.lessonTexts.ChineseTextLabel.MouseDown = [this](int i, int, int, double, double) { ChineseCell_MouseDown(i); };

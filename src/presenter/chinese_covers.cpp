@@ -5,7 +5,6 @@
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "layout/face.h"
-#include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/recall_chinese_controls.h"
 #include "presenter/guarded.h"
@@ -51,11 +50,13 @@ void Inside::ShowChineseCovers() {
         m.BackInputPicture().SetTop(line.Top() + line.Height() + 45 * m.DpiRatio);
     });
 
-    menus::Form2& menu = m.form2;
-    Guarded([&] { ApplySetting(ClickChineseCheck, menu.practice.ClickSetChinese, m.recallChinese.ClickWordChineseLabel, m.ClickChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(WordChineseCheck, menu.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel, m.WriteChineseCoverLabel()); });
+    dictation::DictationMenus& dictationMenus = dictation::DictationMenusOf(m.form2);
+    reading::SentenceStudyMenu& sentenceStudyMenu = reading::SentenceStudyMenuOf(m.form2);
+    practice::PracticeMenus& practiceMenus = practice::PracticeMenusOf(m.form2);
+    Guarded([&] { ApplySetting(ClickChineseCheck, practiceMenus.ClickSetChinese, m.recallChinese.ClickWordChineseLabel, m.ClickChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(WordChineseCheck, dictationMenus.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel, m.WriteChineseCoverLabel()); });
     Guarded([&] {
-        ApplySetting(SenChineseCheck, menu.sentenceStudy.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel());
+        ApplySetting(SenChineseCheck, sentenceStudyMenu.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel());
         const bool shown = SenChineseCheck != 0;
         m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && m.sentenceNote.SenNoteText.Text().empty());
         m.sentenceNote.SenNoteText.SetVisible(shown);
@@ -65,10 +66,10 @@ void Inside::ShowChineseCovers() {
         const bool shown = WriteChineseCheck != 0;
         m.spellingLines.WriteSenChineseLabel.SetCaption(shown ? chinese : cover);
         m.spellingLines.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.SenChineseCoverLabel().ForeColor());
-        menu.dictation.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
+        dictationMenus.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
     });
-    Guarded([&] { ApplySetting(OrderChineseCheck, menu.practice.OrderSetChinese, m.OrderChineseLabel(), m.OrderChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(BackChineseCheck, menu.dictation.BackSetChinese, m.BackChineseLabel(), m.BackChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(OrderChineseCheck, practiceMenus.OrderSetChinese, m.OrderChineseLabel(), m.OrderChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(BackChineseCheck, dictationMenus.BackSetChinese, m.BackChineseLabel(), m.BackChineseCoverLabel()); });
 }
 
 }  // namespace presenter

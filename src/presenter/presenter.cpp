@@ -18,7 +18,6 @@
 #include "dictation/word_dictation_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/word_study_button_controls.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "practice/ordering_row_controls.h"
 #include "practice/recall_button_controls.h"
