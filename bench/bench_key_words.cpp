@@ -7,7 +7,6 @@
 #include "bench_lesson.h"
 #include "dictionary/face.h"
 #include "dictionary/menu_entries.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -31,7 +30,7 @@ void BM_KeyWordToggle1000(benchmark::State& state) {
     m.reading.AllCurrentWord = m.presenter.AllSenOffset + kToken;
     int marked = 0;
     for (auto _ : state) {
-        m.form2.dictionary.AddKeyWord.Click();
+        dictionary::DictionaryMenusOf(m.form2).AddKeyWord.Click();
         marked = m.dictionary.WordListCount - kKeyWords;
         if (marked != 1 && marked != 0) state.SkipWithError("the toggle did not change one key word");
     }

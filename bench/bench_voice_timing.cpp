@@ -8,7 +8,6 @@
 #include "audio/audio_elements.h"
 #include "audio/face.h"
 #include "bench_lesson.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"

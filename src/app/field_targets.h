@@ -9,7 +9,6 @@
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "fillin/menu_entries.h"
-#include "menus/form2.h"
 #include "menus/face.h"
 #include "modes/face.h"
 #include "practice/menu_entries.h"
@@ -63,11 +62,11 @@ inline double& Timer12Interval(MainForm& m) { return m.modes.Timer12Interval; }
 inline double& RecordReadCount(MainForm& m) { return m.modes.RecordReadCount; }
 inline double& RecordInterval(MainForm& m) { return m.modes.RecordInterval; }
 inline double& MiniNextLesson(MainForm& m) { return m.MiniNextLesson; }
-inline ui::Menu& CueChinese(MainForm& m) { return m.form2.fillin.CueChinese; }
-inline ui::Menu& CueFrist(MainForm& m) { return m.form2.fillin.CueFrist; }
-inline ui::Menu& CueRead(MainForm& m) { return m.form2.fillin.CueRead; }
-inline ui::Menu& CuePron(MainForm& m) { return m.form2.fillin.CuePron; }
-inline ui::Menu& CueWord(MainForm& m) { return m.form2.fillin.CueWord; }
+inline ui::Menu& CueChinese(MainForm& m) { return fillin::FillInMenusOf(m.form2).CueChinese; }
+inline ui::Menu& CueFrist(MainForm& m) { return fillin::FillInMenusOf(m.form2).CueFrist; }
+inline ui::Menu& CueRead(MainForm& m) { return fillin::FillInMenusOf(m.form2).CueRead; }
+inline ui::Menu& CuePron(MainForm& m) { return fillin::FillInMenusOf(m.form2).CuePron; }
+inline ui::Menu& CueWord(MainForm& m) { return fillin::FillInMenusOf(m.form2).CueWord; }
 
 // --- What the panels show, the hints of word fill-in, the page colour ---
 inline int& SenChineseCheck(MainForm& m) { return m.presenter.SenChineseCheck; }
@@ -83,13 +82,13 @@ inline int& VideoEnglishCheck(MainForm& m) { return m.video.VideoEnglishCheck; }
 inline int& VideoChineseCheck(MainForm& m) { return m.video.VideoChineseCheck; }
 inline int& MiniShowChinese(MainForm& m) { return m.reading.MiniShowChinese; }
 inline int& ShowSenNum(MainForm& m) { return m.reading.ShowSenNum; }
-inline ui::Menu& CurrentWordChinese(MainForm& m) { return m.form2.fillin.CurrentWordChinese; }
-inline ui::Menu& CurrentWordPron(MainForm& m) { return m.form2.fillin.CurrentWordPron; }
-inline ui::Menu& CurrentWordEnglish(MainForm& m) { return m.form2.fillin.CurrentWordEnglish; }
-inline ui::Menu& CurrentWordRead(MainForm& m) { return m.form2.fillin.CurrentWordRead; }
-inline ui::Menu& CurrentWordFrist(MainForm& m) { return m.form2.fillin.CurrentWordFrist; }
-inline ui::Menu& WordOrderTab0(MainForm& m) { return m.form2.practice.WordOrderTab[0]; }
-inline ui::Menu& ReadWordSen(MainForm& m) { return m.form2.fillin.ReadWordSen; }
+inline ui::Menu& CurrentWordChinese(MainForm& m) { return fillin::FillInMenusOf(m.form2).CurrentWordChinese; }
+inline ui::Menu& CurrentWordPron(MainForm& m) { return fillin::FillInMenusOf(m.form2).CurrentWordPron; }
+inline ui::Menu& CurrentWordEnglish(MainForm& m) { return fillin::FillInMenusOf(m.form2).CurrentWordEnglish; }
+inline ui::Menu& CurrentWordRead(MainForm& m) { return fillin::FillInMenusOf(m.form2).CurrentWordRead; }
+inline ui::Menu& CurrentWordFrist(MainForm& m) { return fillin::FillInMenusOf(m.form2).CurrentWordFrist; }
+inline ui::Menu& WordOrderTab0(MainForm& m) { return practice::PracticeMenusOf(m.form2).WordOrderTab[0]; }
+inline ui::Menu& ReadWordSen(MainForm& m) { return fillin::FillInMenusOf(m.form2).ReadWordSen; }
 inline long& WordColor(MainForm& m) { return m.WordColor; }
 inline ui::Control& AllWordTextPicture(MainForm& m) { return m.fullTextView.AllWordTextPicture; }
 
@@ -99,15 +98,15 @@ inline ui::Control& AllChineseLabel0(MainForm& m) { return m.lessonTexts.AllChin
 inline long& SenColor(MainForm& m) { return m.content.SenColor; }
 inline int& WordStudyIndex(MainForm& m) { return m.menus.WordStudyIndex; }
 inline int& CloseWord(MainForm& m) { return m.dictionary.CloseWord; }
-inline ui::Menu& WordLate(MainForm& m) { return m.form2.fillin.WordLate; }
-inline ui::Menu& AutoNextLesson(MainForm& m) { return m.form2.content.AutoNextLesson; }
+inline ui::Menu& WordLate(MainForm& m) { return fillin::FillInMenusOf(m.form2).WordLate; }
+inline ui::Menu& AutoNextLesson(MainForm& m) { return content::ContentMenusOf(m.form2).AutoNextLesson; }
 
 // --- The dictation, hint and recording settings ---
 inline int& WriteMode(MainForm& m) { return m.dictation.WriteMode; }
 inline int& RecordMode(MainForm& m) { return m.menus.RecordMode; }
 inline int& CueOrderMode(MainForm& m) { return m.menus.CueOrderMode; }
-inline ui::Menu& WriteReadWord(MainForm& m) { return m.form2.dictation.WriteReadWord; }
-inline ui::Menu& BackReadWord(MainForm& m) { return m.form2.dictation.BackReadWord; }
+inline ui::Menu& WriteReadWord(MainForm& m) { return dictation::DictationMenusOf(m.form2).WriteReadWord; }
+inline ui::Menu& BackReadWord(MainForm& m) { return dictation::DictationMenusOf(m.form2).BackReadWord; }
 inline int& WordReadCount(MainForm& m) { return m.fillin.WordReadCount; }
 
 // --- Fonts, colours and the general slots ---

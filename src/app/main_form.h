@@ -109,7 +109,6 @@ public:
     // The in-memory lesson's counters (the records live in BasicLabel).
     int AllSenCount = 0;
     int AllWordCount = 0;
-    int NoteBookIndex = 1;            // the notebook in use, 1 to 10
     std::string PickBook;             // the custom book the add-sentence dialogs work on
     // Recordings.
     std::string GetCurrentPath;       // the recording the lesson player opens next

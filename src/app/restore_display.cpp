@@ -11,7 +11,6 @@
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
 #include "fillin/menu_entries.h"
-#include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
@@ -46,23 +45,23 @@ struct ChinesePair {
 
 const ChinesePair kChinesePairs[] = {
     {20, [](MainForm& m) -> int& { return m.presenter.ClickChineseCheck; },
-     [](MainForm& m) -> ui::Menu& { return m.form2.practice.ClickSetChinese; },
+     [](MainForm& m) -> ui::Menu& { return practice::PracticeMenusOf(m.form2).ClickSetChinese; },
      [](MainForm& m) -> ui::Label& { return m.recallChinese.ClickWordChineseLabel; },
      [](MainForm& m) -> ui::Label& { return m.practiceElements.ClickChineseCoverLabel(); }},
     {21, [](MainForm& m) -> int& { return m.presenter.WordChineseCheck; },
-     [](MainForm& m) -> ui::Menu& { return m.form2.dictation.SenSetChinese; },
+     [](MainForm& m) -> ui::Menu& { return dictation::DictationMenusOf(m.form2).SenSetChinese; },
      [](MainForm& m) -> ui::Label& { return m.wordDictationChinese.WriteWordChineseLabel; },
      [](MainForm& m) -> ui::Label& { return m.dictationElements.WriteChineseCoverLabel(); }},
     {58, [](MainForm& m) -> int& { return m.fillin.GetChineseCheck; },
-     [](MainForm& m) -> ui::Menu& { return m.form2.fillin.GetChinese; },
+     [](MainForm& m) -> ui::Menu& { return fillin::FillInMenusOf(m.form2).GetChinese; },
      [](MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseLabel(); },
      [](MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseCoverLabel(); }},
     {59, [](MainForm& m) -> int& { return m.presenter.OrderChineseCheck; },
-     [](MainForm& m) -> ui::Menu& { return m.form2.practice.OrderSetChinese; },
+     [](MainForm& m) -> ui::Menu& { return practice::PracticeMenusOf(m.form2).OrderSetChinese; },
      [](MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseLabel(); },
      [](MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseCoverLabel(); }},
     {60, [](MainForm& m) -> int& { return m.presenter.BackChineseCheck; },
-     [](MainForm& m) -> ui::Menu& { return m.form2.dictation.BackSetChinese; },
+     [](MainForm& m) -> ui::Menu& { return dictation::DictationMenusOf(m.form2).BackSetChinese; },
      [](MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseLabel(); },
      [](MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseCoverLabel(); }},
 };
@@ -73,7 +72,7 @@ void StartUp::RestoreDisplaySettings() {
     // Sentence study hides its note with its Chinese.
     Restore(19);
     const bool senChinese = m.presenter.SenChineseCheck != 0;
-    m.form2.sentenceStudy.SenModeChinese.SetCaption(ChineseCaption(senChinese));
+    reading::SentenceStudyMenuOf(m.form2).SenModeChinese.SetCaption(ChineseCaption(senChinese));
     ShowPictureFile(m, m.sentenceChineseCheck.SenChineseCheckImage, senChinese ? kCheckShown : kCheckHidden);
     ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.readingElements.SenChineseCoverLabel(), senChinese);
     m.sentenceNote.SenNoteText.SetVisible(senChinese);
@@ -81,7 +80,7 @@ void StartUp::RestoreDisplaySettings() {
 
     // The mini player's flag reads the other way round: 0 shows its Chinese.
     Restore(44);
-    m.form2.miniPlayer.MiniChinese.SetCaption(ChineseCaption(m.reading.MiniShowChinese == 0));
+    reading::MiniPlayerMenuOf(m.form2).MiniChinese.SetCaption(ChineseCaption(m.reading.MiniShowChinese == 0));
 
     for (const ChinesePair& pair : kChinesePairs) {
         Restore(pair.field);
@@ -95,21 +94,21 @@ void StartUp::RestoreDisplaySettings() {
 
     Restore(24);
     const bool autoAdvance = m.reading.PlayMode != 0;
-    ui::Guarded([&] { m.form2.sentenceStudy.SenReadSet[0].SetChecked(!autoAdvance); });
-    ui::Guarded([&] { m.form2.sentenceStudy.SenReadSet[1].SetChecked(autoAdvance); });
+    ui::Guarded([&] { reading::SentenceStudyMenuOf(m.form2).SenReadSet[0].SetChecked(!autoAdvance); });
+    ui::Guarded([&] { reading::SentenceStudyMenuOf(m.form2).SenReadSet[1].SetChecked(autoAdvance); });
 
     // The subtitle words exist only once a sentence was shown; the subtitle layout then
     // follows the flag.
     Restore(25);
     const bool english = m.video.VideoEnglishCheck == 1;
-    m.form2.video.VideoSetEnglish.SetCaption(english ? "关闭英文字幕" : "显示英文字幕");
+    video::VideoMenusOf(m.form2).VideoSetEnglish.SetCaption(english ? "关闭英文字幕" : "显示英文字幕");
     ShowPictureFile(m, m.subtitleChecks.Image12, english ? kEnglishSubtitlesShown : kEnglishSubtitlesHidden);
     for (int i = 1; i <= m.presenter.SenWordCount; ++i)
         ui::Guarded([&] { m.Form15.Label1[i].SetVisible(english); });
 
     Restore(26);
     const bool chinese = m.video.VideoChineseCheck != 0;
-    m.form2.video.VideoSetChinese.SetCaption(chinese ? "关闭中文字幕" : "显示中文字幕");
+    video::VideoMenusOf(m.form2).VideoSetChinese.SetCaption(chinese ? "关闭中文字幕" : "显示中文字幕");
     ShowPictureFile(m, m.subtitleChecks.Image13, chinese ? kChineseSubtitlesShown : kChineseSubtitlesHidden);
     m.Form15.Label2.SetVisible(chinese);
 
@@ -127,10 +126,10 @@ void StartUp::RestoreEngine() {
 // Step 21.
 void StartUp::RestoreListSwitches() {
     Restore(34);
-    m.form2.fullText.ShowIndex.SetCaption(m.reading.ShowSenNum == 0 ? "显示句子序号" : "隐藏句子序号");
+    reading::FullTextMenuOf(m.form2).ShowIndex.SetCaption(m.reading.ShowSenNum == 0 ? "显示句子序号" : "隐藏句子序号");
     // One of the two orders is always ticked.
     Restore(76);
-    m.form2.practice.WordOrderTab[1].SetChecked(!m.form2.practice.WordOrderTab[0].Checked());
+    practice::PracticeMenusOf(m.form2).WordOrderTab[1].SetChecked(!practice::PracticeMenusOf(m.form2).WordOrderTab[0].Checked());
     Restore(77);
 }
 

@@ -12,7 +12,6 @@
 #include "dictionary/menu_entries.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "modes/modes_elements.h"
 #include "presenter/presenter_elements.h"
 #include "ui/guarded.h"
@@ -45,10 +44,10 @@ void StartUp::RestoreFontsAndSlots() {
     // The end of full-text reading; nothing is ticked in the menu's design.
     const std::string& readEnd = m.menus.TM10;
     for (int item = 0; item <= 2; ++item) {
-        if (readEnd == std::to_string(item)) ui::Guarded([&] { m.form2.audio.ReadEnd[item].SetChecked(true); });
+        if (readEnd == std::to_string(item)) ui::Guarded([&] { audio::AudioMenusOf(m.form2).ReadEnd[item].SetChecked(true); });
     }
     // The Chinese-reading item names what a click does.
-    ui::Guarded([&] { m.form2.audio.bjk[2].SetCaption(m.audio.TM14 == "0" ? "开启中文朗读" : "关闭中文朗读"); });
+    ui::Guarded([&] { audio::AudioMenusOf(m.form2).bjk[2].SetCaption(m.audio.TM14 == "0" ? "开启中文朗读" : "关闭中文朗读"); });
     Restore(94, 95);
     Restore(96, 99);
     ui::Guarded([&] { fonts::PlaceWordRowMargin(m); });
@@ -66,7 +65,7 @@ void StartUp::RestoreFontsAndSlots() {
     Restore(107);
     Restore(108);
     if (m.menus.DicIndex >= 0 && m.menus.DicIndex <= 3)
-        ui::Guarded([&] { m.form2.dictionary.WordDic[m.menus.DicIndex].SetChecked(true); });
+        ui::Guarded([&] { dictionary::DictionaryMenusOf(m.form2).WordDic[m.menus.DicIndex].SetChecked(true); });
     Restore(109);
     const long chineseCover = m.modesElements.ChineseCoverColorLabel().BackColor();
     ui::Guarded([&] { m.lessonTexts.ChinesePointLabel[0].SetBackColor(chineseCover); });

@@ -22,7 +22,6 @@
 #include "fillin/menu_entries.h"
 #include "layout/face.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -74,9 +73,10 @@ void StartUp::ShowFreeSpellingLines() {
 
 // The menus and panels of practice or test mode, shared by word and reverse dictation.
 void StartUp::ApplyTestMode() {
-    menus::Form2& menu = m.form2;
+    fillin::FillInMenus& fillinMenus = fillin::FillInMenusOf(m.form2);
+    dictation::DictationMenus& dictationMenus = dictation::DictationMenusOf(m.form2);
     const bool test = m.WriteTestMode == 1;
-    TickBoth(menu.dictation.PenStudySet, menu.dictation.BackTestSet, test ? 1 : 0);
+    TickBoth(dictationMenus.PenStudySet, dictationMenus.BackTestSet, test ? 1 : 0);
     if (test) {
         if (m.ModeIndex == modes::ModeWriteWord) m.dictationElements.TestProgressPicture().SetVisible(true);
     } else {
@@ -84,15 +84,15 @@ void StartUp::ApplyTestMode() {
     }
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
-    for (ui::Menu* entry : {&menu.dictation.WriteSet0, &menu.dictation.WriteSet6, &menu.dictation.LookResults, &menu.dictation.ms7, &menu.dictation.SetBackPass,
-                            &menu.dictation.LookTip, &menu.dictation.LookBackResults, &menu.dictation.ghd})
+    for (ui::Menu* entry : {&dictationMenus.WriteSet0, &dictationMenus.WriteSet6, &dictationMenus.LookResults, &dictationMenus.ms7, &dictationMenus.SetBackPass,
+                            &dictationMenus.LookTip, &dictationMenus.LookBackResults, &dictationMenus.ghd})
         entry->SetVisible(test);
     const bool passed = test && m.presenter.DictationPassMark == "1";
     m.dictationElements.WriteSenDonePicture().SetVisible(passed);
     m.dictationElements.BackSenDonePicture().SetVisible(passed);
-    menu.fillin.OpenAutoCue.SetVisible(!test);
-    menu.fillin.CueOption.SetVisible(!test && menu.fillin.OpenAutoCue.Caption() != "开启自动提示");
-    menu.dictation.rvt.SetVisible(!test);
+    fillinMenus.OpenAutoCue.SetVisible(!test);
+    fillinMenus.CueOption.SetVisible(!test && fillinMenus.OpenAutoCue.Caption() != "开启自动提示");
+    dictationMenus.rvt.SetVisible(!test);
 }
 
 // Step 32.
@@ -129,28 +129,30 @@ void StartUp::RestoreCueOrder() {
 // Step 36.
 void StartUp::RestoreWordStudy() {
     const double d = m.DpiRatio;
-    menus::Form2& menu = m.form2;
+    fillin::FillInMenus& fillinMenus = fillin::FillInMenusOf(m.form2);
+    dictation::DictationMenus& dictationMenus = dictation::DictationMenusOf(m.form2);
+    audio::AudioMenus& audioMenus = audio::AudioMenusOf(m.form2);
     Restore(64);
-    if (menu.dictation.WriteReadWord.Checked()) m.dictationElements.WriteWordRightTip().SetTop(kWriteWordTipParked * d);
+    if (dictationMenus.WriteReadWord.Checked()) m.dictationElements.WriteWordRightTip().SetTop(kWriteWordTipParked * d);
     Restore(65);
-    m.dictationElements.BackWordRightTip().SetTop((menu.dictation.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
+    m.dictationElements.BackWordRightTip().SetTop((dictationMenus.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
 
     Restore(66);
-    menu.fillin.RecordModeSet.TickOnly(m.fillin.WordAutoMode ? 0 : 1);
+    fillinMenus.RecordModeSet.TickOnly(m.fillin.WordAutoMode ? 0 : 1);
     if (!m.fillin.WordAutoMode) m.audio.LoadAudioRecorder();
-    menu.audio.SenRecSet.TickOnly(m.menus.RecordMode == 1 ? 0 : 1);
+    audioMenus.SenRecSet.TickOnly(m.menus.RecordMode == 1 ? 0 : 1);
 
     Restore(67);
-    for (const auto& [item, entry] : menu.fillin.WordReadNumSet.Members()) entry->SetChecked(false);
+    for (const auto& [item, entry] : fillinMenus.WordReadNumSet.Members()) entry->SetChecked(false);
     const auto& counts = audio::kWordReadCountValues;
     if (const auto at = std::find(counts.begin(), counts.end(), m.fillin.WordReadCount); at != counts.end())
-        ui::Guarded([&] { menu.fillin.WordReadNumSet[int(at - counts.begin())].SetChecked(true); });
+        ui::Guarded([&] { fillinMenus.WordReadNumSet[int(at - counts.begin())].SetChecked(true); });
 
     Restore(68);
     const int interval = m.loaderTimers.RecordWordTimer().Interval();
     for (int item = 0; item < kWordIntervalItems; ++item) {
         if (audio::kIntervalItems[std::size_t(item)].code == interval)
-            ui::Guarded([&] { menu.fillin.WordIntTimeSet[item].SetChecked(true); });
+            ui::Guarded([&] { fillinMenus.WordIntTimeSet[item].SetChecked(true); });
     }
 }
 

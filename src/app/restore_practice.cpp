@@ -110,16 +110,16 @@ void StartUp::RestorePlace() {
     m.layout.MaxModeIndex = m.ModeIndex;
     Restore(7, 8);
 
-    for (int item = kPassMarkItems - 1; item >= 0; --item) m.form2.dictation.WriteFraSet[item].SetChecked(false);
+    for (int item = kPassMarkItems - 1; item >= 0; --item) dictation::DictationMenusOf(m.form2).WriteFraSet[item].SetChecked(false);
     for (int item = kPassMarkItems - 1; item >= 0; --item) {
         if (m.menus.SetFraction != kPassMarks[item]) continue;
-        m.form2.dictation.WriteFraSet[item].SetChecked(true);
-        m.form2.dictation.SetPass[item].SetChecked(true);
+        dictation::DictationMenusOf(m.form2).WriteFraSet[item].SetChecked(true);
+        dictation::DictationMenusOf(m.form2).SetPass[item].SetChecked(true);
     }
 
-    for (int item : {1, 0, 2}) m.form2.practice.RSW[item].SetChecked(false);
+    for (int item : {1, 0, 2}) practice::PracticeMenusOf(m.form2).RSW[item].SetChecked(false);
     for (int item : {1, 0, 2}) {
-        if (m.ClickMode == kPointModeItems[item]) m.form2.practice.RSW[item].SetChecked(true);
+        if (m.ClickMode == kPointModeItems[item]) practice::PracticeMenusOf(m.form2).RSW[item].SetChecked(true);
     }
 
     // The icon over the current tab; the highlight shapes follow by the tab rule. No tab
@@ -132,7 +132,7 @@ void StartUp::RestorePlace() {
 
     Restore(71);
     Restore(72);
-    m.form2.video.htm[1].SetChecked(m.form2.content.AutoNextLesson.Checked());
+    video::VideoMenusOf(m.form2).htm[1].SetChecked(content::ContentMenusOf(m.form2).AutoNextLesson.Checked());
 }
 
 // Step 27.
@@ -145,12 +145,12 @@ void StartUp::RestoreSentenceColourAndWordList() {
     tpl.SetBackStyle(ui::Transparent);
 
     Restore(62);
-    for (int item = 0; item <= 3; ++item) m.form2.practice.WordPoint[item].SetChecked(item == m.menus.WordStudyIndex);
+    for (int item = 0; item <= 3; ++item) practice::PracticeMenusOf(m.form2).WordPoint[item].SetChecked(item == m.menus.WordStudyIndex);
 
     Restore(63);
     const bool hidden = m.dictionary.CloseWord == 1;
-    m.form2.dictionary.CloseWordList.SetCaption(hidden ? "显示单词列表" : "隐藏单词列表");
-    m.form2.practice.WordStudyMode.SetEnabled(!hidden);
+    dictionary::DictionaryMenusOf(m.form2).CloseWordList.SetCaption(hidden ? "显示单词列表" : "隐藏单词列表");
+    practice::PracticeMenusOf(m.form2).WordStudyMode.SetEnabled(!hidden);
 }
 
 }  // namespace app

@@ -5,9 +5,9 @@
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "audio/playback_rules.h"
+#include "content/face.h"
 #include "content/menu_entries.h"
 #include "fillin/menu_entries.h"
-#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
 #include "reading/mini_player_menu.h"
@@ -51,18 +51,18 @@ void StartUp::RestoreReadCounts() {
     }
 
     Restore(48);
-    ui::Guarded([&] { m.form2.miniPlayer.LessonReturnSet[0].SetChecked(m.MiniNextLesson == 0); });
-    ui::Guarded([&] { m.form2.miniPlayer.LessonReturnSet[1].SetChecked(m.MiniNextLesson != 0); });
+    ui::Guarded([&] { reading::MiniPlayerMenuOf(m.form2).LessonReturnSet[0].SetChecked(m.MiniNextLesson == 0); });
+    ui::Guarded([&] { reading::MiniPlayerMenuOf(m.form2).LessonReturnSet[1].SetChecked(m.MiniNextLesson != 0); });
 
     Restore(57);
     for (int item = 0; item < kNoteBookCount; ++item)
-        ui::Guarded([&] { m.form2.content.CurrentNoteIndex[item].SetChecked(item == m.NoteBookIndex - 1); });
+        ui::Guarded([&] { content::ContentMenusOf(m.form2).CurrentNoteIndex[item].SetChecked(item == m.content.NoteBookIndex - 1); });
 
     Restore(50, 54);
     Restore(55);
     const bool autoHints = m.presenter.AutoCueMode != 0;
-    m.form2.fillin.OpenAutoCue.SetCaption(autoHints ? "关闭自动提示" : "开启自动提示");
-    m.form2.fillin.CueOption.SetVisible(autoHints);
+    fillin::FillInMenusOf(m.form2).OpenAutoCue.SetCaption(autoHints ? "关闭自动提示" : "开启自动提示");
+    fillin::FillInMenusOf(m.form2).CueOption.SetVisible(autoHints);
 }
 
 }  // namespace app

@@ -61,9 +61,9 @@ std::string SourceAutoCueMode(const MainForm& m) { return NumberText(m.presenter
 void RestoreNoteBookIndex(MainForm& m, std::string_view t) {
     const double v = AsNumber(t);
     const long long book = std::fabs(v) < 1e9 ? base::RoundHalfEven(v) : 0;
-    m.NoteBookIndex = book >= 1 && book <= kNoteBooks ? int(book) : 1;
+    m.content.NoteBookIndex = book >= 1 && book <= kNoteBooks ? int(book) : 1;
 }
-std::string SourceNoteBookIndex(const MainForm& m) { return NumberText(m.NoteBookIndex); }
+std::string SourceNoteBookIndex(const MainForm& m) { return NumberText(m.content.NoteBookIndex); }
 
 void RestoreWordAutoMode(MainForm& m, std::string_view t) {
     if (const auto automatic = AsTruth(t)) m.fillin.WordAutoMode = *automatic;

@@ -16,7 +16,6 @@
 #include "base/stored_file.h"
 #include "dictionary/face.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "platform/services.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
@@ -178,7 +177,7 @@ void MainForm::ChooseSavedEngine() {
     const bool backup = audio.PlayEngine == 1;
     engine.Option3.SetValue(backup);
     engine.Option4.SetValue(!backup);
-    form2.audio.PlayRate.SetVisible(engine.Option4.Value());
+    audio::AudioMenusOf(form2).PlayRate.SetVisible(engine.Option4.Value());
 }
 
 }  // namespace app

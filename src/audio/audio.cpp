@@ -137,17 +137,18 @@ void Inside::BindHandlers() {
     m.engine.Option3.MouseUp = [this](int b, int s, double x, double y) { Option3_MouseUp(b, s, x, y); };
     m.engine.Option4.MouseUp = [this](int b, int s, double x, double y) { Option4_MouseUp(b, s, x, y); };
     if (MMControl3) MMControl3->Done = [this](platform::NotifyResult) { MMControl3_Done(); };
-    m.form2.audio.bjk.Click = [this](int i) { bjk_Click(i); };
-    m.form2.audio.SenRecSet.Click = [this](int i) { SenRecSet_Click(i); };
+    AudioMenusOf(m.form2).bjk.Click = [this](int i) { bjk_Click(i); };
+    AudioMenusOf(m.form2).SenRecSet.Click = [this](int i) { SenRecSet_Click(i); };
     m.sentenceRecord.RecordCommand.Click = [this] { RecordCommand_Click(); };
     m.sentenceRecord.RecordStopCommand.Click = [this] { RecordStopCommand_Click(); };
     m.sentenceRow.UserVoiceCommand.Click = [this] { UserVoiceCommand_Click(); };
-    m.form2.audio.AllReadLesson.Click = [this] { AllReadLesson_Click(); };
-    m.form2.audio.PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
+    AudioMenusOf(m.form2).AllReadLesson.Click = [this] { AllReadLesson_Click(); };
+    AudioMenusOf(m.form2).PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
     m.form2.Entry("ReadThisWord").Click = [this] { ReadThisWord_Click(); };
     m.popupButtons.Command12.Click = [this](int i) { Command12_Click(i); };
     m.abRepeat.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) { ABReadCommand_MouseDown(b, s, x, y); };
     m.abRepeat.ABReadCommand.MouseMove = [this](int b, int s, double x, double y) { ABReadCommand_MouseMove(b, s, x, y); };
+    BindPlaybackMenus();
 }
 
 }  // namespace audio

@@ -99,6 +99,8 @@ public:
     void WriteSenTimes();
 
 private:
+    // The speed, read-count, interval and full-text-end menus (playback_menus.cpp).
+    void BindPlaybackMenus();
     // The windows the face names, built before it (audio.cpp).
     struct Windows;
     Inside(app::MainForm& form, std::unique_ptr<Windows> windows);

@@ -9,7 +9,6 @@
 #include "base/text.h"
 #include "content/recording_rule.h"
 #include "layout/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "platform/services.h"
@@ -67,7 +66,7 @@ void Inside::ChangePlayMode() {
     m.engine.EnginePicture.SetVisible(false);
     m.modes.SetModeFocus();
     m.SetDat();
-    m.form2.audio.PlayRate.SetVisible(false);
+    AudioMenusOf(m.form2).PlayRate.SetVisible(false);
     m.video.RebuildSubtitleWords();
 }
 
@@ -97,7 +96,7 @@ void Inside::Option4_MouseUp(int, int, double, double) {
         PlayEngine = kDefaultSetting;
         if (m.ModeIndex != modes::ModeVideo) {
             videoForm.Move(m.Left() + 105 * m.DpiRatio, m.Top() + 1670 * m.DpiRatio);
-        } else if (m.form2.video.AllScreen.Caption() == "全屏播放") {
+        } else if (video::VideoMenusOf(m.form2).AllScreen.Caption() == "全屏播放") {
             videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * m.DpiRatio, m.Top() + 2030 * m.DpiRatio,
                            m.videoOutputs.Picture8.Width(), m.videoOutputs.Picture8.Height());
         }
@@ -115,7 +114,7 @@ void Inside::Option4_MouseUp(int, int, double, double) {
     m.modes.SetModeFocus();
     m.SetDat();
     // Only the default engine has speeds: a refused switch leaves the menu hidden.
-    m.form2.audio.PlayRate.SetVisible(PlayEngine == kDefaultSetting);
+    AudioMenusOf(m.form2).PlayRate.SetVisible(PlayEngine == kDefaultSetting);
     m.video.SetVideoForm();
     m.video.VideoSizeZoom();
     m.video.SetMovieSize();

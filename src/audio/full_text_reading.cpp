@@ -13,7 +13,6 @@
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "layout/thumb_rule.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "practice/translation_page_controls.h"
@@ -39,10 +38,10 @@ constexpr std::string_view kChineseReadingNotice =
 
 }  // namespace
 
-bool Inside::FullTextReading() const { return m.form2.audio.AllReadLesson.Caption() == kReadingOn; }
+bool Inside::FullTextReading() const { return AudioMenusOf(m.form2).AllReadLesson.Caption() == kReadingOn; }
 
 void Inside::HoldFullTextReading() {
-    if (FullTextReading()) m.form2.audio.PauseReadLesson.SetCaption(std::string(kContinueCaption));
+    if (FullTextReading()) AudioMenusOf(m.form2).PauseReadLesson.SetCaption(std::string(kContinueCaption));
 }
 
 void Inside::FullTextPageToTop() {
@@ -54,9 +53,9 @@ void Inside::FullTextPageToTop() {
 }
 
 void Inside::AllReadCom() {
-    ui::Menu& pause = m.form2.audio.PauseReadLesson;
+    ui::Menu& pause = AudioMenusOf(m.form2).PauseReadLesson;
     if (!FullTextReading()) {
-        m.form2.audio.AllReadLesson.SetCaption(std::string(kReadingOn));
+        AudioMenusOf(m.form2).AllReadLesson.SetCaption(std::string(kReadingOn));
         pause.SetEnabled(true);
         m.CurrentSentence = 1;
         m.presenter.ShowCurrentSen();
@@ -64,7 +63,7 @@ void Inside::AllReadCom() {
         m.fillin.GetWord();
         PlayFromStart();  // whatever the read count
     } else {
-        m.form2.audio.AllReadLesson.SetCaption(std::string(kReadingOff));
+        AudioMenusOf(m.form2).AllReadLesson.SetCaption(std::string(kReadingOff));
         pause.SetCaption(std::string(kPauseCaption));
         pause.SetEnabled(false);
         VoicePause();
@@ -81,7 +80,7 @@ void Inside::AllReadCom() {
 }
 
 void Inside::PauseReadCom() {
-    ui::Menu& pause = m.form2.audio.PauseReadLesson;
+    ui::Menu& pause = AudioMenusOf(m.form2).PauseReadLesson;
     if (pause.Caption() == kPauseCaption) {
         VoicePause();
         pause.SetCaption(std::string(kContinueCaption));
@@ -115,9 +114,9 @@ void Inside::AllNextSen() {
             dictionary::HideWordPanel(m);
         } else {
             m.CurrentSentence = last;
-            if (m.form2.audio.ReadEnd[kEndNextLesson].Checked()) {
+            if (AudioMenusOf(m.form2).ReadEnd[kEndNextLesson].Checked()) {
                 m.content.IntoNextLesson();
-            } else if (m.form2.audio.ReadEnd[kEndRestart].Checked()) {
+            } else if (AudioMenusOf(m.form2).ReadEnd[kEndRestart].Checked()) {
                 m.reading.GoToFirstSentence();
                 FullTextPageToTop();
             }
@@ -126,8 +125,8 @@ void Inside::AllNextSen() {
     // The end action may have entered another lesson: its own count decides.
     const int count = static_cast<int>(base::Val(m.course.SenCountLabel.Caption()));
     if (FullTextReading() && m.CurrentSentence == count && m.CurrentReadCount == m.modes.AllReadCount) {
-        m.form2.audio.AllReadLesson.SetCaption(std::string(kReadingOff));
-        m.form2.audio.PauseReadLesson.SetEnabled(false);
+        AudioMenusOf(m.form2).AllReadLesson.SetCaption(std::string(kReadingOff));
+        AudioMenusOf(m.form2).PauseReadLesson.SetEnabled(false);
     }
     FullTextAutoScroll();
 }
@@ -153,7 +152,7 @@ void Inside::FullTextAutoScroll() {
 
 void Inside::bjk_Click(int index) {
     if (index == kChineseSwitch) {
-        ui::Menu& item = m.form2.audio.bjk[kChineseSwitch];
+        ui::Menu& item = AudioMenusOf(m.form2).bjk[kChineseSwitch];
         if (TM14 == "0") {
             TM14 = "1";
             item.SetCaption("关闭中文朗读");

@@ -3,7 +3,6 @@
 // the play buttons' speed menu "右键菜单" (rows: audio/menu_rows.cpp), the recording
 // engine of sentence study's menu, and the speed (whose tick the player reads and which
 // the backup engine hides) and the full-text reading items of the full-text menu.
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace audio {
@@ -22,5 +21,8 @@ struct AudioMenus : menus::NamedEntries {
     ui::Menu& AllReadLesson = Entry("AllReadLesson");
     ui::Menu& PauseReadLesson = Entry("PauseReadLesson");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+AudioMenus& AudioMenusOf(menus::Form2& window);
 
 }  // namespace audio

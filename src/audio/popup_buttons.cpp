@@ -24,7 +24,6 @@
 #include "fillin/fill_in_elements.h"
 #include "fillin/menu_entries.h"
 #include "layout/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
@@ -161,10 +160,10 @@ void Inside::OpenNotebookAtImportedSentence() {
     m.content.StorePendingNote();  // before the filter and the tree leave the lesson shown
     m.NoteReadSen = true;
     ui::Guarded([&] {
-        m.form2.fullText.PointSen.SetCaption("只显示重点句");
-        m.form2.content.SetKeySen.SetVisible(true);
-        m.form2.fullText.SetSenColor.SetVisible(true);
-        m.form2.content.WordSetSen.SetEnabled(true);
+        reading::FullTextMenuOf(m.form2).PointSen.SetCaption("只显示重点句");
+        content::ContentMenusOf(m.form2).SetKeySen.SetVisible(true);
+        reading::FullTextMenuOf(m.form2).SetSenColor.SetVisible(true);
+        content::ContentMenusOf(m.form2).WordSetSen.SetEnabled(true);
     });
     m.content.KeySenOnly = 0;
     m.contentElements.NoteImportTip().SetVisible(false);
@@ -202,22 +201,23 @@ void Inside::Label1_MouseDown(int index, int button, int, double x, double y) {
 }
 
 void Inside::RecordCurrentWordPress(int button, double x, double y) {
-    menus::Form2& menu = m.form2;
+    fillin::FillInMenus& fillinMenus = fillin::FillInMenusOf(m.form2);
+    dictionary::DictionaryMenus& dictionaryMenus = dictionary::DictionaryMenusOf(m.form2);
     ui::Guarded([&] {
         const ui::Label& word = m.wordRows.SenWordLabel[m.fillin.CurrentWriteIndex];
         const bool keyWord = word.ForeColor() != m.wordRows.SenWordLabel[0].ForeColor();
-        menu.dictionary.ListDelWord.SetCaption(keyWord ? "取消该单词为重点词" : "将该单词设为重点词");
+        dictionaryMenus.ListDelWord.SetCaption(keyWord ? "取消该单词为重点词" : "将该单词设为重点词");
     });
-    menu.dictionary.ListAddWord.SetVisible(false);
-    ui::Guarded([&] { menu.dictionary.WebListWord[kWordSentenceItem].SetVisible(false); });
-    menu.fillin.ToRecordMode.SetVisible(false);
+    dictionaryMenus.ListAddWord.SetVisible(false);
+    ui::Guarded([&] { dictionaryMenus.WebListWord[kWordSentenceItem].SetVisible(false); });
+    fillinMenus.ToRecordMode.SetVisible(false);
     if (button == kLeftButton) {
         dictionary::HideWordPanel(m);
         const std::string& caption = m.fillInElements.RecordCurrentWordLabel().Caption();
         const bool phrase = caption.find_first_of("- ") != std::string::npos;
-        menu.dictionary.CutListWord.SetVisible(phrase);
-        menu.dictionary.LookWordFind.SetVisible(phrase);
-        ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet, 0, m.fillInElements.RecordCurrentWordLabel().Left() + x,
+        dictionaryMenus.CutListWord.SetVisible(phrase);
+        dictionaryMenus.LookWordFind.SetVisible(phrase);
+        ui::Guarded([&] { m.PopupMenu(dictionaryMenus.WordListSet, 0, m.fillInElements.RecordCurrentWordLabel().Left() + x,
                                       m.fillInElements.RecordCurrentWordLabel().Top() + y); });
     } else if (button == kRightButton) {
         m.dictionary.CurrentWord = m.content.TokenWord;

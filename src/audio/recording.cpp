@@ -7,7 +7,6 @@
 #include "audio/audio_recorder.h"
 #include "audio/menu_entries.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "platform/multimedia_control.h"
 #include "reading/sentence_record_controls.h"
 #include "reading/sentence_row_controls.h"
@@ -80,7 +79,7 @@ void Inside::UserVoiceCommand_Click() {
 
 void Inside::SenRecSet_Click(int index) {
     if (index == kEngine2) LoadAudioRecorder();
-    m.form2.audio.SenRecSet.TickOnly(index == kEngine2 ? kEngine2 : kEngine1);
+    AudioMenusOf(m.form2).SenRecSet.TickOnly(index == kEngine2 ? kEngine2 : kEngine1);
     m.menus.RecordMode = index == kEngine2 ? 2 : 1;
     m.sentenceRow.UserVoiceCommand.SetEnabled(false);
 }

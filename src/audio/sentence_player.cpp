@@ -17,7 +17,6 @@
 #include "audio/voice_windows.h"
 #include "base/number.h"
 #include "fillin/menu_entries.h"
-#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
 #include "scores/scores.h"
@@ -49,7 +48,7 @@ void Inside::VoiceOpen() {
     platform::MediaPlayer* p = LessonMediaPlayer();
     if (!p) return;
     NoteOpened(p->SetUrl(m.GetCurrentPath));
-    const bool normalSpeed = m.form2.audio.AllSpeedSet.Exists(0) && m.form2.audio.AllSpeedSet[0].Checked();
+    const bool normalSpeed = AudioMenusOf(m.form2).AllSpeedSet.Exists(0) && AudioMenusOf(m.form2).AllSpeedSet[0].Checked();
     p->SetRate(normalSpeed ? 1.0 : 0.5);
 }
 
@@ -175,7 +174,7 @@ void Inside::VoicePlay() {
         if (InputLoad == 0) {
             if (TsRead == 1) StopEnglishReading();
             LoadEnglishVoiceOffScreen();
-            const bool readWordSen = m.form2.fillin.ReadWordSen.Checked();
+            const bool readWordSen = fillin::FillInMenusOf(m.form2).ReadWordSen.Checked();
             const modes::UntimedSpeech rule = modes::Row(m.ModeIndex).untimedSpeech;
             if (SpeaksSentenceWithoutRecording(rule, readWordSen, m.PickReadSen)) Form7.Command2_Click();
         }

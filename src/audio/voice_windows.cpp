@@ -12,7 +12,6 @@
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/menu_entries.h"
-#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
 #include "reading/face.h"
@@ -216,7 +215,7 @@ void EnglishVoiceForm::Timer1_Timer() {
     Timer1.SetEnabled(false);
     Timer3.SetEnabled(false);
     if (m.ModeIndex == modes::ModeVoice) m.loaderTimers.RecordWordTimer().SetEnabled(true);
-    if (m.ModeIndex == modes::ModeCurrentWord && m.form2.fillin.ReadWordSen.Checked()) {
+    if (m.ModeIndex == modes::ModeCurrentWord && fillin::FillInMenusOf(m.form2).ReadWordSen.Checked()) {
         m.NoteReadSen = true;
         m.PickReadSen = true;
         m.reading.SenPlayCommand_Click();

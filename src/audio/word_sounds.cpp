@@ -10,7 +10,6 @@
 #include "audio/word_audio_path.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/menu_entries.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "platform/services.h"
 #include "reading/face.h"
@@ -75,7 +74,7 @@ void Inside::WindowsMediaPlayer2_PlayStateChange() {
     const platform::MediaPlayer* p = WordMediaPlayer();
     auto stopped = [&] { return p && p->GetPlayState() == platform::PlayState::Stopped; };
     if (stopped() && m.ModeIndex == modes::ModeVoice) m.loaderTimers.RecordWordTimer().SetEnabled(true);
-    if (stopped() && m.ModeIndex == modes::ModeCurrentWord && m.form2.fillin.ReadWordSen.Checked()) {
+    if (stopped() && m.ModeIndex == modes::ModeCurrentWord && fillin::FillInMenusOf(m.form2).ReadWordSen.Checked()) {
         m.NoteReadSen = true;
         m.reading.SenPlayCommand_Click();
     }

@@ -14,6 +14,7 @@
 #include "fillin/fill_in_index_controls.h"
 #include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
+#include "menus/menu_ticks.h"
 #include "reading/lesson_step_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "ui/error.h"
@@ -74,17 +75,21 @@ void Inside::BindHandlers() {
     m.course.TreeView1.MouseMove = [this](int, int, double, double) { TreeView1_MouseMove(); };
     m.lessonSteps.NextLessonCommand.Click = [this] { IntoNextLesson(); };
     m.lessonSteps.BackLessonCommand.Click = [this] { IntoBackLesson(); };
-    m.form2.content.SetKeySen.Click = [this] { SetKeySen_Click(); };
-    m.form2.content.AutoNextLesson.Click = [this] { AutoNextLesson_Click(); };
-    m.form2.video.htm.Click = [this](int i) { htm_Click(i); };
-    m.form2.content.ToNote.Click = [this] { ToNote_Click(); };
+    ContentMenusOf(m.form2).SetKeySen.Click = [this] { SetKeySen_Click(); };
+    ContentMenusOf(m.form2).AutoNextLesson.Click = [this] { AutoNextLesson_Click(); };
+    video::VideoMenusOf(m.form2).htm.Click = [this](int i) { htm_Click(i); };
+    ContentMenusOf(m.form2).ToNote.Click = [this] { ToNote_Click(); };
     m.form2.Entry("SetAllAnno").Click = [this] { SetAllAnno_Click(); };
-    m.form2.content.TwoSen.Click = [this](int i) { TwoSen_Click(i); };
-    m.form2.content.WordSetSen.Click = [this] { WordSetSen_Click(); };
-    m.form2.content.WordSetNote.Click = [this] { WordSetNote_Click(); };
+    ContentMenusOf(m.form2).TwoSen.Click = [this](int i) { TwoSen_Click(i); };
+    ContentMenusOf(m.form2).WordSetSen.Click = [this] { WordSetSen_Click(); };
+    ContentMenusOf(m.form2).WordSetNote.Click = [this] { WordSetNote_Click(); };
     m.form2.Entry("WordSetAll").Click = [this] { WordSetAll_Click(); };
-    m.form2.content.WordListSen.Click = [this] { WordListSen_Click(); };
+    ContentMenusOf(m.form2).WordListSen.Click = [this] { WordListSen_Click(); };
     m.form2.Entry("WordListNote").Click = [this] { WordListNote_Click(); };
+    menus::BindChoice({&ContentMenusOf(m.form2).CurrentNoteIndex}, [this](int i) {
+        NoteBookIndex = i + 1;
+        CurrentNoteIndex_Click(i);
+    });
     m.sentenceNote.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };
     m.notePopup.AllNoteText.LostFocus = [this] { AllNoteText_LostFocus(); };
     m.sentenceNote.SenNoteText.Change = [this] { SenNoteText_Change(); };

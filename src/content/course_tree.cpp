@@ -10,7 +10,6 @@
 #include "content/lesson_title.h"
 #include "content/menu_entries.h"
 #include "content/recording_rule.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
@@ -101,10 +100,10 @@ void Inside::SelectNode(int node) {
 
 void Inside::SwitchKeySenFilterOffQuietly() {
     StorePendingNote();
-    m.form2.fullText.PointSen.SetCaption(kFilterOffCaption);
-    m.form2.content.SetKeySen.SetVisible(true);
-    m.form2.fullText.SetSenColor.SetVisible(true);
-    m.form2.content.WordSetSen.SetEnabled(true);
+    reading::FullTextMenuOf(m.form2).PointSen.SetCaption(kFilterOffCaption);
+    ContentMenusOf(m.form2).SetKeySen.SetVisible(true);
+    reading::FullTextMenuOf(m.form2).SetSenColor.SetVisible(true);
+    ContentMenusOf(m.form2).WordSetSen.SetEnabled(true);
     KeySenOnly = 0;
 }
 

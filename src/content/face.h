@@ -102,6 +102,7 @@ public:
 
     // --- Notebooks ---
     virtual void SetNote() = 0;
+    int NoteBookIndex = 1;  // the notebook in use, 1 to 10
     // The notebook the last import went to: the import notice opens it at that sentence,
     // whichever notebook was chosen since.
     int NoteBookImportedInto = 1;

@@ -7,7 +7,6 @@
 #include "content/menu_entries.h"
 #include "content/record_edits.h"
 #include "dictionary/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "fillin/face.h"
 #include "practice/practice.h"
@@ -94,7 +93,7 @@ void Inside::Text4_DblClick() {
 }
 
 void Inside::SetKeySen_Click() {
-    const bool wasMarking = m.form2.content.SetKeySen.Caption() == kMarkSentenceCaption;
+    const bool wasMarking = ContentMenusOf(m.form2).SetKeySen.Caption() == kMarkSentenceCaption;
     // A change the lesson file did not take is none: the learner was told why.
     if (!ToggleKeySentenceArmed()) return;
     m.env.Desktop().MsgBox(wasMarking ? kMarkedMessage : kUnmarkedMessage, ui::mb::Information, "提示");

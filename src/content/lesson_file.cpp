@@ -13,7 +13,6 @@
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
 #include "content/recording_rule.h"
-#include "menus/form2.h"
 #include "reading/full_text_menu.h"
 
 namespace content {
@@ -39,7 +38,7 @@ bool Inside::FileExists(const std::optional<std::string>& relative) const {
 }
 
 bool Inside::KeySenFilterOn() const {
-    return m.form2.fullText.PointSen.Caption() == kFilterOnCaption;
+    return reading::FullTextMenuOf(m.form2).PointSen.Caption() == kFilterOnCaption;
 }
 
 std::vector<std::string> Inside::WholeLessonRecords() const {

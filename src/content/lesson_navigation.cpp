@@ -16,7 +16,6 @@
 #include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_index_controls.h"
 #include "fillin/word_study_button_controls.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "practice/ordering_row_controls.h"
 #include "practice/recall_start_controls.h"
@@ -96,7 +95,7 @@ bool Inside::OpenNodeLesson(LessonEntry entry) {
 
 void Inside::CommandCaption() {
     const double r = m.DpiRatio;
-    const bool autoNext = m.form2.content.AutoNextLesson.Checked();
+    const bool autoNext = ContentMenusOf(m.form2).AutoNextLesson.Checked();
     SenEndAction = autoNext ? "进入下一课" : "返回首句";
     WordEndAction = autoNext ? "进入下一课" : "返回首词";
     const std::string_view first = autoNext ? "下一课" : "首句";
@@ -120,17 +119,17 @@ void Inside::CommandCaption() {
 }
 
 void Inside::AutoNextLesson_Click() {
-    const bool ticked = !m.form2.content.AutoNextLesson.Checked();
-    m.form2.content.AutoNextLesson.SetChecked(ticked);
-    m.form2.video.htm[1].SetChecked(ticked);
+    const bool ticked = !ContentMenusOf(m.form2).AutoNextLesson.Checked();
+    ContentMenusOf(m.form2).AutoNextLesson.SetChecked(ticked);
+    video::VideoMenusOf(m.form2).htm[1].SetChecked(ticked);
     CommandCaption();
 }
 
 void Inside::htm_Click(int index) {
     if (index != 1) return;  // items 0 and 2 are separator lines
-    const bool ticked = !m.form2.video.htm[1].Checked();
-    m.form2.video.htm[1].SetChecked(ticked);
-    m.form2.content.AutoNextLesson.SetChecked(ticked);
+    const bool ticked = !video::VideoMenusOf(m.form2).htm[1].Checked();
+    video::VideoMenusOf(m.form2).htm[1].SetChecked(ticked);
+    ContentMenusOf(m.form2).AutoNextLesson.SetChecked(ticked);
     CommandCaption();
 }
 

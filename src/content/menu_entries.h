@@ -2,7 +2,6 @@
 // The entries of the popup-menu window that the course content owns and the program reaches
 // by name: key sentences, notebooks, merges and the next-lesson switch, in the sentence,
 // full-text, word and word-list menus (rows with each menu's owner).
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace content {
@@ -20,5 +19,8 @@ struct ContentMenus : menus::NamedEntries {
     ui::Menu& WordSetNote = Entry("WordSetNote");
     ui::Menu& WordListSen = Entry("WordListSen");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+ContentMenus& ContentMenusOf(menus::Form2& window);
 
 }  // namespace content

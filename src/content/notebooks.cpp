@@ -18,7 +18,6 @@
 #include "content/lesson_record.h"
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "ui/guarded.h"
@@ -46,7 +45,7 @@ std::string ImportRefused(int notebook) { return "本句没有导入到第" + st
 }  // namespace
 
 int Inside::NoteBookNumber() const {
-    return m.NoteBookIndex >= 1 && m.NoteBookIndex <= kNotebookCount ? m.NoteBookIndex : 1;
+    return NoteBookIndex >= 1 && NoteBookIndex <= kNotebookCount ? NoteBookIndex : 1;
 }
 
 Inside::NoteBookText Inside::ReadNoteBookFile(int notebook) const {
@@ -154,8 +153,8 @@ void Inside::PlaceNoteImportTip() {
 
 void Inside::CurrentNoteIndex_Click(int index) {
     if (index < 0 || index >= kNotebookCount) return;
-    m.NoteBookIndex = index + 1;
-    m.form2.content.CurrentNoteIndex.TickOnly(index);
+    NoteBookIndex = index + 1;
+    ContentMenusOf(m.form2).CurrentNoteIndex.TickOnly(index);
     noteBookTold_.clear();  // the learner chose it: told again
     ReadNoteBook();
 }

@@ -136,7 +136,7 @@ void Inside::WordSetAll_Click() {
     const double r = m.DpiRatio;
     if (m.ModeIndex == modes::ModeVideo) {
         ui::Guarded([&] {
-            if (m.form2.video.AllScreen.Caption() == kFullScreenCaption) m.form2.ToggleFullScreen();
+            if (video::VideoMenusOf(m.form2).AllScreen.Caption() == kFullScreenCaption) m.form2.ToggleFullScreen();
             m.video.VideoPauseCommand_Click();
             if (!m.audio.BackupEngine()) m.audio.videoForm.Hide();
         });

@@ -20,7 +20,6 @@
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
 #include "layout/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "practice/practice.h"
@@ -81,8 +80,8 @@ void Inside::RefreshAfterLoading(bool lessonOpened) {
     m.floatingVideo.Picture13.Move(m.Width() - m.floatingVideo.Picture13.Width() - 700 * r, 2175 * r);
 
     // Sentence numbers or speakers on the full-text page.
-    if (m.form2.fullText.ShowIndex.Enabled()) {
-        const bool numbers = m.form2.fullText.ShowIndex.Caption() == kHideNumbersCaption;
+    if (reading::FullTextMenuOf(m.form2).ShowIndex.Enabled()) {
+        const bool numbers = reading::FullTextMenuOf(m.form2).ShowIndex.Caption() == kHideNumbersCaption;
         for (int i = 1; i <= m.AllSenCount; ++i) {
             m.lessonTexts.SenNumLabel[i].SetVisible(numbers);
             m.lessonTexts.AllVoiceImage[i].SetVisible(!numbers);
@@ -96,12 +95,12 @@ void Inside::RefreshAfterLoading(bool lessonOpened) {
     m.video.SetNoteVideo();
     const bool noteBook = IsNoteBook(m.CurrentBook);
     const std::string_view noteCaption = noteBook ? "将当前句从笔记本中删除" : "将当前句导入笔记本";
-    m.form2.content.ToNote.SetCaption(noteCaption);
-    m.form2.content.WordSetNote.SetCaption(noteCaption);
-    m.form2.content.SelectNote.SetEnabled(!noteBook);
+    ContentMenusOf(m.form2).ToNote.SetCaption(noteCaption);
+    ContentMenusOf(m.form2).WordSetNote.SetCaption(noteCaption);
+    ContentMenusOf(m.form2).SelectNote.SetEnabled(!noteBook);
     const bool customBook = IsCustomBook(m.CurrentBook);
     for (int i = 5; i <= 11; ++i) {
-        if (m.form2.editing.ytg.Exists(i)) m.form2.editing.ytg[i].SetVisible(customBook);
+        if (editing::EditingMenusOf(m.form2).ytg.Exists(i)) editing::EditingMenusOf(m.form2).ytg[i].SetVisible(customBook);
     }
 
     // The sentence arrays and word labels only grow: remember how far they reach.

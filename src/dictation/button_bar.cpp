@@ -27,7 +27,6 @@
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "layout/button_row.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -142,7 +141,7 @@ void Inside::WriteCommand_MouseDown(int index, int button) {
     m.presenter.HoldRepeat = false;
     switch (index) {
         case 3:
-            if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
+            if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
             break;
         case 4: m.loaderTimers.WriteNextSenTimer().Restart(); break;
         case 5:

@@ -30,7 +30,6 @@
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/fill_in_elements.h"
 #include "fillin/word_study_copy_controls.h"
-#include "menus/form2.h"
 #include "modes/modes_elements.h"
 
 namespace dictation {
@@ -160,14 +159,15 @@ void Inside::PlaceOwnControls() {
 void Inside::BindHandlers() {
     // After the designed layout, which places only the rows' templates.
     BuildButtonBar();
-    m.form2.dictation.LookTip.Click = [this] { LookTip_Click(); };
-    m.form2.dictation.WriteSet6.Click = [this] { LookTip_Click(); };
-    m.form2.dictation.LookBackResults.Click = [this] { ShowResults(); };
-    m.form2.dictation.LookResults.Click = [this] { ShowResults(); };
-    m.form2.dictation.SenSetChinese.Click = [this] { SenSetChinese_Click(); };
-    m.form2.dictation.BackSetChinese.Click = [this] { BackSetChinese_Click(); };
-    m.form2.dictation.SetChineseText.Click = [this] { SetChineseText_Click(); };
-    m.form2.dictation.SetEnglishText.Click = [this] { SetEnglishText_Click(); };
+    DictationMenusOf(m.form2).LookTip.Click = [this] { LookTip_Click(); };
+    DictationMenusOf(m.form2).WriteSet6.Click = [this] { LookTip_Click(); };
+    DictationMenusOf(m.form2).LookBackResults.Click = [this] { ShowResults(); };
+    DictationMenusOf(m.form2).LookResults.Click = [this] { ShowResults(); };
+    DictationMenusOf(m.form2).SenSetChinese.Click = [this] { SenSetChinese_Click(); };
+    DictationMenusOf(m.form2).BackSetChinese.Click = [this] { BackSetChinese_Click(); };
+    DictationMenusOf(m.form2).SetChineseText.Click = [this] { SetChineseText_Click(); };
+    DictationMenusOf(m.form2).SetEnglishText.Click = [this] { SetEnglishText_Click(); };
+    BindSettingsMenus();
 
     m.wordDictation.WriteWordText.KeyPress = [this](int& key) { WriteWordText_KeyPress(key); };
     m.wordDictation.WriteWordText.Change = [this] { WriteWordText_Change(); };
@@ -236,7 +236,7 @@ void Inside::BindHandlers() {
     m.spellingRow.WriteModeCommand.MouseUp = [this](int i, int, int, double, double) { WriteModeCommand_MouseUp(i); };
     m.Picture7.Click = [this](int i) { Picture7_Click(i); };
     m.wordStudyCopy.RecordCopyPicture.Click = [this] { RecordCopyPicture_Click(); };
-    m.dictationBar.WriteSetLabel.Click = [this] { m.PopupMenu(m.form2.dictation.WriteSet); };
+    m.dictationBar.WriteSetLabel.Click = [this] { m.PopupMenu(DictationMenusOf(m.form2).WriteSet); };
 
     m.resultsPage.List1.MouseUp = [this](int, int, double, double) { List1_MouseUp(); };
     m.resultsPage.List2.MouseUp = [this](int, int, double, double) { List2_MouseUp(); };

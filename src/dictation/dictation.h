@@ -146,6 +146,8 @@ public:
     int ClickTipUseCount = 0;  // uses of the click tip; nothing counts them yet
 
 private:
+    // The sub-mode, test-mode, pass-mark and read-after-spelling menus (settings_menus.cpp).
+    void BindSettingsMenus();
     void LoadOwnElements();
     void BuildButtonBar();
     void BuildResultsPage();

@@ -31,7 +31,6 @@
 #include "fillin/hint_costs.h"
 #include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -194,11 +193,11 @@ void Inside::SwitchEnglish(bool byImage) {
     ShowCheckPicture(m.spellingCheck.EnglishCheckImage, check == 1);
     if (check == 0) {
         SetWriteSenEnglishLabel();
-        m.form2.dictation.SetEnglishText.SetCaption("显示英文");
+        DictationMenusOf(m.form2).SetEnglishText.SetCaption("显示英文");
         return;
     }
     ShowEnglishInBox();
-    m.form2.dictation.SetEnglishText.SetCaption("隐藏英文");
+    DictationMenusOf(m.form2).SetEnglishText.SetCaption("隐藏英文");
     if (byImage) WriteEnglishCue();
 }
 
@@ -208,14 +207,14 @@ void Inside::SwitchChinese(bool byImage) {
     ShowCheckPicture(m.spellingLines.ChineseCheckImage, check != 0);
     if (check == 0) {
         CoverFreeSpellingChinese();
-        m.form2.dictation.SetChineseText.SetCaption("显示中文");
+        DictationMenusOf(m.form2).SetChineseText.SetCaption("显示中文");
         return;
     }
     const std::string chinese = byImage && m.lessonTexts.ChineseTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()
                                                                           : reading::SentenceChinese(m);
     m.spellingLines.WriteSenChineseLabel.SetCaption(chinese);
     m.spellingLines.WriteSenChineseLabel.SetForeColor(ui::color::Black);
-    m.form2.dictation.SetChineseText.SetCaption("隐藏中文");
+    DictationMenusOf(m.form2).SetChineseText.SetCaption("隐藏中文");
 }
 
 void Inside::SetEnglishText_Click() { SwitchEnglish(false); }
@@ -267,12 +266,12 @@ void Inside::WriteModePicture_MouseUp(int button) {
 }
 
 void Inside::WriteModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.dictation.PenModeSet);
+    if (button == ui::button::Right) m.PopupMenu(DictationMenusOf(m.form2).PenModeSet);
     m.modes.SetModeFocus();
 }
 
 void Inside::WriteText_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.dictation.PenModeSet);
+    if (button == ui::button::Right) m.PopupMenu(DictationMenusOf(m.form2).PenModeSet);
     dictionary::HideWordPanel(m);
 }
 
@@ -305,7 +304,7 @@ void Inside::WriteModeCommand_Click(int index) {
 }
 
 void Inside::WriteModeCommand_MouseDown(int index, int button) {
-    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
+    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
     if (index == 4) m.loaderTimers.PenBackHoldTimer().Restart();
     if (index == 5) m.loaderTimers.PenNextHoldTimer().Restart();
 }
@@ -351,7 +350,7 @@ void Inside::Picture7_Click(int index) {
 
 void Inside::RecordCopyPicture_Click() {
     m.modes.SetModeFocus();
-    if (m.fillInElements.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && m.form2.fillin.WordLate.Checked()) {
+    if (m.fillInElements.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && fillin::FillInMenusOf(m.form2).WordLate.Checked()) {
         if (m.keyWordButtons.Command1.Enabled()) m.fillin.NextKeyWord();
         else if (m.keyWordButtons.Command6.Enabled()) m.fillin.LastWordNext();
     }

@@ -2,7 +2,6 @@
 // The entries of the popup-menu window that the dictation modes own and the program reaches
 // by name: the settings menus "听写测试设置", "自由拼写设置", "逆向听写设置" and the
 // never-shown sub-mode menu "学习模式". Their rows: dictation/menu_rows.cpp.
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace dictation {
@@ -53,5 +52,8 @@ struct DictationMenus : menus::NamedEntries {
     ui::Menu& SetEnglishText = Entry("SetEnglishText");
     ui::Menu& SetChineseText = Entry("SetChineseText");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+DictationMenus& DictationMenusOf(menus::Form2& window);
 
 }  // namespace dictation

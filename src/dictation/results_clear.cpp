@@ -24,7 +24,6 @@
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/results_file.h"
 #include "dictation/results_rules.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
@@ -78,7 +77,7 @@ std::string KeptLessons(const std::vector<CourseLesson>& lessons, const std::str
 
 bool Inside::RefuseClearWhileFiltered() {
     // While only key sentences are loaded the other records are not in memory to clear.
-    if (m.form2.fullText.PointSen.Caption() != kFullTextCaption) return false;
+    if (reading::FullTextMenuOf(m.form2).PointSen.Caption() != kFullTextCaption) return false;
     m.env.Desktop().MsgBox(kFilterNotice, ui::mb::Information, "提示");
     return true;
 }

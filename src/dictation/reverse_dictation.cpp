@@ -28,7 +28,6 @@
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/modes_elements.h"
 #include "presenter/face.h"
@@ -100,7 +99,7 @@ void Inside::BackText_Change() {
     FitBackInput();
     if (!BackTargetFixed) ChooseBackTargetByText(box.Text());
     if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.reverseDictationRow.BackLabel[BackWordIndex].Caption())) {
-        if (m.form2.dictation.BackReadWord.Checked()) ShowBackWordPanel();
+        if (DictationMenusOf(m.form2).BackReadWord.Checked()) ShowBackWordPanel();
         // A word pasted or composed comes without a key press: the tip fits its text here too.
         FitBackRightTip();
         m.dictationElements.BackWordRightTip().SetVisible(true);
@@ -214,7 +213,7 @@ void Inside::FindNextBack() {
         PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
     } else {
         const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
-        if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.content.AutoNextLesson.Checked()));
+        if (last) m.content.SenEndAction = std::string(EndActionText(content::ContentMenusOf(m.form2).AutoNextLesson.Checked()));
         m.dictationElements.BackSenDoneText().SetCaption(BackBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
         m.dictationElements.BackSenDoneTip().SetVisible(true);
         BackResults();

@@ -21,7 +21,6 @@
 #include "fillin/fill_in_elements.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -152,7 +151,7 @@ void Inside::BackText_MouseUp(int button) {
 }
 
 void Inside::BackModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.dictation.BackSet);
+    if (button == ui::button::Right) m.PopupMenu(DictationMenusOf(m.form2).BackSet);
     m.modes.SetModeFocus();
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
 }
@@ -165,7 +164,7 @@ void Inside::BackModePicture_MouseUp(int button) {
 }
 
 void Inside::BackModeCommand_MouseDown(int index, int button) {
-    if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
+    if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
     if (index != 4) return;
     dictionary::HideWordPanel(m);
     m.fillin.FillSource = fillin::FillByCueButton;

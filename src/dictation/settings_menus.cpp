@@ -1,6 +1,6 @@
-// The dictation panels' own menu items: practice or test mode with the items and marks that
-// belong to each, the Chinese line of word and reverse dictation, and where the
-// word-correct banners stand while "拼写后读词" is ticked.
+// The dictation panels' own menu items: the sub-mode, practice or test mode with the items
+// and marks that belong to each, the pass mark, the Chinese line of word and reverse
+// dictation, and where the word-correct banners stand while "拼写后读词" is ticked.
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "dictation/dictation_elements.h"
@@ -12,7 +12,10 @@
 #include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
 #include "layout/face.h"
+#include "menus/face.h"
 #include "menus/form2.h"
+#include "menus/menu_ticks.h"
+#include "menus/shared_lists.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
@@ -26,8 +29,39 @@ constexpr double kRightTipParkedLeft = -2930, kWriteTipParkedTop = -380, kBackTi
 
 }  // namespace
 
+void Inside::BindSettingsMenus() {
+    DictationMenus& d = DictationMenusOf(m.form2);
+    menus::BindChoice({&d.LookWriteModeSet, &d.PenWriteModeSet, &d.BackWriteModeSet}, [this](int i) {
+        m.form2.WriteSubMode = i;
+        WriteModeLoad();
+    });
+    for (menus::MenuArray* testModes : {&d.PenStudySet, &d.BackTestSet}) {
+        testModes->Click = [this, &d = d](int i) {
+            m.WriteTestMode = menus::ValueAt(menus::SharedList::PracticeTest, i);
+            menus::TickInEvery({&d.PenStudySet, &d.BackTestSet}, i);
+            ShowTestModeEntries();
+        };
+    }
+    for (menus::MenuArray* passMarks : {&d.WriteFraSet, &d.SetPass}) {
+        passMarks->Click = [this, &d = d](int i) {
+            m.menus.SetFraction = menus::ValueAt(menus::SharedList::PassMarks, i, m.menus.SetFraction);
+            menus::TickInEvery({&d.WriteFraSet, &d.SetPass}, i);
+        };
+    }
+    // Read after spelling: the tick, then where the word-correct banner stands.
+    d.WriteReadWord.Click = [this, &d = d] {
+        menus::FlipTick(d.WriteReadWord);
+        WriteReadWord_Click();
+    };
+    d.BackReadWord.Click = [this, &d = d] {
+        menus::FlipTick(d.BackReadWord);
+        BackReadWord_Click();
+    };
+}
+
 void Inside::ShowTestModeEntries() {
-    menus::Form2& menu = m.form2;
+    fillin::FillInMenus& fillinMenus = fillin::FillInMenusOf(m.form2);
+    DictationMenus& dictationMenus = DictationMenusOf(m.form2);
     const bool test = m.WriteTestMode == 1;
     if (test) {
         // Practice deductions never reach a verdict: the sentence starts again.
@@ -41,17 +75,17 @@ void Inside::ShowTestModeEntries() {
     GiveWayToProgressRow(m);
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
-    for (ui::Menu* entry : {&menu.dictation.WriteSet0, &menu.dictation.WriteSet6, &menu.dictation.LookResults, &menu.dictation.ms7, &menu.dictation.SetBackPass,
-                            &menu.dictation.LookTip, &menu.dictation.LookBackResults, &menu.dictation.ghd})
+    for (ui::Menu* entry : {&dictationMenus.WriteSet0, &dictationMenus.WriteSet6, &dictationMenus.LookResults, &dictationMenus.ms7, &dictationMenus.SetBackPass,
+                            &dictationMenus.LookTip, &dictationMenus.LookBackResults, &dictationMenus.ghd})
         entry->SetVisible(test);
     SetModeCommand();
     const bool passed = test && m.presenter.DictationPassMark == "1";
     m.dictationElements.WriteSenDonePicture().SetVisible(passed);
     m.dictationElements.BackSenDonePicture().SetVisible(passed);
-    const bool autoHints = menu.fillin.OpenAutoCue.Caption() != "开启自动提示";
-    menu.fillin.OpenAutoCue.SetVisible(!test);
-    menu.fillin.CueOption.SetVisible(!test && autoHints);
-    menu.dictation.rvt.SetVisible(!test);
+    const bool autoHints = fillinMenus.OpenAutoCue.Caption() != "开启自动提示";
+    fillinMenus.OpenAutoCue.SetVisible(!test);
+    fillinMenus.CueOption.SetVisible(!test && autoHints);
+    dictationMenus.rvt.SetVisible(!test);
     if (test) {
         m.hintBoxFrame.WordCuePicture.SetVisible(false);
         m.dictationElements.WriteWordRightTip().SetLeft(m.dictationElements.WriteSenDoneTip().Left());
@@ -83,21 +117,21 @@ void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label
 }  // namespace
 
 void Inside::SenSetChinese_Click() {
-    SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel,
+    SwitchChineseLine(m.presenter.WordChineseCheck, DictationMenusOf(m.form2).SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel,
                       m.dictationElements.WriteChineseCoverLabel());
 }
 
 void Inside::BackSetChinese_Click() {
-    SwitchChineseLine(m.presenter.BackChineseCheck, m.form2.dictation.BackSetChinese, m.dictationElements.BackChineseLabel(),
+    SwitchChineseLine(m.presenter.BackChineseCheck, DictationMenusOf(m.form2).BackSetChinese, m.dictationElements.BackChineseLabel(),
                       m.dictationElements.BackChineseCoverLabel());
 }
 
 void Inside::WriteReadWord_Click() {
-    if (m.form2.dictation.WriteReadWord.Checked()) m.dictationElements.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
+    if (DictationMenusOf(m.form2).WriteReadWord.Checked()) m.dictationElements.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
 }
 
 void Inside::BackReadWord_Click() {
-    const bool ticked = m.form2.dictation.BackReadWord.Checked();
+    const bool ticked = DictationMenusOf(m.form2).BackReadWord.Checked();
     m.dictationElements.BackWordRightTip().SetTop((ticked ? kBackTipParkedTop : kBackTipInViewTop) * m.DpiRatio);
     // A tip in view while parked goes wholly above the panel, however high its text made it.
     if (m.dictationElements.BackWordRightTip().Visible()) FitBackRightTip();

@@ -16,7 +16,6 @@
 #include "dictation/verdict_rules.h"
 #include "content/record_edits.h"
 #include "fillin/face.h"
-#include "menus/form2.h"
 #include "menus/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -49,7 +48,7 @@ void Inside::ShowBanner(int textIndex, int banner, int border, const std::string
 
 void Inside::SetWritePicture() {
     const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
-    if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.content.AutoNextLesson.Checked()));
+    if (last) m.content.SenEndAction = std::string(EndActionText(content::ContentMenusOf(m.form2).AutoNextLesson.Checked()));
     ui::Label& label = m.dictationElements.WriteSenDoneText();
     label.SetCaption(WriteBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
     ui::PictureBox& banner = m.dictationElements.WriteSenDoneTip();
@@ -82,7 +81,7 @@ void Inside::WriteResults() {
 }
 
 void Inside::BackResults() {
-    if (!m.form2.dictation.BackTestSet.Exists(1) || !m.form2.dictation.BackTestSet[1].Checked()) return;
+    if (!DictationMenusOf(m.form2).BackTestSet.Exists(1) || !DictationMenusOf(m.form2).BackTestSet[1].Checked()) return;
     // Only a sentence dictated in reverse dictation is judged: one merely shown in another
     // mode is neither passed nor written into its lesson file.
     if (m.ModeIndex != modes::ModeBack) return;

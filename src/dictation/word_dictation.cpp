@@ -22,7 +22,6 @@
 #include "fillin/fill_in_elements.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/key_word_button_controls.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -164,7 +163,7 @@ void Inside::WriteWordModePicture_Click() {
 }
 
 void Inside::WriteWordModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.dictation.WriteSet);
+    if (button == ui::button::Right) m.PopupMenu(DictationMenusOf(m.form2).WriteSet);
     m.modes.SetModeFocus();
 }
 

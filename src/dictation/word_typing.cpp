@@ -24,7 +24,6 @@
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -165,7 +164,7 @@ void Inside::ShowRightState() {
     m.dictationElements.WriteWordRightTip().SetVisible(true);
     m.dictationElements.WriteWordTickPicture().SetVisible(true);
     m.dictationElements.WriteWrongTip().SetVisible(false);
-    if (WordRightCount == 1 && m.form2.dictation.WriteReadWord.Checked()) ReadAfterSpelling();
+    if (WordRightCount == 1 && DictationMenusOf(m.form2).WriteReadWord.Checked()) ReadAfterSpelling();
     PlaceTick();
 }
 

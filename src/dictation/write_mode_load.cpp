@@ -27,7 +27,8 @@ int SubModeItemOf(int mode) {
 void TickSpellingPairs(app::MainForm& m, int mode, bool untickOthers) {
     const bool sentence = mode == modes::ModeWrite, word = mode == modes::ModeWriteWord;
     using Pair = std::pair<ui::Menu*, ui::Menu*>;
-    for (auto [one, two] : {Pair{&m.form2.dictation.WordMode1, &m.form2.dictation.WordMode2}, Pair{&m.form2.dictation.PenMode1, &m.form2.dictation.PenMode2}}) {
+    DictationMenus& d = DictationMenusOf(m.form2);
+    for (auto [one, two] : {Pair{&d.WordMode1, &d.WordMode2}, Pair{&d.PenMode1, &d.PenMode2}}) {
         if (sentence || untickOthers) one->SetChecked(sentence);
         if (word || untickOthers) two->SetChecked(word);
     }
@@ -48,7 +49,7 @@ void Inside::WriteModeLoad() {
         for (const modes::ModeRow& row : modes::Rows())
             if (row.dictation.writeMode != 0) row.tab(m)->SetVisible(row.mode == modeIndex);
         WriteMode = facts.writeMode;
-        m.form2.dictation.WriteModeSet.TickOnly(facts.studyModeItem);
+        DictationMenusOf(m.form2).WriteModeSet.TickOnly(facts.studyModeItem);
         TickSpellingPairs(m, modeIndex, true);
         m.modes.ModeSelect();
     }
@@ -64,8 +65,8 @@ void Inside::SetWriteMode() {
             for (const modes::ModeRow& other : modes::Rows())
                 if (other.dictation.writeMode != 0) other.tab(m)->SetVisible(other.mode == row.mode);
             if (const int item = SubModeItemOf(row.mode); item >= 0) {
-                for (menus::MenuArray* subModes :
-                     {&m.form2.dictation.LookWriteModeSet, &m.form2.dictation.PenWriteModeSet, &m.form2.dictation.BackWriteModeSet})
+                DictationMenus& d = DictationMenusOf(m.form2);
+                for (menus::MenuArray* subModes : {&d.LookWriteModeSet, &d.PenWriteModeSet, &d.BackWriteModeSet})
                     if (subModes->Exists(item)) (*subModes)[item].SetChecked(true);
             }
             TickSpellingPairs(m, row.mode, false);

@@ -8,7 +8,9 @@
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
+#include "menus/face.h"
 #include "menus/form2.h"
+#include "menus/menu_ticks.h"
 
 namespace dictionary {
 
@@ -26,17 +28,18 @@ constexpr long kLineColour = ui::RGB(215, 215, 215);
 }  // namespace
 
 void Inside::BindHandlers() {
-    m.form2.dictionary.AddKeyWord.Click = [this] { AddKeyWord_Click(); };
-    m.form2.dictionary.CutThisWord.Click = [this] { CutThisWord_Click(); };
-    m.form2.dictionary.CutListWord.Click = [this] { CutListWord_Click(); };
-    m.form2.dictionary.EditSet.Click = [this](int i) { EditSet_Click(i); };
-    m.form2.dictionary.WebFindWord.Click = [this](int i) { WebFindWord_Click(i); };
+    DictionaryMenusOf(m.form2).AddKeyWord.Click = [this] { AddKeyWord_Click(); };
+    DictionaryMenusOf(m.form2).CutThisWord.Click = [this] { CutThisWord_Click(); };
+    DictionaryMenusOf(m.form2).CutListWord.Click = [this] { CutListWord_Click(); };
+    DictionaryMenusOf(m.form2).EditSet.Click = [this](int i) { EditSet_Click(i); };
+    DictionaryMenusOf(m.form2).WebFindWord.Click = [this](int i) { WebFindWord_Click(i); };
     m.form2.Entry("SetKeyWord").Click = [this] { SetKeyWord_Click(); };
-    m.form2.dictionary.CloseWordList.Click = [this] { CloseWordList_Click(); };
-    m.form2.dictionary.ListAddWord.Click = [this] { ListAddWord_Click(); };
-    m.form2.dictionary.ListDelWord.Click = [this] { ListDelWord_Click(); };
-    m.form2.dictionary.LookWordFind.Click = [this] { LookWordFind_Click(); };
-    m.form2.dictionary.WebListWord.Click = [this](int i) { WebListWord_Click(i); };
+    DictionaryMenusOf(m.form2).CloseWordList.Click = [this] { CloseWordList_Click(); };
+    DictionaryMenusOf(m.form2).ListAddWord.Click = [this] { ListAddWord_Click(); };
+    DictionaryMenusOf(m.form2).ListDelWord.Click = [this] { ListDelWord_Click(); };
+    DictionaryMenusOf(m.form2).LookWordFind.Click = [this] { LookWordFind_Click(); };
+    DictionaryMenusOf(m.form2).WebListWord.Click = [this](int i) { WebListWord_Click(i); };
+    menus::BindChoice({&DictionaryMenusOf(m.form2).WordDic}, [this](int i) { m.menus.DicIndex = i; });
     m.wordList.WordListPicture.Click = [this] { WordListPicture_Click(); };
     Form3.OnLoad = [this] { Form3.Form_Load(m.DpiRatio); };
     Form3.Image1.Click = [this] { WordMoreSet(); };

@@ -12,7 +12,6 @@
 #include "dictionary/word_list_row_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "practice/practice.h"
@@ -69,7 +68,7 @@ void Inside::AddKeyWord_Click() {
 
 void Inside::ListDelWord_Click() {
     if (m.ModeIndex == modes::ModeVoice) {
-        if (m.form2.dictionary.ListDelWord.Caption() == kUnmarkWordCaption) {
+        if (DictionaryMenusOf(m.form2).ListDelWord.Caption() == kUnmarkWordCaption) {
             DelKeyWord();
         } else if (AddKeyWord()) {
             m.modes.SenSetWord = true;

@@ -2,7 +2,6 @@
 // The entries of the popup-menu window that the word dictionary owns and the program
 // reaches by name: the word menu "单词菜单", the word-list menu "单词列表" (rows:
 // dictionary/menu_rows.cpp) and the full-text menu's word-list toggle.
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace dictionary {
@@ -24,5 +23,8 @@ struct DictionaryMenus : menus::NamedEntries {
     ui::Menu& LookWordFind = Entry("LookWordFind");
     ui::Menu& CutListWord = Entry("CutListWord");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+DictionaryMenus& DictionaryMenusOf(menus::Form2& window);
 
 }  // namespace dictionary

@@ -21,7 +21,6 @@
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
 #include "practice/menu_entries.h"
@@ -254,8 +253,8 @@ void Inside::WordListPicture_MouseMove() {
 void Inside::CloseWordList_Click() {
     const bool show = CloseWord == 1;
     CloseWord = show ? 0 : 1;
-    m.form2.dictionary.CloseWordList.SetCaption(show ? "隐藏单词列表" : "显示单词列表");
-    m.form2.practice.WordStudyMode.SetEnabled(show);
+    DictionaryMenusOf(m.form2).CloseWordList.SetCaption(show ? "隐藏单词列表" : "显示单词列表");
+    practice::PracticeMenusOf(m.form2).WordStudyMode.SetEnabled(show);
     SetWordTop();
 }
 

@@ -26,7 +26,6 @@
 #include "fillin/fill_in_elements.h"
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
@@ -98,13 +97,14 @@ void Inside::EnglishClickLabel_MouseDown(int index, int button) { RowPressed(ind
 void Inside::ChineseClickLabel_MouseDown(int index, int button) { RowPressed(index, button, false); }
 
 void Inside::PopUpWordListMenu() {
-    menus::Form2& menu = m.form2;
-    menu.dictionary.ListDelWord.SetCaption("删除当前单词");
-    for (ui::Menu* item : {&menu.dictionary.ListAddWord, &menu.dictionary.WebListWord[2], &menu.fillin.ToRecordMode}) item->SetVisible(true);
+    fillin::FillInMenus& fillinMenus = fillin::FillInMenusOf(m.form2);
+    DictionaryMenus& dictionaryMenus = DictionaryMenusOf(m.form2);
+    dictionaryMenus.ListDelWord.SetCaption("删除当前单词");
+    for (ui::Menu* item : {&dictionaryMenus.ListAddWord, &dictionaryMenus.WebListWord[2], &fillinMenus.ToRecordMode}) item->SetVisible(true);
     const bool phrase = IsPhrase(m.fillInElements.RecordCurrentWordLabel().Caption());
-    menu.dictionary.LookWordFind.SetVisible(phrase);
-    menu.dictionary.CutListWord.SetVisible(phrase);
-    ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet); });
+    dictionaryMenus.LookWordFind.SetVisible(phrase);
+    dictionaryMenus.CutListWord.SetVisible(phrase);
+    ui::Guarded([&] { m.PopupMenu(dictionaryMenus.WordListSet); });
 }
 
 void Inside::WordAddImage_Click(int index) {
@@ -113,7 +113,7 @@ void Inside::WordAddImage_Click(int index) {
     WordInLesson();
     const int first = m.presenter.AllSenOffset + 1;
     const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != ui::Transparent;
-    m.form2.content.WordListSen.SetCaption(keySentence ? "取消单词所在句为重点句" : "将单词所在句设为重点句");
+    content::ContentMenusOf(m.form2).WordListSen.SetCaption(keySentence ? "取消单词所在句为重点句" : "将单词所在句设为重点句");
     PopUpWordListMenu();
 }
 

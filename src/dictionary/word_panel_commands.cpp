@@ -61,7 +61,7 @@ void Inside::BindWordPanel() {
 
 void Inside::EditSet_Click(int index) {
     const bool video = m.ModeIndex == modes::ModeVideo, mini = m.ModeIndex == modes::ModeMini;
-    if (video && m.form2.video.AllScreen.Caption() == "退出全屏") ui::Guarded([&] { m.form2.ToggleFullScreen(); });
+    if (video && video::VideoMenusOf(m.form2).AllScreen.Caption() == "退出全屏") ui::Guarded([&] { m.form2.ToggleFullScreen(); });
     if (mini) ui::Guarded([&] { m.reading.MiniClose(); });
     if (video || mini) {
         // The editors work on the full-text page, with the panel in the middle of the window.
@@ -92,39 +92,40 @@ void Inside::EditSet_Click(int index) {
 }
 
 void Inside::WordMoreSet() {
-    menus::Form2& menu = m.form2;
+    content::ContentMenus& contentMenus = content::ContentMenusOf(m.form2);
+    DictionaryMenus& dictionaryMenus = DictionaryMenusOf(m.form2);
     if (m.ModeIndex == modes::ModeVoice) {
         const bool phrase = IsPhrase(m.fillInElements.RecordCurrentWordLabel().Caption());
-        menu.dictionary.LookWordFind.SetVisible(phrase);
-        menu.dictionary.CutListWord.SetVisible(phrase);
-        ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet); });
+        dictionaryMenus.LookWordFind.SetVisible(phrase);
+        dictionaryMenus.CutListWord.SetVisible(phrase);
+        ui::Guarded([&] { m.PopupMenu(dictionaryMenus.WordListSet); });
         return;
     }
     const int first = m.presenter.AllSenOffset + 1;
     const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != ui::Transparent;
-    menu.content.WordSetSen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
+    contentMenus.WordSetSen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
 
     const int written = m.fillin.CurrentWriteIndex;
     const bool plain = m.ModeIndex == modes::ModeAll ? InPlainColour(m.fullTextWords.AllWordTextLabel, m.reading.AllCurrentWord)
                                                      : InPlainColour(m.wordRows.SenWordLabel, written);
-    menu.dictionary.AddKeyWord.SetCaption(plain ? "将该单词设为重点词" : "取消该单词为重点词");
+    dictionaryMenus.AddKeyWord.SetCaption(plain ? "将该单词设为重点词" : "取消该单词为重点词");
 
     const std::string sentenceForm = written >= 1 && m.wordRows.SenWordLabel.Exists(written) ? m.wordRows.SenWordLabel[written].Caption() : "";
     const bool phrase = IsPhrase(sentenceForm);
-    menu.dictionary.CutThisWord.SetVisible(phrase);
+    dictionaryMenus.CutThisWord.SetVisible(phrase);
 
     const auto ask = [](const std::string& t) { return "查询“" + t + "”"; };
-    menu.dictionary.WebFindWord[0].SetCaption(ask(m.wordPanel.WordEnglishTextLabel.Caption()));
-    menu.dictionary.WebFindWord[1].SetCaption(ask(sentenceForm));
-    for (int k = 0; k < 3; ++k) menu.dictionary.WebFindWord[2 + k].SetCaption(ask(m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption()));
-    for (int i = 1; i <= 4; ++i) menu.dictionary.WebFindWord[i].SetVisible(false);
+    dictionaryMenus.WebFindWord[0].SetCaption(ask(m.wordPanel.WordEnglishTextLabel.Caption()));
+    dictionaryMenus.WebFindWord[1].SetCaption(ask(sentenceForm));
+    for (int k = 0; k < 3; ++k) dictionaryMenus.WebFindWord[2 + k].SetCaption(ask(m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption()));
+    for (int i = 1; i <= 4; ++i) dictionaryMenus.WebFindWord[i].SetVisible(false);
     if (phrase) {
-        menu.dictionary.WebFindWord[2].SetVisible(true);
-        menu.dictionary.WebFindWord[3].SetVisible(true);
-        if (PhrasePos2 != 0) menu.dictionary.WebFindWord[4].SetVisible(true);
+        dictionaryMenus.WebFindWord[2].SetVisible(true);
+        dictionaryMenus.WebFindWord[3].SetVisible(true);
+        if (PhrasePos2 != 0) dictionaryMenus.WebFindWord[4].SetVisible(true);
     }
-    if (m.Picture7[dictionary::DictionaryElements::kWordFormLinkPicture].Visible()) menu.dictionary.WebFindWord[1].SetVisible(true);
-    ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordMenu); });
+    if (m.Picture7[dictionary::DictionaryElements::kWordFormLinkPicture].Visible()) dictionaryMenus.WebFindWord[1].SetVisible(true);
+    ui::Guarded([&] { m.PopupMenu(dictionaryMenus.WordMenu); });
 }
 
 }  // namespace dictionary

@@ -12,7 +12,6 @@
 #include "editing/sentence_edit_form.h"
 #include "editing/split_form.h"
 #include "editing/voice_timing_form.h"
-#include "menus/form2.h"
 #include "audio/engine_controls.h"
 
 namespace editing {
@@ -29,8 +28,8 @@ enum SentenceEdit { kEditSentence = 0, kSplitSentence = 1, kDeleteSentence = 3 }
 }  // namespace
 
 void Editing::BindHandlers() {
-    m.form2.editing.ytg.Click = [this](int i) { ytg_Click(i); };
-    m.form2.editing.SenEdit.Click = [this](int i) { SenEdit_Click(i); };
+    EditingMenusOf(m.form2).ytg.Click = [this](int i) { ytg_Click(i); };
+    EditingMenusOf(m.form2).SenEdit.Click = [this](int i) { SenEdit_Click(i); };
 }
 
 void Editing::ytg_Click(int index) {

@@ -109,7 +109,9 @@ public:
     void PerformCueStep();
 
     // --- Menus (word_menus.cpp) ---
-    // What follows the ticks the popup-menu window sets (bound after its own handlers).
+    // The hint-order, record-mode, word read-count and interval choices and the tick toggles.
+    void BindMenuChoices();
+    // What follows some of those ticks (bound after them, so each runs once its tick is set).
     void BindMenuEffects();
     void WordCueMenuSet_Click(int index);  // ChosenHintKind, then that hint of the row
     void WordToolColor_Click();            // ToolColor from the colour dialog; a cancel changes nothing

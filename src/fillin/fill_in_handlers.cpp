@@ -130,7 +130,7 @@ void Inside::BindHandlers() {
         m.loaderTimers.TipHideTimer().Restart();
     };
     m.wordStudyButtons.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {
-        if (k == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
+        if (k == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
     };
     ui::TextBox& copy = m.fillInElements.RecordCopyText();
     copy.Change = [this] { RecordCopyText_Change(); };
@@ -158,14 +158,15 @@ void Inside::BindHandlers() {
     m.hintBox.CuePronLabel.Click = [this] { CueValueLabel_Click(CueKind::Pron); };
     m.hintBox.CueWordTextLabel.Click = [this] { CueValueLabel_Click(CueKind::Word); };
     m.hintBox.WordReadLabel.Click = [this] { CueValueLabel_Click(CueKind::Read); };
-    m.form2.fillin.WordCueMenuSet.Click = [this](int i) { WordCueMenuSet_Click(i); };
-    m.form2.fillin.OpenAutoCue.Click = [this] { OpenAutoCue_Click(); };
-    m.form2.fillin.SetTheWord.Click = [this](int i) { SetTheWord_Click(i); };
-    m.form2.fillin.GetChinese.Click = [this] { GetChinese_Click(); };
+    FillInMenusOf(m.form2).WordCueMenuSet.Click = [this](int i) { WordCueMenuSet_Click(i); };
+    FillInMenusOf(m.form2).OpenAutoCue.Click = [this] { OpenAutoCue_Click(); };
+    FillInMenusOf(m.form2).SetTheWord.Click = [this](int i) { SetTheWord_Click(i); };
+    FillInMenusOf(m.form2).GetChinese.Click = [this] { GetChinese_Click(); };
     m.form2.Entry("WordToolColor").Click = [this] { WordToolColor_Click(); };
     m.form2.Entry("WriteThisWord").Click = [this] { WriteThisWord_Click(); };
     m.form2.Entry("ListToWrite").Click = [this] { ListToWrite_Click(); };
-    m.form2.fillin.ToRecordMode.Click = [this] { ToRecordMode_Click(); };
+    FillInMenusOf(m.form2).ToRecordMode.Click = [this] { ToRecordMode_Click(); };
+    BindMenuChoices();
     BindMenuEffects();
 }
 

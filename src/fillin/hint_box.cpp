@@ -31,7 +31,6 @@
 #include "fillin/hint_row_controls.h"
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
@@ -456,23 +455,23 @@ void Inside::WriteCueOrder() {
     for (int k = 0; k < kCueKinds; ++k)
         ui::Guarded([&] { m.hintBox.CueOrderPicture[k + 1].SetTop(kRowTops[size_t((*numbers)[size_t(k)] - 1)] * m.DpiRatio); });
     const int item = m.menus.CueOrderMode - 1;
-    for (auto* orders : {&m.form2.fillin.CueOrderNum, &m.form2.fillin.BackOrderNum})
+    for (auto* orders : {&FillInMenusOf(m.form2).CueOrderNum, &FillInMenusOf(m.form2).BackOrderNum})
         if (orders->Exists(item)) (*orders)[item].SetChecked(true);
 }
 
 // --- Automatic hints ---
 
 void Inside::AutoCue() {
-    if (m.form2.fillin.OpenAutoCue.Caption() != kAutoCueOnCaption || m.ModeIndex != modes::ModeWriteWord || TestMode())
+    if (FillInMenusOf(m.form2).OpenAutoCue.Caption() != kAutoCueOnCaption || m.ModeIndex != modes::ModeWriteWord || TestMode())
         return;
     const struct {
         const ui::Menu& option;
         CueKind kind;
-    } options[] = {{m.form2.fillin.CueChinese, CueKind::Chinese},
-                   {m.form2.fillin.CueFrist, CueKind::Frist},
-                   {m.form2.fillin.CueRead, CueKind::Read},
-                   {m.form2.fillin.CuePron, CueKind::Pron},
-                   {m.form2.fillin.CueWord, CueKind::Word}};
+    } options[] = {{FillInMenusOf(m.form2).CueChinese, CueKind::Chinese},
+                   {FillInMenusOf(m.form2).CueFrist, CueKind::Frist},
+                   {FillInMenusOf(m.form2).CueRead, CueKind::Read},
+                   {FillInMenusOf(m.form2).CuePron, CueKind::Pron},
+                   {FillInMenusOf(m.form2).CueWord, CueKind::Word}};
     for (const auto& o : options) {
         if (!o.option.Checked()) continue;
         CueWordIndex = m.presenter.WriteWordIndex;

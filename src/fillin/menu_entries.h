@@ -3,7 +3,6 @@
 // the program reaches by name: the hint menu "填空提示", the settings menus "跟读对比" and
 // "单词填空设置", and the hint entries of the dictation menus (automatic hints, hint order)
 // and the word list's switch to word-in-sentence study. Their rows: fillin/menu_rows.cpp.
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace fillin {
@@ -42,5 +41,8 @@ struct FillInMenus : menus::NamedEntries {
     ui::Menu& WordLate = Entry("WordLate");
     ui::Menu& ToRecordMode = Entry("ToRecordMode");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+FillInMenus& FillInMenusOf(menus::Form2& window);
 
 }  // namespace fillin

@@ -34,7 +34,6 @@
 #include "fillin/practice_word_rules.h"
 #include "fillin/word_study_button_controls.h"
 #include "fillin/word_study_row_controls.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -139,7 +138,7 @@ void Inside::SetCurrentWord() {
     }
     ShowHintOptions();
     SetCue();
-    if (word && m.form2.fillin.CurrentWordRead.Checked() && m.ModeIndex == modes::ModeCurrentWord) m.audio.ReadWord();
+    if (word && FillInMenusOf(m.form2).CurrentWordRead.Checked() && m.ModeIndex == modes::ModeCurrentWord) m.audio.ReadWord();
 
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         ui::Guarded([&] { m.fillInRow.CurrentWordSenLabel[i].SetVisible(true); });
@@ -173,12 +172,12 @@ void Inside::ShowHintOptions() {
             hints[k].SetWidth(kUntickedHintWidth);
         }
     };
-    row(1, m.form2.fillin.CurrentWordChinese, m.wordPanel.WordChineseTextLabel.Caption() + "  ");
-    row(2, m.form2.fillin.CurrentWordPron, m.wordPanel.WordPronTextLabel.Caption() + "   ");
-    row(3, m.form2.fillin.CurrentWordFrist, base::Left(headword, 1) + "   ");
-    FillInLetterCount = m.form2.fillin.CurrentWordFrist.Checked() ? 1 : 0;
-    hints[0].SetCaption(word && m.form2.fillin.CurrentWordEnglish.Checked() ? headword + "  " : "");
-    hints[4].SetCaption(word && m.form2.fillin.CurrentWordRead.Checked() ? "复读" : "");
+    row(1, FillInMenusOf(m.form2).CurrentWordChinese, m.wordPanel.WordChineseTextLabel.Caption() + "  ");
+    row(2, FillInMenusOf(m.form2).CurrentWordPron, m.wordPanel.WordPronTextLabel.Caption() + "   ");
+    row(3, FillInMenusOf(m.form2).CurrentWordFrist, base::Left(headword, 1) + "   ");
+    FillInLetterCount = FillInMenusOf(m.form2).CurrentWordFrist.Checked() ? 1 : 0;
+    hints[0].SetCaption(word && FillInMenusOf(m.form2).CurrentWordEnglish.Checked() ? headword + "  " : "");
+    hints[4].SetCaption(word && FillInMenusOf(m.form2).CurrentWordRead.Checked() ? "复读" : "");
 }
 
 // --- Key words ---
@@ -255,7 +254,7 @@ void Inside::BackKeyWord() {
 
 bool Inside::LastWordNext() {
     m.NoteReadSen = false;
-    if (m.form2.content.AutoNextLesson.Checked()) return m.content.IntoNextLesson();
+    if (content::ContentMenusOf(m.form2).AutoNextLesson.Checked()) return m.content.IntoNextLesson();
     if (m.course.WordCountLabel.Caption() != "0") WordFrist();
     return true;
 }
@@ -294,7 +293,7 @@ void Inside::SetCurrentNext() {
     const bool next = m.keyWordButtons.Command1.Enabled();
     m.keyWordButtons.Command6.SetVisible(!next);
     m.wordStudyButtons.VoiceModeCommand[0].SetVisible(!next);
-    if (!next) m.keyWordButtons.Command6.SetCaption(m.form2.content.AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
+    if (!next) m.keyWordButtons.Command6.SetCaption(content::ContentMenusOf(m.form2).AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
     const bool back = m.keyWordButtons.Command5.Enabled();
     m.keyWordButtons.Command5.SetVisible(back);
     m.fillInEntry.Command7[3].SetVisible(!back);
@@ -307,13 +306,13 @@ void Inside::IntoWordMode() {
     m.content.GetTokenWord();
     m.dictionary.CurrentWord = m.content.TokenWord;
     m.dictionary.FindCurrentWord();
-    if (m.form2.fillin.CurrentWordRead.Checked()) m.audio.ReadWord();
+    if (FillInMenusOf(m.form2).CurrentWordRead.Checked()) m.audio.ReadWord();
 }
 
 void Inside::ReadCurrentSen() {
     m.NoteReadSen = true;
     m.PickReadSen = true;
-    ui::Menu& readSentence = m.form2.fillin.ReadWordSen;
+    ui::Menu& readSentence = FillInMenusOf(m.form2).ReadWordSen;
     const bool wasTicked = readSentence.Checked();
     readSentence.SetChecked(true);
     m.reading.SenPlayCommand_Click();
@@ -322,7 +321,7 @@ void Inside::ReadCurrentSen() {
 }
 
 void Inside::Command8_MouseDown(int button) {
-    if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
+    if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
 }
 
 void Inside::WordHelp() {

@@ -33,7 +33,6 @@
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "practice/ordering_tip_controls.h"
@@ -78,7 +77,7 @@ double Inside::BannerTop() const {
 void Inside::ShowFillInBanner() {
     const bool next = m.keyWordButtons.Command1.Enabled();
     const bool keyWords = m.course.WordCountLabel.Caption() != "0";
-    const std::string_view endAction = m.form2.content.AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
+    const std::string_view endAction = content::ContentMenusOf(m.form2).AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
     ui::Label& text = m.fillInElements.CurrentWordRightText();
     text.SetCaption(FillInBannerText(FillSource, next, keyWords, endAction));
     ui::PictureBox& banner = m.fillInElements.CurrentWordRightTip();
@@ -272,7 +271,7 @@ void Inside::Command7_MouseUp(int index, int button) {
 
 void Inside::PopUpHintMenuUnder(const ui::Control& c, double gap) {
     const ui::PictureBox& panel = m.modePanels.CurrentWordModePicture;
-    m.PopupMenu(m.form2.fillin.WordCueMenu, 0, c.Left() + panel.Left(), c.Top() + c.Height() + panel.Top() + gap);
+    m.PopupMenu(FillInMenusOf(m.form2).WordCueMenu, 0, c.Left() + panel.Left(), c.Top() + c.Height() + panel.Top() + gap);
 }
 
 void Inside::CurrentWordWriteText_MouseUp(int button) {
@@ -296,7 +295,7 @@ void Inside::CurrentWordSenLabel_MouseUp(int index) {
         m.modes.LookUpCueWord(index);
         EnableWordCommand();
     }
-    if (m.form2.fillin.CurrentWordPron.Checked()) m.audio.ReadWord();
+    if (FillInMenusOf(m.form2).CurrentWordPron.Checked()) m.audio.ReadWord();
     m.ModeIndex = modes::ModeCurrentWord;
     m.modes.ModeSelect();
     FocusAnswerBox();
@@ -315,7 +314,7 @@ void Inside::CurrentWordTextLabel_Click() {
 }
 
 void Inside::CurrentWordModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.fillin.CurrentWordModeSet);
+    if (button == ui::button::Right) m.PopupMenu(FillInMenusOf(m.form2).CurrentWordModeSet);
     m.modes.SetModeFocus();
     dictionary::HideWordPanel(m);
 }

@@ -1,7 +1,6 @@
-// The effects of the word-mode and hint menus: word-in-sentence study's colour and meaning
-// fade, the fill-in's hint options, Chinese line and hint menu, the automatic hints and
-// their options, and the three commands that switch to a word mode. The popup-menu window
-// ticks and stores (menus/form2_handlers.cpp); what follows a tick is added here.
+// The word-mode and hint menus: their choices and tick toggles, word-in-sentence study's
+// colour and meaning fade, the fill-in's hint options, Chinese line and hint menu, the
+// automatic hints and their options, and the three commands that switch to a word mode.
 #include <functional>
 #include <string>
 
@@ -20,8 +19,12 @@
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
+#include "app/controls/loader_timers.h"
+#include "audio/playback_rules.h"
 #include "fillin/word_study_row_controls.h"
-#include "menus/form2.h"
+#include "menus/face.h"
+#include "menus/menu_ticks.h"
+#include "menus/shared_lists.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -47,8 +50,37 @@ void Then(ui::Menu& item, std::function<void()> after) {
 
 }  // namespace
 
+void Inside::BindMenuChoices() {
+    auto& f = FillInMenusOf(m.form2);
+    for (menus::MenuArray* orders : {&f.CueOrderNum, &f.BackOrderNum}) {
+        orders->Click = [this, &f = f](int i) {
+            m.menus.CueOrderMode = menus::ValueAt(menus::SharedList::HintOrders, i, m.menus.CueOrderMode);
+            menus::TickInEvery({&f.CueOrderNum, &f.BackOrderNum}, i);
+            WriteCueOrder();
+        };
+    }
+    f.RecordModeSet.Click = [this, &f = f](int i) {
+        if (i == 1) m.audio.LoadAudioRecorder();  // manual mode: the learner records and compares
+        f.RecordModeSet.TickOnly(i);
+        WordAutoMode = i == 0;
+    };
+    menus::BindChoice({&f.WordReadNumSet}, [this](int i) {
+        WordReadCount = menus::ValueAt(menus::SharedList::ReadCounts, i + 1, WordReadCount);
+    });
+    menus::BindChoice({&f.WordIntTimeSet}, [this](int i) {
+        m.loaderTimers.RecordWordTimer().SetInterval(
+            menus::ValueAt(menus::SharedList::Intervals, i, audio::kMinTimerIntervalMs));
+    });
+    // The tick is the setting.
+    for (ui::Menu* toggle : {&f.CueChinese, &f.CueFrist, &f.CueRead, &f.CuePron, &f.CueWord, &f.CurrentWordChinese,
+                             &f.CurrentWordFrist, &f.CurrentWordRead, &f.CurrentWordPron, &f.CurrentWordEnglish,
+                             &f.ReadWordSen}) {
+        toggle->Click = [toggle] { menus::FlipTick(*toggle); };
+    }
+}
+
 void Inside::BindMenuEffects() {
-    auto& f = m.form2.fillin;
+    auto& f = FillInMenusOf(m.form2);
     f.WordLate.Click = [this] { WordLate_Click(); };
     // The fill-in's hint options: the label follows the new tick, and the row is laid out.
     const struct {
@@ -70,12 +102,12 @@ void Inside::BindMenuEffects() {
                 l.SetCaption("");
                 l.SetWidth(kUntickedHintWidth * m.DpiRatio);
             }
-            if (&option == &m.form2.fillin.CurrentWordFrist) FillInLetterCount = 1;
+            if (&option == &FillInMenusOf(m.form2).CurrentWordFrist) FillInLetterCount = 1;
             SetCue();
         });
     }
     Then(f.CurrentWordRead, [this] {
-        if (m.form2.fillin.CurrentWordRead.Checked()) m.audio.ReadWord();
+        if (FillInMenusOf(m.form2).CurrentWordRead.Checked()) m.audio.ReadWord();
     });
     // The automatic-hint options: a tick reveals the kind at once, an untick resets its row.
     const struct {
@@ -105,7 +137,7 @@ void Inside::WordToolColor_Click() {
 }
 
 void Inside::WordLate_Click() {
-    auto& f = m.form2.fillin;
+    auto& f = FillInMenusOf(m.form2);
     m.audio.VoicePause();
     if (f.WordLate.Checked()) {
         f.WordLate.SetChecked(false);
@@ -133,7 +165,7 @@ void Inside::SetTheWord_Click(int index) {
 void Inside::GetChinese_Click() {
     const bool show = GetChineseCheck == 0;
     GetChineseCheck = show ? 1 : 0;
-    m.form2.fillin.GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
+    FillInMenusOf(m.form2).GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
     if (!show) m.fillInElements.CurrentWordChineseLabel().SetMousePointer(kDictionaryWordPointer);
     m.fillInElements.CurrentWordChineseLabel().SetVisible(show);
     m.fillInElements.CurrentWordChineseCoverLabel().SetVisible(!show);
@@ -147,7 +179,7 @@ void Inside::WordCueMenuSet_Click(int index) {
 // --- Automatic hints ---
 
 void Inside::OpenAutoCue_Click() {
-    auto& f = m.form2.fillin;
+    auto& f = FillInMenusOf(m.form2);
     const bool on = f.OpenAutoCue.Caption() == kAutoCueOff;
     f.OpenAutoCue.SetCaption(on ? kAutoCueOn : kAutoCueOff);
     f.CueOption.SetVisible(on);
@@ -176,15 +208,15 @@ void Inside::ToRecordMode_Click() {
 }
 
 void Inside::ListToWrite_Click() {
-    if (m.form2.fillin.CurrentWordPron.Checked()) m.audio.ReadWord();
+    if (FillInMenusOf(m.form2).CurrentWordPron.Checked()) m.audio.ReadWord();
     SelectWordMode(modes::ModeCurrentWord);
     IntoWordMode();
 }
 
 void Inside::WriteThisWord_Click() {
-    if (m.ModeIndex == modes::ModeVideo && m.form2.video.AllScreen.Caption() == "退出全屏") m.video.ToggleFullScreen();
+    if (m.ModeIndex == modes::ModeVideo && video::VideoMenusOf(m.form2).AllScreen.Caption() == "退出全屏") m.video.ToggleFullScreen();
     if (m.ModeIndex == modes::ModeMini) m.reading.MiniClose();
-    if (m.form2.fillin.CurrentWordPron.Checked()) m.audio.ReadWord();
+    if (FillInMenusOf(m.form2).CurrentWordPron.Checked()) m.audio.ReadWord();
     SelectWordMode(modes::ModeCurrentWord);
 }
 

@@ -27,7 +27,6 @@
 #include "fillin/menu_entries.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
@@ -83,7 +82,7 @@ std::string Inside::PracticeWordSource() const {
 }
 
 void Inside::WordChineseSet() {
-    const bool fade = m.form2.fillin.WordLate.Checked();
+    const bool fade = FillInMenusOf(m.form2).WordLate.Checked();
     ui::Label& meaning = m.fillInElements.RecordWordChineseLabel();
     meaning.SetForeColor(fade ? m.modesElements.ChineseCoverColorLabel().BackColor() : ui::color::Black);
     meaning.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
@@ -233,14 +232,14 @@ void Inside::VoiceModeCommand_Click(int index) {
 }
 
 void Inside::VoiceModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.fillin.RecordSet);
+    if (button == ui::button::Right) m.PopupMenu(FillInMenusOf(m.form2).RecordSet);
     dictionary::HideWordPanel(m);
     GoOnFromUncoveredMeaning();
 }
 
 void Inside::GoOnFromUncoveredMeaning() {
     m.modes.SetModeFocus();
-    if (!MeaningUncovered() || !m.form2.fillin.WordLate.Checked()) return;
+    if (!MeaningUncovered() || !FillInMenusOf(m.form2).WordLate.Checked()) return;
     if (m.keyWordButtons.Command1.Enabled()) NextKeyWord();
     else if (m.keyWordButtons.Command6.Enabled()) LastWordNext();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The font submenus of the popup-menu window, which the font routines own: those of the
 // mini player's, the full-text and the video menus (rows with each menu's owner).
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace fonts {
@@ -14,5 +13,8 @@ struct FontMenus : menus::NamedEntries {
     menus::MenuArray& SenSize = Array("SenSize");
     menus::MenuArray& VideoSize = Array("VideoSize");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+FontMenus& FontMenusOf(menus::Form2& window);
 
 }  // namespace fonts

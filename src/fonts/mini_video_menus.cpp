@@ -103,7 +103,7 @@ void Fonts::VideoSize_Click(int index) {
     if (index == 2) return;  // the separator
     try {
         // Out of full screen and paused first, whatever the dialog's answer.
-        if (m.form2.video.AllScreen.Caption() == kFullScreenOnCaption) m.form2.ToggleFullScreen();
+        if (video::VideoMenusOf(m.form2).AllScreen.Caption() == kFullScreenOnCaption) m.form2.ToggleFullScreen();
         m.video.VideoPauseCommand_Click();
         if (!ApplyItem(m, index, SubtitleEnglish, SubtitleChinese, kSubtitleEnglish, kSubtitleChinese,
                        kSubtitleDefaults))

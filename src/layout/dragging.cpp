@@ -20,7 +20,6 @@
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "layout/layout_elements.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
@@ -195,7 +194,7 @@ void Inside::MiniCommand_Click() {
 void Inside::IconImage_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
     case reading::ReadingElements::kMiniMenuIcon:
-        m.PopupMenu(m.form2.miniPlayer.MiniSet);
+        m.PopupMenu(reading::MiniPlayerMenuOf(m.form2).MiniSet);
         return;
     case layout::LayoutElements::kVolumeIcon:
         // The player window owns the dialog only where it exists: on the default engine.
@@ -238,7 +237,7 @@ void Inside::IconImage_MouseUp(int index, int, int, double, double) {
 
 void Inside::Picture7_MouseDown(int index, int button, int, double x, double y) {
     if (index == dictation::DictationElements::kBackInputPicture) {
-        if (button == kRightButton) m.PopupMenu(m.form2.dictation.BackSet);
+        if (button == kRightButton) m.PopupMenu(dictation::DictationMenusOf(m.form2).BackSet);
         Try([&] { m.modes.SetModeFocus(); });
         return;
     }

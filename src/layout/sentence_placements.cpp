@@ -35,7 +35,6 @@
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "layout/layout_elements.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"

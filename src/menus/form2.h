@@ -62,8 +62,8 @@ public:
     Form2(ui::Environment& env, app::MainForm& main);
     ~Form2() override;
 
-    // Binds the menu entries whose handlers are the window's own (called once the main
-    // window and every subsystem exist, since the mode table reaches them through it).
+    // Binds the menu entries whose handlers are the window's own, the page and cover
+    // colours; each subsystem binds its own menus' entries.
     void BindHandlers();
 
     // Loads the window on its first use; loading styles the radio groups.
@@ -87,7 +87,6 @@ public:
     void ToggleFullScreen();
     void AllScr();
     void AllBar();
-    void SetRateMenu();
     // The one speed of every mode: item `item` (kSpeedNormal or kSpeedSlow) ticked in all
     // thirteen speed menus and kept in PlaySpeed.
     void TickEverySpeedMenu(int item);
@@ -95,7 +94,6 @@ public:
     // Gives the page colour (AllWordTextPicture's) to the mode panels' shapes, the note and
     // input boxes and the small panels beside them; the first step refused ends it.
     void SpreadPageColour();
-    void WriteModeLoad();
 
     // Page colour schemes and cover colours.
     // Items 0 to 2 apply a scheme (ticked, the lesson reloaded in it), 4 a page colour from
@@ -123,7 +121,8 @@ private:
 
 public:
     // The entries the program reaches by name, declared with the subsystem that owns each
-    // menu or entry (the header named beside each), bound once the window is built.
+    // menu or entry (the header named beside each), bound once the window is built. Other
+    // files reach them through that header's accessor (menus/owner_entries.cpp).
     fillin::FillInMenus& fillin;                // fillin/menu_entries.h
     dictation::DictationMenus& dictation;       // dictation/menu_entries.h
     reading::MiniPlayerMenu& miniPlayer;        // reading/mini_player_menu.h

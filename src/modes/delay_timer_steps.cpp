@@ -20,7 +20,6 @@
 #include "fillin/first_word_notice_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "layout/face.h"
-#include "menus/form2.h"
 #include "modes/delay_timers.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
@@ -171,7 +170,7 @@ void Inside::VideoSetupSteps() {
     }
     m.layout.SetOptionPicture();
     m.video.SetMovieSize();
-    if (m.ModeIndex == ModeVideo && m.form2.video.AllScreen.Caption() == "退出全屏") {
+    if (m.ModeIndex == ModeVideo && video::VideoMenusOf(m.form2).AllScreen.Caption() == "退出全屏") {
         m.video.AllScr();
         m.video.LayOutSubtitles();
     }
@@ -185,7 +184,7 @@ void Inside::VideoSetupStep() {
 
 void Inside::FullScreenStep() {
     if (m.audio.BackupEngine()) return;
-    if (m.ModeIndex != ModeVideo || m.form2.video.AllScreen.Caption() != "退出全屏") return;
+    if (m.ModeIndex != ModeVideo || video::VideoMenusOf(m.form2).AllScreen.Caption() != "退出全屏") return;
     if (m.audio.videoForm.Text1.Text() == "显示工具栏") m.video.AllBar();
     else m.video.AllScr();
     m.video.LayOutSubtitles();

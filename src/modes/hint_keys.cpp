@@ -26,7 +26,6 @@
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
 #include "fillin/menu_entries.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "practice/recall_row_controls.h"
@@ -159,7 +158,7 @@ void Inside::LetterStep() {
 
 void Inside::FillInLetterStep() {
     int& FillInLetterCount = m.fillin.FillInLetterCount;
-    if (FillInLetterCount == 0 && m.form2.fillin.CurrentWordFrist.Checked()) FillInLetterCount = 1;
+    if (FillInLetterCount == 0 && fillin::FillInMenusOf(m.form2).CurrentWordFrist.Checked()) FillInLetterCount = 1;
     FillInLetterCount += 1;
     const std::string& word = m.wordPanel.WordEnglishTextLabel.Caption();
     if (FillInLetterCount > base::Len(word)) FillInLetterCount = 1;

@@ -19,7 +19,6 @@
 #include "fillin/first_word_notice_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
-#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "modes/modes_elements.h"
@@ -51,8 +50,8 @@ void Inside::ModeSelect() {
     Guarded([&] { m.hintBoxFrame.WordCuePicture.SetVisible(false); });
     PlaceVideoOutput(videoCourse);
     Guarded([&] {
-        if (m.form2.audio.AllReadLesson.Caption() == "停止朗读")
-            m.form2.audio.PauseReadLesson.SetCaption("继续朗读");
+        if (audio::AudioMenusOf(m.form2).AllReadLesson.Caption() == "停止朗读")
+            audio::AudioMenusOf(m.form2).PauseReadLesson.SetCaption("继续朗读");
     });
     Guarded([&] { m.audio.CloseTimer(); });
     m.fillin.FillInLetterCount = 0;
@@ -120,8 +119,8 @@ void Inside::ResetHintBox() {
 
 void Inside::ShowTestProgress() {
     const bool test = (m.ModeIndex == ModeWriteWord && m.WriteTestMode == 1) ||
-                      (m.ModeIndex == ModeBack && m.form2.dictation.BackTestSet.Exists(1) &&
-                       m.form2.dictation.BackTestSet[1].Checked());
+                      (m.ModeIndex == ModeBack && dictation::DictationMenusOf(m.form2).BackTestSet.Exists(1) &&
+                       dictation::DictationMenusOf(m.form2).BackTestSet[1].Checked());
     ui::Guarded([&] {
         m.dictationElements.TestProgressPicture().SetVisible(test);
         dictation::GiveWayToProgressRow(m);

@@ -2,7 +2,6 @@
 // The entries of the popup-menu window that translation, recall and ordering practice own
 // and the program reaches by name: the settings menus "句子排序设置", "英汉互译设置",
 // "句子回想设置" (rows: practice/menu_rows.cpp) and the full-text menu's word-study choice.
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace practice {
@@ -27,5 +26,8 @@ struct PracticeMenus : menus::NamedEntries {
     ui::Menu& OrderSetChinese = Entry("OrderSetChinese");
     ui::Menu& ClickSetChinese = Entry("ClickSetChinese");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+PracticeMenus& PracticeMenusOf(menus::Form2& window);
 
 }  // namespace practice

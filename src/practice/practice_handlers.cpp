@@ -8,7 +8,6 @@
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/word_list_row_controls.h"
 #include "layout/button_row.h"
-#include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_row_controls.h"
@@ -100,9 +99,17 @@ void Practice::BuildPanels() {
 
 void Practice::BindHandlers() {
     BuildPanels();
-    menus::Form2& menu = m.form2;
-    menu.practice.OrderSetChinese.Click = [this] { OrderSetChinese_Click(); };
-    menu.practice.ClickSetChinese.Click = [this] { ClickSetChinese_Click(); };
+    PracticeMenus& practiceMenus = PracticeMenusOf(m.form2);
+    practiceMenus.OrderSetChinese.Click = [this] { OrderSetChinese_Click(); };
+    practiceMenus.ClickSetChinese.Click = [this] { ClickSetChinese_Click(); };
+    // Items: Chinese shown (point the English), English shown, both by ear.
+    practiceMenus.RSW.Click = [this](int i) { RSW_Click(i); };
+    practiceMenus.WordOrderTab.Click = [this](int i) {
+        RestOrder();
+        PracticeMenusOf(m.form2).WordOrderTab.TickOnly(i);
+        ShowClickSet();
+    };
+    practiceMenus.WordPoint.Click = [this](int i) { WordPoint_Click(i); };
 
     // Translation practice.
     m.lessonTexts.ChineseTextLabel.MouseDown = [this](int i, int, int, double, double) { ChineseCell_MouseDown(i); };

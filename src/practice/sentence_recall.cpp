@@ -13,7 +13,6 @@
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
 #include "fillin/hint_box_frame_controls.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "practice/menu_entries.h"
@@ -174,7 +173,7 @@ void Practice::ClickWordModeCommand_Click(int index) {
 }
 
 void Practice::ClickWordModeCommand_MouseDown(int index, int button) {
-    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
+    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
 }
 
 void Practice::ClickWordModePicture_Click() {
@@ -187,7 +186,7 @@ void Practice::ClickWordModePicture_Click() {
 }
 
 void Practice::ClickWordModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.practice.ClickSet);
+    if (button == ui::button::Right) m.PopupMenu(PracticeMenusOf(m.form2).ClickSet);
 }
 
 void Practice::ClickWordChineseLabel_Click() {
@@ -198,7 +197,7 @@ void Practice::ClickWordChineseLabel_Click() {
 void Practice::ClickSetChinese_Click() {
     int& check = m.presenter.ClickChineseCheck;
     const bool show = check == 0;
-    m.form2.practice.ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
+    PracticeMenusOf(m.form2).ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
     if (!show) m.recallChinese.ClickWordChineseLabel.SetMousePointer(kWordPointer);
     m.recallChinese.ClickWordChineseLabel.SetVisible(show);
     m.practiceElements.ClickChineseCoverLabel().SetVisible(!show);

@@ -9,7 +9,6 @@
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "layout/layout_elements.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
 #include "practice/menu_entries.h"
@@ -103,7 +102,7 @@ void Practice::RSW_Click(int index) {
         default: return;
     }
     FocusKeySink();
-    m.form2.practice.RSW.TickOnly(index);
+    PracticeMenusOf(m.form2).RSW.TickOnly(index);
 }
 
 // --- Shared steps ---
@@ -133,8 +132,8 @@ void Practice::PlayReleaseSound() { m.audio.PlayUiSound(kReleaseSound); }
 // --- The settings popup ---
 
 void Practice::OpenSettingsPopup() {
-    m.PopupMenu(m.form2.practice.Yl);
-    menus::MenuArray& items = m.form2.practice.RSW;
+    m.PopupMenu(PracticeMenusOf(m.form2).Yl);
+    menus::MenuArray& items = PracticeMenusOf(m.form2).RSW;
     for (int k = 0; k <= 2; ++k) ui::Guarded([&] { items[k].SetChecked(false); });
     switch (m.ClickMode) {
         case kPointChinese: ui::Guarded([&] { items[1].SetChecked(true); }); break;
@@ -235,7 +234,7 @@ void Practice::HornImage_MouseUp(int row, int button) {
     PlayReleaseSound();
     MakeRowCurrent(row);
     PlayCurrentSentence();
-    if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
+    if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
     FocusKeySink();
 }
 

@@ -10,7 +10,6 @@
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "reading/face.h"
@@ -50,7 +49,7 @@ void Practice::ListMode() {
 }
 
 void Practice::WordPoint_Click(int index) {
-    m.form2.practice.WordPoint.TickOnly(index);
+    PracticeMenusOf(m.form2).WordPoint.TickOnly(index);
     m.menus.WordStudyIndex = index;
     ListMode();
 }

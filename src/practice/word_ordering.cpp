@@ -12,7 +12,6 @@
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "layout/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "practice/menu_entries.h"
 #include "practice/ordering_choice_controls.h"
@@ -67,7 +66,7 @@ void Practice::ShowClickSet() {
         std::vector<std::string> captions;
         captions.reserve(std::size_t(n));
         for (int k = 1; k <= n; ++k) captions.push_back(m.orderingChoices.ShowClickLabel[k].Caption());
-        const ChoiceOrder order = m.form2.practice.WordOrderTab[0].Checked() ? ChoiceOrder::ByLetters : ChoiceOrder::ByLength;
+        const ChoiceOrder order = PracticeMenusOf(m.form2).WordOrderTab[0].Checked() ? ChoiceOrder::ByLetters : ChoiceOrder::ByLength;
         captions = SortedChoices(std::move(captions), order);
         const double size = m.wordRows.SenWordLabel[1].Font().Size;
         for (int k = 1; k <= n; ++k) {
@@ -203,7 +202,7 @@ void Practice::OrderLabel_Click(int token) {
 }
 
 void Practice::OrderModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.practice.OrderSet);
+    if (button == ui::button::Right) m.PopupMenu(PracticeMenusOf(m.form2).OrderSet);
 }
 
 void Practice::OrderModePicture_MouseMove() {
@@ -242,7 +241,7 @@ void Practice::OrderModeCommand_Click(int index) {
 }
 
 void Practice::OrderModeCommand_MouseDown(int index, int button) {
-    if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
+    if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
 }
 
 void Practice::OrderModeCommand_MouseMove(int index) {
@@ -252,7 +251,7 @@ void Practice::OrderModeCommand_MouseMove(int index) {
 void Practice::OrderSetChinese_Click() {
     int& check = m.presenter.OrderChineseCheck;
     const bool show = check == 0;
-    m.form2.practice.OrderSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
+    PracticeMenusOf(m.form2).OrderSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
     if (!show) m.practiceElements.OrderChineseLabel().SetMousePointer(kWordPointer);
     m.practiceElements.OrderChineseLabel().SetVisible(show);
     m.practiceElements.OrderChineseCoverLabel().SetVisible(!show);

@@ -7,7 +7,6 @@
 #include "dictation/word_dictation_chinese_controls.h"
 #include "fillin/fill_in_elements.h"
 #include "layout/face.h"
-#include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
@@ -55,11 +54,13 @@ void Inside::ShowChineseCovers() {
         m.dictationElements.BackInputPicture().SetTop(line.Top() + line.Height() + 45 * m.DpiRatio);
     });
 
-    menus::Form2& menu = m.form2;
-    Guarded([&] { ApplySetting(ClickChineseCheck, menu.practice.ClickSetChinese, m.recallChinese.ClickWordChineseLabel, m.practiceElements.ClickChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(WordChineseCheck, menu.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel, m.dictationElements.WriteChineseCoverLabel()); });
+    dictation::DictationMenus& dictationMenus = dictation::DictationMenusOf(m.form2);
+    reading::SentenceStudyMenu& sentenceStudyMenu = reading::SentenceStudyMenuOf(m.form2);
+    practice::PracticeMenus& practiceMenus = practice::PracticeMenusOf(m.form2);
+    Guarded([&] { ApplySetting(ClickChineseCheck, practiceMenus.ClickSetChinese, m.recallChinese.ClickWordChineseLabel, m.practiceElements.ClickChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(WordChineseCheck, dictationMenus.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel, m.dictationElements.WriteChineseCoverLabel()); });
     Guarded([&] {
-        ApplySetting(SenChineseCheck, menu.sentenceStudy.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.readingElements.SenChineseCoverLabel());
+        ApplySetting(SenChineseCheck, sentenceStudyMenu.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.readingElements.SenChineseCoverLabel());
         const bool shown = SenChineseCheck != 0;
         m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && m.sentenceNote.SenNoteText.Text().empty());
         m.sentenceNote.SenNoteText.SetVisible(shown);
@@ -69,10 +70,10 @@ void Inside::ShowChineseCovers() {
         const bool shown = WriteChineseCheck != 0;
         m.spellingLines.WriteSenChineseLabel.SetCaption(shown ? chinese : cover);
         m.spellingLines.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.readingElements.SenChineseCoverLabel().ForeColor());
-        menu.dictation.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
+        dictationMenus.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
     });
-    Guarded([&] { ApplySetting(OrderChineseCheck, menu.practice.OrderSetChinese, m.practiceElements.OrderChineseLabel(), m.practiceElements.OrderChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(BackChineseCheck, menu.dictation.BackSetChinese, m.dictationElements.BackChineseLabel(), m.dictationElements.BackChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(OrderChineseCheck, practiceMenus.OrderSetChinese, m.practiceElements.OrderChineseLabel(), m.practiceElements.OrderChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(BackChineseCheck, dictationMenus.BackSetChinese, m.dictationElements.BackChineseLabel(), m.dictationElements.BackChineseCoverLabel()); });
 }
 
 }  // namespace presenter

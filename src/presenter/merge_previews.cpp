@@ -12,7 +12,6 @@
 #include "dictation/spelling_line_controls.h"
 #include "editing/editing.h"
 #include "fillin/fill_in_elements.h"
-#include "menus/form2.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
@@ -59,13 +58,13 @@ void Inside::PrepareMergePreviews() {
         std::optional<std::string> merged;
         if (m.CurrentSentence != LastSentence()) merged = merge(current, RecordOf(m, m.CurrentSentence + 1));
         if (merged) NextSaveRec = *merged;
-        m.form2.content.TwoSen[kMergeWithNext].SetEnabled(merged.has_value());
+        content::ContentMenusOf(m.form2).TwoSen[kMergeWithNext].SetEnabled(merged.has_value());
     });
     Guarded([&] {
         std::optional<std::string> merged;
         if (m.CurrentSentence != 1) merged = merge(RecordOf(m, m.CurrentSentence - 1), current);
         if (merged) LastSaveRec = *merged;
-        m.form2.content.TwoSen[kMergeWithPrevious].SetEnabled(merged.has_value());
+        content::ContentMenusOf(m.form2).TwoSen[kMergeWithPrevious].SetEnabled(merged.has_value());
     });
 }
 

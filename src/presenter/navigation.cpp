@@ -74,7 +74,7 @@ void Inside::SetNavigationButtons() {
         const bool atLessonEnd = !m.reverseRow.BackModeCommand[2].Enabled();
         m.reverseRow.BackModeCommand[0].SetVisible(atLessonEnd);
         m.wordDictationButtons.WriteCommand[0].SetVisible(atLessonEnd);
-        m.form2.miniPlayer.MiniNext.SetCaption(!atLessonEnd ? "下一句" : m.MiniNextLesson == 0 ? "首句" : "下一课");
+        reading::MiniPlayerMenuOf(m.form2).MiniNext.SetCaption(!atLessonEnd ? "下一句" : m.MiniNextLesson == 0 ? "首句" : "下一课");
     });
 }
 

@@ -16,7 +16,6 @@
 #include "fillin/word_study_copy_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "layout/face.h"
-#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "practice/recall_chinese_controls.h"
 #include "practice/translation_page_controls.h"
@@ -43,7 +42,7 @@ bool IsSentenceEnd(const ui::Label& l) { return !l.Caption().empty() && l.Captio
 
 void Inside::SetRowWidths() {
     const double dpi = m.DpiRatio;
-    const bool fullScreen = m.form2.video.AllScreen.Caption() != "全屏播放";
+    const bool fullScreen = video::VideoMenusOf(m.form2).AllScreen.Caption() != "全屏播放";
     SenRowWidth = (fullScreen ? m.videoOutputs.Picture8.Width() : m.translationPage.TextPicture.Width()) - 800 * dpi;
     PenRowWidth = m.translationPage.TextPicture.Width() - 760 * dpi;
 }

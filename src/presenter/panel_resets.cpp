@@ -8,7 +8,6 @@
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_check_controls.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_tip_controls.h"
@@ -26,7 +25,7 @@
 namespace presenter {
 
 void Inside::PlaceVideoWindow() {
-    if (BackupEngine() || m.form2.video.AllScreen.Caption() != "全屏播放" || m.ModeIndex != modes::ModeVideo) return;
+    if (BackupEngine() || video::VideoMenusOf(m.form2).AllScreen.Caption() != "全屏播放" || m.ModeIndex != modes::ModeVideo) return;
     const double r = m.DpiRatio;
     Guarded([&] {
         m.audio.videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * r, m.Top() + 2030 * r, m.videoOutputs.Picture8.Width(),
@@ -68,7 +67,7 @@ void Inside::PrepareBanners() {
 
 void Inside::ResetMiniWindow() {
     Guarded([&] { m.reading.SetMiniMode(); });
-    m.form2.miniPlayer.MiniPause.SetCaption("暂停");
+    reading::MiniPlayerMenuOf(m.form2).MiniPause.SetCaption("暂停");
 }
 
 }  // namespace presenter

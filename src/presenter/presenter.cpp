@@ -21,7 +21,6 @@
 #include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/word_study_button_controls.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
 #include "practice/ordering_row_controls.h"

@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/spelling_line_controls.h"
-#include "menus/form2.h"
+#include "menus/menu_array.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"

@@ -18,7 +18,6 @@
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/word_study_chinese_controls.h"
-#include "menus/form2.h"
 #include "platform/media_player.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
@@ -106,11 +105,11 @@ void Inside::FillTexts() {
 void Inside::FillFreeSpellingEnglish() {
     if (WriteEnglishCheck == 0) {
         m.dictation.SetWriteSenEnglishLabel();
-        m.form2.dictation.SetEnglishText.SetCaption("显示英文");
+        dictation::DictationMenusOf(m.form2).SetEnglishText.SetCaption("显示英文");
     } else {
         m.spellingLines.WriteSenEnglishLabel.SetCaption(m.spokenText.SenEnglishTextLabel.Caption());
         m.spellingLines.RichTextBox2.SetText(m.spokenText.SenEnglishTextLabel.Caption());
-        m.form2.dictation.SetEnglishText.SetCaption("隐藏英文");
+        dictation::DictationMenusOf(m.form2).SetEnglishText.SetCaption("隐藏英文");
     }
 }
 
@@ -132,7 +131,7 @@ void Inside::ShowDoneMarks() {
     const bool passed = DictationPassMark == "1";
     if (m.WriteTestMode == 1) m.dictationElements.WriteSenDonePicture().SetVisible(passed);
     Guarded([&] {
-        if (m.form2.dictation.BackTestSet[1].Checked()) m.dictationElements.BackSenDonePicture().SetVisible(passed);
+        if (dictation::DictationMenusOf(m.form2).BackTestSet[1].Checked()) m.dictationElements.BackSenDonePicture().SetVisible(passed);
     });
 }
 

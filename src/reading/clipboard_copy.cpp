@@ -4,7 +4,6 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
-#include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/clipboard_texts.h"
 #include "reading/full_text_menu.h"
@@ -23,7 +22,7 @@ std::vector<SentenceTexts> Inside::LessonTexts() const {
     return texts;
 }
 
-bool Inside::NumbersShown() const { return m.form2.fullText.ShowIndex.Caption() == kHideNumbersCaption; }
+bool Inside::NumbersShown() const { return FullTextMenuOf(m.form2).ShowIndex.Caption() == kHideNumbersCaption; }
 
 void Inside::CopyTo() {
     m.env.Desktop().SetClipboardText(FullTextCopy(LessonTexts(), ChineseLinesShown(), NumbersShown()));

@@ -13,7 +13,6 @@
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
@@ -93,12 +92,12 @@ void Inside::AllChineseLabel_MouseDown(int button) {
 
 void Inside::OpenPageMenu() {
     menus::SetKeySenCaption(m);
-    m.PopupMenu(m.form2.fullText.AllModeSet);
+    m.PopupMenu(FullTextMenuOf(m.form2).AllModeSet);
 }
 
 void Inside::TheSenIndex() {
-    const bool numbersWereShown = m.form2.fullText.ShowIndex.Caption() != kShowNumbersCaption;
-    m.form2.fullText.ShowIndex.SetCaption(numbersWereShown ? kShowNumbersCaption : kHideNumbersCaption);
+    const bool numbersWereShown = FullTextMenuOf(m.form2).ShowIndex.Caption() != kShowNumbersCaption;
+    FullTextMenuOf(m.form2).ShowIndex.SetCaption(numbersWereShown ? kShowNumbersCaption : kHideNumbersCaption);
     for (int i = 1; i <= m.AllSenCount; ++i) {
         if (m.lessonTexts.SenNumLabel.Exists(i)) m.lessonTexts.SenNumLabel[i].SetVisible(!numbersWereShown);
         if (m.lessonTexts.AllVoiceImage.Exists(i)) m.lessonTexts.AllVoiceImage[i].SetVisible(numbersWereShown);

@@ -19,7 +19,6 @@
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
 #include "presenter/face.h"
@@ -43,7 +42,7 @@ constexpr double kPressOffset = 15;
 
 }  // namespace
 
-bool Inside::KeySenFilterOn() const { return m.form2.fullText.PointSen.Caption() == kFilterOnCaption; }
+bool Inside::KeySenFilterOn() const { return FullTextMenuOf(m.form2).PointSen.Caption() == kFilterOnCaption; }
 
 ClickedSentence Inside::UnderlineClickedSentence(int n) {
     auto& words = m.fullTextWords.AllWordTextLabel;
@@ -110,7 +109,7 @@ void Inside::LeftClickOnWord(int n) {
     m.audioTimers.ReadTimer.SetEnabled(true);
     ui::Guarded([&] { m.audio.CloseTimer(); });
     dictionary::HideWordPanel(m);
-    m.form2.audio.PauseReadLesson.SetCaption("暂停朗读");
+    audio::AudioMenusOf(m.form2).PauseReadLesson.SetCaption("暂停朗读");
     ui::Guarded([&] { m.content.SetAllKeySen(); });
     if (m.modes.ShiftDown) ui::Guarded([&] { FileOrDeleteInNotebook(); });
 }
@@ -181,7 +180,7 @@ void Inside::AllVoiceImage_MouseUp(int i, int button) {
         if (button == kRightButton) {
             // The speed menu opens beside the tip the same click shows: the tip stays with it.
             engineTipWithMenu_ = true;
-            m.PopupMenu(m.form2.audio.RightMenu);
+            m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
             engineTipWithMenu_ = false;
         }
     }

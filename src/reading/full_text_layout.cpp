@@ -8,7 +8,6 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "dictionary/face.h"
-#include "menus/form2.h"
 #include "practice/practice.h"
 #include "practice/translation_page_controls.h"
 #include "reading/full_text_chinese_check_controls.h"
@@ -104,7 +103,7 @@ void Inside::OnlyShowEnglish() { LayOutSentences(false); }
 void Inside::LayOutSentences(bool chineseLines) {
     const double r = m.DpiRatio;
     auto& words = m.fullTextWords.AllWordTextLabel;
-    m.form2.fullText.ShowIndex.SetEnabled(true);
+    FullTextMenuOf(m.form2).ShowIndex.SetEnabled(true);
     ScrollPageToTop();
     ui::Label& anchor = words[0];
     anchor.SetTop(140 * r);
@@ -257,7 +256,7 @@ void Inside::ShowNumbersOrSpeakers() {
 void Inside::ShowTextMode() {
     const double r = m.DpiRatio;
     auto& words = m.fullTextWords.AllWordTextLabel;
-    m.form2.fullText.ShowIndex.SetEnabled(false);
+    FullTextMenuOf(m.form2).ShowIndex.SetEnabled(false);
     ScrollPageToTop();
     words[0].Move(855 * r, 140 * r);
     for (int i = 1; i <= m.AllSenCount; ++i) {

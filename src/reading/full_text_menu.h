@@ -2,7 +2,6 @@
 // The entries of full-text browse's settings menu "全文模式设置" that the program reaches by
 // name. The menu also carries other subsystems' tools, declared with them (content, audio,
 // dictionary, practice, fonts, editing, scores). Its rows: reading/menu_rows.cpp.
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace reading {
@@ -18,5 +17,8 @@ struct FullTextMenu : menus::NamedEntries {
     ui::Menu& SetSenColor = Entry("SetSenColor");
     ui::Menu& ShowIndex = Entry("ShowIndex");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+FullTextMenu& FullTextMenuOf(menus::Form2& window);
 
 }  // namespace reading

@@ -10,7 +10,6 @@
 #include "dictionary/word_panel_shown.h"
 #include "layout/page_bar.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_page_controls.h"

@@ -7,7 +7,6 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
-#include "menus/form2.h"
 #include "reading/full_text_menu.h"
 #include "reading/reading.h"
 
@@ -40,10 +39,10 @@ void Inside::ToggleKeySentenceFilter() {
 }
 
 void Inside::SwitchFilterOn(const std::vector<std::string_view>& records) {
-    m.form2.fullText.PointSen.SetCaption(kFilterOnCaption);
-    m.form2.content.SetKeySen.SetVisible(false);
-    m.form2.fullText.SetSenColor.SetVisible(false);
-    m.form2.content.WordSetSen.SetEnabled(false);
+    FullTextMenuOf(m.form2).PointSen.SetCaption(kFilterOnCaption);
+    content::ContentMenusOf(m.form2).SetKeySen.SetVisible(false);
+    FullTextMenuOf(m.form2).SetSenColor.SetVisible(false);
+    content::ContentMenusOf(m.form2).WordSetSen.SetEnabled(false);
     m.content.KeySenOnly = 1;
     for (int i = m.lessonRecords.Label2.UBound(); i >= 1; --i) {
         if (m.lessonRecords.Label2.Exists(i)) m.lessonRecords.Label2.Unload(i);

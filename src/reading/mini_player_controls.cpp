@@ -10,7 +10,6 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "reading/mini_player_menu.h"
 #include "reading/reading.h"
@@ -19,20 +18,20 @@
 namespace reading {
 
 void Inside::MiniNext_Click() {
-    const std::string& caption = m.form2.miniPlayer.MiniNext.Caption();
+    const std::string& caption = MiniPlayerMenuOf(m.form2).MiniNext.Caption();
     if (caption == "下一句") SenNextCommand_Click();
     else if (caption == "下一课") SenBegainCommand_Click();
     else if (caption == "首句") GoToFirstSentence();
 }
 
 void Inside::MiniPause_Click() {
-    if (m.form2.miniPlayer.MiniPause.Caption() == "暂停") {
-        m.form2.miniPlayer.MiniPause.SetCaption("继续");
+    if (MiniPlayerMenuOf(m.form2).MiniPause.Caption() == "暂停") {
+        MiniPlayerMenuOf(m.form2).MiniPause.SetCaption("继续");
         m.audioTimers.Timer12.SetEnabled(false);
         m.audioTimers.ReadTimer.SetEnabled(false);
         ui::Guarded([&] { m.audio.VoicePause(); });
     } else {
-        m.form2.miniPlayer.MiniPause.SetCaption("暂停");
+        MiniPlayerMenuOf(m.form2).MiniPause.SetCaption("暂停");
         // Goes on from where it was paused; the watcher counts the sentence's end.
         ui::Guarded([&] { m.audio.VoicePlay(); });
         m.audioTimers.ReadTimer.SetEnabled(true);

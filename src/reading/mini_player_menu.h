@@ -1,7 +1,6 @@
 #pragma once
 // The entries of the mini player's menu "迷你模式设置" that the program reaches by name
 // (its font items are the fonts', fonts/menu_entries.h). Its rows: reading/menu_rows.cpp.
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace reading {
@@ -19,5 +18,8 @@ struct MiniPlayerMenu : menus::NamedEntries {
     ui::Menu& MiniPause = Entry("MiniPause");
     ui::Menu& MiniChinese = Entry("MiniChinese");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+MiniPlayerMenu& MiniPlayerMenuOf(menus::Form2& window);
 
 }  // namespace reading

@@ -17,7 +17,6 @@
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "layout/window_rect.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/mini_player_menu.h"
@@ -78,7 +77,7 @@ void Inside::BindMiniPlayer() {
     }
 }
 
-bool Inside::MiniChineseShown() const { return m.form2.miniPlayer.MiniChinese.Caption() == kChineseShownCaption; }
+bool Inside::MiniChineseShown() const { return MiniPlayerMenuOf(m.form2).MiniChinese.Caption() == kChineseShownCaption; }
 
 // Above the screen, and hidden too: a window manager that keeps a few pixels of every window on
 // the screen would leave the tip's foot standing at the screen's top.
@@ -90,7 +89,7 @@ void Inside::HideWordTip() {
 
 void Inside::OpenMiniMenu() {
     HideWordTip();
-    m.PopupMenu(m.form2.miniPlayer.MiniSet);
+    m.PopupMenu(MiniPlayerMenuOf(m.form2).MiniSet);
 }
 
 void Inside::MiniLabel_MouseDown() { m.layout.pressedLooks.Press(m.windowLayout.MiniLabel, 15 * m.DpiRatio); }
@@ -185,14 +184,14 @@ void Inside::FitMiniHeight(bool chineseShown) {
 
 void Inside::MiniChinese_Click() {
     const bool show = !MiniChineseShown();
-    m.form2.miniPlayer.MiniChinese.SetCaption(show ? kChineseShownCaption : kChineseHiddenCaption);
+    MiniPlayerMenuOf(m.form2).MiniChinese.SetCaption(show ? kChineseShownCaption : kChineseHiddenCaption);
     MiniShowChinese = show ? 0 : 1;
     FitMiniHeight(show);
 }
 
 void Inside::Image15_MouseDown(int button, double x, double y) {
     if (button != kLeftButton) {
-        m.PopupMenu(m.form2.miniPlayer.MiniSet);
+        m.PopupMenu(MiniPlayerMenuOf(m.form2).MiniSet);
         return;
     }
     m.layout.GrabWindow(&m.miniStrip.Image15, x, y);

@@ -15,6 +15,7 @@
 #include "fillin/word_study_button_controls.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
+#include "menus/menu_ticks.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_key_sink_controls.h"
@@ -68,17 +69,19 @@ void Inside::BindHandlers() {
     layout::BuildButtonRow(m, kSentenceRow, m.modePanels.SenModePicture, kSentenceButtonWidth);
     m.course.SenLessonTitleLabel.Move(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
     m.form2.Entry("MiniBack").Click = [this] { MiniBack_Click(); };
-    m.form2.miniPlayer.MiniNext.Click = [this] { MiniNext_Click(); };
+    MiniPlayerMenuOf(m.form2).MiniNext.Click = [this] { MiniNext_Click(); };
     m.form2.Entry("MiniPlay").Click = [this] { MiniPlay_Click(); };
-    m.form2.miniPlayer.MiniPause.Click = [this] { MiniPause_Click(); };
-    m.form2.miniPlayer.MiniChinese.Click = [this] { MiniChinese_Click(); };
-    m.form2.miniPlayer.MiniExit.Click = [this](int i) { MiniExit_Click(i); };
-    m.form2.sentenceStudy.SenModeChinese.Click = [this] { SenModeChinese_Click(); };
+    MiniPlayerMenuOf(m.form2).MiniPause.Click = [this] { MiniPause_Click(); };
+    MiniPlayerMenuOf(m.form2).MiniChinese.Click = [this] { MiniChinese_Click(); };
+    MiniPlayerMenuOf(m.form2).MiniExit.Click = [this](int i) { MiniExit_Click(i); };
+    SentenceStudyMenuOf(m.form2).SenModeChinese.Click = [this] { SenModeChinese_Click(); };
+    menus::BindChoice({&SentenceStudyMenuOf(m.form2).SenReadSet}, [this](int i) { PlayMode = i; });
+    menus::BindChoice({&MiniPlayerMenuOf(m.form2).LessonReturnSet}, [this](int i) { m.MiniNextLesson = i; });
     m.form2.Entry("CopySen").Click = [this] { CopySen_Click(); };
-    m.form2.fullText.bms.Click = [this](int i) { bms_Click(i); };
-    m.form2.fullText.PointSen.Click = [this] { PointSen_Click(); };
-    m.form2.fullText.ShowIndex.Click = [this] { ShowIndex_Click(); };
-    m.form2.fullText.SetSenColor.Click = [this] { SetSenColor_Click(); };
+    FullTextMenuOf(m.form2).bms.Click = [this](int i) { bms_Click(i); };
+    FullTextMenuOf(m.form2).PointSen.Click = [this] { PointSen_Click(); };
+    FullTextMenuOf(m.form2).ShowIndex.Click = [this] { ShowIndex_Click(); };
+    FullTextMenuOf(m.form2).SetSenColor.Click = [this] { SetSenColor_Click(); };
     m.form2.Entry("KeyWordColor").Click = [this] { KeyWordColor_Click(); };
 
     BindSentencePanel();

@@ -14,7 +14,6 @@
 #include "dictation/spelling_step_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "fillin/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "practice/recall_step_controls.h"
@@ -87,7 +86,7 @@ void Inside::GoToFirstSentence() {
 
 void Inside::SenBegainCommand_Click() {
     CloseTestResults();
-    if (m.form2.content.AutoNextLesson.Checked()) m.content.IntoNextLesson();
+    if (content::ContentMenusOf(m.form2).AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else GoToFirstSentence();
 }
 

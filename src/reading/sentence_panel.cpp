@@ -15,7 +15,6 @@
 #include "dictionary/word_panel_shown.h"
 #include "fillin/back_to_first_tip.h"
 #include "fillin/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
@@ -83,7 +82,7 @@ void Inside::SenModePicture_MouseMove() {
 }
 
 void Inside::SenModePicture_MouseDown(int button) {
-    if (button == kRightButton) m.PopupMenu(m.form2.sentenceStudy.SenModeSet);
+    if (button == kRightButton) m.PopupMenu(SentenceStudyMenuOf(m.form2).SenModeSet);
 }
 
 void Inside::SenChineseLabel_Click() {
@@ -96,7 +95,7 @@ void Inside::SenChineseLabel_Click() {
 void Inside::SenModeChinese_Click() {
     const bool shown = m.presenter.SenChineseCheck != 1;
     m.presenter.SenChineseCheck = shown ? 1 : 0;
-    m.form2.sentenceStudy.SenModeChinese.SetCaption(app::ChineseCaption(shown));
+    SentenceStudyMenuOf(m.form2).SenModeChinese.SetCaption(app::ChineseCaption(shown));
     app::ShowPictureFile(m, m.sentenceChineseCheck.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
     app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.readingElements.SenChineseCoverLabel(), shown);
     m.sentenceNote.SenNoteText.SetVisible(shown);
@@ -116,7 +115,7 @@ void Inside::SenNoteText_GotFocus() { m.sentenceNoteRow.NoneNotePicture.SetVisib
 void Inside::SenNoteText_KeyUp() { m.notePopup.AllNoteText.SetText(m.sentenceNote.SenNoteText.Text()); }
 
 void Inside::SenPlayCommand_MouseDown(int button) {
-    if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
+    if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
 }
 
 void Inside::SenBegainCommand_MouseMove() {

@@ -2,7 +2,6 @@
 // The entries of sentence study's settings menu "句子浏览设置" that the program reaches by
 // name (its recording-engine and next-lesson items are the audio's and the content's).
 // Its rows: reading/menu_rows.cpp.
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace reading {
@@ -17,5 +16,8 @@ struct SentenceStudyMenu : menus::NamedEntries {
     menus::MenuArray& SenReadSet = Array("SenReadSet");
     ui::Menu& SenModeChinese = Entry("SenModeChinese");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+SentenceStudyMenu& SentenceStudyMenuOf(menus::Form2& window);
 
 }  // namespace reading

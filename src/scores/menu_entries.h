@@ -1,7 +1,6 @@
 #pragma once
 // The helper-tools submenu of the full-text menu, reached by name for the statistics page
 // (rows: reading/menu_rows.cpp, with the menu).
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace scores {
@@ -11,5 +10,8 @@ struct ScoresMenus : menus::NamedEntries {
 
     menus::MenuArray& HelpTool = Array("HelpTool");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+ScoresMenus& ScoresMenusOf(menus::Form2& window);
 
 }  // namespace scores

@@ -13,7 +13,6 @@
 #include "base/number.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
-#include "menus/form2.h"
 #include "scores/menu_entries.h"
 #include "scores/scores.h"
 #include "scores/study_counts.h"
@@ -64,7 +63,7 @@ std::string Whole(double v) { return base::NumText(base::Int(v)); }
 }  // namespace
 
 void Scores::BindHandlers() {
-    m.form2.scores.HelpTool.Click = [this](int i) { HelpTool_Click(i); };
+    ScoresMenusOf(m.form2).HelpTool.Click = [this](int i) { HelpTool_Click(i); };
     m.GotFocus = [this] { Form_GotFocus(); };
     m.LostFocus = [this] { Form_LostFocus(); };
     DesignStatPage();

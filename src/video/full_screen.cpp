@@ -10,7 +10,6 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "layout/face.h"
-#include "menus/form2.h"
 #include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
@@ -54,7 +53,7 @@ void Inside::ToggleFullScreen() {
     video::VideoForm& player = m.audio.videoForm;
     if (!FullScreen()) {
         normalBeforeFullScreen_ = normal;
-        m.form2.video.AllScreen.SetCaption(kFullScreenCaption);
+        VideoMenusOf(m.form2).AllScreen.SetCaption(kFullScreenCaption);
         m.Form15.Move(0, m.Form15.Top(), desktop.ScreenWidth());
         LayOutSubtitles();
         AllScr();
@@ -66,7 +65,7 @@ void Inside::ToggleFullScreen() {
         m.loaderTimers.FullScreenTimer().Restart();
         return;
     }
-    m.form2.video.AllScreen.SetCaption(kNotFullScreenCaption);
+    VideoMenusOf(m.form2).AllScreen.SetCaption(kNotFullScreenCaption);
     player.ExitCommand.SetVisible(false);
     m.Move(m.Left(), m.Top(), desktop.ScreenWidth(), desktop.ScreenHeight() - m.GetTaskbarHeight() * 15 * k);
     ui::PictureBox& panel = m.videoBar.VideoModePicture;

@@ -1,7 +1,6 @@
 #pragma once
 // The entries of video lessons' settings menu "视频播放设置" that the program reaches by
 // name (its font items are the fonts', fonts/menu_entries.h). Its rows: video/menu_rows.cpp.
-#include "menus/form2.h"
 #include "menus/named_entries.h"
 
 namespace video {
@@ -16,5 +15,8 @@ struct VideoMenus : menus::NamedEntries {
     ui::Menu& VideoSetChinese = Entry("VideoSetChinese");
     ui::Menu& AllScreen = Entry("AllScreen");
 };
+
+// These entries of the program's popup-menu window, for a file that needs no more of it.
+VideoMenus& VideoMenusOf(menus::Form2& window);
 
 }  // namespace video

@@ -7,7 +7,6 @@
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "menus/form4.h"
 #include "modes/mode_index.h"
 #include "ui/guarded.h"
@@ -120,7 +119,7 @@ void Inside::WindowsMediaPlayer1_MouseMove() {
 
 void Inside::WindowsMediaPlayer1_MouseUp(int button) {
     if (m.ModeIndex == modes::ModeVideo) {
-        if (button == kRightButton) m.PopupMenu(m.form2.video.VideoModeSet);
+        if (button == kRightButton) m.PopupMenu(VideoMenusOf(m.form2).VideoModeSet);
         return;
     }
     if (m.WindowsMode == "1") PopUpVideoWindowMenu();

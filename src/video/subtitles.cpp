@@ -16,7 +16,6 @@
 #include "dictionary/word_panel_shown.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
@@ -198,7 +197,7 @@ void Inside::Picture4_MouseMove() {
 
 void Inside::ShowEnglishSubtitles(bool shown) {
     VideoEnglishCheck = shown ? 1 : 0;
-    m.form2.video.VideoSetEnglish.SetCaption(shown ? "关闭英文字幕" : "显示英文字幕");
+    VideoMenusOf(m.form2).VideoSetEnglish.SetCaption(shown ? "关闭英文字幕" : "显示英文字幕");
     Form15& bar = m.Form15;
     // The hidden words keep their places: nothing is laid out again.
     for (int i = 1; i <= m.presenter.SenWordCount && bar.Label1.Exists(i); ++i) bar.Label1[i].SetVisible(shown);
@@ -206,7 +205,7 @@ void Inside::ShowEnglishSubtitles(bool shown) {
 
 void Inside::ShowChineseSubtitles(bool shown) {
     VideoChineseCheck = shown ? 1 : 0;
-    m.form2.video.VideoSetChinese.SetCaption(shown ? "关闭中文字幕" : "显示中文字幕");
+    VideoMenusOf(m.form2).VideoSetChinese.SetCaption(shown ? "关闭中文字幕" : "显示中文字幕");
     m.Form15.Label2.SetVisible(shown);
     // The overlay's height depends on the Chinese line.
     LayOutSubtitles();

@@ -4,7 +4,6 @@
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "menus/face.h"
-#include "menus/form2.h"
 #include "menus/form4.h"
 #include "video/floating_video_controls.h"
 #include "video/menu_entries.h"
@@ -19,9 +18,9 @@ void Inside::BindHandlers() {
     BindToolbar();
     BindSubtitles();
     BindPlayerWindow();
-    m.form2.video.AllScreen.Click = [this] { AllScreen_Click(); };
-    m.form2.video.VideoSetEnglish.Click = [this] { VideoSetEnglish_Click(); };
-    m.form2.video.VideoSetChinese.Click = [this] { VideoSetChinese_Click(); };
+    VideoMenusOf(m.form2).AllScreen.Click = [this] { AllScreen_Click(); };
+    VideoMenusOf(m.form2).VideoSetEnglish.Click = [this] { VideoSetEnglish_Click(); };
+    VideoMenusOf(m.form2).VideoSetChinese.Click = [this] { VideoSetChinese_Click(); };
     m.menus.Form4.VideoSize.Click = [this](int i) { VideoSize_Click(i); };
     m.floatingVideo.Picture13.MouseDown = [this](int, int, double x, double y) { Picture13_MouseDown(x, y); };
     m.floatingVideo.Picture13.MouseMove = [this](int button, int, double x, double y) { Picture13_MouseMove(button, x, y); };

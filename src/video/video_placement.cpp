@@ -8,7 +8,6 @@
 #include "content/catalogue.h"
 #include "content/recording_rule.h"
 #include "dictation/results_and_reverse_input_controls.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "ui/guarded.h"
@@ -27,7 +26,7 @@ constexpr std::string_view kNotFullScreenCaption = "全屏播放";
 
 }  // namespace
 
-bool Inside::FullScreen() const { return m.form2.video.AllScreen.Caption() != kNotFullScreenCaption; }
+bool Inside::FullScreen() const { return VideoMenusOf(m.form2).AllScreen.Caption() != kNotFullScreenCaption; }
 
 bool Inside::VideoLessonShown() const { return content::IsVideoLesson(m.CurrentBook, m.LessonIndex); }
 

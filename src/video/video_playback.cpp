@@ -13,7 +13,6 @@
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
-#include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/sentence_step_controls.h"
@@ -95,7 +94,7 @@ void Inside::VideoTimer_Timer() {
         ShowSentence();
     }
     if (!LessonPlayedOut()) return;
-    if (m.form2.content.AutoNextLesson.Checked()) {
+    if (content::ContentMenusOf(m.form2).AutoNextLesson.Checked()) {
         // The lesson load that follows plays the next lesson on; the follower stays on.
         m.content.IntoNextLesson();
         return;
@@ -154,7 +153,7 @@ void Inside::VideoBackCommand_Click() {
 void Inside::VideoNextCommand_Click() {
     StopForOneSentence();
     if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
-    else if (m.form2.content.AutoNextLesson.Checked()) m.content.IntoNextLesson();
+    else if (content::ContentMenusOf(m.form2).AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else m.reading.GoToFirstSentence();
     m.videoElements.SubtitleTip().SetVisible(false);
 }
@@ -173,7 +172,7 @@ void Inside::VideoPlayCommand_Click() {
 }
 
 void Inside::VideoPlayCommand_MouseDown(int button) {
-    if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
+    if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
 }
 
 }  // namespace video

@@ -251,7 +251,7 @@ const Write kFiling = {
     false,
     [](Session& s) {
         if (Attempt a = InTheLesson(s); !a.made) return a;
-        s.m.NoteBookIndex = 1;
+        s.m.content.NoteBookIndex = 1;
         s.m.CurrentSentence = 1;
         s.m.presenter.ShowCurrentSen();
         s.m.content.SetNote();

@@ -245,7 +245,7 @@ TEST(ReadCountsRestored, TheNotebookIsAlwaysOneOfTheTen) {
         SCOPED_TRACE(c.text);
         Started s({{57, c.text}});
         app::MainForm& m = s.m();
-        EXPECT_EQ(m.NoteBookIndex, c.notebook);
+        EXPECT_EQ(m.content.NoteBookIndex, c.notebook);
         EXPECT_EQ(m.form2.content.CurrentNoteIndex.TickedIndex(), c.notebook - 1);
         EXPECT_EQ(m.form2.content.CurrentNoteIndex.TickCount(), 1);
     }

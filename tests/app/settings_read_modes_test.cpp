@@ -103,7 +103,7 @@ TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
         EXPECT_EQ(m.fullTextView.AllWordTextPicture.BackColor(), o.pageColour);
         EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Name, o.sentenceFontName);
         EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Size, o.sentenceFontSize);
-        EXPECT_EQ(m.NoteBookIndex, o.noteBook);
+        EXPECT_EQ(m.content.NoteBookIndex, o.noteBook);
         EXPECT_EQ(m.form2.content.CurrentNoteIndex.TickedIndex(), o.noteBook - 1);
         EXPECT_EQ(m.form2.content.CurrentNoteIndex.TickCount(), 1);
         EXPECT_EQ(m.form2.fillin.OpenAutoCue.Caption(), o.autoHints ? "关闭自动提示" : "开启自动提示");

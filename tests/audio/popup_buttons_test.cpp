@@ -119,7 +119,7 @@ TEST_F(PopupButtons, ScoreRuleAndLessonButtons) {
 TEST_F(PopupButtons, OpenNotebookAtItsLastSentenceWithTheFilterOff) {
     m.content.KeySenOnly = 1;
     m.form2.fullText.PointSen.SetCaption("显示全部句子");
-    m.NoteBookIndex = 1;
+    m.content.NoteBookIndex = 1;
     m.ModeIndex = modes::ModeSen;
     m.contentElements.NoteImportTip().SetVisible(true);
     Click(audio::AudioElements::kNoteImportOpenCommand);
@@ -148,7 +148,7 @@ TEST_F(PopupButtons, OpenNotebookOpensTheNotebookJustImportedInto) {
     EXPECT_EQ(m.LessonIndex, 2);
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(m.AllSenCount, 1);
-    EXPECT_EQ(m.NoteBookIndex, 5);  // the choice for the next import stays
+    EXPECT_EQ(m.content.NoteBookIndex, 5);  // the choice for the next import stays
 }
 
 TEST_F(PopupButtons, RecordCurrentWordPresses) {

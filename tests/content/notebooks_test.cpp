@@ -45,7 +45,7 @@ struct NoteBookFixture : ::testing::Test {
 TEST_F(NoteBookFixture, ImportAppendsTheSentenceWithItsSource) {
     fx.WriteBytes("\\SETTING\\Sound\\Reg.wav", "RIFF");
     m.content.CurrentNoteIndex_Click(1);  // "第2笔记本", no file yet
-    EXPECT_EQ(m.NoteBookIndex, 2);
+    EXPECT_EQ(m.content.NoteBookIndex, 2);
     EXPECT_TRUE(m.form2.content.CurrentNoteIndex[1].Checked());
     EXPECT_FALSE(m.form2.content.CurrentNoteIndex[0].Checked());
     Open(4, 1);  // lesson 3
@@ -261,15 +261,15 @@ TEST_F(NoteBookFixture, EachSourceOpensItsOwnRecording) {
 TEST_F(NoteBookFixture, ANotebookNumberOutsideOneToTenUsesNotebookOne) {
     for (int n : {0, 11}) {
         fx.Remove(NoteBook(1));
-        m.NoteBookIndex = n;
+        m.content.NoteBookIndex = n;
         Open(2, 1);  // the load reads the notebook in use
         m.content.SetNote();
         EXPECT_EQ(CountSentences(*fx.ReadDocument(NoteBook(1))), 1) << n;
         EXPECT_FALSE(fx.ReadDocument(NoteBook(n))) << n;
     }
-    m.NoteBookIndex = 1;
+    m.content.NoteBookIndex = 1;
     m.content.CurrentNoteIndex_Click(10);
-    EXPECT_EQ(m.NoteBookIndex, 1);
+    EXPECT_EQ(m.content.NoteBookIndex, 1);
 }
 
 }  // namespace notebooks_test

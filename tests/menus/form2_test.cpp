@@ -26,6 +26,7 @@
 #include "modes/mode_index.h"
 #include "app/controls/loader_timers.h"
 #include "audio/menu_entries.h"
+#include "content/face.h"
 #include "content/menu_entries.h"
 
 namespace menus {
@@ -191,7 +192,7 @@ TEST_F(MenusForm, ChoiceGroupClickMovesTheTickAndStoresTheValue) {
         {"BackTestSet", 0, {"PenStudySet"}, [](auto& m) { return m.WriteTestMode == 0; }},
         {"CueOrderNum", 1, {"BackOrderNum"}, [](auto& m) { return m.menus.CueOrderMode == 2; }},
         {"BackOrderNum", 0, {"CueOrderNum"}, [](auto& m) { return m.menus.CueOrderMode == 1; }},
-        {"CurrentNoteIndex", 9, {}, [](auto& m) { return m.NoteBookIndex == 10; }},
+        {"CurrentNoteIndex", 9, {}, [](auto& m) { return m.content.NoteBookIndex == 10; }},
         {"SenRecSet", 1, {}, [](auto& m) { return m.menus.RecordMode == 2; }},
         {"ReadEnd", 2, {}, [](auto& m) { return m.menus.TM10 == "2"; }},
         {"ReadEnd", 0, {}, [](auto& m) { return m.menus.TM10 == "0"; }},

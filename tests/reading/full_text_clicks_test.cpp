@@ -299,7 +299,7 @@ TEST(FullTextClicks, AShiftOrCtrlLetGoInAnotherWindowActsOnNoLaterClick) {
         SCOPED_TRACE(c.what);
         StudyWindow w{3};
         app::MainForm& m = w.m;
-        const std::string notebook = content::NoteFilePath(m.NoteBookIndex);
+        const std::string notebook = content::NoteFilePath(m.content.NoteBookIndex);
         const size_t records = w.fx.ReadRecords(notebook).size();
         w.d.KeyDown(m, c.key, c.shift);
         if (c.elsewhere) {

@@ -25,7 +25,6 @@
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "fillin/word_study_button_controls.h"
-#include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
 #include "modes/modes_elements.h"
@@ -90,7 +89,7 @@ public:
                     break;
                 }
             a.Wait(300);
-            m.form2.dictation.PenWriteModeSet.Click(subMode);
+            dictation::DictationMenusOf(m.form2).PenWriteModeSet.Click(subMode);
         } else
             a.Click(m.tabs.TabImage[mode], ui::button::Left);
         a.Wait(1200);
@@ -213,7 +212,7 @@ public:
                              // The word panel of a right-clicked word, its menu's "修改词义".
                              if (ui::Control* word = FirstPageWord()) a.Click(*word, ui::button::Right);
                              a.Wait(300);
-                             m.form2.dictionary.EditSet.Click(kEditMeaningItem);
+                             dictionary::DictionaryMenusOf(m.form2).EditSet.Click(kEditMeaningItem);
                              a.Wait(300);
                          },
                          [this] {
@@ -316,7 +315,7 @@ private:
     }
     Step PracticeMode() { return {kPracticeModeStep, [this] { ChooseTestOrPractice(kPracticeItem); }}; }
     void ChooseTestOrPractice(int item) {
-        (m.ModeIndex == modes::ModeBack ? m.form2.dictation.BackTestSet : m.form2.dictation.PenStudySet).Click(item);
+        (m.ModeIndex == modes::ModeBack ? dictation::DictationMenusOf(m.form2).BackTestSet : dictation::DictationMenusOf(m.form2).PenStudySet).Click(item);
         a.Wait(300);
     }
     // Backspace until the input box is empty.

@@ -10,7 +10,6 @@
 #include "dictation/dictation_elements.h"
 #include "layout/face.h"
 #include "layout/layout_elements.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/mode_table.h"
 #include "modes/modes_elements.h"
@@ -172,7 +171,7 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
     // The accessor reaches the panel through the window it is given; nothing is changed.
     const ui::PictureBox* panel = modes::Row(m.ModeIndex).panel(const_cast<app::MainForm&>(m));
     // In full screen the video covers its panel's captions by design.
-    const bool fullScreen = m.form2.video.AllScreen.Caption() == "退出全屏";
+    const bool fullScreen = video::VideoMenusOf(m.form2).AllScreen.Caption() == "退出全屏";
     if (panel && panel->IsShown() && !fullScreen) {
         for (const ui::Control* c : shown) {
             if (c->Container() != panel || whollyOutside(*c)) continue;

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "app/controls/tabs.h"
-#include "menus/form2.h"
 #include "app/main_form.h"
 #include "modes/mode_index.h"
 #include "audio/face.h"
@@ -220,7 +219,7 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     };
 
     // In full screen the video panel covers the whole window, its captions included.
-    const bool fullScreen = m.form2.video.AllScreen.Caption() == "退出全屏";
+    const bool fullScreen = video::VideoMenusOf(m.form2).AllScreen.Caption() == "退出全屏";
     for (const GivenText& g : kGivenTexts) {
         const ui::Control* c = m.Find(g.name, g.index);
         if (!c || !c->IsShown() || (mini && !Holds(m.tabs.MiniModePicture, *c))) continue;

@@ -8,7 +8,7 @@
 //   d.Click(m.SenNextCommand);          // MouseDown, MouseUp, Click
 //   d.PressKey(m, ui::key::F1);         // KeyDown, KeyUp (with KeyPress for characters)
 //   d.Type(m.WriteText, "hello");       // focus, then KeyPress + text change per character
-//   d.ChooseInNextPopup(m.form2.sentenceStudy.SenSpeedSet[1]);
+//   d.ChooseInNextPopup(reading::SentenceStudyMenuOf(m.form2).SenSpeedSet[1]);
 //   d.Advance(500);                     // timers due meanwhile fire in order
 //
 // Acting on a control the learner could not reach (hidden, disabled, on a hidden
