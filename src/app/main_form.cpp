@@ -15,7 +15,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "platform/services.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"
@@ -39,7 +39,7 @@ struct MainForm::Parts {
           modes(modes::MakeModes(m)),
           reading(reading::MakeReading(m)),
           fillin(fillin::MakeFillIn(m)),
-          practice(m),
+          practice(practice::MakePractice(m)),
           video(video::MakeVideo(m)),
           layout(layout::MakeLayout(m)),
           editing(m),
@@ -58,7 +58,7 @@ struct MainForm::Parts {
     std::unique_ptr<modes::Modes> modes;
     std::unique_ptr<reading::Reading> reading;
     std::unique_ptr<fillin::FillIn> fillin;
-    practice::Practice practice;
+    std::unique_ptr<practice::Practice> practice;
     std::unique_ptr<video::Video> video;
     std::unique_ptr<layout::Layout> layout;
     editing::Editing editing;
@@ -85,7 +85,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       modes(*parts_->modes),
       reading(*parts_->reading),
       fillin(*parts_->fillin),
-      practice(parts_->practice),
+      practice(*parts_->practice),
       video(*parts_->video),
       layout(*parts_->layout),
       editing(parts_->editing),

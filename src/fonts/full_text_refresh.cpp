@@ -13,7 +13,7 @@
 #include "fonts/fonts.h"
 #include "layout/face.h"
 #include "modes/face.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "practice/translation_page_controls.h"
 #include "reading/face.h"
 #include "reading/full_text_chinese_check_controls.h"

@@ -18,7 +18,7 @@
 #include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "modes/modes_elements.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "practice/recall_chinese_controls.h"
 #include "reading/change_engine_tip_controls.h"
 #include "reading/face.h"

@@ -19,7 +19,7 @@
 #include "modes/modes.h"
 #include "modes/modes_elements.h"
 #include "platform/media_player.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"
 #include "reading/face.h"

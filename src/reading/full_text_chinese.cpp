@@ -15,7 +15,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/modes_elements.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "presenter/face.h"
 #include "reading/clicked_sentence.h"
 #include "reading/full_text_menu.h"

@@ -9,7 +9,7 @@
 #include "content/face.h"
 #include "dictionary/face.h"
 #include "menus/form2.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "practice/translation_page_controls.h"
 #include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_menu.h"
