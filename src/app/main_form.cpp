@@ -18,7 +18,7 @@
 #include "practice/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "tutorials/tutorials.h"
 #include "video/face.h"
 #include "video/subtitle_window.h"
@@ -44,7 +44,7 @@ struct MainForm::Parts {
           layout(layout::MakeLayout(m)),
           editing(m),
           dictation(dictation::MakeDictation(m)),
-          scores(m),
+          scores(scores::MakeScores(m)),
           fonts(m),
           menus(menus::MakeMenus(m)),
           tutorials(m) {}
@@ -63,7 +63,7 @@ struct MainForm::Parts {
     std::unique_ptr<layout::Layout> layout;
     editing::Editing editing;
     std::unique_ptr<dictation::Dictation> dictation;
-    scores::Scores scores;
+    std::unique_ptr<scores::Scores> scores;
     fonts::Fonts fonts;
     std::unique_ptr<menus::Menus> menus;
     tutorials::Tutorials tutorials;
@@ -90,7 +90,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       layout(*parts_->layout),
       editing(parts_->editing),
       dictation(*parts_->dictation),
-      scores(parts_->scores),
+      scores(*parts_->scores),
       fonts(parts_->fonts),
       menus(*parts_->menus),
       tutorials(parts_->tutorials) {

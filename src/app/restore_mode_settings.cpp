@@ -23,7 +23,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "ui/guarded.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_line_controls.h"

@@ -24,7 +24,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/sentence_note_controls.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "scores/stat_counter_controls.h"
 #include "scores/study_counts.h"
 #include "ui/guarded.h"

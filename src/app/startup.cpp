@@ -18,7 +18,7 @@
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "platform/services.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "ui/guarded.h"
 #include "video/video_form.h"
 

@@ -20,7 +20,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 
 namespace audio {
 

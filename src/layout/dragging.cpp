@@ -23,7 +23,7 @@
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
 #include "reading/mini_player_menu.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"
 #include "video/video_form.h"

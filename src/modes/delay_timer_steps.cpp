@@ -27,7 +27,7 @@
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"
 #include "reading/face.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/menu_entries.h"

@@ -64,14 +64,16 @@ std::string Whole(double v) { return base::NumText(base::Int(v)); }
 
 }  // namespace
 
-void Scores::BindHandlers() {
+std::unique_ptr<Scores> MakeScores(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+void Inside::BindHandlers() {
     m.form2.scores.HelpTool.Click = [this](int i) { HelpTool_Click(i); };
     m.GotFocus = [this] { Form_GotFocus(); };
     m.LostFocus = [this] { Form_LostFocus(); };
     DesignStatPage();
 }
 
-void Scores::DesignStatPage() {
+void Inside::DesignStatPage() {
     ui::PictureBox& page = m.audioElements.StatPicture();
     page.SetVisible(false);
     page.SetWidth(kPageWidth);
@@ -172,7 +174,7 @@ void Scores::DesignStatPage() {
     };
 }
 
-void Scores::HelpTool_Click(int index) {
+void Inside::HelpTool_Click(int index) {
     switch (index) {
         case kEditSentenceItem: break;  // a submenu of its own
         case kVoiceAdjustItem: m.modesElements.VoiceAdjustPicture().SetVisible(true); break;
@@ -184,7 +186,7 @@ void Scores::HelpTool_Click(int index) {
     }
 }
 
-void Scores::OpenStatPage() {
+void Inside::OpenStatPage() {
     const double r = m.DpiRatio;
     ui::Guarded([&] { CountStudySecond(); });
     ui::Guarded([&] { CountSpokenSecond(); });
@@ -204,7 +206,7 @@ void Scores::OpenStatPage() {
     ui::Guarded([&] { m.audio.VoicePause(); });
 }
 
-void Scores::FillStatFigures() {
+void Inside::FillStatFigures() {
     // A day number below 1 (the clock set back) counts as the first day.
     const int days = std::max(1, StudyDate);
     m.statPage.StatPointsTotal.SetCaption(std::to_string(StudyPoints(
@@ -250,7 +252,7 @@ void Scores::FillStatFigures() {
     }
 }
 
-void Scores::StudyStar() {
+void Inside::StudyStar() {
     const struct {
         const StarRow& row;
         const ui::Label& value;
@@ -272,7 +274,7 @@ void Scores::StudyStar() {
 
 bool Scores::IsStarIcon(int index) { return RowOfStar(index) != nullptr; }
 
-void Scores::StarIcon_MouseMove(int index) {
+void Inside::StarIcon_MouseMove(int index) {
     const StarRow* row = RowOfStar(index);
     if (!row) return;
     const double r = m.DpiRatio;

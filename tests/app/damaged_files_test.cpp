@@ -46,7 +46,7 @@
 #include "modes/mode_table.h"
 #include "presenter/face.h"
 #include "reading/sentence_note_controls.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "support/child_steps.h"
 #include "support/file_damage.h"
 #include "support/program_fixture.h"

@@ -60,7 +60,7 @@
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
 #include "reading/sentence_study_menu.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "scores/stat_counter_controls.h"
 #include "support/recordings.h"
 #include "video/menu_entries.h"

@@ -288,7 +288,7 @@ TEST_F(Statistics, TheStarsLightByTheirRowsThresholds) {
     m.statPage.StatPointsDaily.SetCaption("3000");
     m.statPage.StatPointsToday.SetCaption("2999");
     m.statPage.StatPointsTotal.SetCaption("1000000");
-    m.scores.StudyStar();
+    InsideOf(m.scores).StudyStar();
     auto lit = [&](int icon) { return EndsWith(m.IconImage[icon].Picture(), "Star_1.jpg"); };
     const bool daily[] = {true, true, true, false, false}, today[] = {true, true, false, false, false};
     for (int k = 0; k < 5; ++k) {
@@ -300,7 +300,7 @@ TEST_F(Statistics, TheStarsLightByTheirRowsThresholds) {
     w.fx.Remove("\\Bitmap\\Star_0.jpg");
     w.fx.Remove("\\Bitmap\\Star_1.jpg");
     m.statPage.StatPointsDaily.SetCaption("0");
-    m.scores.StudyStar();
+    InsideOf(m.scores).StudyStar();
     EXPECT_TRUE(lit(39));
 }
 
