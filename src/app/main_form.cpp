@@ -7,7 +7,7 @@
 #include "content/face.h"
 #include "dictation/face.h"
 #include "dictionary/face.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "fillin/face.h"
 #include "fonts/fonts.h"
 #include "layout/face.h"
@@ -42,7 +42,7 @@ struct MainForm::Parts {
           practice(practice::MakePractice(m)),
           video(video::MakeVideo(m)),
           layout(layout::MakeLayout(m)),
-          editing(m),
+          editing(editing::MakeEditing(m)),
           dictation(dictation::MakeDictation(m)),
           scores(scores::MakeScores(m)),
           fonts(m),
@@ -61,7 +61,7 @@ struct MainForm::Parts {
     std::unique_ptr<practice::Practice> practice;
     std::unique_ptr<video::Video> video;
     std::unique_ptr<layout::Layout> layout;
-    editing::Editing editing;
+    std::unique_ptr<editing::Editing> editing;
     std::unique_ptr<dictation::Dictation> dictation;
     std::unique_ptr<scores::Scores> scores;
     fonts::Fonts fonts;
@@ -88,7 +88,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       practice(*parts_->practice),
       video(*parts_->video),
       layout(*parts_->layout),
-      editing(parts_->editing),
+      editing(*parts_->editing),
       dictation(*parts_->dictation),
       scores(*parts_->scores),
       fonts(parts_->fonts),

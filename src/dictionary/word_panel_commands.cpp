@@ -10,7 +10,7 @@
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_controls.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"

@@ -9,7 +9,7 @@
 #include "content/record_edits.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "layout/layout_elements.h"
 #include "menus/form2.h"
 #include "modes/modes_elements.h"

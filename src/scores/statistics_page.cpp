@@ -12,7 +12,7 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "editing/add_sentence_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "menus/form2.h"
 #include "scores/menu_entries.h"
 #include "scores/scores.h"

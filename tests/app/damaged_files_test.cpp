@@ -36,7 +36,7 @@
 #include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/course_edit_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/menu_entries.h"
 #include "editing/sentence_edit_form.h"
 #include "menus/face.h"

@@ -34,7 +34,7 @@
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "editing/add_sentence_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/menu_entries.h"

@@ -18,7 +18,7 @@
 #include "content/content_elements.h"
 #include "content/menu_entries.h"
 #include "content/note_popup_controls.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/menu_entries.h"
 #include "editing/phrase_form.h"
 #include "editing/sentence_edit_form.h"

@@ -18,7 +18,7 @@
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_panel_controls.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/phrase_form.h"
 #include "fillin/face.h"
 #include "menus/form2.h"

@@ -11,7 +11,7 @@
 #include "scores/stat_page_controls.h"
 #include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"

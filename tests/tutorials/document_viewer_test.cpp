@@ -10,7 +10,7 @@
 #include "app/main_controls.h"
 #include "base/temp_folder.h"
 #include "editing/bulk_import_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/voice_timing_form.h"
 #include "menus/face.h"
 #include "menus/form4.h"
