@@ -9,7 +9,7 @@
 #include "dictionary/face.h"
 #include "editing/face.h"
 #include "fillin/face.h"
-#include "fonts/fonts.h"
+#include "fonts/face.h"
 #include "layout/face.h"
 #include "menus/face.h"
 #include "menus/form2.h"
@@ -45,7 +45,7 @@ struct MainForm::Parts {
           editing(editing::MakeEditing(m)),
           dictation(dictation::MakeDictation(m)),
           scores(scores::MakeScores(m)),
-          fonts(m),
+          fonts(fonts::MakeFonts(m)),
           menus(menus::MakeMenus(m)),
           tutorials(m) {}
 
@@ -64,7 +64,7 @@ struct MainForm::Parts {
     std::unique_ptr<editing::Editing> editing;
     std::unique_ptr<dictation::Dictation> dictation;
     std::unique_ptr<scores::Scores> scores;
-    fonts::Fonts fonts;
+    std::unique_ptr<fonts::Fonts> fonts;
     std::unique_ptr<menus::Menus> menus;
     tutorials::Tutorials tutorials;
 };
@@ -91,7 +91,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       editing(*parts_->editing),
       dictation(*parts_->dictation),
       scores(*parts_->scores),
-      fonts(parts_->fonts),
+      fonts(*parts_->fonts),
       menus(*parts_->menus),
       tutorials(parts_->tutorials) {
     // The window draws its own title band and caption buttons: the system's frame would

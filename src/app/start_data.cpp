@@ -17,7 +17,7 @@
 #include "dictionary/word_list_speaker_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
-#include "fonts/fonts.h"
+#include "fonts/face.h"
 #include "modes/face.h"
 #include "modes/modes_elements.h"
 #include "practice/translation_page_controls.h"

@@ -6,7 +6,9 @@
 
 namespace fonts {
 
-void Fonts::BindHandlers() {
+std::unique_ptr<Fonts> MakeFonts(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+void Inside::BindHandlers() {
     m.form2.fonts.MiniSize.Click = [this](int i) { MiniSize_Click(i); };
     m.form2.fonts.AllFontSize.Click = [this](int i) { AllFontSize_Click(i); };
     m.form2.fonts.SenSize.Click = [this](int i) { SenSize_Click(i); };

@@ -40,7 +40,7 @@ bool Wraps(const ui::Label& label, double rowWidth) {
 
 }  // namespace
 
-void Fonts::AllFontRefresh() {
+void Inside::AllFontRefresh() {
     reading::Reading& reading = m.reading;
     if (base::Val(reading.AllChineseCheck) == 0) {
         Guarded([&] { ShowPicture(m, m.fullTextChineseCheck.AllChineseCheckImage, "\\Bitmap\\check_0.jpg"); });
@@ -59,7 +59,7 @@ void Fonts::AllFontRefresh() {
     Guarded([&] { m.modes.SetModeFocus(); });
 }
 
-void Fonts::ReflowTranslationRow(int i) {
+void Inside::ReflowTranslationRow(int i) {
     const double d = m.DpiRatio;
     const double rowWidth = m.content.AllRowWidth;
     auto step = [](auto&& s) { Guarded(s); };
