@@ -19,7 +19,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/face.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
 #include "video/face.h"
 #include "video/subtitle_window.h"
 
@@ -47,7 +47,7 @@ struct MainForm::Parts {
           scores(scores::MakeScores(m)),
           fonts(fonts::MakeFonts(m)),
           menus(menus::MakeMenus(m)),
-          tutorials(m) {}
+          tutorials(tutorials::MakeTutorials(m)) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
@@ -66,7 +66,7 @@ struct MainForm::Parts {
     std::unique_ptr<scores::Scores> scores;
     std::unique_ptr<fonts::Fonts> fonts;
     std::unique_ptr<menus::Menus> menus;
-    tutorials::Tutorials tutorials;
+    std::unique_ptr<tutorials::Tutorials> tutorials;
 };
 
 MainForm::MainForm(ui::Environment& environment, platform::Services& platformServices,
@@ -93,7 +93,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       scores(*parts_->scores),
       fonts(*parts_->fonts),
       menus(*parts_->menus),
-      tutorials(parts_->tutorials) {
+      tutorials(*parts_->tutorials) {
     // The window draws its own title band and caption buttons: the system's frame would
     // stand over them and shift the client area under the windows placed over it.
     SetBorderStyle(0);

@@ -19,7 +19,8 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_word_controls.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
+#include "tutorials/phonetic_chart.h"
 #include "ui/guarded.h"
 #include "video/menu_entries.h"
 

@@ -25,7 +25,9 @@
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/document_viewer.h"
+#include "tutorials/face.h"
+#include "tutorials/phonetic_chart.h"
 #include "ui/guarded.h"
 
 namespace modes {

@@ -51,7 +51,7 @@
 #include "support/file_damage.h"
 #include "support/program_fixture.h"
 #include "support/unprivileged.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
 #include "ui/headless/driver.h"
 
 namespace app_test {

@@ -27,7 +27,8 @@
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "support/study_window.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
+#include "tutorials/phonetic_chart.h"
 
 namespace dictionary {
 namespace word_panel_commands_test {

@@ -15,6 +15,7 @@
 #include "menus/face.h"
 #include "menus/form4.h"
 #include "modes/modes_elements.h"
+#include "tutorials/document_viewer.h"
 #include "tutorials/help_links.h"
 #include "tutorials_fixture.h"
 
