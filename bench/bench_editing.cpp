@@ -11,7 +11,7 @@
 #include "content/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "study_lesson.h"
 
 namespace bench_editing {

@@ -6,7 +6,7 @@
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "bench_window.h"
-#include "fonts/fonts.h"
+#include "fonts/face.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "ui/headless/headless_services.h"

@@ -9,7 +9,7 @@
 
 #include "app/main_form.h"
 #include "platform/headless/headless_services.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "ui/headless/headless_environment.h"
 
 namespace bench_scores {

@@ -15,7 +15,7 @@
 #include "app/settings_fields.h"
 #include "base/document.h"
 #include "platform/headless/headless_services.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "ui/headless/headless_environment.h"
 
 namespace bench_startup {

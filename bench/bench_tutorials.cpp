@@ -6,7 +6,8 @@
 #include "base/document.h"
 #include "bench_lesson.h"
 #include "bench_window.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
+#include "tutorials/grammar_form.h"
 
 namespace bench_tutorials {
 

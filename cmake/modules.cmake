@@ -358,6 +358,18 @@ function(tavrilo_script_checks)
     PASS_REGULAR_EXPRESSION "app/controls/solo_panel.h: only alpha/ uses it.*app/controls/gone_panel.h is no longer a control group.*app/controls/shared_panel.h is used by 2 subsystem folders.*3 shared control groups, 2 used by one subsystem folder, 3 listed as exceptions")
   set_tests_properties(SingleOwnerState SingleOwnerStateFlagsNewAndStaleNames SingleOwnerGroupsFlagsNewAndStaleNames
     PROPERTIES LABELS scripts TIMEOUT 60)
+  # Other folders reach a subsystem through its face; the list of exceptions only shrinks.
+  add_test(NAME FaceIncludes
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/face_includes.py --root ${CMAKE_SOURCE_DIR})
+  # The check itself, on a small tree: an inside and a private header included from another
+  # folder, and a stale exception.
+  set(sample ${CMAKE_SOURCE_DIR}/tests/data/face_includes)
+  add_test(NAME FaceIncludesFlagsInsidesAndStaleExceptions
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/face_includes.py
+            --root ${sample} --exceptions ${sample}/exceptions.txt)
+  set_tests_properties(FaceIncludesFlagsInsidesAndStaleExceptions PROPERTIES
+    PASS_REGULAR_EXPRESSION "src/beta/beta.cpp:3: alpha/alpha.h.*src/beta/beta.cpp:4: alpha/alpha_rules.h.*src/beta/gone.cpp: alpha/alpha.h is no longer included.*1 subsystems with a face, 3 includes past a face, 2 listed as exceptions")
+  set_tests_properties(FaceIncludes FaceIncludesFlagsInsidesAndStaleExceptions PROPERTIES LABELS scripts TIMEOUT 60)
   # The sanitized suite's launcher runs a program again only after the sanitizer runtime's crash.
   add_test(NAME SanitizedRunAgainOnlyOnTracerCrash
     COMMAND ${CMAKE_SOURCE_DIR}/tools/sanitizers/run-again-on-tracer-crash_test.sh)

@@ -13,7 +13,7 @@
 #include "modes/face.h"
 #include "practice/menu_entries.h"
 #include "presenter/face.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
 #include "reading/face.h"
 #include "video/subtitle_window.h"
 #include "video/face.h"

@@ -24,7 +24,7 @@
 #include "dictation/spelling_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "layout/thumb_rule.h"

@@ -7,19 +7,19 @@
 #include "content/face.h"
 #include "dictation/face.h"
 #include "dictionary/face.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "fillin/face.h"
-#include "fonts/fonts.h"
+#include "fonts/face.h"
 #include "layout/face.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "platform/services.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "scores/scores.h"
-#include "tutorials/tutorials.h"
+#include "scores/face.h"
+#include "tutorials/face.h"
 #include "video/face.h"
 #include "video/subtitle_window.h"
 
@@ -39,15 +39,15 @@ struct MainForm::Parts {
           modes(modes::MakeModes(m)),
           reading(reading::MakeReading(m)),
           fillin(fillin::MakeFillIn(m)),
-          practice(m),
+          practice(practice::MakePractice(m)),
           video(video::MakeVideo(m)),
           layout(layout::MakeLayout(m)),
-          editing(m),
+          editing(editing::MakeEditing(m)),
           dictation(dictation::MakeDictation(m)),
-          scores(m),
-          fonts(m),
+          scores(scores::MakeScores(m)),
+          fonts(fonts::MakeFonts(m)),
           menus(menus::MakeMenus(m)),
-          tutorials(m) {}
+          tutorials(tutorials::MakeTutorials(m)) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
@@ -58,15 +58,15 @@ struct MainForm::Parts {
     std::unique_ptr<modes::Modes> modes;
     std::unique_ptr<reading::Reading> reading;
     std::unique_ptr<fillin::FillIn> fillin;
-    practice::Practice practice;
+    std::unique_ptr<practice::Practice> practice;
     std::unique_ptr<video::Video> video;
     std::unique_ptr<layout::Layout> layout;
-    editing::Editing editing;
+    std::unique_ptr<editing::Editing> editing;
     std::unique_ptr<dictation::Dictation> dictation;
-    scores::Scores scores;
-    fonts::Fonts fonts;
+    std::unique_ptr<scores::Scores> scores;
+    std::unique_ptr<fonts::Fonts> fonts;
     std::unique_ptr<menus::Menus> menus;
-    tutorials::Tutorials tutorials;
+    std::unique_ptr<tutorials::Tutorials> tutorials;
 };
 
 MainForm::MainForm(ui::Environment& environment, platform::Services& platformServices,
@@ -85,15 +85,15 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       modes(*parts_->modes),
       reading(*parts_->reading),
       fillin(*parts_->fillin),
-      practice(parts_->practice),
+      practice(*parts_->practice),
       video(*parts_->video),
       layout(*parts_->layout),
-      editing(parts_->editing),
+      editing(*parts_->editing),
       dictation(*parts_->dictation),
-      scores(parts_->scores),
-      fonts(parts_->fonts),
+      scores(*parts_->scores),
+      fonts(*parts_->fonts),
       menus(*parts_->menus),
-      tutorials(parts_->tutorials) {
+      tutorials(*parts_->tutorials) {
     // The window draws its own title band and caption buttons: the system's frame would
     // stand over them and shift the client area under the windows placed over it.
     SetBorderStyle(0);

@@ -15,6 +15,7 @@
 #include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
+#include "scores/face.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_position_controls.h"
@@ -26,7 +27,6 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/reading_elements.h"
-#include "scores/scores.h"
 #include "scores/stat_counter_controls.h"
 #include "ui/guarded.h"
 

@@ -12,7 +12,7 @@
 #include "base/document.h"
 #include "base/write_failure.h"
 #include "editing/settings_write_hold.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "ui/guarded.h"
 
 namespace app {

@@ -9,7 +9,7 @@
 #include "modes/mode_index.h"
 #include "base/calendar.h"
 #include "platform/services.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "scores/stat_counter_controls.h"
 
 namespace app::settings {

@@ -9,7 +9,7 @@
 #include "base/paths.h"
 #include "content/face.h"
 #include "editing/add_sentence_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "menus/face.h"
 
 namespace app::settings {

@@ -13,7 +13,7 @@
 #include "reading/face.h"
 #include "fillin/face.h"
 #include "presenter/face.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "video/preview_pane.h"
 #include "app/controls/loader_timers.h"
 

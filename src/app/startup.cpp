@@ -17,7 +17,7 @@
 #include "dictionary/face.h"
 #include "menus/face.h"
 #include "platform/services.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "ui/guarded.h"
 #include "video/video_form.h"
 

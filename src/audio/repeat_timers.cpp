@@ -11,7 +11,7 @@
 #include "modes/mode_table.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "video/video_bar_controls.h"
 
 namespace audio {

@@ -19,7 +19,7 @@
 #include "fillin/menu_entries.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 
 namespace audio {
 

@@ -16,7 +16,7 @@
 #include "platform/services.h"
 #include "reading/face.h"
 #include "reading/sentence_chinese_text.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "ui/guarded.h"
 
 namespace audio {

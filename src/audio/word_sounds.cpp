@@ -13,7 +13,7 @@
 #include "modes/mode_index.h"
 #include "platform/services.h"
 #include "reading/face.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 
 namespace audio {
 

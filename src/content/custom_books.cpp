@@ -7,7 +7,7 @@
 #include "content/content.h"
 #include "content/content_elements.h"
 #include "content/record_edits.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "layout/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"

@@ -9,7 +9,7 @@
 #include "dictionary/face.h"
 #include "modes/face.h"
 #include "fillin/face.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "presenter/face.h"
 #include "content/authoring_controls.h"
 #include "app/controls/lesson_records.h"

@@ -18,7 +18,7 @@
 #include "content/results_count.h"
 #include "dictation/dictation_elements.h"
 #include "dictation/test_progress_controls.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "layout/face.h"
 #include "modes/face.h"
 #include "practice/translation_page_controls.h"

@@ -22,7 +22,7 @@
 #include "layout/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "video/face.h"

@@ -14,7 +14,7 @@
 #include "fillin/fill_in_elements.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_word_labels.h"

@@ -27,7 +27,7 @@
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
 #include "modes/face.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_view_controls.h"

@@ -10,7 +10,7 @@
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_controls.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
 #include "layout/face.h"
@@ -20,7 +20,8 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_word_controls.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
+#include "tutorials/phonetic_chart.h"
 #include "ui/guarded.h"
 #include "video/menu_entries.h"
 

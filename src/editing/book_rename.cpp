@@ -12,7 +12,7 @@
 
 namespace editing {
 
-void Editing::FollowRenamedBook(const std::string& from, const std::string& to) {
+void Inside::FollowRenamedBook(const std::string& from, const std::string& to) {
     form8_->FollowRenamedBook(from, to);
     form9_->FollowRenamedBook(from, to);
     form12_->FollowRenamedBook(from, to);

@@ -15,7 +15,8 @@
 #include "editing/settings_write_hold.h"
 #include "layout/face.h"
 #include "editing/document_files.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/document_viewer.h"
+#include "tutorials/face.h"
 #include "ui/guarded.h"
 
 namespace editing {

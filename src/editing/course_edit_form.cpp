@@ -205,7 +205,7 @@ void CourseEditForm::NameBook(const std::string& newBook) {
         ui::Guarded([&] { m.course.TreeView1.NodeAt(b.node).SetText(newBook); });
     }
     if (m.PickBook == book_) m.PickBook = newBook;
-    m.editing.FollowRenamedBook(book_, newBook);
+    InsideOf(m.editing).FollowRenamedBook(book_, newBook);
     ui::Guarded([&] { m.content.RenameNoteSources(book_, newBook); });
     ui::Guarded([&] { m.content.LoadData(); });
 }

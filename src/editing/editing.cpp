@@ -17,7 +17,9 @@
 
 namespace editing {
 
-Editing::Editing(app::MainForm& form)
+std::unique_ptr<Editing> MakeEditing(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+Inside::Inside(app::MainForm& form)
     : m(form),
       form6_(std::make_unique<SentenceEditForm>(form.env, form)),
       form8_(std::make_unique<AddSentenceForm>(form.env, form)),
@@ -27,28 +29,28 @@ Editing::Editing(app::MainForm& form)
       form13_(std::make_unique<PhraseForm>(form.env, form)),
       form14_(std::make_unique<CourseEditForm>(form.env, form)) {}
 
-Editing::~Editing() = default;
+Inside::~Inside() = default;
 
-void Editing::SetForm6Texts(const std::string& english, const std::string& chinese) {
+void Inside::SetForm6Texts(const std::string& english, const std::string& chinese) {
     if (!form6_->IsLoaded()) form6_->Load();
     form6_->Fill(english, chinese);
 }
 
-void Editing::LoadForm6() {
+void Inside::LoadForm6() {
     if (!form6_->IsLoaded()) form6_->Load();
     form6_->SetTop(SentenceEditForm::kParkedTop);
 }
 
-void Editing::ShowAddSentenceForPick() {
+void Inside::ShowAddSentenceForPick() {
     form8_->Show(false, &m);
     form8_->PreselectPick();
 }
 
-void Editing::ShowAddPhrase() { form13_->Show(false, &m); }
+void Inside::ShowAddPhrase() { form13_->Show(false, &m); }
 
-void Editing::ShowBulkImport() { form10_->Show(false, &m); }
+void Inside::ShowBulkImport() { form10_->Show(false, &m); }
 
-void Editing::ShowEnglishVoiceSettings() {
+void Inside::ShowEnglishVoiceSettings() {
     ui::Guarded([&] { m.audio.Form7.ShowCentred(&m); });
 }
 

@@ -1,66 +1,42 @@
 #pragma once
-// The editing subsystem: the dialogs that change lessons and courses, and the tools menus
-// that open them. Each dialog is made once and loaded afresh at every opening.
+// The inside of the editing subsystem: the dialogs that change lessons and courses, and
+// the tools menus that open them, for editing's own files and tests. Each dialog is made
+// once and loaded afresh at every opening. Other subsystems call it through
+// editing/face.h.
 #include <memory>
 #include <string>
 
-namespace app {
-class MainForm;
-}
+#include "editing/face.h"
 
 namespace editing {
 
-class SentenceEditForm;
-class AddSentenceForm;
-class VoiceTimingForm;
-class BulkImportForm;
-class SplitForm;
-class PhraseForm;
-class CourseEditForm;
-
-class Editing {
+class Inside final : public Editing {
 public:
-    explicit Editing(app::MainForm& form);
-    ~Editing();
-    Editing(const Editing&) = delete;
-    Editing& operator=(const Editing&) = delete;
+    explicit Inside(app::MainForm& form);
+    ~Inside() override;
 
-    // Binds the events whose handlers are this subsystem's procedures (called once the
-    // main window and every subsystem exist).
-    void BindHandlers();
+    // The face's procedures.
+    void BindHandlers() override;
+    void ytg_Click(int index) override;
+    void SenEdit_Click(int index) override;
+    void SetForm6Texts(const std::string& english, const std::string& chinese) override;
+    void LoadForm6() override;
+    void ShowAddSentenceForPick() override;
+    void ShowAddPhrase() override;
+    void ShowBulkImport() override;
+    void ShowEnglishVoiceSettings() override;
 
-    // The tools entries: 1 volume, 2 voice engine, 6 add sentences, 7 electronic voice,
-    // 8 real-voice timing, 10 course editing, 11 delete the sentence.
-    void ytg_Click(int index);
-    // The sentence-edit entries: 0 edit the sentence, 1 split it, 3 delete it.
-    void SenEdit_Click(int index);
-    // The sentence edit dialog's two boxes take the current sentence's English and Chinese
-    // (loading the dialog when it is not loaded).
-    void SetForm6Texts(const std::string& english, const std::string& chinese);
-    // Start-up: the sentence edit dialog loaded and parked out of sight.
-    void LoadForm6();
-    // The start and end times the voice-timing dialog hands to the lesson's save of them.
-    std::string Form9Text3, Form9Text4;
-    // The lesson loader on an empty custom lesson: the add-sentence dialog on PickBook and
-    // PickIndex, the focus going into its English box.
-    void ShowAddSentenceForPick();
-    // The add-phrase dialog, shown modeless and owned by the main window, on the current sentence.
-    void ShowAddPhrase();
-    // The bulk import, from the add-sentence dialog.
-    void ShowBulkImport();
-    // The English electronic voice's settings, centred on the screen.
-    void ShowEnglishVoiceSettings();
+    SentenceEditForm& Form6() override { return *form6_; }
+    AddSentenceForm& Form8() override { return *form8_; }
+    VoiceTimingForm& Form9() override { return *form9_; }
+    BulkImportForm& Form10() override { return *form10_; }
+    SplitForm& Form12() override { return *form12_; }
+    PhraseForm& Form13() override { return *form13_; }
+    CourseEditForm& Form14() override { return *form14_; }
+
     // The course edit dialog renamed custom book `from` -> `to`: every dialog bound to that
     // book follows it (book_rename.cpp).
     void FollowRenamedBook(const std::string& from, const std::string& to);
-
-    SentenceEditForm& Form6() { return *form6_; }
-    AddSentenceForm& Form8() { return *form8_; }
-    VoiceTimingForm& Form9() { return *form9_; }
-    BulkImportForm& Form10() { return *form10_; }
-    SplitForm& Form12() { return *form12_; }
-    PhraseForm& Form13() { return *form13_; }
-    CourseEditForm& Form14() { return *form14_; }
 
 private:
     app::MainForm& m;
@@ -72,5 +48,8 @@ private:
     std::unique_ptr<PhraseForm> form13_;
     std::unique_ptr<CourseEditForm> form14_;
 };
+
+// The inside of `editing`, which MakeEditing built (for editing's own tests).
+inline Inside& InsideOf(Editing& editing) { return static_cast<Inside&>(editing); }
 
 }  // namespace editing

@@ -27,12 +27,12 @@ enum SentenceEdit { kEditSentence = 0, kSplitSentence = 1, kDeleteSentence = 3 }
 
 }  // namespace
 
-void Editing::BindHandlers() {
+void Inside::BindHandlers() {
     EditingMenusOf(m.form2).ytg.Click = [this](int i) { ytg_Click(i); };
     EditingMenusOf(m.form2).SenEdit.Click = [this](int i) { SenEdit_Click(i); };
 }
 
-void Editing::ytg_Click(int index) {
+void Inside::ytg_Click(int index) {
     switch (index) {
     case kVolume:
         if (m.audio.BackupEngine()) m.env.Desktop().MsgBox(kNoVolumeOnBackupEngine, ui::mb::Information, kTipTitle);
@@ -51,7 +51,7 @@ void Editing::ytg_Click(int index) {
     }
 }
 
-void Editing::SenEdit_Click(int index) {
+void Inside::SenEdit_Click(int index) {
     switch (index) {
     case kEditSentence: {
         SentenceEditForm& dialog = Form6();

@@ -18,6 +18,8 @@
 #include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/reverse_dictation_row_controls.h"
+#include "tutorials/face.h"
+#include "tutorials/phonetic_chart.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/face.h"
@@ -38,7 +40,6 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/page_colour.h"
-#include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 
 namespace fillin {

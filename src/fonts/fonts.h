@@ -1,36 +1,28 @@
 #pragma once
-// The fonts subsystem: the font menus of the full text, the sentence panels, the mini
-// player and the subtitles, the derived metrics of the sentence panels, and the main
-// window's public steps that enlarge or reduce the full-text, sentence and mini fonts.
-namespace app {
-class MainForm;
-}
+// The inside of the fonts subsystem: the font menus of the full text, the sentence panels,
+// the mini player and the subtitles, the derived metrics of the sentence panels, and the
+// main window's public steps that enlarge or reduce the full-text, sentence and mini
+// fonts, for fonts's own files and tests. Other subsystems call it through fonts/face.h.
+#include "fonts/face.h"
 
 namespace fonts {
 
-class Fonts {
+class Inside final : public Fonts {
 public:
-    explicit Fonts(app::MainForm& form) : m(form) {}
-    Fonts(const Fonts&) = delete;
-    Fonts& operator=(const Fonts&) = delete;
+    explicit Inside(app::MainForm& form) : m(form) {}
 
-    // Binds the events whose handlers are this subsystem's procedures (called once the
-    // main window and every subsystem exist).
-    void BindHandlers();
+    // The face's procedures.
+    void BindHandlers() override;
+    void AllFontSize_Click(int index) override;
+    void FitSentencePanelLabels() override;
 
-    // --- Font menus: 0 the English font, 1 the Chinese font (font dialog), 2 the
-    // separator, 3 the defaults. Cancel in the dialog changes nothing. ---
-    // The full text with translation practice and the word list (full_text_menu.cpp).
-    void AllFontSize_Click(int index);
+    // --- The other font menus, on the entries of the full text's (face.h) ---
     // The sentence panels, then FitSentencePanelLabels, then the lesson laid out again (sentence_menu.cpp).
     void SenSize_Click(int index);
     // The mini player, rebuilt afterwards; the subtitles, out of full screen and paused
     // first (mini_video_menus.cpp).
     void MiniSize_Click(int index);
     void VideoSize_Click(int index);
-    // The secondary labels of the sentence panels from the two sentence masters by their
-    // factors, and word-in-sentence study's stack in the new heights (sentence_metrics.cpp).
-    void FitSentencePanelLabels();
 
     // --- Public steps of the main window, called by nothing in the program: every font
     // of a group one step larger or smaller, the panels laid out again in place. A step
@@ -47,8 +39,6 @@ public:
     void MiniSetFontBig();
     void MiniSetFontSmall();
 
-    int AllFontStep = 0;  // set to 0 at start-up; nothing reads it
-
 private:
     void AllFontStepBy(double sign);
     void SenFontStepBy(double sign);
@@ -58,5 +48,8 @@ private:
 
     app::MainForm& m;
 };
+
+// The inside of `fonts`, which MakeFonts built (for fonts's own tests).
+inline Inside& InsideOf(Fonts& fonts) { return static_cast<Inside&>(fonts); }
 
 }  // namespace fonts

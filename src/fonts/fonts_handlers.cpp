@@ -5,7 +5,9 @@
 
 namespace fonts {
 
-void Fonts::BindHandlers() {
+std::unique_ptr<Fonts> MakeFonts(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+void Inside::BindHandlers() {
     FontMenusOf(m.form2).MiniSize.Click = [this](int i) { MiniSize_Click(i); };
     FontMenusOf(m.form2).AllFontSize.Click = [this](int i) { AllFontSize_Click(i); };
     FontMenusOf(m.form2).SenSize.Click = [this](int i) { SenSize_Click(i); };

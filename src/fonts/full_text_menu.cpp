@@ -79,7 +79,7 @@ const std::array kDefaults = {
 
 }  // namespace
 
-void Fonts::AllFontSize_Click(int index) {
+void Inside::AllFontSize_Click(int index) {
     // One trap for the command: its first refused step ends it, the rest undone.
     try {
         switch (index) {

@@ -13,7 +13,7 @@
 #include "fonts/fonts.h"
 #include "layout/face.h"
 #include "modes/face.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "practice/translation_page_controls.h"
 #include "reading/face.h"
 #include "reading/full_text_chinese_check_controls.h"
@@ -40,7 +40,7 @@ bool Wraps(const ui::Label& label, double rowWidth) {
 
 }  // namespace
 
-void Fonts::AllFontRefresh() {
+void Inside::AllFontRefresh() {
     reading::Reading& reading = m.reading;
     if (base::Val(reading.AllChineseCheck) == 0) {
         Guarded([&] { ShowPicture(m, m.fullTextChineseCheck.AllChineseCheckImage, "\\Bitmap\\check_0.jpg"); });
@@ -59,7 +59,7 @@ void Fonts::AllFontRefresh() {
     Guarded([&] { m.modes.SetModeFocus(); });
 }
 
-void Fonts::ReflowTranslationRow(int i) {
+void Inside::ReflowTranslationRow(int i) {
     const double d = m.DpiRatio;
     const double rowWidth = m.content.AllRowWidth;
     auto step = [](auto&& s) { Guarded(s); };

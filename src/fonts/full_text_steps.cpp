@@ -36,10 +36,10 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
 }  // namespace
 
-void Fonts::AllSetFontBig() { AllFontStepBy(+1); }
-void Fonts::AllSetFontSmall() { AllFontStepBy(-1); }
+void Inside::AllSetFontBig() { AllFontStepBy(+1); }
+void Inside::AllSetFontSmall() { AllFontStepBy(-1); }
 
-void Fonts::AllFontStepBy(double sign) {
+void Inside::AllFontStepBy(double sign) {
     const double d = m.DpiRatio;
     const double step = sign * kStep * d;
     const double pronStep = sign * kPronStep * d;
@@ -98,7 +98,7 @@ void Fonts::AllFontStepBy(double sign) {
     });
 }
 
-void Fonts::LayOutWordListRows(double step, double pronSize) {
+void Inside::LayOutWordListRows(double step, double pronSize) {
     const double d = m.DpiRatio;
     const int n = m.wordListRows.WordEnglishLabel.UBound();
     auto& word = m.wordListRows.WordEnglishLabel;

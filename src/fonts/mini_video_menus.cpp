@@ -89,7 +89,7 @@ bool ApplyItem(F& m, int index, ui::Control& (*englishMaster)(F&), ui::Control& 
 
 }  // namespace
 
-void Fonts::MiniSize_Click(int index) {
+void Inside::MiniSize_Click(int index) {
     try {
         if (!ApplyItem(m, index, MiniEnglish, MiniChinese, kMiniEnglish, kMiniChinese, kMiniDefaults)) return;
         m.content.LoadData();
@@ -99,7 +99,7 @@ void Fonts::MiniSize_Click(int index) {
     }
 }
 
-void Fonts::VideoSize_Click(int index) {
+void Inside::VideoSize_Click(int index) {
     if (index == 2) return;  // the separator
     try {
         // Out of full screen and paused first, whatever the dialog's answer.

@@ -141,7 +141,7 @@ const std::array kFreeSpellingDefaults = {FixedSize(FreeSpellingLine, 15), Fixed
 
 }  // namespace
 
-void Fonts::SenSize_Click(int index) {
+void Inside::SenSize_Click(int index) {
     // One trap for the command: its first refused step ends it, the rest undone.
     try {
         switch (index) {

@@ -57,7 +57,7 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
 }  // namespace
 
-void Fonts::FitSentencePanelLabels() {
+void Inside::FitSentencePanelLabels() {
     const double d = m.DpiRatio;
     ApplyRules(m, kCurrentWord);
     ui::Label& pron = m.fillInElements.RecordWordPronLabel();

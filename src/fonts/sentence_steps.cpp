@@ -178,12 +178,12 @@ void PresentAgain(F& m) {
 
 }  // namespace
 
-void Fonts::SenSetFontBig() { SenFontStepBy(+1); }
-void Fonts::SenSetFontSmall() { SenFontStepBy(-1); }
-void Fonts::MiniSetFontBig() { MiniFontStepBy(+1); }
-void Fonts::MiniSetFontSmall() { MiniFontStepBy(-1); }
+void Inside::SenSetFontBig() { SenFontStepBy(+1); }
+void Inside::SenSetFontSmall() { SenFontStepBy(-1); }
+void Inside::MiniSetFontBig() { MiniFontStepBy(+1); }
+void Inside::MiniSetFontSmall() { MiniFontStepBy(-1); }
 
-void Fonts::SenFontStepBy(double sign) {
+void Inside::SenFontStepBy(double sign) {
     const double d = m.DpiRatio;
     const Steps k{sign * kStep * d, sign * kHintStep * d, d};
     // The whole group moves or nothing does.
@@ -192,7 +192,7 @@ void Fonts::SenFontStepBy(double sign) {
     PresentAgain(m);
 }
 
-void Fonts::MiniFontStepBy(double sign) {
+void Inside::MiniFontStepBy(double sign) {
     const double s = sign * kStep * m.DpiRatio;
     ui::Label* measures[] = {&m.readingElements.MiniEnglishMeasureLabel(), &m.readingElements.MiniChineseMeasureLabel()};
     if (!GroupStaysPositive({measures[0], measures[1]}, s)) return;

@@ -25,7 +25,7 @@
 #include "modes/modes_elements.h"
 #include "reading/mini_player_menu.h"
 #include "reading/reading_elements.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "scores/scores_elements.h"
 #include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"

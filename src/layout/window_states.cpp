@@ -15,7 +15,7 @@
 #include "layout/window_rect.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "practice/translation_page_controls.h"
 #include "reading/face.h"
 #include "reading/full_text_view_controls.h"

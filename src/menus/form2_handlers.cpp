@@ -3,7 +3,7 @@
 // own BindHandlers, with the tick rule of menus/menu_ticks.h.
 #include "app/main_form.h"
 #include "audio/menu_entries.h"
-#include "fonts/fonts.h"
+#include "fonts/face.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"

@@ -6,7 +6,7 @@
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "menus/tick_reset.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
 
 namespace menus {
 

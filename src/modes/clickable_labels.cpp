@@ -21,7 +21,7 @@
 #include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "modes/modes_elements.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "practice/practice_elements.h"
 #include "practice/recall_chinese_controls.h"
 #include "reading/change_engine_tip_controls.h"
@@ -30,7 +30,9 @@
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/document_viewer.h"
+#include "tutorials/face.h"
+#include "tutorials/phonetic_chart.h"
 #include "ui/guarded.h"
 
 namespace modes {

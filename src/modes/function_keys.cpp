@@ -20,7 +20,7 @@
 #include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "platform/media_player.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"
 #include "reading/face.h"

@@ -1,13 +1,14 @@
 #pragma once
-// The practice subsystem: translation practice with its point modes, scroll bar and word
-// look-up, sentence recall, the word list's point modes and word ordering. Procedures
-// take no arguments; they read and write the main window's state.
+// The inside of the practice subsystem: translation practice with its point modes, scroll
+// bar and word look-up, sentence recall, the word list's point modes and word ordering,
+// with their handlers, helpers and own state, for practice's own files and tests. Other
+// subsystems call it through practice/face.h. Procedures take no arguments; they read and
+// write the main window's state.
 #include <optional>
 #include <string>
 
-namespace app {
-class MainForm;
-}
+#include "practice/face.h"
+
 namespace ui {
 class Label;
 class TextBox;
@@ -15,23 +16,26 @@ class TextBox;
 
 namespace practice {
 
-class Practice {
+class Inside final : public Practice {
 public:
-    explicit Practice(app::MainForm& form);
-    Practice(const Practice&) = delete;
-    Practice& operator=(const Practice&) = delete;
+    explicit Inside(app::MainForm& form);
 
-    // Binds the events whose handlers are this subsystem's procedures (called once the
-    // main window and every subsystem exist).
-    void BindHandlers();
+    // The face's procedures.
+    void BindHandlers() override;
+    void PointChinese() override;
+    void PointEnglish() override;
+    void PointEnglishChinese() override;
+    void PointToRest() override;
+    void RSW_Click(int index) override;
+    void ClickToRest() override;
+    void ClickRestTimer_Timer() override;
+    void ListMode() override;
+    void WordPoint_Click(int index) override;
+    void ShowClickSet() override;
+    void RestOrder() override;
+    void OrderNextSlot() override;
 
     // --- Translation practice (translation.cpp) ---
-    void PointChinese();         // point mode 1: the Chinese covered
-    void PointEnglish();         // point mode 2: the English covered
-    void PointEnglishChinese();  // point mode 3: both covered
-    // The covers of the point mode in force put back on every row, the rows to the top.
-    void PointToRest();
-    void RSW_Click(int index);  // the point-mode menu
     void OptionCommand_Click();
     void MainPicture_MouseDown(int button);  // also TextPicture's
     void MainPicture_Click();                // also TextPicture's
@@ -58,7 +62,6 @@ public:
     void LookUpWordInRow(int row, double x, double y);
 
     // --- Sentence recall (sentence_recall.cpp) ---
-    void ClickToRest();
     void ClickSetChinese_Click();
     void ClickWordLabel_MouseDown(int token);
     void ClickWordLabel_MouseUp(int token, int button);
@@ -71,23 +74,17 @@ public:
     void WordBackCommand_Click();
     void WordNextCommand_Click();
     void WordBegainCommand_Click();
-    void ClickRestTimer_Timer();
     // The tip of the lesson-end buttons: shown by hovering one, hidden again by a move over
     // the panel once the tip timer has run out.
     void ShowBackToFirstTip();
     void HideBackToFirstTip();
 
     // --- Word-list point modes (word_list_modes.cpp) ---
-    void ListMode();
-    void WordPoint_Click(int index);
     void EnglishClickLabel_Click(int row);
     void ChineseClickLabel_Click(int row);
     void WordListCell_MouseMove(int row);
 
     // --- Word ordering (word_ordering.cpp) ---
-    void ShowClickSet();   // sorts the choices and lays them out
-    void RestOrder();      // the current sentence over again
-    void OrderNextSlot();  // the next empty slot, or the sentence complete
     void OrderSetChinese_Click();
     void ShowClickLabel_MouseDown(int choice);
     void ShowClickLabel_MouseUp(int choice, int button);
@@ -103,14 +100,8 @@ public:
     // --- State of this subsystem ---
     // Translation practice: the row last played by hovering; never cleared.
     std::optional<int> TextHoverRow;
-    // The look-up's positions in the row's text (1-based) and the label matched.
-    int InstrCharPos = 0, InstrWordStart = 0, InstrWordEnd = 0, InstrWordIndex = 0;
-    // Word ordering's state of the current sentence, reset when a sentence is shown.
-    int OrderNextWord = 0;    // the slot filled next
-    int OrderWrongCount = 0;  // wrong clicks on this sentence
-    int OrderHoverIndex = 0;  // the choice highlighted under the mouse
-    bool ClickAllShown = false;  // sentence recall: no word of the sentence is covered
-    int WordListRow = 0;         // the word-list row whose speaker shows the reading picture
+    // The look-up's positions in the row's text (1-based); the label matched is the face's.
+    int InstrCharPos = 0, InstrWordStart = 0, InstrWordEnd = 0;
 
 private:
     void LoadPanelControls();  // the elements of the button arrays the panels use
@@ -154,5 +145,8 @@ private:
 
     app::MainForm& m;
 };
+
+// The inside of `practice`, which MakePractice built (for practice's own tests).
+inline Inside& InsideOf(Practice& practice) { return static_cast<Inside&>(practice); }
 
 }  // namespace practice

@@ -56,12 +56,12 @@ const RowButton kOrderRow[] = {
 
 }  // namespace
 
-void Practice::LoadPanelControls() {
+void Inside::LoadPanelControls() {
     for (int i = 0; i <= 5; ++i) m.orderingRow.OrderModeCommand.LoadIfMissing(i);
     for (int i = 0; i <= 2; ++i) m.recallButtons.ClickWordModeCommand.LoadIfMissing(i);
 }
 
-void Practice::BuildPanels() {
+void Inside::BuildPanels() {
     layout::BuildButtonRow(m, kRecallRow, m.modePanels.ClickWordModePicture);
     layout::BuildButtonRow(m, kOrderRow, m.modePanels.OrderModePicture);
     // The rows' English boxes: borderless and multi-line, over their reference labels.
@@ -97,7 +97,7 @@ void Practice::BuildPanels() {
     reset.SetVisible(true);
 }
 
-void Practice::BindHandlers() {
+void Inside::BindHandlers() {
     BuildPanels();
     PracticeMenus& practiceMenus = PracticeMenusOf(m.form2);
     practiceMenus.OrderSetChinese.Click = [this] { OrderSetChinese_Click(); };

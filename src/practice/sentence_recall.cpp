@@ -41,16 +41,16 @@ constexpr int kWordPointer = 99;
 // --- Token states ---
 
 // A recall word is a token the presenter marked as a word with its pointer.
-bool Practice::IsRecallWord(int token) const {
+bool Inside::IsRecallWord(int token) const {
     return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == kWordPointer;
 }
 
-bool Practice::RecallWordCovered(int token) const {
+bool Inside::RecallWordCovered(int token) const {
     const ui::Label& l = m.recallRow.ClickWordLabel[token];
     return l.ForeColor() == l.BackColor();
 }
 
-void Practice::SetRecallWordShown(int token, bool shown) {
+void Inside::SetRecallWordShown(int token, bool shown) {
     ui::Label& l = m.recallRow.ClickWordLabel[token];
     const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     l.SetForeColor(shown ? ui::color::Black : cover);
@@ -58,25 +58,25 @@ void Practice::SetRecallWordShown(int token, bool shown) {
     m.recallRow.ClickWordLine[token].SetVisible(!shown);
 }
 
-bool Practice::AnyRecallWordCovered() const {
+bool Inside::AnyRecallWordCovered() const {
     const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount && m.recallRow.ClickWordLabel.Exists(i); ++i)
         if (m.recallRow.ClickWordLabel[i].BackColor() == cover) return true;
     return false;
 }
 
-void Practice::ShowEveryRecallWord() {
+void Inside::ShowEveryRecallWord() {
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) ui::Guarded([&] { SetRecallWordShown(i, true); });
 }
 
-void Practice::ClickRestTimer_Timer() {
+void Inside::ClickRestTimer_Timer() {
     m.loaderTimers.ClickRestTimer().SetEnabled(false);
     if (m.ModeIndex != modes::ModeClick) return;
     if (ClickAllShown) ClickToRest();
     else ShowEveryRecallWord();
 }
 
-void Practice::ClickToRest() {
+void Inside::ClickToRest() {
     for (int i = 1; i <= m.presenter.SenWordCount; ++i)
         ui::Guarded([&] { SetRecallWordShown(i, !IsRecallWord(i)); });
     m.presenter.CueStep = 0;
@@ -92,7 +92,7 @@ void Practice::ClickToRest() {
 // --- The hint box ---
 
 // Under token k, pulled in from the window's right edge.
-void Practice::PlaceHintBoxUnder(int token) {
+void Inside::PlaceHintBoxUnder(int token) {
     ui::Guarded([&] {
         const double r = m.DpiRatio;
         const ui::Label& word = m.recallRow.ClickWordLabel[token];
@@ -103,7 +103,7 @@ void Practice::PlaceHintBoxUnder(int token) {
     });
 }
 
-void Practice::OpenFreshHintBox() {
+void Inside::OpenFreshHintBox() {
     m.presenter.CueStep = 0;
     m.dictation.HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
@@ -113,14 +113,14 @@ void Practice::OpenFreshHintBox() {
 
 // --- The tokens ---
 
-void Practice::ClickWordLabel_MouseDown(int token) {
+void Inside::ClickWordLabel_MouseDown(int token) {
     m.fillInElements.CueAutoFillTip().SetVisible(false);
     m.fillInElements.PhraseCueTip().SetVisible(false);
     if (IsRecallWord(token)) PlayPressSound();
     dictionary::HideWordPanel(m);
 }
 
-void Practice::ClickWordLabel_MouseUp(int token, int button) {
+void Inside::ClickWordLabel_MouseUp(int token, int button) {
     if (IsRecallWord(token)) {
         PlayReleaseSound();
         m.fillin.CueWordIndex = token;
@@ -144,16 +144,16 @@ void Practice::ClickWordLabel_MouseUp(int token, int button) {
 
 // The two releases of a double click toggle the word twice; the timer's tick then shows
 // the whole sentence, or covers it again when it was all shown.
-void Practice::ClickWordLabel_DblClick() { m.loaderTimers.ClickRestTimer().Restart(); }
+void Inside::ClickWordLabel_DblClick() { m.loaderTimers.ClickRestTimer().Restart(); }
 
 // --- "全显", the panel and the Chinese line ---
 
-void Practice::RecallGoOn() {
+void Inside::RecallGoOn() {
     if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
-void Practice::ClickWordModeCommand_Click(int index) {
+void Inside::ClickWordModeCommand_Click(int index) {
     switch (index) {
         case 0: m.reading.SenPlayCommand_Click(); break;
         case 1: ui::Guarded([&] { m.fillin.SetFristCue(); }); break;
@@ -172,11 +172,11 @@ void Practice::ClickWordModeCommand_Click(int index) {
     }
 }
 
-void Practice::ClickWordModeCommand_MouseDown(int index, int button) {
+void Inside::ClickWordModeCommand_MouseDown(int index, int button) {
     if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
 }
 
-void Practice::ClickWordModePicture_Click() {
+void Inside::ClickWordModePicture_Click() {
     m.fillInElements.CueAutoFillTip().SetVisible(false);
     m.fillInElements.PhraseCueTip().SetVisible(false);
     const bool boxClosed = !m.hintBoxFrame.WordCuePicture.Visible();
@@ -185,16 +185,16 @@ void Practice::ClickWordModePicture_Click() {
     if (boxClosed && !AnyRecallWordCovered()) RecallGoOn();
 }
 
-void Practice::ClickWordModePicture_MouseDown(int button) {
+void Inside::ClickWordModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(PracticeMenusOf(m.form2).ClickSet);
 }
 
-void Practice::ClickWordChineseLabel_Click() {
+void Inside::ClickWordChineseLabel_Click() {
     m.recallChinese.ClickWordChineseLabel.SetVisible(false);
     m.practiceElements.ClickChineseCoverLabel().SetVisible(true);
 }
 
-void Practice::ClickSetChinese_Click() {
+void Inside::ClickSetChinese_Click() {
     int& check = m.presenter.ClickChineseCheck;
     const bool show = check == 0;
     PracticeMenusOf(m.form2).ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
@@ -206,24 +206,24 @@ void Practice::ClickSetChinese_Click() {
 
 // --- Navigation and tips ---
 
-void Practice::WordBackCommand_Click() {
+void Inside::WordBackCommand_Click() {
     if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
 }
 
-void Practice::WordNextCommand_Click() {
+void Inside::WordNextCommand_Click() {
     if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
 }
 
-void Practice::WordBegainCommand_Click() {
+void Inside::WordBegainCommand_Click() {
     if (m.sentenceStart.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
 }
 
-void Practice::ShowBackToFirstTip() {
+void Inside::ShowBackToFirstTip() {
     m.contentElements.BackToFirstTip().SetVisible(true);
     m.loaderTimers.TipHideTimer().Restart();
 }
 
-void Practice::HideBackToFirstTip() {
+void Inside::HideBackToFirstTip() {
     if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.contentElements.BackToFirstTip().SetVisible(false);
 }
 

@@ -32,24 +32,26 @@ constexpr int kDefaultPointer = 0, kArrowPointer = 1, kHandPointer = 99;
 
 }  // namespace
 
-Practice::Practice(app::MainForm& form) : m(form) { LoadPanelControls(); }
+std::unique_ptr<Practice> MakePractice(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+Inside::Inside(app::MainForm& form) : m(form) { LoadPanelControls(); }
 
 // --- Cells: covered and shown are colours ---
 
-bool Practice::EnglishCovered(int row) const { return m.lessonTexts.Text2[row].ForeColor() != m.lessonTexts.Text2[0].ForeColor(); }
+bool Inside::EnglishCovered(int row) const { return m.lessonTexts.Text2[row].ForeColor() != m.lessonTexts.Text2[0].ForeColor(); }
 
-void Practice::SetEnglishCovered(int row, bool covered) {
+void Inside::SetEnglishCovered(int row, bool covered) {
     ui::TextBox& box = m.lessonTexts.Text2[row];
     const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     box.SetForeColor(covered ? cover : m.lessonTexts.Text2[0].ForeColor());
     box.SetBackColor(covered ? cover : reading::PageColour(m));
 }
 
-bool Practice::ChineseCovered(int row) const {
+bool Inside::ChineseCovered(int row) const {
     return m.lessonTexts.ChineseTextLabel[row].ForeColor() != m.lessonTexts.ChineseTextLabel[0].ForeColor();
 }
 
-void Practice::SetChineseCovered(int row, bool covered) {
+void Inside::SetChineseCovered(int row, bool covered) {
     const ui::Label& tpl = m.lessonTexts.ChineseTextLabel[0];
     m.lessonTexts.ChineseTextLabel[row].SetForeColor(covered ? tpl.BackColor() : tpl.ForeColor());
     const int style = covered ? ui::Opaque : ui::Transparent;
@@ -59,7 +61,7 @@ void Practice::SetChineseCovered(int row, bool covered) {
 
 // --- Point modes ---
 
-void Practice::CoverRows() {
+void Inside::CoverRows() {
     const std::optional<RowCovers> covers = CoversOfPointMode(m.ClickMode);
     if (!covers) return;
     for (int i = 1; i <= m.AllSenCount; ++i) {
@@ -76,24 +78,24 @@ void Practice::CoverRows() {
     }
 }
 
-void Practice::ApplyPointMode(int clickMode) {
+void Inside::ApplyPointMode(int clickMode) {
     ui::Guarded([&] { m.layoutElements.TextModeTipLabel().SetCaption(PointModeTip(clickMode)); });
     m.ClickMode = clickMode;
     CoverRows();
 }
 
-void Practice::PointChinese() { ApplyPointMode(kPointChinese); }
-void Practice::PointEnglish() { ApplyPointMode(kPointEnglish); }
-void Practice::PointEnglishChinese() { ApplyPointMode(kPointBoth); }
+void Inside::PointChinese() { ApplyPointMode(kPointChinese); }
+void Inside::PointEnglish() { ApplyPointMode(kPointEnglish); }
+void Inside::PointEnglishChinese() { ApplyPointMode(kPointBoth); }
 
-void Practice::PointToRest() {
+void Inside::PointToRest() {
     CoverRows();
     m.translationPage.MainPicture.SetTop(0);
     m.translationPage.MoveImage.SetTop(255 * m.DpiRatio);
     FocusKeySink();
 }
 
-void Practice::RSW_Click(int index) {
+void Inside::RSW_Click(int index) {
     ui::Guarded([&] { m.audio.VoicePause(); });
     switch (index) {
         case 0: PointEnglish(); break;
@@ -107,13 +109,13 @@ void Practice::RSW_Click(int index) {
 
 // --- Shared steps ---
 
-void Practice::MakeRowCurrent(int row) {
+void Inside::MakeRowCurrent(int row) {
     m.CurrentSentence = row;
     ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
     ui::Guarded([&] { m.fillin.GetWord(); });
 }
 
-void Practice::PlayCurrentSentence() {
+void Inside::PlayCurrentSentence() {
     ui::Guarded([&] { m.audio.VoiceSetPosition(); });
     ui::Guarded([&] { m.audio.VoicePlay(); });
     m.audioTimers.ReadTimer.SetEnabled(true);
@@ -122,16 +124,16 @@ void Practice::PlayCurrentSentence() {
 
 // The key sink cannot take the focus while the window or the panel is hidden; the step
 // is dropped then.
-void Practice::FocusKeySink() {
+void Inside::FocusKeySink() {
     ui::Guarded([&] { m.translationKeySink.Combo1.SetFocus(); });
 }
 
-void Practice::PlayPressSound() { m.audio.PlayUiSound(kPressSound); }
-void Practice::PlayReleaseSound() { m.audio.PlayUiSound(kReleaseSound); }
+void Inside::PlayPressSound() { m.audio.PlayUiSound(kPressSound); }
+void Inside::PlayReleaseSound() { m.audio.PlayUiSound(kReleaseSound); }
 
 // --- The settings popup ---
 
-void Practice::OpenSettingsPopup() {
+void Inside::OpenSettingsPopup() {
     m.PopupMenu(PracticeMenusOf(m.form2).Yl);
     menus::MenuArray& items = PracticeMenusOf(m.form2).RSW;
     for (int k = 0; k <= 2; ++k) ui::Guarded([&] { items[k].SetChecked(false); });
@@ -143,27 +145,27 @@ void Practice::OpenSettingsPopup() {
     }
 }
 
-void Practice::OptionCommand_Click() { OpenSettingsPopup(); }
+void Inside::OptionCommand_Click() { OpenSettingsPopup(); }
 
-void Practice::MainPicture_MouseDown(int button) {
+void Inside::MainPicture_MouseDown(int button) {
     if (button == ui::button::Right) OpenSettingsPopup();
     FocusKeySink();
 }
 
-void Practice::MainPicture_Click() {
+void Inside::MainPicture_Click() {
     dictionary::HideWordPanel(m);
     FocusKeySink();
 }
 
-void Practice::TextModePicture_MouseUp() { dictionary::HideWordPanel(m); }
+void Inside::TextModePicture_MouseUp() { dictionary::HideWordPanel(m); }
 
 // --- The Chinese cell: its label and its cover frame ---
 
-void Practice::ChineseCell_MouseDown(int row) {
+void Inside::ChineseCell_MouseDown(int row) {
     if (ResponseOf(m.ClickMode, RowCell::Chinese, RowAction::Press).sound) PlayPressSound();
 }
 
-void Practice::ChineseCell_MouseUp(int row, bool onText) {
+void Inside::ChineseCell_MouseUp(int row, bool onText) {
     if (onText) dictionary::HideWordPanel(m);
     const RowResponse r = ResponseOf(m.ClickMode, RowCell::Chinese, RowAction::Release);
     if (r.sound) PlayReleaseSound();
@@ -173,7 +175,7 @@ void Practice::ChineseCell_MouseUp(int row, bool onText) {
 
 // A row whose English is covered plays once as the pointer enters it in the listening
 // mode; moving between its English and its Chinese does not play it again.
-void Practice::HoverRow(int row) {
+void Inside::HoverRow(int row) {
     ui::Guarded([&] {
         if (m.ClickMode != kPointBoth || !EnglishCovered(row)) return;
         if (TextHoverRow != row) {
@@ -184,19 +186,19 @@ void Practice::HoverRow(int row) {
     });
 }
 
-void Practice::ChineseCell_MouseMove(int row, bool onText) {
+void Inside::ChineseCell_MouseMove(int row, bool onText) {
     HoverRow(row);
     if (onText) modes::ReleaseHeldKeys(m.modes);
 }
 
 // --- The English cell ---
 
-void Practice::Text2_MouseDown(int row, int button) {
+void Inside::Text2_MouseDown(int row, int button) {
     if (button == ui::button::Left && ResponseOf(m.ClickMode, RowCell::English, RowAction::Press).sound)
         PlayPressSound();
 }
 
-void Practice::Text2_MouseUp(int row, int button, int shift, double x, double y) {
+void Inside::Text2_MouseUp(int row, int button, int shift, double x, double y) {
     if (button == ui::button::Right) {
         LookUpWordInRow(row, x, y);
         return;
@@ -210,14 +212,14 @@ void Practice::Text2_MouseUp(int row, int button, int shift, double x, double y)
     FocusKeySink();
 }
 
-void Practice::Text2_MouseMove(int row) {
+void Inside::Text2_MouseMove(int row) {
     m.reading.PointKind = m.ClickMode == kPointChinese || m.ClickMode == kPointBoth ? 1 : 2;
     HoverRow(row);
 }
 
 // --- The speaker icon ---
 
-void Practice::HornImage_MouseDown(int row) {
+void Inside::HornImage_MouseDown(int row) {
     ui::Guarded([&] {
         ui::Image& icon = m.lessonTexts.HornImage[row];
         icon.Move(icon.Left() + 15, icon.Top() + 15 * m.DpiRatio);
@@ -225,7 +227,7 @@ void Practice::HornImage_MouseDown(int row) {
     PlayPressSound();
 }
 
-void Practice::HornImage_MouseUp(int row, int button) {
+void Inside::HornImage_MouseUp(int row, int button) {
     m.reading.PointKind = 1;
     ui::Guarded([&] {
         ui::Image& icon = m.lessonTexts.HornImage[row];

@@ -20,40 +20,40 @@ layout::PageBar RowsBar(app::MainForm& m) {
 
 }  // namespace
 
-void Practice::ScrollRowsTo(double top) { RowsBar(m).ScrollTo(top); }
+void Inside::ScrollRowsTo(double top) { RowsBar(m).ScrollTo(top); }
 
-void Practice::UpCommand_Click() {
+void Inside::UpCommand_Click() {
     RowsBar(m).StepUp();
     FocusKeySink();
 }
 
-void Practice::DownCommand_Click() {
+void Inside::DownCommand_Click() {
     RowsBar(m).StepDown();
     FocusKeySink();
 }
 
 // With the rows fitting the view the bar is hidden and no key does anything; otherwise
 // every key places the thumb anew from the rows.
-void Practice::Combo1_KeyDown(int keyCode) { RowsBar(m).ArrowKey(keyCode); }
+void Inside::Combo1_KeyDown(int keyCode) { RowsBar(m).ArrowKey(keyCode); }
 
-void Practice::MoveImage_MouseDown(double x, double y) {
+void Inside::MoveImage_MouseDown(double x, double y) {
     m.layout.DragX = x;
     m.layout.DragY = y;
 }
 
 // The thumb follows the pointer within its track; the rows follow in whole percents.
-void Practice::MoveImage_MouseMove(int button, double y) {
+void Inside::MoveImage_MouseMove(int button, double y) {
     if (button == ui::button::Left) RowsBar(m).DragThumb(m.layout.DragY, y);
 }
 
 // The first four moves after the pointer leaves the course tree give the keyboard to the
 // key sink; later ones leave it where it is.
-void Practice::MainPicture_MouseMove() {
+void Inside::MainPicture_MouseMove() {
     m.content.TreeMoveCount = 0;
     if (++m.content.TextMoveCount < 5) FocusKeySink();
 }
 
-void Practice::TextModePicture_MouseMove() {
+void Inside::TextModePicture_MouseMove() {
     MainPicture_MouseMove();
     if (m.fullTextPage.AllDblClickTip.Visible()) m.fullTextPage.AllDblClickTip.SetVisible(false);
 }

@@ -32,7 +32,7 @@ void ReadRowWord(app::MainForm& m, int row) {
 
 }  // namespace
 
-void Practice::ListMode() {
+void Inside::ListMode() {
     const int mode = m.menus.WordStudyIndex;
     const long normal = m.wordListRows.WordEnglishLabel[0].ForeColor();
     const long page = reading::PageColour(m);
@@ -48,7 +48,7 @@ void Practice::ListMode() {
     ui::Guarded([&] { m.dictionaryElements.WordListResetPicture().SetVisible(mode != kBrowse); });
 }
 
-void Practice::WordPoint_Click(int index) {
+void Inside::WordPoint_Click(int index) {
     PracticeMenusOf(m.form2).WordPoint.TickOnly(index);
     m.menus.WordStudyIndex = index;
     ListMode();
@@ -56,7 +56,7 @@ void Practice::WordPoint_Click(int index) {
 
 // A cell of a column the mode leaves shown reads the row's word, made current by the
 // cell's mouse-down; a cell of a column it hides shows or hides again.
-void Practice::EnglishClickLabel_Click(int row) {
+void Inside::EnglishClickLabel_Click(int row) {
     const int mode = m.menus.WordStudyIndex;
     if (mode == kBrowse || mode == kHideMeanings) {
         ReadRowWord(m, row);
@@ -71,7 +71,7 @@ void Practice::EnglishClickLabel_Click(int row) {
     m.dictionaryElements.SenTipPicture().SetVisible(false);
 }
 
-void Practice::ChineseClickLabel_Click(int row) {
+void Inside::ChineseClickLabel_Click(int row) {
     const int mode = m.menus.WordStudyIndex;
     if (mode == kBrowse || mode == kHideWords) {
         ReadRowWord(m, row);
@@ -87,7 +87,7 @@ void Practice::ChineseClickLabel_Click(int row) {
 
 // A row is read 250 ms after the pointer enters it, and once only until the pointer has
 // been on another row or the list was reset or rebuilt.
-void Practice::WordListCell_MouseMove(int row) {
+void Inside::WordListCell_MouseMove(int row) {
     m.reading.PointKind = 2;
     if (m.menus.WordStudyIndex != kHideAll || !m.wordListRows.WordEnglishLabel.Exists(row)) return;
     if (m.wordListRows.WordEnglishLabel[row].ForeColor() == m.wordListRows.WordEnglishLabel[0].ForeColor()) return;

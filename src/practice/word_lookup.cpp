@@ -34,7 +34,7 @@ int CharUnderPointer(const ui::TextBox& box, double x, double y, double twipsPer
 
 }  // namespace
 
-void Practice::ShowWordInPanel(int token) {
+void Inside::ShowWordInPanel(int token) {
     content::Content& c = m.content;
     m.presenter.ChosenWordIndex = token;
     ui::Guarded([&] { m.fillin.GetWord(); });
@@ -48,7 +48,7 @@ void Practice::ShowWordInPanel(int token) {
     ui::Guarded([&] { m.fillin.EnableWordCommand(); });
 }
 
-void Practice::MarkKeyWordAndShow(int token) {
+void Inside::MarkKeyWordAndShow(int token) {
     content::Content& c = m.content;
     c.TokenIndex = token;
     ui::Guarded([&] { c.GetTokenWord(); });
@@ -59,7 +59,7 @@ void Practice::MarkKeyWordAndShow(int token) {
 
 // No character under the pointer, no letter at or left of it, or a word that matches no
 // word label: the row has become current and nothing else happens.
-void Practice::LookUpWordInRow(int row, double x, double y) {
+void Inside::LookUpWordInRow(int row, double x, double y) {
     MakeRowCurrent(row);
     ui::Guarded([&] {
         const ui::TextBox& box = m.lessonTexts.Text2[m.CurrentSentence];

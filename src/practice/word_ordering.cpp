@@ -42,24 +42,24 @@ constexpr int kPressStep = 15;  // the pressed look, in plain twips at any scree
 
 }  // namespace
 
-bool Practice::IsWordToken(int token) const {
+bool Inside::IsWordToken(int token) const {
     return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == kWordPointer;
 }
 
-int Practice::FirstLabelWithCaption(const std::string& caption) const {
+int Inside::FirstLabelWithCaption(const std::string& caption) const {
     for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.SenWordLabel.Exists(i); ++i)
         if (m.wordRows.SenWordLabel[i].Caption() == caption) return i;
     return 0;
 }
 
-void Practice::PaintChoices(long colour) {
+void Inside::PaintChoices(long colour) {
     for (int k = 1; k <= m.presenter.BlankCount && m.orderingChoices.ShowClickLabel.Exists(k); ++k)
         m.orderingChoices.ShowClickLabel[k].SetBackColor(colour);
 }
 
 // --- Sorting and laying out the choices ---
 
-void Practice::ShowClickSet() {
+void Inside::ShowClickSet() {
     const int n = m.presenter.BlankCount;
     if (n < 1) return;
     ui::Guarded([&] {
@@ -82,7 +82,7 @@ void Practice::ShowClickSet() {
 
 // --- Slots ---
 
-void Practice::OrderNextSlot() {
+void Inside::OrderNextSlot() {
     const double r = m.DpiRatio;
     bool found = false;
     for (int i = OrderNextWord + 1; i <= m.presenter.SenWordCount && !found; ++i) {
@@ -112,7 +112,7 @@ void Practice::OrderNextSlot() {
     });
 }
 
-void Practice::RestOrder() {
+void Inside::RestOrder() {
     const double r = m.DpiRatio;
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         ui::Guarded([&] {
@@ -139,12 +139,12 @@ void Practice::RestOrder() {
 
 // --- The choices ---
 
-void Practice::ShowClickLabel_MouseDown(int choice) {
+void Inside::ShowClickLabel_MouseDown(int choice) {
     ui::Label& l = m.orderingChoices.ShowClickLabel[choice];
     l.Move(l.Left() + kPressStep, l.Top() + kPressStep);
 }
 
-void Practice::ShowClickLabel_MouseUp(int choice, int button) {
+void Inside::ShowClickLabel_MouseUp(int choice, int button) {
     ui::Label& l = m.orderingChoices.ShowClickLabel[choice];
     l.Move(l.Left() - kPressStep, l.Top() - kPressStep);
     if (button == ui::button::Left) {
@@ -156,7 +156,7 @@ void Practice::ShowClickLabel_MouseUp(int choice, int button) {
 }
 
 // A right choice fills the next slot; a wrong one is counted and stays.
-void Practice::ChooseChoice(int choice) {
+void Inside::ChooseChoice(int choice) {
     dictionary::HideWordPanel(m);
     ui::Label& l = m.orderingChoices.ShowClickLabel[choice];
     const bool right = OrderNextWord >= 1 && m.orderingSlots.OrderLabel.Exists(OrderNextWord) &&
@@ -181,7 +181,7 @@ void Practice::ChooseChoice(int choice) {
     m.audio.PlayUiSound(kWrongSound);
 }
 
-void Practice::ShowClickLabel_MouseMove(int choice) {
+void Inside::ShowClickLabel_MouseMove(int choice) {
     if (choice != OrderHoverIndex) {
         PaintChoices(reading::PageColour(m));
         OrderHoverIndex = choice;
@@ -191,7 +191,7 @@ void Practice::ShowClickLabel_MouseMove(int choice) {
 
 // --- The sentence's labels and the panel ---
 
-void Practice::OrderLabel_Click(int token) {
+void Inside::OrderLabel_Click(int token) {
     if (!IsWordToken(token)) return;
     content::Content& c = m.content;
     c.TokenIndex = token;
@@ -201,28 +201,28 @@ void Practice::OrderLabel_Click(int token) {
     ShowWordInPanel(token);
 }
 
-void Practice::OrderModePicture_MouseDown(int button) {
+void Inside::OrderModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(PracticeMenusOf(m.form2).OrderSet);
 }
 
-void Practice::OrderModePicture_MouseMove() {
+void Inside::OrderModePicture_MouseMove() {
     HideBackToFirstTip();
     ui::Guarded([&] { m.orderingChoices.ShowClickLabel[OrderHoverIndex].SetBackColor(reading::PageColour(m)); });
 }
 
-void Practice::OrderGoOn() {
+void Inside::OrderGoOn() {
     if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
-void Practice::OrderModePicture_MouseUp() {
+void Inside::OrderModePicture_MouseUp() {
     if (!dictionary::WordPanelShown(m) && m.orderingTip.OrderRightTip.Visible()) OrderGoOn();
     dictionary::HideWordPanel(m);
 }
 
 // --- Buttons and the menu ---
 
-void Practice::OrderModeCommand_Click(int index) {
+void Inside::OrderModeCommand_Click(int index) {
     switch (index) {
         case 0:
             if (m.sentenceStart.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
@@ -240,15 +240,15 @@ void Practice::OrderModeCommand_Click(int index) {
     }
 }
 
-void Practice::OrderModeCommand_MouseDown(int index, int button) {
+void Inside::OrderModeCommand_MouseDown(int index, int button) {
     if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
 }
 
-void Practice::OrderModeCommand_MouseMove(int index) {
+void Inside::OrderModeCommand_MouseMove(int index) {
     if (index == 0) ShowBackToFirstTip();
 }
 
-void Practice::OrderSetChinese_Click() {
+void Inside::OrderSetChinese_Click() {
     int& check = m.presenter.OrderChineseCheck;
     const bool show = check == 0;
     PracticeMenusOf(m.form2).OrderSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");

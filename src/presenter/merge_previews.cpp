@@ -10,7 +10,7 @@
 #include "dictation/dictation_elements.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "fillin/fill_in_elements.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"

@@ -14,7 +14,7 @@
 #include "layout/face.h"
 #include "menus/face.h"
 #include "modes/face.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "presenter/face.h"
 #include "reading/clicked_sentence.h"
 #include "reading/full_text_menu.h"

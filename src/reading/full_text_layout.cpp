@@ -8,7 +8,7 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "dictionary/face.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "practice/translation_page_controls.h"
 #include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_menu.h"

@@ -4,7 +4,7 @@
 #include "content/face.h"
 #include "dictionary/face.h"
 #include "modes/face.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "presenter/face.h"
 #include "content/record_edits.h"
 #include "reading/reading.h"

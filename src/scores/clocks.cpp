@@ -18,35 +18,35 @@ void AddOne(ui::Label& cell) { cell.SetCaption(CellPlusOne(cell.Caption())); }
 
 }  // namespace
 
-void Scores::CountStudySecond() {
+void Inside::CountStudySecond() {
     m.StudyTime += 1;
     m.statPage.StatStudyTimeTotal.SetCaption(ClockText(m.StudyTime));
     TodayStudyTime += 1;
     m.statPage.StatStudyTimeToday.SetCaption(ClockText(TodayStudyTime));
 }
 
-void Scores::CountSpokenSecond() {
+void Inside::CountSpokenSecond() {
     SpokenTime += 1;
     m.statPage.StatSpokenTimeTotal.SetCaption(ClockText(SpokenTime));
     TodaySpokenTime += 1;
     m.statCounters.StatSpokenTimeToday.SetCaption(ClockText(TodaySpokenTime));
 }
 
-void Scores::SpokenClockOn() {
+void Inside::SpokenClockOn() {
     if (!spokenSinceMs_) spokenSinceMs_ = m.env.NowMs();
     // Restarting the running timer would drop the part of a second it has counted.
     if (!m.loaderTimers.SpokenClockTimer().Enabled()) m.loaderTimers.SpokenClockTimer().SetEnabled(true);
 }
 
-void Scores::SpokenClockOff() {
+void Inside::SpokenClockOff() {
     CountSpokenTime();
     spokenSinceMs_.reset();
     m.loaderTimers.SpokenClockTimer().SetEnabled(false);
 }
 
-void Scores::SpokenClockTick() { CountSpokenTime(); }
+void Inside::SpokenClockTick() { CountSpokenTime(); }
 
-void Scores::CountSpokenTime() {
+void Inside::CountSpokenTime() {
     if (!spokenSinceMs_) return;
     const std::int64_t now = m.env.NowMs();
     spokenCarryMs_ += now - *spokenSinceMs_;
@@ -54,7 +54,7 @@ void Scores::CountSpokenTime() {
     for (; spokenCarryMs_ >= 1000; spokenCarryMs_ -= 1000) CountSpokenSecond();
 }
 
-void Scores::SenStudyAdd() {
+void Inside::SenStudyAdd() {
     if (AddDataEntry(StudyDataText, StudySenKey(m.NodeIndex, m.CurrentSentence))) {
         AddOne(m.statCounters.StatNewSenTotal);
         AddOne(m.statCounters.StatNewSenToday);
@@ -64,7 +64,7 @@ void Scores::SenStudyAdd() {
     AddOne(m.statCounters.StatSenReadsToday);
 }
 
-void Scores::WordStudyAdd() {
+void Inside::WordStudyAdd() {
     const std::string& word = m.dictionary.CurrentWord;
     // An empty word or one holding "*" would break the list: it is heard, not listed.
     if (IsDataEntry(word) && AddDataEntry(WordDataText, word)) {
@@ -75,9 +75,9 @@ void Scores::WordStudyAdd() {
     AddOne(m.statCounters.StatWordReadsToday);
 }
 
-void Scores::Form_GotFocus() { m.loaderTimers.StudyClockTimer().SetEnabled(true); }
+void Inside::Form_GotFocus() { m.loaderTimers.StudyClockTimer().SetEnabled(true); }
 
-void Scores::Form_LostFocus() {
+void Inside::Form_LostFocus() {
     // The mini player is meant to run beside other programs: its time is study time.
     if (m.ModeIndex != modes::ModeMini) m.loaderTimers.StudyClockTimer().SetEnabled(false);
     // A Shift or Ctrl let go in another window sends this one no key-up.

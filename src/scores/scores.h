@@ -1,46 +1,36 @@
 #pragma once
+// The inside of the scores subsystem: the study and reading clocks, the counters of
+// studied sentences and words, and the statistics page with its points and stars, with
+// their handlers, helpers and own state, for scores's own files and tests. Other
+// subsystems call it through scores/face.h.
 #include <cstdint>
 #include <optional>
-#include <string>
 
-// The scores subsystem: the study and reading clocks, the counters of studied sentences
-// and words, and the statistics page with its points and stars.
-namespace app {
-class MainForm;
-}
+#include "scores/face.h"
 
 namespace scores {
 
-class Scores {
+class Inside final : public Scores {
 public:
-    explicit Scores(app::MainForm& form) : m(form) {}
-    Scores(const Scores&) = delete;
-    Scores& operator=(const Scores&) = delete;
+    explicit Inside(app::MainForm& form) : m(form) {}
 
-    // Binds the events whose handlers are this subsystem's procedures and builds the
-    // statistics page (called once the main window and every subsystem exist).
-    void BindHandlers();
+    // The face's procedures.
+    void BindHandlers() override;
+    void CountStudySecond() override;
+    void SpokenClockOn() override;
+    void SpokenClockOff() override;
+    void SpokenClockTick() override;
+    void SenStudyAdd() override;
+    void WordStudyAdd() override;
+    void StarIcon_MouseMove(int index) override;
 
     // The tools submenu: 1 the voice-adjust panel, 2 phonetics, 3 grammar, 4 the
     // statistics page, 5 the custom book dialog (0 is a submenu of its own).
     void HelpTool_Click(int index);
 
     // --- Clocks and counters (clocks.cpp) ---
-    // One second more of study time, and of reading time, total and today.
-    void CountStudySecond();
+    // One second more of reading time, total and today.
     void CountSpokenSecond();
-    // The reading clock counts the time the lesson recording actually plays: from the
-    // start of each play to its pause, carried over below a second, so short and broken
-    // plays add up. On: a play starts (counting goes on when it already runs); Off: the
-    // play is paused; Tick: the clock's one-second timer shows the time counted so far.
-    void SpokenClockOn();
-    void SpokenClockOff();
-    void SpokenClockTick();
-    // One finished play of the current sentence of node NodeIndex; a first play also counts
-    // it as newly studied.
-    void SenStudyAdd();
-    // One finished sound of CurrentWord; the first one also counts it as a new word.
-    void WordStudyAdd();
     // The main window's own focus: the study clock runs while it has it, and on in the
     // mini player.
     void Form_GotFocus();
@@ -52,17 +42,6 @@ public:
     void OpenStatPage();
     // The fifteen stars from the three points cells.
     void StudyStar();
-    // Hovering a star shows its threshold under it.
-    static bool IsStarIcon(int index);
-    void StarIcon_MouseMove(int index);
-
-    // Kept by start-up and the settings writer.
-    int StudyDate = 1;  // day number of use: 1 on the first day, never less
-    // The studied sentences' and words' keys between "*" marks, saved whole by SetDat.
-    std::string StudyDataText = "*";
-    std::string WordDataText = "*";
-    // Today's study time, the reading clock in seconds and the sentence plays.
-    long long TodayStudyTime = 0, SpokenTime = 0, SpokenNum = 0, TodaySpokenTime = 0;
 
 private:
     void DesignStatPage();
@@ -74,5 +53,8 @@ private:
 
     app::MainForm& m;
 };
+
+// The inside of `scores`, which MakeScores built (for scores's own tests).
+inline Inside& InsideOf(Scores& scores) { return static_cast<Inside&>(scores); }
 
 }  // namespace scores

@@ -12,11 +12,12 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "editing/add_sentence_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "scores/menu_entries.h"
 #include "scores/scores.h"
 #include "scores/study_counts.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
+#include "tutorials/phonetic_chart.h"
 #include "ui/guarded.h"
 #include "audio/audio_elements.h"
 #include "scores/scores_elements.h"
@@ -62,14 +63,16 @@ std::string Whole(double v) { return base::NumText(base::Int(v)); }
 
 }  // namespace
 
-void Scores::BindHandlers() {
+std::unique_ptr<Scores> MakeScores(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+void Inside::BindHandlers() {
     ScoresMenusOf(m.form2).HelpTool.Click = [this](int i) { HelpTool_Click(i); };
     m.GotFocus = [this] { Form_GotFocus(); };
     m.LostFocus = [this] { Form_LostFocus(); };
     DesignStatPage();
 }
 
-void Scores::DesignStatPage() {
+void Inside::DesignStatPage() {
     ui::PictureBox& page = m.scoresElements.StatPicture();
     page.SetVisible(false);
     page.SetWidth(kPageWidth);
@@ -170,7 +173,7 @@ void Scores::DesignStatPage() {
     };
 }
 
-void Scores::HelpTool_Click(int index) {
+void Inside::HelpTool_Click(int index) {
     switch (index) {
         case kEditSentenceItem: break;  // a submenu of its own
         case kVoiceAdjustItem: m.audioElements.VoiceAdjustPicture().SetVisible(true); break;
@@ -182,7 +185,7 @@ void Scores::HelpTool_Click(int index) {
     }
 }
 
-void Scores::OpenStatPage() {
+void Inside::OpenStatPage() {
     const double r = m.DpiRatio;
     ui::Guarded([&] { CountStudySecond(); });
     ui::Guarded([&] { CountSpokenSecond(); });
@@ -202,7 +205,7 @@ void Scores::OpenStatPage() {
     ui::Guarded([&] { m.audio.VoicePause(); });
 }
 
-void Scores::FillStatFigures() {
+void Inside::FillStatFigures() {
     // A day number below 1 (the clock set back) counts as the first day.
     const int days = std::max(1, StudyDate);
     m.statPage.StatPointsTotal.SetCaption(std::to_string(StudyPoints(
@@ -248,7 +251,7 @@ void Scores::FillStatFigures() {
     }
 }
 
-void Scores::StudyStar() {
+void Inside::StudyStar() {
     const struct {
         const StarRow& row;
         const ui::Label& value;
@@ -270,7 +273,7 @@ void Scores::StudyStar() {
 
 bool Scores::IsStarIcon(int index) { return RowOfStar(index) != nullptr; }
 
-void Scores::StarIcon_MouseMove(int index) {
+void Inside::StarIcon_MouseMove(int index) {
     const StarRow* row = RowOfStar(index);
     if (!row) return;
     const double r = m.DpiRatio;

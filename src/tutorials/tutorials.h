@@ -1,43 +1,34 @@
 #pragma once
-// The tutorials subsystem: the grammar tutorial, the phonetic chart, the document viewer
-// with the help pages, and the commands of the "更多" menu.
-#include <string>
+// The inside of the tutorials subsystem: the grammar tutorial, the phonetic chart, the
+// document viewer with the help pages, and the commands of the "更多" menu, for
+// tutorials's own files and tests. Other subsystems call it through tutorials/face.h.
+#include <memory>
 
-#include "tutorials/document_viewer.h"
-#include "tutorials/grammar_form.h"
-#include "tutorials/phonetic_chart.h"
-
-namespace app {
-class MainForm;
-}
+#include "tutorials/face.h"
 
 namespace tutorials {
 
-class Tutorials {
+class Inside final : public Tutorials {
 public:
-    explicit Tutorials(app::MainForm& form);
-    Tutorials(const Tutorials&) = delete;
-    Tutorials& operator=(const Tutorials&) = delete;
+    explicit Inside(app::MainForm& form);
+    ~Inside() override;
 
-    // The commands of Form4's "更多" menu.
-    // The local question page "\SETTING\question.htm" in the browser, when it is there.
-    void tsn_Click();
-    // The viewer on the offline voice pack page.
-    void DownLoadLesson_Click();
-    // The home page in the browser.
-    void WebSite_Click();
-    // The grammar tutorial, modeless and owned by the main window.
-    void ShowGrammarTutorial();
-
-    // The grammar name last chosen in the grammar tutorial, kept in the settings file.
-    std::string GraLesson;
-
-    tutorials::Form5 Form5;
-    tutorials::Form11 Form11;
-    tutorials::Form19 Form19;
+    // The face's procedures.
+    void tsn_Click() override;
+    void DownLoadLesson_Click() override;
+    void WebSite_Click() override;
+    void ShowGrammarTutorial() override;
 
 private:
+    // The windows the face names, built before it (tutorials.cpp).
+    struct Windows;
+    Inside(app::MainForm& form, std::unique_ptr<Windows> windows);
+
+    std::unique_ptr<Windows> windows_;
     app::MainForm& m;
 };
+
+// The inside of `tutorials`, which MakeTutorials built (for tutorials's own tests).
+inline Inside& InsideOf(Tutorials& tutorials) { return static_cast<Inside&>(tutorials); }
 
 }  // namespace tutorials

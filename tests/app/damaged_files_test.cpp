@@ -36,7 +36,7 @@
 #include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/course_edit_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/menu_entries.h"
 #include "editing/sentence_edit_form.h"
 #include "menus/face.h"
@@ -46,12 +46,12 @@
 #include "modes/mode_table.h"
 #include "presenter/face.h"
 #include "reading/sentence_note_controls.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "support/child_steps.h"
 #include "support/file_damage.h"
 #include "support/program_fixture.h"
 #include "support/unprivileged.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
 #include "ui/headless/driver.h"
 
 namespace app_test {

@@ -15,7 +15,7 @@
 #include "app/stored_file_bounds.h"
 #include "base/document.h"
 #include "dictionary/face.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "scores/stat_counter_controls.h"
 #include "support/recordings.h"
 #include "support/unprivileged.h"

@@ -14,7 +14,7 @@
 #include "video/video_form.h"
 #include "audio/voice_windows.h"
 #include "menus/form2.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "video/subtitle_window.h"
 #include "scores/stat_counter_controls.h"
 #include "app/controls/window_frame.h"

@@ -14,7 +14,7 @@
 #include "modes/face.h"
 #include "practice/menu_entries.h"
 #include "presenter/face.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
 #include "reading/face.h"
 #include "reading/mini_player_menu.h"
 #include "reading/sentence_study_menu.h"

@@ -12,7 +12,7 @@
 #include "app/startup_fixture.h"
 #include "support/recordings.h"
 #include "base/atomic_file.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "support/disk_faults.h"
 
 namespace app_test {

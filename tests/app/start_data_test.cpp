@@ -20,7 +20,7 @@
 #include "dictionary/word_list_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "reading/sentence_note_controls.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 #include "scores/stat_counter_controls.h"
 #include "scores/study_counts.h"
 #include "support/program_fixture.h"

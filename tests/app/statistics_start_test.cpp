@@ -5,7 +5,7 @@
 #include "scores/stat_counter_controls.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
-#include "scores/scores.h"
+#include "scores/face.h"
 
 namespace app_test {
 namespace statistics_start_test {

@@ -4,7 +4,7 @@
 #include "app/controls/course.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/full_text_menu.h"

@@ -15,7 +15,7 @@
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
 #include "content/note_popup_controls.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/menu_entries.h"
 #include "editing/phrase_form.h"
 #include "editing/sentence_edit_form.h"

@@ -21,7 +21,7 @@
 #include "content/authoring_controls.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"

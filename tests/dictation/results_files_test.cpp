@@ -11,7 +11,7 @@
 #include "base/atomic_file.h"
 #include "dictation/dictation_elements.h"
 #include "editing/course_edit_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/menu_entries.h"
 #include "reading/full_text_menu.h"
 #include "results_books.h"

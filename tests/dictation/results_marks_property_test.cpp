@@ -14,7 +14,7 @@
 
 #include "dictation/results_and_reverse_input_controls.h"
 #include "editing/course_edit_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/menu_entries.h"
 #include "reading/full_text_menu.h"
 #include "results_books.h"

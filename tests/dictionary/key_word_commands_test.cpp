@@ -16,7 +16,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_word_controls.h"

@@ -18,7 +18,7 @@
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_panel_controls.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/phrase_form.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
@@ -28,7 +28,8 @@
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "support/study_window.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
+#include "tutorials/phonetic_chart.h"
 
 namespace dictionary {
 namespace word_panel_commands_test {

@@ -68,7 +68,7 @@ TEST(FullTextRefresh, ARowWiderThanTheRowWidthWrapsByTheLayoutDivision) {
         m.lessonTexts.EnglishTextLabel[c.row].SetFontSize(c.size);
         m.lessonTexts.EnglishTextLabel[c.row].SetCaption(std::string(std::size_t(c.chars), 'a'));
     }
-    m.fonts.AllFontRefresh();
+    InsideOf(m.fonts).AllFontRefresh();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         const ui::Label& e = m.lessonTexts.EnglishTextLabel[c.row];
@@ -104,7 +104,7 @@ TEST(FullTextRefresh, AChineseRowWrapsUnwidenedUnderACoverAndANonPositiveRowWidt
         ui::Label& chinese = m.lessonTexts.ChineseTextLabel[1];
         chinese.SetFontSize(9.6);
         chinese.SetCaption(std::string(95, 'x'));  // 95 x 96 = 9120 wide on one line
-        m.fonts.AllFontRefresh();
+        InsideOf(m.fonts).AllFontRefresh();
         const double oneLine = chinese.AutoSize() ? chinese.Width() : 0;
         if (rowWidth > 0) {
             EXPECT_FALSE(chinese.AutoSize());
@@ -143,7 +143,7 @@ TEST(FullTextRefresh, TheCheckValueChoosesTheLayoutAndThePicture) {
         for (int i = 1; i <= 3; ++i) m.lessonTexts.HornImage[i].SetVisible(false);
         m.reading.AllChineseCheck = c.check;
         m.CurrentBook = c.course;
-        m.fonts.AllFontRefresh();
+        InsideOf(m.fonts).AllFontRefresh();
         EXPECT_EQ(m.reading.AllChineseCheck, c.after);
         EXPECT_NE(m.fullTextChineseCheck.AllChineseCheckImage.Picture().find(c.picture), std::string::npos) << m.fullTextChineseCheck.AllChineseCheckImage.Picture();
         EXPECT_EQ(m.form2.fullText.ShowIndex.Enabled(), c.numbersItemEnabled);
@@ -159,7 +159,7 @@ TEST(FullTextRefresh, ACourseTitleInAnotherLetterCaseIsNotRunningText) {
     m.reading.AllChineseCheck = "0";
     for (const auto& [course, running] : {std::pair{"New Concept", true}, std::pair{"new concept", false}}) {
         m.CurrentBook = course;
-        m.fonts.AllFontRefresh();
+        InsideOf(m.fonts).AllFontRefresh();
         EXPECT_EQ(m.form2.fullText.ShowIndex.Enabled(), !running) << course;
     }
 }
@@ -173,7 +173,7 @@ TEST(FullTextRefresh, ALessonWithoutSentencesTouchesNoRow) {
         m.course.SenCountLabel.SetCaption(count);
         m.translationPage.MainPicture.SetHeight(4321);
         const double rowTop = m.lessonTexts.EnglishTextLabel[1].Top();
-        m.fonts.AllFontRefresh();
+        InsideOf(m.fonts).AllFontRefresh();
         EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Height(), 4321) << count;
         EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[1].Top(), rowTop) << count;
         EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), 0) << "translation practice reset all the same";
@@ -184,7 +184,7 @@ TEST(FullTextRefresh, AGarbledSentenceCountStopsAtTheLoadedRows) {
     RefreshWindow fw;
     app::MainForm& m = fw.m();
     m.course.SenCountLabel.SetCaption("1E+9");
-    m.fonts.AllFontRefresh();  // returns at once: three rows, not a billion
+    InsideOf(m.fonts).AllFontRefresh();  // returns at once: three rows, not a billion
     EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[3].Top(), Bottom(m.lessonTexts.ChineseTextLabel[2]) + 60);
 }
 
@@ -210,7 +210,7 @@ TEST(FullTextSteps, AStepMovesEveryFontOfTheGroupAndKeepsTheFirstRowsPlace) {
         const double bottom = Bottom(tpl);
         const Sizes before = FullTextSizes(m);
         const double master = m.fullTextWords.AllWordTextLabel[0].Font().Size, chineseMaster = m.lessonTexts.AllChineseLabel[0].Font().Size;
-        m.fonts.AllSetFontBig();
+        InsideOf(m.fonts).AllSetFontBig();
         const Sizes after = FullTextSizes(m);
         for (const auto& [was, now] : {std::pair{before.word, after.word}, {before.row, after.row}, {before.box, after.box},
                                        {before.chinese, after.chinese}, {before.rowChinese, after.rowChinese},
@@ -222,7 +222,7 @@ TEST(FullTextSteps, AStepMovesEveryFontOfTheGroupAndKeepsTheFirstRowsPlace) {
         EXPECT_FLOAT_EQ(m.lessonTexts.AllChineseLabel[0].Font().Size, chineseMaster + s);
         EXPECT_NEAR(Bottom(tpl), bottom, 1e-3) << "row 1 starts where it did";
         EXPECT_NEAR(m.lessonTexts.EnglishTextLabel[1].Top(), Bottom(tpl) + 60 * m.DpiRatio, 1e-3);
-        m.fonts.AllSetFontSmall();
+        InsideOf(m.fonts).AllSetFontSmall();
         const Sizes back = FullTextSizes(m);
         EXPECT_FLOAT_EQ(back.word, before.word);
         EXPECT_FLOAT_EQ(back.pron, before.pron);
@@ -237,7 +237,7 @@ TEST(FullTextSteps, ReducingStopsWholeAtTheBoundAndEnlargingComesBack) {
     int steps = 0;
     for (; steps < 20; ++steps) {
         const double was = m.fullTextWords.AllWordTextLabel[1].Font().Size;
-        m.fonts.AllSetFontSmall();
+        InsideOf(m.fonts).AllSetFontSmall();
         if (m.fullTextWords.AllWordTextLabel[1].Font().Size == was) break;
     }
     ASSERT_GT(steps, 0);
@@ -250,7 +250,7 @@ TEST(FullTextSteps, ReducingStopsWholeAtTheBoundAndEnlargingComesBack) {
     EXPECT_FLOAT_EQ(low.pron, start.pron - 2 * steps);
     for (double size : {low.word, low.row, low.box, low.chinese, low.rowChinese, low.listWord, low.listMeaning, low.pron})
         EXPECT_GT(size, 0);
-    for (int i = 0; i < steps; ++i) m.fonts.AllSetFontBig();
+    for (int i = 0; i < steps; ++i) InsideOf(m.fonts).AllSetFontBig();
     const Sizes back = FullTextSizes(m);
     EXPECT_FLOAT_EQ(back.word, start.word);
     EXPECT_FLOAT_EQ(back.chinese, start.chinese);
@@ -261,7 +261,7 @@ TEST(FullTextSteps, TheWordListColumnsStartAfterTheirWidestCells) {
     FontWindow fw;
     app::MainForm& m = fw.m();
     const double d = m.DpiRatio;
-    m.fonts.AllSetFontBig();
+    InsideOf(m.fonts).AllSetFontBig();
     auto right = [](const ui::Control& c) { return c.Left() + c.Width(); };
     // "morning" is wider than "Good": row 2 sets the phonetic column.
     ASSERT_GT(m.wordListRows.WordEnglishLabel[2].Width(), 0);
@@ -291,7 +291,7 @@ TEST(FullTextSteps, WithoutAWordListTheHeadsStayAndTheResetButtonLeaves) {
     const double head = m.Label1[dictionary::DictionaryElements::kWordListPronHead].Left();
     const double line = m.Label1[137].Left();
     const double listHeight = m.wordList.WordListPicture.Height();
-    m.fonts.AllSetFontBig();
+    InsideOf(m.fonts).AllSetFontBig();
     EXPECT_DOUBLE_EQ(m.Label1[dictionary::DictionaryElements::kWordListPronHead].Left(), head);
     EXPECT_DOUBLE_EQ(m.Label1[137].Left(), line);
     EXPECT_DOUBLE_EQ(m.wordList.WordListPicture.Height(), listHeight);
@@ -309,7 +309,7 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
         std::vector<double> measures;
         for (int k : {55, 53, 57, 59, 60, 75, 76}) measures.push_back(m.Label1[k].Font().Size);
         const double miniWords = m.miniStrip.MiniEnglishTextLabel[0].Font().Size;
-        m.fonts.SenSetFontBig();
+        InsideOf(m.fonts).SenSetFontBig();
         EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, english + s);
         EXPECT_FLOAT_EQ(m.sentenceChinese.SenChineseLabel.Font().Size, chinese + s);
         int i = 0;
@@ -335,14 +335,14 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
 TEST(SentenceSteps, ReducingStopsWholeAtTheBound) {
     FontWindow fw;
     app::MainForm& m = fw.m();
-    for (int i = 0; i < 12; ++i) m.fonts.SenSetFontSmall();
+    for (int i = 0; i < 12; ++i) InsideOf(m.fonts).SenSetFontSmall();
     // The hint labels bound it: one more step would take one of them to 0 or below.
     for (int hint : {0, 1, 3}) EXPECT_GT(m.fillInHints.CurrentWordTextLabel[hint].Font().Size, 0) << hint;
     const double english = m.wordRows.SenWordLabel[0].Font().Size, chinese = m.sentenceChinese.SenChineseLabel.Font().Size;
-    m.fonts.SenSetFontSmall();
+    InsideOf(m.fonts).SenSetFontSmall();
     EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, english) << "nothing moves at the bound";
     EXPECT_FLOAT_EQ(m.sentenceChinese.SenChineseLabel.Font().Size, chinese);
-    m.fonts.SenSetFontBig();
+    InsideOf(m.fonts).SenSetFontBig();
     EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, english + 3);
 }
 
@@ -353,12 +353,12 @@ TEST(MiniSteps, OnlyTheTwoMeasuringLabelsMove) {
         const double s = 3 * m.DpiRatio;
         const double english = m.Label1[75].Font().Size, chinese = m.Label1[76].Font().Size;
         const double master = m.miniChinese.MiniChineseTextLabel.Font().Size, sentence = m.wordRows.SenWordLabel[0].Font().Size;
-        m.fonts.MiniSetFontBig();
+        InsideOf(m.fonts).MiniSetFontBig();
         EXPECT_FLOAT_EQ(m.Label1[75].Font().Size, english + s);
         EXPECT_FLOAT_EQ(m.Label1[76].Font().Size, chinese + s);
         EXPECT_FLOAT_EQ(m.miniChinese.MiniChineseTextLabel.Font().Size, master);
         EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, sentence);
-        m.fonts.MiniSetFontSmall();
+        InsideOf(m.fonts).MiniSetFontSmall();
         EXPECT_FLOAT_EQ(m.Label1[76].Font().Size, chinese);
     }
 }

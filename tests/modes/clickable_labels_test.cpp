@@ -32,7 +32,9 @@
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
 #include "support/study_window.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/document_viewer.h"
+#include "tutorials/face.h"
+#include "tutorials/phonetic_chart.h"
 
 namespace modes {
 namespace clickable_labels_test {

@@ -27,7 +27,7 @@
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "modes/modes_elements.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "support/program_fixture.h"

@@ -203,7 +203,7 @@ TEST_F(SentenceRecall, BackAtTheFirstSentenceShowsTheNoticeForOneSecondAndStays)
     EXPECT_TRUE(m.modesElements.FirstSenNotice().Visible());
     d.Advance(1);
     EXPECT_FALSE(m.modesElements.FirstSenNotice().Visible());
-    m.practice.WordBackCommand_Click();  // its hidden twin, with "上一句" of the sentence panel disabled
+    InsideOf(m.practice).WordBackCommand_Click();  // its hidden twin, with "上一句" of the sentence panel disabled
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_FALSE(m.modesElements.FirstSenNotice().Visible());
 }
@@ -238,7 +238,7 @@ TEST_F(SentenceRecall, ASentenceWithoutWordsShowsItsChineseAtTheFirstPress) {
 
 TEST_F(SentenceRecall, APanelClickClosesAnOpenBoxOnlyAndGoesOnOnceEveryWordShows) {
     d.Click(m.recallRow.ClickWordLabel[1], ui::button::Right);
-    m.practice.ClickWordModeCommand_Click(2);  // every word shown, the box left open
+    InsideOf(m.practice).ClickWordModeCommand_Click(2);  // every word shown, the box left open
     d.Click(m.modePanels.ClickWordModePicture);
     EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
     EXPECT_EQ(m.CurrentSentence, 1) << "a click with the box open only closes it";

@@ -117,11 +117,11 @@ TEST(RowsScrollFitting, WithTheBarHiddenNoKeyDoesAnything) {
         EXPECT_DOUBLE_EQ(m.translationPage.MoveImage.Top(), 999) << key;
     }
     // Reached another way (the buttons are hidden), a step still scrolls nothing.
-    m.practice.DownCommand_Click();
+    InsideOf(m.practice).DownCommand_Click();
     EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), 0);
     m.translationPage.MoveImage.SetVisible(true);
-    m.practice.MoveImage_MouseDown(0, 0);
-    m.practice.MoveImage_MouseMove(ui::button::Left, 700);
+    InsideOf(m.practice).MoveImage_MouseDown(0, 0);
+    InsideOf(m.practice).MoveImage_MouseMove(ui::button::Left, 700);
     EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), 0);
 }
 

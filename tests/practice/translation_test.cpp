@@ -175,7 +175,7 @@ TEST_F(TranslationPractice, HoverPlaysACoveredRowOnceInTheListeningModeOnly) {
     d.MouseMove(m.lessonTexts.ChineseTextLabel[4]);
     d.MouseMove(m.lessonTexts.Text2[4]);
     EXPECT_FALSE(p.w.Playing());
-    EXPECT_EQ(m.practice.TextHoverRow, 3) << "passing over it leaves the hover row";
+    EXPECT_EQ(InsideOf(m.practice).TextHoverRow, 3) << "passing over it leaves the hover row";
     d.MouseMove(m.lessonTexts.Text2[3]);
     EXPECT_FALSE(p.w.Playing()) << "back from an uncovered row: no replay";
     d.MouseMove(m.lessonTexts.Text2[2]);

@@ -16,7 +16,7 @@
 #include "base/document.h"
 #include "content/face.h"
 #include "editing/add_sentence_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "main/program_session.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"

@@ -21,7 +21,7 @@
 #include "demo_window.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "modes/mode_index.h"
 #include "modes/mode_table.h"
 #include "dictation/face.h"

@@ -25,7 +25,7 @@
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/course_edit_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/phrase_form.h"
 #include "editing/sentence_edit_form.h"
 #include "editing/split_form.h"

@@ -17,7 +17,7 @@
 #include "demo_window.h"
 #include "dictionary/word_panel_controls.h"
 #include "modes/mode_index.h"
-#include "practice/practice.h"
+#include "practice/face.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"

@@ -12,7 +12,7 @@
 
 #include "app/main_form.h"
 #include "demo_window.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/sentence_edit_form.h"
 #include "layout/face.h"
 #include "places_seen.h"

@@ -20,7 +20,7 @@
 #include "demo_window.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_shown.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/phrase_form.h"
 #include "layout/face.h"
 #include "menus/form2.h"

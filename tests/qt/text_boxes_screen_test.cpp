@@ -30,7 +30,7 @@
 #include "demo_window.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/phrase_form.h"
 #include "editing/sentence_edit_form.h"
 #include "editing/split_form.h"

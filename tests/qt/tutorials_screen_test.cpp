@@ -28,7 +28,10 @@
 #include "qt/qt_environment.h"
 #include "opener_stand_in.h"
 #include "qt_test_app.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/document_viewer.h"
+#include "tutorials/face.h"
+#include "tutorials/grammar_form.h"
+#include "tutorials/phonetic_chart.h"
 #include "support/build_paths.h"
 
 namespace qt_test {

@@ -11,7 +11,7 @@
 #include "audio/menu_entries.h"
 #include "audio/voice_windows.h"
 #include "demo_window.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "menus/form2.h"
 #include "screen_actor.h"
 #include "support/screen_audit.h"

@@ -32,7 +32,7 @@
 #include "x11_geometry_probe.h"
 #include "x11_stacking_probe.h"
 #include "tutorials/grammar_form.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"

@@ -11,14 +11,15 @@
 #include "scores/stat_page_controls.h"
 #include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
 #include "scores/menu_entries.h"
 #include "scores/scores.h"
 #include "support/study_window.h"
-#include "tutorials/tutorials.h"
+#include "tutorials/face.h"
+#include "tutorials/phonetic_chart.h"
 #include "audio/audio_elements.h"
 #include "scores/scores_elements.h"
 
@@ -287,7 +288,7 @@ TEST_F(Statistics, TheStarsLightByTheirRowsThresholds) {
     m.statPage.StatPointsDaily.SetCaption("3000");
     m.statPage.StatPointsToday.SetCaption("2999");
     m.statPage.StatPointsTotal.SetCaption("1000000");
-    m.scores.StudyStar();
+    InsideOf(m.scores).StudyStar();
     auto lit = [&](int icon) { return EndsWith(m.IconImage[icon].Picture(), "Star_1.jpg"); };
     const bool daily[] = {true, true, true, false, false}, today[] = {true, true, false, false, false};
     for (int k = 0; k < 5; ++k) {
@@ -299,7 +300,7 @@ TEST_F(Statistics, TheStarsLightByTheirRowsThresholds) {
     w.fx.Remove("\\Bitmap\\Star_0.jpg");
     w.fx.Remove("\\Bitmap\\Star_1.jpg");
     m.statPage.StatPointsDaily.SetCaption("0");
-    m.scores.StudyStar();
+    InsideOf(m.scores).StudyStar();
     EXPECT_TRUE(lit(39));
 }
 

@@ -11,10 +11,11 @@
 #include "base/temp_folder.h"
 #include "dictionary/dictionary_elements.h"
 #include "editing/bulk_import_form.h"
-#include "editing/editing.h"
+#include "editing/face.h"
 #include "editing/voice_timing_form.h"
 #include "menus/face.h"
 #include "menus/form4.h"
+#include "tutorials/document_viewer.h"
 #include "tutorials/help_links.h"
 #include "tutorials_fixture.h"
 

@@ -9,6 +9,7 @@
 #include "base/temp_folder.h"
 #include "support/unprivileged.h"
 
+#include "tutorials/grammar_form.h"
 #include "tutorials/grammar_tree.h"
 #include "tutorials_fixture.h"
 

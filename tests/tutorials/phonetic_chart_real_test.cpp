@@ -8,6 +8,7 @@
 #include "audio/face.h"
 #include "audio/real_engine_fixture.h"
 #include "platform/media_fixture.h"
+#include "tutorials/phonetic_chart.h"
 #include "tutorials/tutorials.h"
 #include "video/video_form.h"
 

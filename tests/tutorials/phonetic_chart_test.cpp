@@ -7,6 +7,7 @@
 #include "audio/face.h"
 #include "platform/headless/headless_media_player.h"
 #include "tutorials/phonetic_cells.h"
+#include "tutorials/phonetic_chart.h"
 #include "tutorials_fixture.h"
 #include "video/video_form.h"
 
