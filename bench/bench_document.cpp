@@ -13,9 +13,8 @@ namespace bench_document {
 // A lesson text of about `bytes` bytes of RTF: English tokens, Chinese,
 // timings and the marks of a real lesson.
 std::string LessonText(size_t rtfBytes) {
-    const std::string record =
-        "^Would$would$$$$$^ ^you$you$$$$$^ ^like$like$◆$$$$^ ^some$some$$$$$^ ^tea$tea$$$$$^?^"
-        "#您想喝点茶吗？价格￥5，约＄1。#12.25#14.5#注意语调#1#*";
+    const std::string record = "^Would$would$$$$$^ ^you$you$$$$$^ ^like$like$◆$$$$^ ^some$some$$$$$^ ^tea$tea$$$$$^?^"
+                               "#您想喝点茶吗？价格￥5，约＄1。#12.25#14.5#注意语调#1#*";
     std::string text = "*";
     while (base::MakeRtf(text).size() < rtfBytes) {
         for (int i = 0; i < 100; ++i) text += record;

@@ -31,7 +31,8 @@ void BulkImport(benchmark::State& state, int pairs) {
     m.content.LoadPickNode();
     std::string text;
     for (int i = 1; i <= pairs; ++i)
-        text += "Sentence number " + std::to_string(i) + " is here for the lesson.\r\n第" + std::to_string(i) + "句。\r\n";
+        text +=
+            "Sentence number " + std::to_string(i) + " is here for the lesson.\r\n第" + std::to_string(i) + "句。\r\n";
     editing::AddSentenceForm& add = m.editing.Form8();
     editing::BulkImportForm& bulk = m.editing.Form10();
     for (auto _ : state) {
@@ -44,7 +45,8 @@ void BulkImport(benchmark::State& state, int pairs) {
         bulk.Text1.SetText(text);
         state.ResumeTiming();
         bulk.Command1.RaiseClick();
-        if (m.AllSenCount != pairs || m.CurrentBook != kBook) state.SkipWithError("the pairs did not all reach the lesson");
+        if (m.AllSenCount != pairs || m.CurrentBook != kBook)
+            state.SkipWithError("the pairs did not all reach the lesson");
     }
 }
 void BM_BulkImport200(benchmark::State& state) { BulkImport(state, 200); }

@@ -38,13 +38,15 @@ bool MakeLongRecording(const std::filesystem::path& folder, std::filesystem::pat
     out = folder / "long.mp3";
     using platform::testing::detail::Run;
     if (!Run({"espeak-ng", "-s", "130", "-w", wav.string(), platform::testing::kLongText})) return false;
-    if (!Run({"lame", "--quiet", "-t", "-b", "64", "--resample", "22.05", wav.string(), shortMp3.string()})) return false;
+    if (!Run({"lame", "--quiet", "-t", "-b", "64", "--resample", "22.05", wav.string(), shortMp3.string()}))
+        return false;
     std::ifstream in(shortMp3, std::ios::binary);
     const std::string piece((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (piece.empty()) return false;
     const double pieceSeconds = double(piece.size()) * 8 / 64000;
     std::ofstream long_(raw, std::ios::binary);
-    for (double s = 0; s < kRecordingSeconds + 60; s += pieceSeconds) long_.write(piece.data(), std::streamsize(piece.size()));
+    for (double s = 0; s < kRecordingSeconds + 60; s += pieceSeconds)
+        long_.write(piece.data(), std::streamsize(piece.size()));
     long_.close();
     return Run({"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", raw.string(), "-c", "copy", out.string()});
 }

@@ -33,8 +33,10 @@ std::string FarKeyWordLesson() {
     for (int i = 1; i <= 1000; ++i) {
         const std::string mark = i == 100 || i == 1000 ? "◆" : "";
         const std::string n = std::to_string(i);
-        text += "^Could$could$$$$$^ ^you$you$$$$$^ ^tell$tell$" + mark + "$$$$^ ^me$me$$$$$^ ^the$the$$$$$^ "
-                "^way$way$$$$$^?^#你能告诉我路吗？#" + n + ".25#" + n + ".75#####*";
+        text += "^Could$could$$$$$^ ^you$you$$$$$^ ^tell$tell$" + mark +
+                "$$$$^ ^me$me$$$$$^ ^the$the$$$$$^ "
+                "^way$way$$$$$^?^#你能告诉我路吗？#" +
+                n + ".25#" + n + ".75#####*";
     }
     return text;
 }

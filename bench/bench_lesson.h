@@ -15,8 +15,8 @@ inline std::string LessonOf(int sentences, bool marks, int keyWords = -1) {
         const bool key = keyWords < 0 || (i * keyWords) / sentences != ((i - 1) * keyWords) / sentences;
         text += std::string("^Could$could$$$$$^ ^you$you$$$$$^ ^tell$tell$") + (key ? "◆" : "") +
                 "$$$$^ ^me$me$$$$$^ ^the$the$$$$$^ "
-                "^way$way$$$$$^ ^to$to$$$$$^ ^station$station$$$$$^ ^" + n + "$" + n +
-                "$$$$$^?^#你能告诉我去车站的路吗？#" + n + ".25#" + n + ".75#";
+                "^way$way$$$$$^ ^to$to$$$$$^ ^station$station$$$$$^ ^" +
+                n + "$" + n + "$$$$$^?^#你能告诉我去车站的路吗？#" + n + ".25#" + n + ".75#";
         if (marks) {
             text += std::string(i % 7 ? "" : "note") + "#" + (i % 3 ? "" : "1") + "#" + (i % 10 ? "" : "@#") + "*";
         } else {

@@ -32,10 +32,10 @@ std::string CounterText(const std::string& name, const benchmark::Counter& count
 }
 
 class GoalReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     explicit GoalReporter(OutputOptions options) : ConsoleReporter(options) {}
 
-  protected:
+protected:
     void PrintRunData(const Run& run) override {
         Run bare = run;
         bare.counters.clear();

@@ -59,7 +59,8 @@ void BM_ShowClickSet60(benchmark::State& state) {
     std::vector<std::string> inSentenceOrder;
     for (int k = 1; k <= n; ++k) inSentenceOrder.push_back(m.wordRows.SenWordLabel[2 * k - 1].Caption());
     for (auto _ : state) {
-        for (int k = 1; k <= n; ++k) m.orderingChoices.ShowClickLabel[k].SetCaption(inSentenceOrder[std::size_t(k - 1)]);
+        for (int k = 1; k <= n; ++k)
+            m.orderingChoices.ShowClickLabel[k].SetCaption(inSentenceOrder[std::size_t(k - 1)]);
         m.practice.ShowClickSet();
     }
     state.counters["choices"] = n;

@@ -62,8 +62,9 @@ struct Window {
         m.translationPage.TextPicture.SetWidth(12000);
         m.modePanels.SenModePicture.Move(0, 0, 11000, 6000);
         m.modePanels.VoiceModePicture.Move(0, 0, 11000, 6000);
-        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel,
-                        &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.orderingChoices.ShowClickLabel, &m.Form15.Label1})
+        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel,
+                        &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel,
+                        &m.orderingSlots.OrderLabel, &m.orderingChoices.ShowClickLabel, &m.Form15.Label1})
             (*a)[0].SetAutoSize(true);
         int word = 0;
         for (int i = 1; i <= kSentences; ++i) {
@@ -85,11 +86,14 @@ struct Window {
         m.AllWordCount = word;
         m.course.SenCountLabel.SetCaption(std::to_string(kSentences));
         for (int i = 1; i <= kLongTokens; ++i) {
-            for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel,
-                            &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel,
-                            &m.Form15.Label1})
+            for (auto* a :
+                 {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel,
+                  &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel,
+                  &m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.Form15.Label1})
                 Ensure(*a, i);
-            for (auto* a : {&m.recallRow.ClickWordLine, &m.wordDictationRow.WriteWordLine, &m.fillInRow.CurrentWordSenLine, &m.orderingSlots.OrderLine, &m.reverseDictationRow.BackLine})
+            for (auto* a :
+                 {&m.recallRow.ClickWordLine, &m.wordDictationRow.WriteWordLine, &m.fillInRow.CurrentWordSenLine,
+                  &m.orderingSlots.OrderLine, &m.reverseDictationRow.BackLine})
                 Ensure(*a, i);
         }
     }

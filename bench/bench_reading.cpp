@@ -8,14 +8,14 @@
 #include <unistd.h>
 
 #include "app/main_form.h"
-#include "bench_lesson.h"
 #include "base/document.h"
+#include "bench_lesson.h"
 #include "content/face.h"
 #include "platform/headless/headless_services.h"
-#include "reading/face.h"
-#include "ui/headless/headless_environment.h"
 #include "practice/translation_page_controls.h"
+#include "reading/face.h"
 #include "reading/full_text_view_controls.h"
+#include "ui/headless/headless_environment.h"
 
 namespace bench_reading {
 

@@ -11,7 +11,8 @@ namespace bench {
 
 // A player that starts only when told; nothing, and the benchmark skipped, when the engine
 // could not be set up.
-inline std::unique_ptr<platform::real::MpvPlayer> SilentPlayer(platform::testing::RealLoop& loop, benchmark::State& state) {
+inline std::unique_ptr<platform::real::MpvPlayer> SilentPlayer(platform::testing::RealLoop& loop,
+                                                               benchmark::State& state) {
     auto player = platform::real::MpvPlayer::Create(loop.Clock(), loop.AsScheduler(), {true});
     if (!player) {
         state.SkipWithError("the media engine could not be set up");

@@ -90,8 +90,8 @@ void BM_RealWindowSoak(benchmark::State& state) {
         for (int round = 1; round <= kRounds && ok; ++round) {
             ok = hour.Round(round);
             if (round == kRounds / 2) half = hour.Settled(kIdleDeadlineMs);
-            std::fprintf(stderr, "soak round %d: %.1f MB, %d threads, %ld s\n", round,
-                         Megabytes(program.ResidentKb()), program.Threads(), ElapsedSince(program.StartedAt()) / 1000);
+            std::fprintf(stderr, "soak round %d: %.1f MB, %d threads, %ld s\n", round, Megabytes(program.ResidentKb()),
+                         program.Threads(), ElapsedSince(program.StartedAt()) / 1000);
         }
         long afterFirst100 = 0, afterChanges = 0;
         ok = ok && SentenceChanges(program, afterFirst100, afterChanges);
@@ -192,7 +192,7 @@ double FirstWithSentences(const Watched& w, const std::vector<std::size_t>& wher
 // settled one. Also: the time until the window is first shown at all.
 void BM_RealWindowStartUpToFirstSentence(benchmark::State& state) {
     constexpr int kStarts = 7, kWatchMs = 3000;  // watched this long after the window is shown
-    constexpr double kRestlessMs = 1200;  // a caret blinks twice a second, a clock ticks once
+    constexpr double kRestlessMs = 1200;         // a caret blinks twice a second, a clock ticks once
     auto display = DisplayOrSkip(state);
     if (!display) return;
     auto watch = [&](const std::function<void(const fs::path&)>& prepare, double* shownMs) {

@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include "app/main_form.h"
-#include "bench_lesson.h"
 #include "app/settings_fields.h"
 #include "base/document.h"
+#include "bench_lesson.h"
 #include "platform/headless/headless_services.h"
 #include "scores/face.h"
 #include "ui/headless/headless_environment.h"
@@ -64,7 +64,8 @@ void BM_StartUpToFirstSentence(benchmark::State& state) {
         state.ResumeTiming();
         program->form->Load();
         state.PauseTiming();
-        if (program->form->AllSenCount != 1000 || program->form->CurrentSentence != 1) state.SkipWithError("the lesson did not open");
+        if (program->form->AllSenCount != 1000 || program->form->CurrentSentence != 1)
+            state.SkipWithError("the lesson did not open");
         program.reset();
         state.ResumeTiming();
     }
@@ -77,7 +78,8 @@ void BM_SetDatWithOneMegabyteOfStudyData(benchmark::State& state) {
     app::MainForm& m = *program.form;
     m.Load();
     std::string study = "*";
-    for (int i = 0; study.size() < 1024 * 1024; ++i) study += "英语口语8000句~" + std::to_string(i % 300) + "~" + std::to_string(i) + "*";
+    for (int i = 0; study.size() < 1024 * 1024; ++i)
+        study += "英语口语8000句~" + std::to_string(i % 300) + "~" + std::to_string(i) + "*";
     m.scores.StudyDataText = study;
     m.scores.WordDataText = "*could*you*tell*";
     for (auto _ : state) {

@@ -46,7 +46,8 @@ void BM_FullTextAdvance(benchmark::State& state) {
         const int before = m.CurrentSentence;
         m.CurrentReadCount = 1;
         m.audio.AllNextSen();
-        if (m.CurrentSentence != before + 1 || !lesson.Playing()) state.SkipWithError("the next sentence is not shown and playing");
+        if (m.CurrentSentence != before + 1 || !lesson.Playing())
+            state.SkipWithError("the next sentence is not shown and playing");
     }
 }
 BENCHMARK(BM_FullTextAdvance)->Unit(benchmark::kMicrosecond);

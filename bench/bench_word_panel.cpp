@@ -17,7 +17,8 @@
 namespace bench_word_panel {
 
 void BM_WordPanelOpen(benchmark::State& state) {
-    bench::StudyLesson lesson("word-panel", "*^I$I$$$$$^ ^look after$look after$$$$$^ ^it$it$$$$$^.^#我照顾它。#0.2#1#####*", 10);
+    bench::StudyLesson lesson("word-panel",
+                              "*^I$I$$$$$^ ^look after$look after$$$$$^ ^it$it$$$$$^.^#我照顾它。#0.2#1#####*", 10);
     app::MainForm& m = *lesson.form;
     std::mt19937 rng(2024);
     std::vector<std::string> heads;
@@ -33,7 +34,8 @@ void BM_WordPanelOpen(benchmark::State& state) {
         m.dictionary.FindCurrentWord();
         m.dictionary.WordPictureSet();
     }
-    if (m.wordPanel.WordEnglishTextLabel.Caption() != "look after" || dictionary::InsideOf(m.dictionary).PhrasePos1 == 0) {
+    if (m.wordPanel.WordEnglishTextLabel.Caption() != "look after" ||
+        dictionary::InsideOf(m.dictionary).PhrasePos1 == 0) {
         state.SkipWithError("the panel did not show the phrase");
     }
 }

@@ -11,7 +11,7 @@
 namespace bench {
 namespace {
 
-constexpr int kStepIdleMs = 1'500;     // a step's handling; a playing video never rests
+constexpr int kStepIdleMs = 1'500;  // a step's handling; a playing video never rests
 constexpr int kVideoPlayMs = 2'000;
 
 // The demo's first course: three lessons of four sentences, as typed in word dictation
@@ -19,7 +19,8 @@ constexpr int kVideoPlayMs = 2'000;
 constexpr std::array<std::array<const char*, 4>, 3> kFirstCourse = {{
     {"Good morning how are you ", "I am fine thank you ", "My name is Anna ", "Nice to meet you "},
     {"Can I see the menu please ", "I would like a cup of tea ", "The soup is very good ", "Could we have the bill "},
-    {"Excuse me where is the station ", "Go straight and turn left ", "It is near the park ", "Thank you for your help "},
+    {"Excuse me where is the station ", "Go straight and turn left ", "It is near the park ",
+     "Thank you for your help "},
 }};
 constexpr const char* kWrongWords = "Goud tha yuo ";
 

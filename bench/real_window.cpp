@@ -15,9 +15,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/build_paths.h"
 #include "support/window_manager.h"
 #include "support/xvfb_server.h"
-#include "support/build_paths.h"
 
 namespace bench {
 namespace {
@@ -82,7 +82,8 @@ void End(pid_t pid) {
 }
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(r);
     return atom;
@@ -90,7 +91,8 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 
 std::vector<std::uint32_t> Property32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
     std::vector<std::uint32_t> values;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 4096), nullptr);
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 4096), nullptr);
     if (r && r->format == 32) {
         const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
         values.assign(data, data + xcb_get_property_value_length(r) / 4);
@@ -163,7 +165,8 @@ struct RealProgram::Connection {
         return children;
     }
     bool Viewable(xcb_window_t w) const {
-        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
         const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(a);
         return shown;
@@ -199,7 +202,8 @@ struct RealProgram::Connection {
 RealProgram::RealProgram(const RealDisplay& display, const std::function<void(const fs::path&)>& prepare)
     : display_(display) {
     static int made = 0;
-    root_ = fs::temp_directory_path() / ("tavrilo-bench-real-" + std::to_string(getpid()) + "-" + std::to_string(++made));
+    root_ =
+        fs::temp_directory_path() / ("tavrilo-bench-real-" + std::to_string(getpid()) + "-" + std::to_string(++made));
     fs::remove_all(root_);
     const fs::path folder = root_ / "demo";
     std::error_code error;
@@ -212,8 +216,7 @@ RealProgram::RealProgram(const RealDisplay& display, const std::function<void(co
     const char* other = std::getenv("TAVRILO_BENCH_PROGRAM");
     const fs::path program = other && *other ? fs::path(other) : testing_support::BinaryDir() / "tavrilo";
     startedAt_ = Clock::now();
-    pid_ = Spawn({program.string(), "--program-folder", folder.string()},
-                 display.Name(), root_ / "output.txt",
+    pid_ = Spawn({program.string(), "--program-folder", folder.string()}, display.Name(), root_ / "output.txt",
                  {{"TAVRILO_NULL_AUDIO", "1"},  // a bench machine has no sound card
                   {"XDG_CONFIG_HOME", (root_ / "config").string()},
                   {"QT_IM_MODULE", ""}});  // an input method would take the keys
@@ -244,9 +247,10 @@ Frame RealProgram::Grab() const {
     if (!window_) return f;
     const auto [width, height] = x_->Size(window_);
     if (width <= 0 || height <= 0) return f;
-    xcb_get_image_reply_t* r = xcb_get_image_reply(
-        x_->c, xcb_get_image(x_->c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, 0, 0, std::uint16_t(width), std::uint16_t(height), ~0u),
-        nullptr);
+    xcb_get_image_reply_t* r = xcb_get_image_reply(x_->c,
+                                                   xcb_get_image(x_->c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, 0, 0,
+                                                                 std::uint16_t(width), std::uint16_t(height), ~0u),
+                                                   nullptr);
     if (r && xcb_get_image_data_length(r) >= width * height * 4) {
         const auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(r));
         f.width = width;

@@ -99,7 +99,8 @@ void Edit(DictionaryText& dict, std::string_view op) {
     } else if (kind == 'a') {
         const auto fields = fuzz::Pieces(op, 3, '\t');
         const std::string before = dict.Text();
-        const bool added = dict.AppendEntry(fields[0], fields.size() > 1 ? fields[1] : "", fields.size() > 2 ? fields[2] : "");
+        const bool added =
+            dict.AppendEntry(fields[0], fields.size() > 1 ? fields[1] : "", fields.size() > 2 ? fields[2] : "");
         if (!added) {
             FUZZ_REQUIRE(dict.Text() == before);
         } else {

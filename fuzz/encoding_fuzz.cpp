@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kCodePages[] = {936, 950, 932, 949, 874, 1250, 1251, 1252, 1253, 1254,
-                              1255, 1256, 1257, 1258, 437, 850, 54936, 65001, 12345};
+constexpr int kCodePages[] = {936,  950,  932,  949,  874, 1250, 1251,  1252,  1253, 1254,
+                              1255, 1256, 1257, 1258, 437, 850,  54936, 65001, 12345};
 
 // What encoding to GBK and decoding again makes of a well-formed UTF-8 text:
 // each character GBK holds comes back, each other one is a "?".

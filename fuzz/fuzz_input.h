@@ -32,10 +32,10 @@ inline std::vector<std::string_view> Pieces(std::string_view input, std::size_t 
 
 // A property of the reader does not hold: say which and stop, so that libFuzzer
 // saves the input (and a replay fails).
-#define FUZZ_REQUIRE(holds)                                                               \
-    do {                                                                                  \
-        if (!(holds)) {                                                                   \
+#define FUZZ_REQUIRE(holds)                                                                    \
+    do {                                                                                       \
+        if (!(holds)) {                                                                        \
             std::fprintf(stderr, "property failed: %s (%s:%d)\n", #holds, __FILE__, __LINE__); \
-            std::abort();                                                                 \
-        }                                                                                 \
+            std::abort();                                                                      \
+        }                                                                                      \
     } while (0)

@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto pieces = fuzz::Pieces(fuzz::AsText(data, size), kMaxPieces);
     IniText ini(pieces[0]);
     std::vector<Name> names = NamesIn(pieces[0]);
-    for (std::size_t i = 1; i + 1 < pieces.size(); i += 3) names.push_back({std::string(pieces[i]), std::string(pieces[i + 1])});
+    for (std::size_t i = 1; i + 1 < pieces.size(); i += 3)
+        names.push_back({std::string(pieces[i]), std::string(pieces[i + 1])});
 
     FUZZ_REQUIRE(Read(IniText(ini.Text()), names) == Read(ini, names));
     for (std::size_t i = 1; i + 2 < pieces.size(); i += 3) {

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // none opens with "★"; the text around the entries stays byte for byte.
     const std::string cleared = dictation::ClearAllLessons(text);
     FUZZ_REQUIRE(cleared.size() == text.size());
-    const std::vector<std::string_view> before = content::ResultsEntries(text), after = content::ResultsEntries(cleared);
+    const std::vector<std::string_view> before = content::ResultsEntries(text),
+                                        after = content::ResultsEntries(cleared);
     FUZZ_REQUIRE(after.size() == before.size());
     std::size_t at = content::FirstResultsEntryStart(text);
     FUZZ_REQUIRE(cleared.substr(0, at) == text.substr(0, at));
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::string_view> placedEntries = content::ResultsEntries(placed);
         FUZZ_REQUIRE(placedEntries.size() == entries.size());
         for (std::size_t j = 0; j < entries.size(); ++j)
-            FUZZ_REQUIRE(j == k ? placedEntries[j] == std::string(dictation::kDoneStar) + own : placedEntries[j] == entries[j]);
+            FUZZ_REQUIRE(j == k ? placedEntries[j] == std::string(dictation::kDoneStar) + own
+                                : placedEntries[j] == entries[j]);
         FUZZ_REQUIRE(dictation::MarkLessonEntry(placed, int(k + 1), own, false) == text);
         break;
     }

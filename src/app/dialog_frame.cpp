@@ -65,7 +65,9 @@ bool DialogFrame::ScaleForScreen() {
 
 void DialogFrame::CentreOnScreen() {
     const ui::Services& desk = dialog_.Env().Desktop();
-    ui::Guarded([&] { dialog_.Move((desk.ScreenWidth() - dialog_.Width()) / 2, (desk.ScreenHeight() - dialog_.Height()) / 2); });
+    ui::Guarded([&] {
+        dialog_.Move((desk.ScreenWidth() - dialog_.Width()) / 2, (desk.ScreenHeight() - dialog_.Height()) / 2);
+    });
 }
 
 void MoveInsideWorkArea(ui::Form& dialog, double left, double top) {

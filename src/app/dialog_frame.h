@@ -24,7 +24,7 @@ using ScalingRule = layout::ScalingRule;
 void ScaleWindowBy(ui::Form& window, float k, ScalingRule rule);
 
 struct FrameDesign {
-    const char* picture;  // the background picture under the program folder ("" for none)
+    const char* picture;   // the background picture under the program folder ("" for none)
     double width, height;  // twips at 96 dpi
     ScalingRule rule;
 };

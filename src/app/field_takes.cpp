@@ -13,9 +13,9 @@ namespace app::settings {
 bool StartsWithNumber(std::string_view s) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
     auto digitOf = [](char c, int radix) {
-        const int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+        const int d = std::isdigit(static_cast<unsigned char>(c))    ? c - '0'
                       : std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(c) - 'a' + 10
-                                                                       : radix;
+                                                                     : radix;
         return d < radix;
     };
     std::size_t i = 0;

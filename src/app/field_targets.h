@@ -1,6 +1,8 @@
 #pragma once
 // Where each settings field lives: one accessor per target, grouped as start-up restores
 // them. Only the field table (app/settings_fields.cpp) includes this.
+#include "app/controls/lesson_texts.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
@@ -11,22 +13,20 @@
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
 #include "modes/face.h"
-#include "practice/menu_entries.h"
-#include "presenter/face.h"
-#include "tutorials/face.h"
-#include "reading/face.h"
-#include "video/subtitle_window.h"
-#include "video/face.h"
-#include "app/controls/lesson_texts.h"
-#include "app/controls/word_rows.h"
-#include "reading/full_text_word_controls.h"
-#include "reading/mini_strip_controls.h"
-#include "reading/mini_chinese_controls.h"
-#include "reading/sentence_chinese_controls.h"
-#include "practice/translation_page_controls.h"
-#include "reading/full_text_view_controls.h"
 #include "modes/modes_elements.h"
+#include "practice/menu_entries.h"
+#include "practice/translation_page_controls.h"
+#include "presenter/face.h"
 #include "presenter/presenter_elements.h"
+#include "reading/face.h"
+#include "reading/full_text_view_controls.h"
+#include "reading/full_text_word_controls.h"
+#include "reading/mini_chinese_controls.h"
+#include "reading/mini_strip_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "tutorials/face.h"
+#include "video/face.h"
+#include "video/subtitle_window.h"
 
 namespace app::settings::target {
 

@@ -87,9 +87,10 @@ void StartUp::StartDeferredStep() {
 // shorter page (the saved lesson gone, another one opened) it would leave every row out
 // of sight. It is kept within the page, the thumb within its track.
 void StartUp::KeepRowsOnPage() {
-    const layout::PageScroll s = layout::BarScroll(m.translationPage.MainPicture.Height(), m.translationPage.TextPicture.Height(),
-                                                   m.windowLayout.DownCommand.Top(), m.windowLayout.UpCommand.Top(), m.translationPage.MoveImage.Height(),
-                                                   m.DpiRatio);
+    const layout::PageScroll s =
+        layout::BarScroll(m.translationPage.MainPicture.Height(), m.translationPage.TextPicture.Height(),
+                          m.windowLayout.DownCommand.Top(), m.windowLayout.UpCommand.Top(),
+                          m.translationPage.MoveImage.Height(), m.DpiRatio);
     const double lowest = std::min(0.0, s.viewHeight - s.pageHeight);
     const double top = m.translationPage.MainPicture.Top();
     const double thumb = m.translationPage.MoveImage.Top();
@@ -138,7 +139,8 @@ void StartUp::CountCourseLessons() {
     if (!path) return;
     base::StoredDocument results = base::ReadStoredDocument(m.programFolder, *path, kResultsFileBound);
     m.content.LessonResultsData = results.HasText() ? std::move(results.text) : std::string();
-    m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(content::ResultsLessonCount(m.content.LessonResultsData)));
+    m.bookCount.BookLessonCountLabel.SetCaption(
+        std::to_string(content::ResultsLessonCount(m.content.LessonResultsData)));
 }
 
 // Part of step 34: word dictation's word is the word under its first blank; a sentence

@@ -130,10 +130,8 @@ namespace {
 // shared arrays, which the window has made already.
 template <class Group>
 Group MakeGroup(MainControls& window, const SharedArrays& arrays) {
-    if constexpr (std::is_constructible_v<Group, const SharedArrays&>)
-        return Group(arrays);
-    else
-        return Group(window);
+    if constexpr (std::is_constructible_v<Group, const SharedArrays&>) return Group(arrays);
+    else return Group(window);
 }
 
 }  // namespace

@@ -69,8 +69,7 @@ struct MainForm::Parts {
     std::unique_ptr<tutorials::Tutorials> tutorials;
 };
 
-MainForm::MainForm(ui::Environment& environment, platform::Services& platformServices,
-                   base::ProgramFolder folder)
+MainForm::MainForm(ui::Environment& environment, platform::Services& platformServices, base::ProgramFolder folder)
     : MainControls(environment),
       env(environment),
       services(platformServices),

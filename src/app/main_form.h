@@ -99,20 +99,20 @@ public:
     // opens another), and the settings keep it for the next start.
     int CurrentSentence = 1;
     int ModeIndex = modes::ModeAll;  // study mode shown (values: modes/mode_index.h)
-    int DPI = 0;              // the screen's pixels per logical inch, read once at start-up
+    int DPI = 0;                     // the screen's pixels per logical inch, read once at start-up
     // 1440 / DPI / 15 (96 / DPI) in single precision; layout constants in twips are
     // multiplied by it. 1 until start-up has read the screen, and when it reads no DPI.
     float DpiRatio = 1;
 
     // The current lesson. NodeIndex is the tree node; GetNodeLesson derives the rest.
-    std::string LessonText;           // the lesson text as last read or written
+    std::string LessonText;  // the lesson text as last read or written
     // The in-memory lesson's counters (the records live in BasicLabel).
     int AllSenCount = 0;
     int AllWordCount = 0;
-    std::string PickBook;             // the custom book the add-sentence dialogs work on
+    std::string PickBook;  // the custom book the add-sentence dialogs work on
     // Recordings.
-    std::string GetCurrentPath;       // the recording the lesson player opens next
-    std::string NoteCurrentBook;      // source course and lesson of the notebook sentence shown
+    std::string GetCurrentPath;   // the recording the lesson player opens next
+    std::string NoteCurrentBook;  // source course and lesson of the notebook sentence shown
     std::string NoteLessonIndex;
     // Start and end of the stretch the lesson player plays (the sentence's, or an A-B loop's),
     // in the unit of the engine they were set for (seconds, or ms on the backup engine).
@@ -122,21 +122,21 @@ public:
     double ReadInterval = 0;
     // Plays of the current sentence that have ended since the last fresh start.
     int CurrentReadCount = 0;
-    bool PickReadSen = false;         // the sentence was asked for (spoken even in the word modes)
-    bool NoteReadSen = true;          // lesson playback wanted now
+    bool PickReadSen = false;  // the sentence was asked for (spoken even in the word modes)
+    bool NoteReadSen = true;   // lesson playback wanted now
     // Display state.
-    long WordColor = 0x0000FF;        // key-word colour
-    std::string WindowsMode = "0";    // "1" in the maximised layout
-    int ClickMode = 0;                // translation-practice point mode 1 to 3
+    long WordColor = 0x0000FF;      // key-word colour
+    std::string WindowsMode = "0";  // "1" in the maximised layout
+    int ClickMode = 0;              // translation-practice point mode 1 to 3
     // Settings chosen in the popup menus and read by the study modes.
-    double MiniNextLesson = 0;        // mini player: 0 loops the lesson, any other value the course
-    int WriteTestMode = 0;            // 0 practice, 1 test
+    double MiniNextLesson = 0;  // mini player: 0 loops the lesson, any other value the course
+    int WriteTestMode = 0;      // 0 practice, 1 test
     // The general settings slots no subsystem reads (app/settings_slots.h).
     settings::SlotTexts TMSlots;
 
     // --- Start-up data, settings and statistics ---
-    std::string LastDate;            // today as "yyyy-m-d", taken once at start-up
-    std::string FirstDay;            // first day of use, "yyyy/m/d" (written with "-")
+    std::string LastDate;  // today as "yyyy-m-d", taken once at start-up
+    std::string FirstDay;  // first day of use, "yyyy/m/d" (written with "-")
     // The study clock's total in seconds (today's, the reading clock and the counters are scores's).
     long long StudyTime = 0;
     // The settings text as read at start-up (the hidden box SetRichTextBox held it), or the
@@ -181,7 +181,6 @@ private:
     void CopyCustomBooksToSlots();
 
 public:
-
 private:
     // The other windows and the subsystems, defined in main_form.cpp, built after every
     // control and variable above, in the order of the references below.

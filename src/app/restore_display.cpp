@@ -103,8 +103,7 @@ void StartUp::RestoreDisplaySettings() {
     const bool english = m.video.VideoEnglishCheck == 1;
     video::VideoMenusOf(m.form2).VideoSetEnglish.SetCaption(english ? "关闭英文字幕" : "显示英文字幕");
     ShowPictureFile(m, m.subtitleChecks.Image12, english ? kEnglishSubtitlesShown : kEnglishSubtitlesHidden);
-    for (int i = 1; i <= m.presenter.SenWordCount; ++i)
-        ui::Guarded([&] { m.Form15.Label1[i].SetVisible(english); });
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) ui::Guarded([&] { m.Form15.Label1[i].SetVisible(english); });
 
     Restore(26);
     const bool chinese = m.video.VideoChineseCheck != 0;
@@ -129,7 +128,8 @@ void StartUp::RestoreListSwitches() {
     reading::FullTextMenuOf(m.form2).ShowIndex.SetCaption(m.reading.ShowSenNum == 0 ? "显示句子序号" : "隐藏句子序号");
     // One of the two orders is always ticked.
     Restore(76);
-    practice::PracticeMenusOf(m.form2).WordOrderTab[1].SetChecked(!practice::PracticeMenusOf(m.form2).WordOrderTab[0].Checked());
+    practice::PracticeMenusOf(m.form2).WordOrderTab[1].SetChecked(
+        !practice::PracticeMenusOf(m.form2).WordOrderTab[0].Checked());
     Restore(77);
 }
 

@@ -44,10 +44,12 @@ void StartUp::RestoreFontsAndSlots() {
     // The end of full-text reading; nothing is ticked in the menu's design.
     const std::string& readEnd = m.menus.TM10;
     for (int item = 0; item <= 2; ++item) {
-        if (readEnd == std::to_string(item)) ui::Guarded([&] { audio::AudioMenusOf(m.form2).ReadEnd[item].SetChecked(true); });
+        if (readEnd == std::to_string(item))
+            ui::Guarded([&] { audio::AudioMenusOf(m.form2).ReadEnd[item].SetChecked(true); });
     }
     // The Chinese-reading item names what a click does.
-    ui::Guarded([&] { audio::AudioMenusOf(m.form2).bjk[2].SetCaption(m.audio.TM14 == "0" ? "开启中文朗读" : "关闭中文朗读"); });
+    ui::Guarded(
+        [&] { audio::AudioMenusOf(m.form2).bjk[2].SetCaption(m.audio.TM14 == "0" ? "开启中文朗读" : "关闭中文朗读"); });
     Restore(94, 95);
     Restore(96, 99);
     ui::Guarded([&] { fonts::PlaceWordRowMargin(m); });
@@ -61,7 +63,9 @@ void StartUp::RestoreFontsAndSlots() {
     // Cover colours: the English one reaches the translation rows, the Chinese one their
     // covers and the "■" blocks of every panel.
     Restore(106);
-    ui::Guarded([&] { m.lessonTexts.EnglishTextLabel[0].SetBackColor(m.presenterElements.EnglishCoverColorLabel().BackColor()); });
+    ui::Guarded([&] {
+        m.lessonTexts.EnglishTextLabel[0].SetBackColor(m.presenterElements.EnglishCoverColorLabel().BackColor());
+    });
     Restore(107);
     Restore(108);
     if (m.menus.DicIndex >= 0 && m.menus.DicIndex <= 3)

@@ -15,7 +15,6 @@
 #include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
-#include "scores/face.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_position_controls.h"
@@ -27,6 +26,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/reading_elements.h"
+#include "scores/face.h"
 #include "scores/stat_counter_controls.h"
 #include "ui/guarded.h"
 
@@ -66,7 +66,10 @@ void StartUp::ShowFreeSpellingLines() {
         m.spellingLines.WriteSenChineseLabel.SetForeColor(m.readingElements.SenChineseCoverLabel().ForeColor());
     } else {
         ShowPictureFile(m, m.spellingLines.ChineseCheckImage, kCheckShown);
-        ui::Guarded([&] { m.spellingLines.WriteSenChineseLabel.SetCaption(m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()); });
+        ui::Guarded([&] {
+            m.spellingLines.WriteSenChineseLabel.SetCaption(
+                m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption());
+        });
         m.spellingLines.WriteSenChineseLabel.SetForeColor(ui::color::Black);
     }
 }
@@ -84,8 +87,9 @@ void StartUp::ApplyTestMode() {
     }
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
-    for (ui::Menu* entry : {&dictationMenus.WriteSet0, &dictationMenus.WriteSet6, &dictationMenus.LookResults, &dictationMenus.ms7, &dictationMenus.SetBackPass,
-                            &dictationMenus.LookTip, &dictationMenus.LookBackResults, &dictationMenus.ghd})
+    for (ui::Menu* entry :
+         {&dictationMenus.WriteSet0, &dictationMenus.WriteSet6, &dictationMenus.LookResults, &dictationMenus.ms7,
+          &dictationMenus.SetBackPass, &dictationMenus.LookTip, &dictationMenus.LookBackResults, &dictationMenus.ghd})
         entry->SetVisible(test);
     const bool passed = test && m.presenter.DictationPassMark == "1";
     m.dictationElements.WriteSenDonePicture().SetVisible(passed);
@@ -135,7 +139,8 @@ void StartUp::RestoreWordStudy() {
     Restore(64);
     if (dictationMenus.WriteReadWord.Checked()) m.dictationElements.WriteWordRightTip().SetTop(kWriteWordTipParked * d);
     Restore(65);
-    m.dictationElements.BackWordRightTip().SetTop((dictationMenus.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
+    m.dictationElements.BackWordRightTip().SetTop(
+        (dictationMenus.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
 
     Restore(66);
     fillinMenus.RecordModeSet.TickOnly(m.fillin.WordAutoMode ? 0 : 1);

@@ -33,7 +33,7 @@ namespace app {
 
 namespace {
 
-constexpr double kChineseRowBottom = 210;          // the translation row's Chinese ends this far below its old top
+constexpr double kChineseRowBottom = 210;  // the translation row's Chinese ends this far below its old top
 
 // The pass marks of the two dictation menus, item by item.
 constexpr int kPassMarks[] = {60, 70, 80, 90, 100};
@@ -95,7 +95,8 @@ void StartUp::RestoreFullTextFonts() {
     SetFontSize(rowChinese, chinese.Font().Size);
     SetFontName(rowChinese, chinese);
     const ui::Label& sentence = m.wordRows.SenWordLabel[0];
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.spellingLines.WriteSenEnglishLabel), static_cast<ui::Control*>(&m.spellingLines.RichTextBox2)}) {
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.spellingLines.WriteSenEnglishLabel),
+                           static_cast<ui::Control*>(&m.spellingLines.RichTextBox2)}) {
         SetFontName(*c, sentence);
         SetFontSize(*c, sentence.Font().Size);
     }
@@ -110,7 +111,8 @@ void StartUp::RestorePlace() {
     m.layout.MaxModeIndex = m.ModeIndex;
     Restore(7, 8);
 
-    for (int item = kPassMarkItems - 1; item >= 0; --item) dictation::DictationMenusOf(m.form2).WriteFraSet[item].SetChecked(false);
+    for (int item = kPassMarkItems - 1; item >= 0; --item)
+        dictation::DictationMenusOf(m.form2).WriteFraSet[item].SetChecked(false);
     for (int item = kPassMarkItems - 1; item >= 0; --item) {
         if (m.menus.SetFraction != kPassMarks[item]) continue;
         dictation::DictationMenusOf(m.form2).WriteFraSet[item].SetChecked(true);
@@ -145,7 +147,8 @@ void StartUp::RestoreSentenceColourAndWordList() {
     tpl.SetBackStyle(ui::Transparent);
 
     Restore(62);
-    for (int item = 0; item <= 3; ++item) practice::PracticeMenusOf(m.form2).WordPoint[item].SetChecked(item == m.menus.WordStudyIndex);
+    for (int item = 0; item <= 3; ++item)
+        practice::PracticeMenusOf(m.form2).WordPoint[item].SetChecked(item == m.menus.WordStudyIndex);
 
     Restore(63);
     const bool hidden = m.dictionary.CloseWord == 1;

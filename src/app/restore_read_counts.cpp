@@ -23,9 +23,9 @@ struct ModeFields {
     int readCountField;
 };
 constexpr ModeFields kModeFields[] = {
-    {modes::ModeSen, 9},   {modes::ModeWriteWord, 11}, {modes::ModeAll, 13},
-    {modes::ModeClick, 15}, {modes::ModeWrite, 17},    {modes::ModeOrder, 35},
-    {modes::ModeBack, 37},  {modes::ModeMini, 42},     {modes::ModeVoice, 69},
+    {modes::ModeSen, 9},    {modes::ModeWriteWord, 11}, {modes::ModeAll, 13},
+    {modes::ModeClick, 15}, {modes::ModeWrite, 17},     {modes::ModeOrder, 35},
+    {modes::ModeBack, 37},  {modes::ModeMini, 42},      {modes::ModeVoice, 69},
 };
 
 constexpr int kNoteBookCount = 10;
@@ -56,7 +56,9 @@ void StartUp::RestoreReadCounts() {
 
     Restore(57);
     for (int item = 0; item < kNoteBookCount; ++item)
-        ui::Guarded([&] { content::ContentMenusOf(m.form2).CurrentNoteIndex[item].SetChecked(item == m.content.NoteBookIndex - 1); });
+        ui::Guarded([&] {
+            content::ContentMenusOf(m.form2).CurrentNoteIndex[item].SetChecked(item == m.content.NoteBookIndex - 1);
+        });
 
     Restore(50, 54);
     Restore(55);

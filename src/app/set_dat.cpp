@@ -19,9 +19,9 @@ namespace app {
 
 void SaveSettingsTexts(const MainForm& m, const SettingsTexts& texts) {
     std::string notice;  // one message for every file that kept its old contents
-    for (const auto& [file, text] : {std::pair{"\\SETTING\\SetFile.dat", &texts.settings},
-                                     std::pair{"\\SETTING\\StudyData.dat", &texts.studyData},
-                                     std::pair{"\\SETTING\\WordData.dat", &texts.wordData}}) {
+    for (const auto& [file, text] :
+         {std::pair{"\\SETTING\\SetFile.dat", &texts.settings}, std::pair{"\\SETTING\\StudyData.dat", &texts.studyData},
+          std::pair{"\\SETTING\\WordData.dat", &texts.wordData}}) {
         int error = 0;
         if (base::WriteDocumentText(m.programFolder.Resolve(file), *text, &error)) continue;
         if (!notice.empty()) notice += "\n";

@@ -50,14 +50,33 @@ void Measuring(ui::Label& l, std::string_view caption) {
 
 void MainForm::DesignSettingsControls() {
     // The elements of the shared arrays that the settings reach and no panel has made yet.
-    for (int k : {video::VideoElements::kSubtitleMeasureLabel, video::VideoElements::kVideoSenTipLabel, app::SettingsElements::kInputMeasureLabel, app::SettingsElements::kMinInputWidthLabel,
-                  dictation::DictationElements::kBackInputMeasureLabel, reading::ReadingElements::kMiniEnglishMeasureLabel, reading::ReadingElements::kMiniChineseMeasureLabel, fillin::FillInElements::kRecordCurrentWordLabel,
-                  fillin::FillInElements::kRecordWordPronLabel, fillin::FillInElements::kRecordWordChineseLabel, dictionary::DictionaryElements::kWordListMeasureLabel, reading::ReadingElements::kSenChineseCoverLabel,
-                  dictation::DictationElements::kWriteChineseCoverLabel, dictation::DictationElements::kBackChineseLabel, dictation::DictationElements::kBackChineseCoverLabel, fillin::FillInElements::kCurrentWordChineseLabel,
-                  fillin::FillInElements::kCurrentWordChineseCoverLabel, practice::PracticeElements::kOrderChineseLabel, practice::PracticeElements::kOrderChineseCoverLabel, practice::PracticeElements::kClickChineseCoverLabel,
-                  fillin::FillInElements::kRecordChineseCoverLabel, modes::ModesElements::kChineseCoverColorLabel, dictionary::DictionaryElements::kWordListHeadLabel})
+    for (int k : {video::VideoElements::kSubtitleMeasureLabel,
+                  video::VideoElements::kVideoSenTipLabel,
+                  app::SettingsElements::kInputMeasureLabel,
+                  app::SettingsElements::kMinInputWidthLabel,
+                  dictation::DictationElements::kBackInputMeasureLabel,
+                  reading::ReadingElements::kMiniEnglishMeasureLabel,
+                  reading::ReadingElements::kMiniChineseMeasureLabel,
+                  fillin::FillInElements::kRecordCurrentWordLabel,
+                  fillin::FillInElements::kRecordWordPronLabel,
+                  fillin::FillInElements::kRecordWordChineseLabel,
+                  dictionary::DictionaryElements::kWordListMeasureLabel,
+                  reading::ReadingElements::kSenChineseCoverLabel,
+                  dictation::DictationElements::kWriteChineseCoverLabel,
+                  dictation::DictationElements::kBackChineseLabel,
+                  dictation::DictationElements::kBackChineseCoverLabel,
+                  fillin::FillInElements::kCurrentWordChineseLabel,
+                  fillin::FillInElements::kCurrentWordChineseCoverLabel,
+                  practice::PracticeElements::kOrderChineseLabel,
+                  practice::PracticeElements::kOrderChineseCoverLabel,
+                  practice::PracticeElements::kClickChineseCoverLabel,
+                  fillin::FillInElements::kRecordChineseCoverLabel,
+                  modes::ModesElements::kChineseCoverColorLabel,
+                  dictionary::DictionaryElements::kWordListHeadLabel})
         Label1.LoadIfMissing(k);
-    for (int k : {dictation::DictationElements::kWriteWordTickPicture, dictionary::DictionaryElements::kWordListResetPicture}) Picture7.LoadIfMissing(k);
+    for (int k :
+         {dictation::DictationElements::kWriteWordTickPicture, dictionary::DictionaryElements::kWordListResetPicture})
+        Picture7.LoadIfMissing(k);
     IconImage.LoadIfMissing(app::SettingsElements::kTabMarkerIcon);
     Text1.LoadIfMissing(fillin::FillInElements::kRecordCopyText);
     for (int k : app::SettingsElements::kModePanelShapes) tabs.ModeShape.LoadIfMissing(k);
@@ -71,13 +90,18 @@ void MainForm::DesignSettingsControls() {
     miniStrip.MiniEnglishTextLabel[0].SetFont({"宋体", 14.25});
     miniChinese.MiniChineseTextLabel.SetFont({"新宋体", 10.5});
     // Word templates size themselves to their caption (the subtitle overlay designs its own).
-    for (auto* words : {&wordRows.SenWordLabel, &wordStudyRow.RecordWordLabel, &miniStrip.MiniEnglishTextLabel}) (*words)[0].SetAutoSize(true);
-    for (auto* words : {&reverseDictationRow.BackLabel, &orderingChoices.ShowClickLabel, &wordDictationRow.WriteWordLabel, &orderingSlots.OrderLabel, &recallRow.ClickWordLabel, &fillInRow.CurrentWordSenLabel})
+    for (auto* words : {&wordRows.SenWordLabel, &wordStudyRow.RecordWordLabel, &miniStrip.MiniEnglishTextLabel})
+        (*words)[0].SetAutoSize(true);
+    for (auto* words :
+         {&reverseDictationRow.BackLabel, &orderingChoices.ShowClickLabel, &wordDictationRow.WriteWordLabel,
+          &orderingSlots.OrderLabel, &recallRow.ClickWordLabel, &fillInRow.CurrentWordSenLabel})
         (*words)[0].SetFontSize(kTemplateSize);
 
     // Measuring labels: hidden, sized to their caption.
-    for (ui::Label* l : {&sentenceMeasures.SenChineseMeasureLabel, &videoElements.SubtitleMeasureLabel(), &sentenceMeasures.SenEnglishMeasureLabel, &settingsElements.InputMeasureLabel(),
-                         &readingElements.MiniEnglishMeasureLabel(), &readingElements.MiniChineseMeasureLabel(), &dictionaryElements.WordListMeasureLabel()})
+    for (ui::Label* l : {&sentenceMeasures.SenChineseMeasureLabel, &videoElements.SubtitleMeasureLabel(),
+                         &sentenceMeasures.SenEnglishMeasureLabel, &settingsElements.InputMeasureLabel(),
+                         &readingElements.MiniEnglishMeasureLabel(), &readingElements.MiniChineseMeasureLabel(),
+                         &dictionaryElements.WordListMeasureLabel()})
         Measuring(*l, "点击");
     Measuring(settingsElements.MinInputWidthLabel(), "A");
     Measuring(spellingMeasure.Label4[0], "w");
@@ -86,7 +110,9 @@ void MainForm::DesignSettingsControls() {
     dictionaryElements.WordListMeasureLabel().SetFontSize(12);
 
     // Word-in-sentence study's stack sizes itself; its phonetic is the phonetic face.
-    for (ui::Label* l : {&fillInElements.RecordCurrentWordLabel(), &fillInElements.RecordWordPronLabel(), &fillInElements.RecordWordChineseLabel()}) l->SetAutoSize(true);
+    for (ui::Label* l : {&fillInElements.RecordCurrentWordLabel(), &fillInElements.RecordWordPronLabel(),
+                         &fillInElements.RecordWordChineseLabel()})
+        l->SetAutoSize(true);
     fillInElements.RecordWordPronLabel().SetFont({"pron", 9.75, true});
     fillInHints.CurrentWordTextLabel[2].SetFont({"pron", 9.75, true});
     hintBox.CueWordTextLabel.SetFontSize(9);
@@ -94,13 +120,18 @@ void MainForm::DesignSettingsControls() {
     videoElements.VideoSenTipLabel().SetAutoSize(true);
     lessonTexts.SenNumLabel[0].SetFontSize(14.25);
     sentenceNote.SenNoteText.SetFontName("新宋体");
-    for (ui::TextBox* box : {&resultsAndReverseInput.BackText, &dictationElements.WriteWholeWordText(), &fillInElements.RecordCopyText()}) box->SetFontSize(kTemplateSize);
+    for (ui::TextBox* box :
+         {&resultsAndReverseInput.BackText, &dictationElements.WriteWholeWordText(), &fillInElements.RecordCopyText()})
+        box->SetFontSize(kTemplateSize);
 
     // The full-text fonts, as the font menu's reset gives them back.
-    for (ui::Control* english : {static_cast<ui::Control*>(&fullTextWords.AllWordTextLabel[0]), static_cast<ui::Control*>(&lessonTexts.EnglishTextLabel[0]),
-                                 static_cast<ui::Control*>(&lessonTexts.Text2[0]), static_cast<ui::Control*>(&wordListRows.WordEnglishLabel[0])})
+    for (ui::Control* english :
+         {static_cast<ui::Control*>(&fullTextWords.AllWordTextLabel[0]),
+          static_cast<ui::Control*>(&lessonTexts.EnglishTextLabel[0]), static_cast<ui::Control*>(&lessonTexts.Text2[0]),
+          static_cast<ui::Control*>(&wordListRows.WordEnglishLabel[0])})
         english->SetFont({"Times New Roman", 14.25});
-    for (ui::Control* chinese : {static_cast<ui::Control*>(&lessonTexts.AllChineseLabel[0]), static_cast<ui::Control*>(&lessonTexts.ChineseTextLabel[0]),
+    for (ui::Control* chinese : {static_cast<ui::Control*>(&lessonTexts.AllChineseLabel[0]),
+                                 static_cast<ui::Control*>(&lessonTexts.ChineseTextLabel[0]),
                                  static_cast<ui::Control*>(&wordListRows.WordChineseLabel[0])})
         chinese->SetFont({"新宋体", 10.5});
     wordListRows.WordPronLabel[0].SetFont({"pron", 9.75});

@@ -17,7 +17,7 @@ class MainForm;
 namespace app::settings {
 
 struct FieldRow {
-    std::string_view holds;                               // the value the field carries
+    std::string_view holds;  // the value the field carries
     // The text start-up reads the field from when the file lacks it or the field cannot
     // hold what the file has.
     std::string_view firstStart;

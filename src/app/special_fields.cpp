@@ -5,17 +5,17 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/controls/loader_timers.h"
 #include "app/field_kinds.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
-#include "reading/face.h"
 #include "fillin/face.h"
 #include "presenter/face.h"
+#include "reading/face.h"
 #include "scores/face.h"
 #include "video/preview_pane.h"
-#include "app/controls/loader_timers.h"
 
 namespace app::settings {
 
@@ -77,7 +77,9 @@ void RestoreRecordWordInterval(MainForm& m, std::string_view t) {
     const auto ms = AsWhole(t);
     if (ms && *ms > 0) ui::Guarded([&] { m.loaderTimers.RecordWordTimer().SetInterval(*ms); });
 }
-std::string SourceRecordWordInterval(const MainForm& m) { return NumberText(m.loaderTimers.RecordWordTimer().Interval()); }
+std::string SourceRecordWordInterval(const MainForm& m) {
+    return NumberText(m.loaderTimers.RecordWordTimer().Interval());
+}
 
 bool TakesCount(std::string_view t) { return TakesNumber(t) && AsCount(t).has_value(); }
 

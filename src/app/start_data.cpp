@@ -49,10 +49,14 @@ void StartUp::LoadPictures() {
         int index;
         const char* file;
     } pictures[] = {
-        {m.IconImage, 31, "\\Bitmap\\Point.gif"},      {m.IconImage, 32, "\\Bitmap\\Pen.gif"},
-        {m.IconImage, 33, "\\Bitmap\\Read_0.gif"},     {m.wordListSpeakers.WordReadImage, 0, "\\Bitmap\\Read_0.gif"},
-        {m.wordList.WordAddImage, 0, "\\Bitmap\\WordAdd.gif"},  {m.IconImage, 14, "\\Bitmap\\Point.gif"},
-        {m.IconImage, 13, "\\Bitmap\\Pen.gif"},        {m.lessonTexts.AllVoiceImage, 0, "\\Bitmap\\SenRead.gif"},
+        {m.IconImage, 31, "\\Bitmap\\Point.gif"},
+        {m.IconImage, 32, "\\Bitmap\\Pen.gif"},
+        {m.IconImage, 33, "\\Bitmap\\Read_0.gif"},
+        {m.wordListSpeakers.WordReadImage, 0, "\\Bitmap\\Read_0.gif"},
+        {m.wordList.WordAddImage, 0, "\\Bitmap\\WordAdd.gif"},
+        {m.IconImage, 14, "\\Bitmap\\Point.gif"},
+        {m.IconImage, 13, "\\Bitmap\\Pen.gif"},
+        {m.lessonTexts.AllVoiceImage, 0, "\\Bitmap\\SenRead.gif"},
         {m.lessonTexts.HornImage, 0, "\\Bitmap\\SenRead.gif"},
     };
     for (const auto& p : pictures) {
@@ -83,8 +87,10 @@ void StartUp::LoadStudyAndWordData() {
 // Step 8: the answer boxes keep every behaviour but their context menu (the row boxes
 // the lesson load makes from Text2(0) too).
 void StartUp::TakeAnswerBoxMenus() {
-    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText, &m.Text1.LoadIfMissing(dictation::DictationElements::kWriteWholeWordText),
-                             &m.lessonTexts.Text2[0], &m.spelling.WriteText})
+    for (ui::TextBox* box :
+         {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText,
+          &m.Text1.LoadIfMissing(dictation::DictationElements::kWriteWholeWordText), &m.lessonTexts.Text2[0],
+          &m.spelling.WriteText})
         box->SetContextMenuSuppressed(true);
 }
 

@@ -1,6 +1,5 @@
 #include "app/startup_rules.h"
 
-
 #include "base/number.h"
 
 namespace app {

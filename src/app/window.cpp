@@ -56,7 +56,7 @@ void MainForm::WinTimer_Timer() {
         const long long popupWidth = base::RoundHalfEven(popup.Width());
         const long long popupHeight = base::RoundHalfEven(popup.Height());
         popup.Move(double(base::IntDiv(width, 2) - base::IntDiv(popupWidth, 2)) + 400 * DpiRatio,
-                                double(base::IntDiv(height, 2) - base::IntDiv(popupHeight, 2)));
+                   double(base::IntDiv(height, 2) - base::IntDiv(popupHeight, 2)));
     });
     if (ModeIndex == modes::ModeVoice) {
         ui::Guarded([&] {
@@ -109,7 +109,8 @@ void MainForm::Form_Resize() {
         if (!engine.Option3.Value()) {
             Form15.SetTop(player.Top() + player.Height() - Form15.Height());
         } else {
-            Form15.SetTop(Top() + videoBar.VideoModePicture.Top() + videoOutputs.Picture8.Top() + videoOutputs.Picture8.Height() - Form15.Height());
+            Form15.SetTop(Top() + videoBar.VideoModePicture.Top() + videoOutputs.Picture8.Top() +
+                          videoOutputs.Picture8.Height() - Form15.Height());
         }
     });
     if (!shown) return;

@@ -31,8 +31,8 @@ constexpr int kTimer11Ms = 1000, kTimer19Ms = 50;
 constexpr double kEngineChooserWidth = 3600, kEngineChooserHeight = 2100;
 }  // namespace
 
-Audio::Audio(video::VideoForm& playerWindow, EnglishVoiceForm& form7, ChineseVoiceForm& form16,
-             VolumeDialog& form17, AudioRecorder& recorder)
+Audio::Audio(video::VideoForm& playerWindow, EnglishVoiceForm& form7, ChineseVoiceForm& form16, VolumeDialog& form17,
+             AudioRecorder& recorder)
     : videoForm(playerWindow), Form7(form7), Form16(form16), Form17(form17), audioRecorder(recorder) {}
 
 Audio::~Audio() = default;
@@ -42,7 +42,10 @@ std::unique_ptr<Audio> MakeAudio(app::MainForm& form) { return std::make_unique<
 // Built before the face, which names them, so its references bind to whole windows.
 struct Inside::Windows {
     explicit Windows(app::MainForm& form)
-        : videoForm(form.env, form), Form7(form.env, form), Form16(form.env, form), Form17(form.env, form),
+        : videoForm(form.env, form),
+          Form7(form.env, form),
+          Form16(form.env, form),
+          Form17(form.env, form),
           audioRecorder(form.env, form) {}
 
     video::VideoForm videoForm;
@@ -56,7 +59,8 @@ Inside::Inside(app::MainForm& form) : Inside(form, std::make_unique<Windows>(for
 
 Inside::Inside(app::MainForm& form, std::unique_ptr<Windows> windows)
     : Audio(windows->videoForm, windows->Form7, windows->Form16, windows->Form17, windows->audioRecorder),
-      windows_(std::move(windows)), m(form) {
+      windows_(std::move(windows)),
+      m(form) {
     if (m.services.createMultimediaControl) {
         MMControl2 = m.services.createMultimediaControl();
         MMControl3 = m.services.createMultimediaControl();
@@ -113,7 +117,9 @@ void Inside::LoadDelayTimers() {
     // The elements of the delay-timer array are the study modes' (Timer25_Timer).
     m.audioTimers.ReadTimer.SetEnabled(false);
     m.audioTimers.ReadTimer.SetInterval(kWatcherMs);
-    for (ui::Timer* t : {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6, &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12}) {
+    for (ui::Timer* t :
+         {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6,
+          &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12}) {
         t->SetEnabled(false);
         t->SetInterval(kMinTimerIntervalMs);
     }
@@ -146,8 +152,12 @@ void Inside::BindHandlers() {
     AudioMenusOf(m.form2).PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
     m.form2.Entry("ReadThisWord").Click = [this] { ReadThisWord_Click(); };
     m.popupButtons.Command12.Click = [this](int i) { Command12_Click(i); };
-    m.abRepeat.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) { ABReadCommand_MouseDown(b, s, x, y); };
-    m.abRepeat.ABReadCommand.MouseMove = [this](int b, int s, double x, double y) { ABReadCommand_MouseMove(b, s, x, y); };
+    m.abRepeat.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) {
+        ABReadCommand_MouseDown(b, s, x, y);
+    };
+    m.abRepeat.ABReadCommand.MouseMove = [this](int b, int s, double x, double y) {
+        ABReadCommand_MouseMove(b, s, x, y);
+    };
     BindPlaybackMenus();
 }
 

@@ -83,7 +83,7 @@ public:
     // --- Full-text reading (full_text_reading.cpp) ---
     void AllReadLesson_Click() { AllReadCom(); }
     void PauseReadLesson_Click() { PauseReadCom(); }
-    void PauseReadCom();  // pauses, or continues where the reading stood
+    void PauseReadCom();        // pauses, or continues where the reading stood
     void bjk_Click(int index);  // 2: Chinese reading after the repeats on or off; 3: its settings
     void ReadThisWord_Click() { ReadWord(); }
     bool FullTextReading() const;  // the caption of AllReadLesson says reading is on

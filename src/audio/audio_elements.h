@@ -17,12 +17,12 @@ public:
     static constexpr const char* kCloseButtonFace = "×";
     static constexpr const char* kMinimiseButtonFace = "—";
     static constexpr int kVideoWindowCloseCommand = 1, kMiniCloseCommand = 2, kMiniMinCommand = 3,
-                         kEngineCloseCommand = 4, kNoteImportCloseCommands[2] = {9, 10},
-                         kNoteImportOpenCommand = 11, kNoteCloseCommand = 12, kVoiceAdjustBatchCommand = 15,
-                         kStartMinusCommand = 16, kStartPlusCommand = 17, kEndMinusCommand = 18,
-                         kEndPlusCommand = 19, kVoiceAdjustApplyCommand = 20, kVoiceAdjustSaveCommand = 21,
-                         kVoiceAdjustCloseCommand = 22, kEndHereCommand = 23, kBackLessonCommand = 24,
-                         kNextLessonCommand = 25, kStatCloseCommands[2] = {26, 27}, kScoreRuleCommand = 28;
+                         kEngineCloseCommand = 4, kNoteImportCloseCommands[2] = {9, 10}, kNoteImportOpenCommand = 11,
+                         kNoteCloseCommand = 12, kVoiceAdjustBatchCommand = 15, kStartMinusCommand = 16,
+                         kStartPlusCommand = 17, kEndMinusCommand = 18, kEndPlusCommand = 19,
+                         kVoiceAdjustApplyCommand = 20, kVoiceAdjustSaveCommand = 21, kVoiceAdjustCloseCommand = 22,
+                         kEndHereCommand = 23, kBackLessonCommand = 24, kNextLessonCommand = 25,
+                         kStatCloseCommands[2] = {26, 27}, kScoreRuleCommand = 28;
     // The voice-timing panel: its picture, its labels and batch link (Label1), its shift box (Text1).
     static constexpr int kVoiceAdjustPicture = 20;  // Picture7
     static constexpr int kEndPointLabel = 123, kStartPointLabel = 124, kVoiceAdjustTitleLabel = 125,

@@ -1,5 +1,5 @@
-#include "app/desktop_open.h"
 #include "audio/audio_recorder.h"
+#include "app/desktop_open.h"
 
 #include <chrono>
 
@@ -17,15 +17,12 @@ constexpr const char* kRecorderPage = "https://www.portaudio.com/";
 }  // namespace
 
 AudioRecorder::AudioRecorder(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "AudioRecorder"),
-      modWave(main.services.commandStrings.get()),
-      frmSettings(env, *this),
-      m(main) {
+    : ui::Form(env, "AudioRecorder"), modWave(main.services.commandStrings.get()), frmSettings(env, *this), m(main) {
     SetCaption("AudioRecorder");
     const struct {
         ui::Button* button;
         const char* caption;
-    } buttons[] = {{&cmdReset, "Reset"}, {&cmdRecord, "Record"}, {&cmdStop, "Stop"}, {&cmdPlay, "Play"},
+    } buttons[] = {{&cmdReset, "Reset"}, {&cmdRecord, "Record"}, {&cmdStop, "Stop"},        {&cmdPlay, "Play"},
                    {&cmdSave, "Save"},   {&cmdWeb, "Web"},       {&cmdSettings, "Settings"}};
     for (const auto& b : buttons) b.button->SetCaption(b.caption);
     for (ui::Button* b : {&cmdStop, &cmdPlay, &cmdSave}) b->SetEnabled(false);
@@ -147,8 +144,7 @@ void AudioRecorder::cmdSave_Click() {
 }
 
 void AudioRecorder::cmdSettings_Click() {
-    if (Env().Desktop().MsgBox("If you continue your data will be lost!", ui::mb::OkCancel) == ui::mb::Cancel)
-        return;
+    if (Env().Desktop().MsgBox("If you continue your data will be lost!", ui::mb::OkCancel) == ui::mb::Cancel) return;
     SliderToStart();
     modWave.OpenCapture();
     ReadSettingsAgain();
@@ -157,12 +153,11 @@ void AudioRecorder::cmdSettings_Click() {
     frmSettings.Show(true, this);
 }
 
-void AudioRecorder::cmdWeb_Click() {
-    app::OpenWithDesktop(m, kRecorderPage);
-}
+void AudioRecorder::cmdWeb_Click() { app::OpenWithDesktop(m, kRecorderPage); }
 
 std::string AudioRecorder::TimesText() const {
-    return "Start time:  " + DateTimeText(modWave.RecStartTime) + "\r\nStop time:  " + DateTimeText(modWave.RecStopTime);
+    return "Start time:  " + DateTimeText(modWave.RecStartTime) +
+           "\r\nStop time:  " + DateTimeText(modWave.RecStopTime);
 }
 
 void AudioRecorder::Timer2_Timer() {
@@ -170,8 +165,8 @@ void AudioRecorder::Timer2_Timer() {
     modWave.ReadCaptureStatistics();
     std::string statistics = modWave.StatisticsText;
     if (!modWave.RecordImmediate)
-        statistics += std::string("Programmed recording") + (modWave.settings.AutoSave ? " (automatic save)" : " (manual save)") +
-                      "\r\n\r\n" + times;
+        statistics += std::string("Programmed recording") +
+                      (modWave.settings.AutoSave ? " (automatic save)" : " (manual save)") + "\r\n\r\n" + times;
     StatisticsLabel.SetCaption(statistics);
     modWave.ReadCaptureMode();
     if (modWave.CaptureStatus != Caption()) SetCaption(modWave.CaptureStatus);
@@ -194,7 +189,8 @@ void AudioRecorder::ProgrammedStart() {
 
 void AudioRecorder::ProgrammedStop() {
     const std::int64_t p = StopRecording();
-    Slider1.SetMax(p < 1 ? static_cast<int>(kSliderDefaultMax) : static_cast<int>(std::min<std::int64_t>(p, INT32_MAX)));
+    Slider1.SetMax(p < 1 ? static_cast<int>(kSliderDefaultMax)
+                         : static_cast<int>(std::min<std::int64_t>(p, INT32_MAX)));
     modWave.ProgRunning = false;
     modWave.ProgDone = true;
     ui::Services& desk = Env().Desktop();
@@ -204,8 +200,7 @@ void AudioRecorder::ProgrammedStop() {
         const std::string path = (m.programFolder.Root() / modWave.settings.AutoSaveFileName).string();
         if (modWave.SaveCapture(path))
             desk.MsgBox("Recording has been saved\r\nFilename: " + modWave.settings.AutoSaveFileName);
-        else
-            desk.MsgBox("The recording could not be saved\r\nFilename: " + modWave.settings.AutoSaveFileName);
+        else desk.MsgBox("The recording could not be saved\r\nFilename: " + modWave.settings.AutoSaveFileName);
     } else {
         desk.MsgBox("Recording is ready\r\nDon't forget to save recording...");
     }

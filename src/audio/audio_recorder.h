@@ -53,8 +53,8 @@ public:
     ui::Frame& ChannelsFrame = Add<ui::Frame>("ChannelsFrame");
     ui::Frame& ResolutionFrame = Add<ui::Frame>("ResolutionFrame");
     ui::Frame& RecordingFrame = Add<ui::Frame>("RecordingFrame");
-    ui::Frame& TimesFrame = Add<ui::Frame>("TimesFrame");            // "Enter times"
-    ui::Frame& SavingFrame = Add<ui::Frame>("SavingFrame");          // "Saving file"
+    ui::Frame& TimesFrame = Add<ui::Frame>("TimesFrame");    // "Enter times"
+    ui::Frame& SavingFrame = Add<ui::Frame>("SavingFrame");  // "Saving file"
     ui::Label& lblTimes = Add<ui::Label>("lblTimes");
     ui::Button& cmdStartTime = Add<ui::Button>("cmdStartTime");
     ui::Button& cmdStopTime = Add<ui::Button>("cmdStopTime");

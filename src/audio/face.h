@@ -149,12 +149,12 @@ public:
     std::string TM15 = "0";    // volume mode: "0" automatic, "1" manual
     std::string TM16 = "100";  // manual sentence volume
     std::string TM17 = "100";  // manual word volume
-    int TsRead = 0;     // 1 while the English voice speaks
-    int InputLoad = 0;  // 1: no electronic voice for sentences without recording
+    int TsRead = 0;            // 1 while the English voice speaks
+    int InputLoad = 0;         // 1: no electronic voice for sentences without recording
 
 protected:
-    Audio(video::VideoForm& playerWindow, EnglishVoiceForm& form7, ChineseVoiceForm& form16,
-          VolumeDialog& form17, AudioRecorder& recorder);
+    Audio(video::VideoForm& playerWindow, EnglishVoiceForm& form7, ChineseVoiceForm& form16, VolumeDialog& form17,
+          AudioRecorder& recorder);
 };
 
 // The audio subsystem of window `form`.

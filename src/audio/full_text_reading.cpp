@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::string_view kReadingOff = "全文朗读", kReadingOn = "停止朗读";
 constexpr std::string_view kPauseCaption = "暂停朗读", kContinueCaption = "继续朗读";
-constexpr int kEndRestart = 1, kEndNextLesson = 2;  // items of ReadEnd (0 stops)
+constexpr int kEndRestart = 1, kEndNextLesson = 2;       // items of ReadEnd (0 stops)
 constexpr int kChineseSwitch = 2, kChineseSettings = 3;  // items of bjk
 constexpr double kThumbMargin = 255;
 constexpr std::string_view kChineseReadingNotice =
@@ -143,8 +143,8 @@ void Inside::FullTextAutoScroll() {
     top = page - view + top >= half ? top - half : view - page;
     m.fullTextView.AllWordMainPicture.SetTop(top);
     const double r = m.DpiRatio;
-    const double track = m.fullTextPage.AllWordDownCommand.Top() - m.fullTextPage.AllWordUpCommand.Top() - m.fullTextView.AllWordMoveImage.Height() -
-                         kThumbMargin * r;
+    const double track = m.fullTextPage.AllWordDownCommand.Top() - m.fullTextPage.AllWordUpCommand.Top() -
+                         m.fullTextView.AllWordMoveImage.Height() - kThumbMargin * r;
     // A page that fits its view has no thumb travel: the thumb stays.
     if (page > view && track > 0)
         m.fullTextView.AllWordMoveImage.SetTop(layout::ThumbTop(top, {page, view, 0, kThumbMargin * r, track}));

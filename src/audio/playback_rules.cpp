@@ -56,8 +56,7 @@ double SentenceLengthMs(MediaTime s1, MediaTime s2) {
     return length;
 }
 
-bool SentenceHasNoRecording(std::string_view record, std::string_view currentBook,
-                            std::string_view noteCurrentBook) {
+bool SentenceHasNoRecording(std::string_view record, std::string_view currentBook, std::string_view noteCurrentBook) {
     constexpr std::string_view kNoAudioMark = "#0#0#";
     constexpr std::string_view kCustomBookMark = "自建";
     if (record.find(kNoAudioMark) == std::string_view::npos) return false;

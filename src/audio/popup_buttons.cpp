@@ -1,9 +1,9 @@
 // The picture buttons of the pop-up panels (Command12), one click handler by element, and
 // the presses on the labels of Label1 that this subsystem serves.
+#include "app/controls/popup_buttons.h"
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/popup_buttons.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -55,19 +55,24 @@ struct PanelCaption {
 };
 constexpr const char* kClose = audio::AudioElements::kCloseButtonFace;
 constexpr PanelCaption kPanelButtons[] = {
-    {audio::AudioElements::kVideoWindowCloseCommand, kClose}, {audio::AudioElements::kMiniCloseCommand, kClose},
-    {audio::AudioElements::kMiniMinCommand, audio::AudioElements::kMinimiseButtonFace}, {audio::AudioElements::kEngineCloseCommand, kClose},
-    {audio::AudioElements::kNoteImportCloseCommands[0], "关闭"}, {audio::AudioElements::kNoteImportCloseCommands[1], kClose},
-    {audio::AudioElements::kNoteImportOpenCommand, "打开笔记本"}, {audio::AudioElements::kNoteCloseCommand, kClose},
-    {audio::AudioElements::kBackLessonCommand, "上一课"}, {audio::AudioElements::kNextLessonCommand, "下一课"},
-    {audio::AudioElements::kStatCloseCommands[0], "关闭"}, {audio::AudioElements::kStatCloseCommands[1], kClose},
+    {audio::AudioElements::kVideoWindowCloseCommand, kClose},
+    {audio::AudioElements::kMiniCloseCommand, kClose},
+    {audio::AudioElements::kMiniMinCommand, audio::AudioElements::kMinimiseButtonFace},
+    {audio::AudioElements::kEngineCloseCommand, kClose},
+    {audio::AudioElements::kNoteImportCloseCommands[0], "关闭"},
+    {audio::AudioElements::kNoteImportCloseCommands[1], kClose},
+    {audio::AudioElements::kNoteImportOpenCommand, "打开笔记本"},
+    {audio::AudioElements::kNoteCloseCommand, kClose},
+    {audio::AudioElements::kBackLessonCommand, "上一课"},
+    {audio::AudioElements::kNextLessonCommand, "下一课"},
+    {audio::AudioElements::kStatCloseCommands[0], "关闭"},
+    {audio::AudioElements::kStatCloseCommands[1], kClose},
     {audio::AudioElements::kScoreRuleCommand, "计分标准"},
 };
 
 // Whether the chosen engine is playing the lesson recording now.
 bool LessonPlaying(const Audio& audio) {
-    if (audio.BackupEngine())
-        return audio.MMControl2 && audio.MMControl2->Mode() == platform::MultimediaMode::Playing;
+    if (audio.BackupEngine()) return audio.MMControl2 && audio.MMControl2->Mode() == platform::MultimediaMode::Playing;
     const platform::MediaPlayer* p = audio.LessonMediaPlayer();
     return p && p->GetPlayState() == platform::PlayState::Playing;
 }
@@ -76,7 +81,9 @@ bool LessonPlaying(const Audio& audio) {
 
 void Inside::BuildPopupButtons() {
     for (const PanelCaption& c : kPanelButtons) m.popupButtons.Command12.LoadIfMissing(c.element).SetCaption(c.text);
-    for (int p : {content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, scores::ScoresElements::kStatPicture}) m.Picture7.LoadIfMissing(p);
+    for (int p : {content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip,
+                  scores::ScoresElements::kStatPicture})
+        m.Picture7.LoadIfMissing(p);
     auto place = [this](int element, ui::Control& panel) { m.popupButtons.Command12[element].SetContainer(&panel); };
     place(audio::AudioElements::kVideoWindowCloseCommand, m.floatingVideo.Picture13);
     place(audio::AudioElements::kMiniCloseCommand, m.tabs.MiniModePicture);
@@ -85,7 +92,9 @@ void Inside::BuildPopupButtons() {
     place(audio::AudioElements::kNoteCloseCommand, m.contentElements.NotePicture());
     place(audio::AudioElements::kBackLessonCommand, m.tabs.AllWordModePicture);
     place(audio::AudioElements::kNextLessonCommand, m.tabs.AllWordModePicture);
-    for (int e : {audio::AudioElements::kStatCloseCommands[0], audio::AudioElements::kStatCloseCommands[1], audio::AudioElements::kScoreRuleCommand}) place(e, m.scoresElements.StatPicture());
+    for (int e : {audio::AudioElements::kStatCloseCommands[0], audio::AudioElements::kStatCloseCommands[1],
+                  audio::AudioElements::kScoreRuleCommand})
+        place(e, m.scoresElements.StatPicture());
     DesignNoteImportTip();
     // The note pop-up's title, left of its close button above the note box.
     ui::Font bold;
@@ -101,13 +110,16 @@ void Inside::DesignNoteImportTip() {
     tip.SetVisible(false);
     tip.SetWidth(kWidth);
     tip.SetHeight(kHeight);
-    app::PlaceTitleStrip(tip, m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kNoteImportTitleBand),
+    app::PlaceTitleStrip(tip,
+                         m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kNoteImportTitleBand),
                          m.noteCaptions.NoteImportTitleLabel, "提示");
     app::PlaceCloseButton(tip, m.popupButtons.Command12[audio::AudioElements::kNoteImportCloseCommands[1]]);
     app::PlaceCaption(m.noteCaptions.NoteImportTextLabel, tip, 300, kTextTop,
                       "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）");
-    app::PlaceIn(m.popupButtons.Command12[audio::AudioElements::kNoteImportOpenCommand], tip, 2820, kButtonTop, 1440, kButtonHeight);
-    app::PlaceIn(m.popupButtons.Command12[audio::AudioElements::kNoteImportCloseCommands[0]], tip, 4380, kButtonTop, 1080, kButtonHeight);
+    app::PlaceIn(m.popupButtons.Command12[audio::AudioElements::kNoteImportOpenCommand], tip, 2820, kButtonTop, 1440,
+                 kButtonHeight);
+    app::PlaceIn(m.popupButtons.Command12[audio::AudioElements::kNoteImportCloseCommands[0]], tip, 4380, kButtonTop,
+                 1080, kButtonHeight);
 }
 
 void Inside::Command12_Click(int element) {
@@ -115,7 +127,8 @@ void Inside::Command12_Click(int element) {
     const bool videoMode = m.ModeIndex == modes::ModeVideo;
     switch (element) {
         case audio::AudioElements::kVideoWindowCloseCommand:
-            m.floatingVideo.Picture13.SetLeft(-m.floatingVideo.Picture13.Width() - 60 * r);  // slides out of sight, still shown
+            m.floatingVideo.Picture13.SetLeft(-m.floatingVideo.Picture13.Width() -
+                                              60 * r);  // slides out of sight, still shown
             m.modes.SetModeFocus();
             break;
         case audio::AudioElements::kMiniCloseCommand: m.reading.MiniExit_Click(1); break;
@@ -150,7 +163,9 @@ void Inside::Command12_Click(int element) {
             // Opening paused the playback: the reading clock runs again only for a sound.
             m.loaderTimers.SpokenClockTimer().SetEnabled(LessonPlaying(*this));
             break;
-        case audio::AudioElements::kScoreRuleCommand: m.env.Desktop().MsgBox(kScoreRule, ui::mb::Information, kScoreRuleTitle); break;
+        case audio::AudioElements::kScoreRuleCommand:
+            m.env.Desktop().MsgBox(kScoreRule, ui::mb::Information, kScoreRuleTitle);
+            break;
         default: VoiceTimingCommand(element); break;
     }
 }
@@ -217,8 +232,10 @@ void Inside::RecordCurrentWordPress(int button, double x, double y) {
         const bool phrase = caption.find_first_of("- ") != std::string::npos;
         dictionaryMenus.CutListWord.SetVisible(phrase);
         dictionaryMenus.LookWordFind.SetVisible(phrase);
-        ui::Guarded([&] { m.PopupMenu(dictionaryMenus.WordListSet, 0, m.fillInElements.RecordCurrentWordLabel().Left() + x,
-                                      m.fillInElements.RecordCurrentWordLabel().Top() + y); });
+        ui::Guarded([&] {
+            m.PopupMenu(dictionaryMenus.WordListSet, 0, m.fillInElements.RecordCurrentWordLabel().Left() + x,
+                        m.fillInElements.RecordCurrentWordLabel().Top() + y);
+        });
     } else if (button == kRightButton) {
         m.dictionary.CurrentWord = m.content.TokenWord;
         m.dictionary.FindCurrentWord();

@@ -13,11 +13,19 @@ RecorderSettingsDialog::RecorderSettingsDialog(ui::Environment& env, AudioRecord
         ui::OptionButton* option;
         const char* caption;
     } options[] = {
-        {&optRate44100, "44100"},       {&optRate22050, "22050"},   {&optRate11025, "11025"},
-        {&optRate8000, "8000"},         {&optRate6000, "6000"},     {&optStereo, "stereo"},
-        {&optMono, "mono"},             {&opt8bits, "8 bits"},      {&opt16bits, "16 bits"},
-        {&optRecordImmediate, "Manual recording"}, {&optRecordProgrammed, "Programmed recording"},
-        {&Option10, "Manual"},          {&Option11, "Automatic"},
+        {&optRate44100, "44100"},
+        {&optRate22050, "22050"},
+        {&optRate11025, "11025"},
+        {&optRate8000, "8000"},
+        {&optRate6000, "6000"},
+        {&optStereo, "stereo"},
+        {&optMono, "mono"},
+        {&opt8bits, "8 bits"},
+        {&opt16bits, "16 bits"},
+        {&optRecordImmediate, "Manual recording"},
+        {&optRecordProgrammed, "Programmed recording"},
+        {&Option10, "Manual"},
+        {&Option11, "Automatic"},
     };
     for (const auto& o : options) o.option->SetCaption(o.caption);
     // Each frame is a group of its own.
@@ -31,9 +39,9 @@ RecorderSettingsDialog::RecorderSettingsDialog(ui::Environment& env, AudioRecord
     optMono.SetContainer(&ChannelsFrame);
     opt8bits.SetContainer(&ResolutionFrame);
     opt16bits.SetContainer(&ResolutionFrame);
-    for (ui::Control* c : {static_cast<ui::Control*>(&optRecordImmediate), static_cast<ui::Control*>(&optRecordProgrammed),
-                           static_cast<ui::Control*>(&TimesFrame), static_cast<ui::Control*>(&SavingFrame),
-                           static_cast<ui::Control*>(&lblTimes)})
+    for (ui::Control* c : {static_cast<ui::Control*>(&optRecordImmediate),
+                           static_cast<ui::Control*>(&optRecordProgrammed), static_cast<ui::Control*>(&TimesFrame),
+                           static_cast<ui::Control*>(&SavingFrame), static_cast<ui::Control*>(&lblTimes)})
         c->SetContainer(&RecordingFrame);
     TimesFrame.SetCaption("Enter times");
     SavingFrame.SetCaption("Saving file");
@@ -52,8 +60,11 @@ RecorderSettingsDialog::RecorderSettingsDialog(ui::Environment& env, AudioRecord
     optRecordImmediate.SetValue(true);
     Option11.SetValue(true);
 
-    for (auto [option, rate] : {std::pair{&optRate44100, 44100}, {&optRate22050, 22050}, {&optRate11025, 11025},
-                                {&optRate8000, 8000}, {&optRate6000, 6000}})
+    for (auto [option, rate] : {std::pair{&optRate44100, 44100},
+                                {&optRate22050, 22050},
+                                {&optRate11025, 11025},
+                                {&optRate8000, 8000},
+                                {&optRate6000, 6000}})
         option->Click = [this, rate = rate] { ChooseRate(rate); };
     optStereo.Click = [this] { ChooseChannels(2); };
     optMono.Click = [this] { ChooseChannels(1); };
@@ -73,8 +84,11 @@ RecorderSettingsDialog::RecorderSettingsDialog(ui::Environment& env, AudioRecord
 void RecorderSettingsDialog::Form_Load() {
     const RecorderSettings& s = r.modWave.settings;
     // A stored rate none of the five shows (the default 110025) leaves the frame unchosen.
-    for (auto [option, rate] : {std::pair{&optRate44100, 44100}, {&optRate22050, 22050}, {&optRate11025, 11025},
-                                {&optRate8000, 8000}, {&optRate6000, 6000}})
+    for (auto [option, rate] : {std::pair{&optRate44100, 44100},
+                                {&optRate22050, 22050},
+                                {&optRate11025, 11025},
+                                {&optRate8000, 8000},
+                                {&optRate6000, 6000}})
         option->SetValue(s.CaptureRate == rate);
     (s.CaptureChannels == 2 ? optStereo : optMono).SetValue(true);
     (s.CaptureBits == 8 ? opt8bits : opt16bits).SetValue(true);

@@ -48,7 +48,8 @@ void Inside::VoiceOpen() {
     platform::MediaPlayer* p = LessonMediaPlayer();
     if (!p) return;
     NoteOpened(p->SetUrl(m.GetCurrentPath));
-    const bool normalSpeed = AudioMenusOf(m.form2).AllSpeedSet.Exists(0) && AudioMenusOf(m.form2).AllSpeedSet[0].Checked();
+    const bool normalSpeed =
+        AudioMenusOf(m.form2).AllSpeedSet.Exists(0) && AudioMenusOf(m.form2).AllSpeedSet[0].Checked();
     p->SetRate(normalSpeed ? 1.0 : 0.5);
 }
 
@@ -92,7 +93,8 @@ void Inside::VoiceSetPosition() {
         // Bounded before the conversion: a start past the 64-bit range has no whole-number form,
         // and any start past the recording's end plays from its end.
         if (MMControl2 && std::isfinite(from))
-            MMControl2->SetFrom(static_cast<std::int64_t>(std::nearbyint(std::clamp(from, -kLongestMarkMs, kLongestMarkMs))));
+            MMControl2->SetFrom(
+                static_cast<std::int64_t>(std::nearbyint(std::clamp(from, -kLongestMarkMs, kLongestMarkMs))));
         return;
     }
     const double at = m.StretchStart.Seconds();
@@ -104,7 +106,8 @@ void Inside::VoiceGetPosition() {
         if (MMControl2) GetCurrentPosition = {static_cast<double>(MMControl2->Position()), PlayEngine::Backup};
         return;
     }
-    if (platform::MediaPlayer* p = LessonMediaPlayer()) GetCurrentPosition = {p->CurrentPosition(), PlayEngine::Default};
+    if (platform::MediaPlayer* p = LessonMediaPlayer())
+        GetCurrentPosition = {p->CurrentPosition(), PlayEngine::Default};
 }
 
 bool Inside::LessonPlayerAtEnd() const {
@@ -187,7 +190,8 @@ void Inside::VoicePlay() {
         } else if (platform::MediaPlayer* p = LessonMediaPlayer()) {
             p->Play();
         }
-        if (m.abRepeat.ABReadCommand.Caption() != kLoopSetCaption) m.abRepeat.ABReadCommand.SetForeColor(kPlayingColour);
+        if (m.abRepeat.ABReadCommand.Caption() != kLoopSetCaption)
+            m.abRepeat.ABReadCommand.SetForeColor(kPlayingColour);
         m.scores.SpokenClockOn();
     }
     // A Chinese reading started after an earlier play no longer hands back to the mode.
@@ -222,7 +226,8 @@ void Inside::StopLessonPlayback() {
     m.audioTimers.ReadTimer.SetEnabled(false);
     for (ui::Timer* pending : {&m.loaderTimers.Timer19, &m.loaderTimers.WordSoundTimer()}) pending->SetEnabled(false);
     // A voice may finish what it says, but hands nothing over to the mode when it ends.
-    for (ui::Timer* handOver : {&Form7.Timer1, &Form7.Timer3, &Form16.Timer1, &Form16.Timer4}) handOver->SetEnabled(false);
+    for (ui::Timer* handOver : {&Form7.Timer1, &Form7.Timer3, &Form16.Timer1, &Form16.Timer4})
+        handOver->SetEnabled(false);
     HoldFullTextReading();
 }
 

@@ -79,7 +79,9 @@ void Inside::ABReadCommand_MouseDown(int, int, double, double) {
         button.SetCaption("开始点");
         button.SetForeColor(kPausedColour);
         step = 0;
-        const std::string record = m.lessonRecords.BasicLabel.Exists(m.CurrentSentence) ? m.lessonRecords.BasicLabel[m.CurrentSentence].Caption() : std::string();
+        const std::string record = m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)
+                                       ? m.lessonRecords.BasicLabel[m.CurrentSentence].Caption()
+                                       : std::string();
         const presenter::SentenceRecord r = presenter::ParseSentenceRecord(record);
         const auto engine = BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
         m.StretchStart = MediaTime::FromSeconds(base::Val(r.start), engine);

@@ -76,7 +76,8 @@ void Inside::BuildVoiceAdjustPanel() {
         app::PlaceIn(button, panel, b.left, b.top, b.width, kBoxHeight);
         button.SetCaption(b.caption);
     }
-    for (const Placed& l : kLabels) app::PlaceCaption(m.Label1.LoadIfMissing(l.element), panel, l.left, l.top, l.caption);
+    for (const Placed& l : kLabels)
+        app::PlaceCaption(m.Label1.LoadIfMissing(l.element), panel, l.left, l.top, l.caption);
     ui::Label& link = m.Label1.LoadIfMissing(audio::AudioElements::kVoiceAdjustBatchLink);
     app::PlaceIn(link, panel, kSecondActionLeft, kEndRow + kCaptionDrop);
     link.SetAutoSize(true);
@@ -164,7 +165,9 @@ void Inside::VoiceTimingCommand(int element) {
             end.SetText(base::NumText(PlayerSeconds()));
             WriteSenTimes();
             break;
-        case audio::AudioElements::kVoiceAdjustCloseCommand: m.audioElements.VoiceAdjustPicture().SetVisible(false); break;
+        case audio::AudioElements::kVoiceAdjustCloseCommand:
+            m.audioElements.VoiceAdjustPicture().SetVisible(false);
+            break;
         case audio::AudioElements::kVoiceAdjustBatchCommand: VoiceAdjustBatch(); break;
         default: break;
     }

@@ -10,8 +10,7 @@ std::string ShiftedTime(std::string_view boxText, double seconds) {
 
 std::string NormalTime(std::string_view boxText) { return base::NumText(base::Val(boxText)); }
 
-std::optional<std::string> WithSentenceTimes(std::string_view record, std::string_view start,
-                                             std::string_view end) {
+std::optional<std::string> WithSentenceTimes(std::string_view record, std::string_view start, std::string_view end) {
     size_t hash[4];
     size_t from = 0;
     for (size_t& h : hash) {

@@ -14,7 +14,6 @@ std::string NormalTime(std::string_view boxText);
 
 // The record with the text between its second and third "#" replaced by `start` and
 // between its third and fourth "#" by `end`; nullopt when it has fewer than four "#".
-std::optional<std::string> WithSentenceTimes(std::string_view record, std::string_view start,
-                                             std::string_view end);
+std::optional<std::string> WithSentenceTimes(std::string_view record, std::string_view start, std::string_view end);
 
 }  // namespace audio

@@ -1,5 +1,5 @@
-#include "app/desktop_open.h"
 #include "audio/voice_windows.h"
+#include "app/desktop_open.h"
 
 #include <optional>
 
@@ -30,12 +30,19 @@ constexpr long kLinkColour = ui::RGB(0, 0, 128);
 
 // The rate slider spans the window; the Chinese window's count list shares its row.
 constexpr double kFullRateWidth = 5970, kSharedRateWidth = 3825;
-constexpr VoiceDialog::Design kEnglish = {
-    "Form7", "电子语音设置", "please input words here", "Arial", 10.5, "选择电子语音引擎：",
-    "下载高清电子语音引擎>>", 2, 3, kFullRateWidth};
-constexpr VoiceDialog::Design kChinese = {
-    "Form16", "中文朗读设置", "请在这里输入朗读测试文本\r\n", "新宋体", 9,
-    "选择中文语音引擎（请选择带有\"Chinese\"或其他中文标识的引擎）：", "下载中文语音引擎>>", 11, 12, kSharedRateWidth};
+constexpr VoiceDialog::Design kEnglish = {"Form7", "电子语音设置",       "please input words here", "Arial",
+                                          10.5,    "选择电子语音引擎：", "下载高清电子语音引擎>>",  2,
+                                          3,       kFullRateWidth};
+constexpr VoiceDialog::Design kChinese = {"Form16",
+                                          "中文朗读设置",
+                                          "请在这里输入朗读测试文本\r\n",
+                                          "新宋体",
+                                          9,
+                                          "选择中文语音引擎（请选择带有\"Chinese\"或其他中文标识的引擎）：",
+                                          "下载中文语音引擎>>",
+                                          11,
+                                          12,
+                                          kSharedRateWidth};
 
 // The design places, in twips of the 6450 x 3990 window.
 constexpr double kCaptionLeft = 240, kTestCaptionLeft = 225;
@@ -128,7 +135,8 @@ void VoiceDialog::LoadVoice() {
     VoiceCB.Clear();
     if (voice)
         for (const std::string& d : voice->VoiceDescriptions()) VoiceCB.AddItem(d);
-    if (auto index = StoredWhole(IndexSlot(), 0, VoiceCB.ListCount() - 1)) ui::Guarded([&] { VoiceCB.SetListIndex(*index); });
+    if (auto index = StoredWhole(IndexSlot(), 0, VoiceCB.ListCount() - 1))
+        ui::Guarded([&] { VoiceCB.SetListIndex(*index); });
     if (auto rate = StoredWhole(RateSlot(), kMinRate, kMaxRate); rate && voice) voice->SetRate(*rate);
     if (voice) RateSldr.SetValue(voice->Rate());
 }
@@ -148,9 +156,7 @@ void VoiceDialog::RateSldr_Scroll() {
 
 void VoiceDialog::Command3_Click() { Speak(Text1.Text()); }
 
-void VoiceDialog::Label3_Click() {
-    app::OpenWithDesktop(m, kVoiceDownloadPage);
-}
+void VoiceDialog::Label3_Click() { app::OpenWithDesktop(m, kVoiceDownloadPage); }
 
 void VoiceDialog::Speak(const std::string& text) {
     if (voice) voice->Speak(text);

@@ -17,7 +17,9 @@ constexpr const char* kChineseVolumeNote =
 int PlayerVolume(const platform::MediaPlayer* p) { return p ? p->Volume() : 0; }
 }  // namespace
 
-VolumeDialog::VolumeDialog(ui::Environment& env, app::MainForm& main) : ui::Form(env, "Form17"), m(main),
+VolumeDialog::VolumeDialog(ui::Environment& env, app::MainForm& main)
+    : ui::Form(env, "Form17"),
+      m(main),
       frame_(*this, main.programFolder, {"\\Bitmap\\face06.jpg", 5670, 2265, app::ScalingRule::TypeBased}) {
     Build();
     OnLoad = [this] { Form_Load(); };

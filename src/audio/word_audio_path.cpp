@@ -32,15 +32,13 @@ std::optional<std::string> WordAudioRelativePath(std::string_view word) {
     return *folder + "\\" + std::string(word) + ".wav";
 }
 
-std::optional<std::filesystem::path> WordAudioFile(const base::ProgramFolder& folder,
-                                                   std::string_view word) {
+std::optional<std::filesystem::path> WordAudioFile(const base::ProgramFolder& folder, std::string_view word) {
     auto rel = WordAudioRelativePath(word);
     if (!rel) return std::nullopt;
     return folder.Resolve(*rel);
 }
 
-std::optional<std::filesystem::path> WordAudioFolder(const base::ProgramFolder& folder,
-                                                     std::string_view word) {
+std::optional<std::filesystem::path> WordAudioFolder(const base::ProgramFolder& folder, std::string_view word) {
     auto rel = WordFolderRelative(word);
     if (!rel) return std::nullopt;
     return folder.Resolve(*rel);

@@ -18,11 +18,9 @@ std::optional<std::string> WordAudioRelativePath(std::string_view word);
 
 // The recording's path under the program folder (found whatever the letter case), or
 // nullopt when the word fails the file-name check.
-std::optional<std::filesystem::path> WordAudioFile(const base::ProgramFolder& folder,
-                                                   std::string_view word);
+std::optional<std::filesystem::path> WordAudioFile(const base::ProgramFolder& folder, std::string_view word);
 
 // The folder that holds the recordings of words beginning like this word.
-std::optional<std::filesystem::path> WordAudioFolder(const base::ProgramFolder& folder,
-                                                     std::string_view word);
+std::optional<std::filesystem::path> WordAudioFolder(const base::ProgramFolder& folder, std::string_view word);
 
 }  // namespace audio

@@ -96,7 +96,6 @@ RegularFileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_
 // The whole file, or nothing when it cannot be opened or read, or is not a regular file
 // (a named pipe or a device is never opened, so the call never blocks), or holds more than
 // `maxBytes`.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                         std::uintmax_t maxBytes = UINTMAX_MAX);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes = UINTMAX_MAX);
 
 }  // namespace base

@@ -129,16 +129,13 @@ bool AllAscii(std::string_view s) {
 }
 
 // Each malformed UTF-8 byte becomes U+FFFD, everything else is kept.
-std::string SanitiseUtf8(std::string_view s) {
-    return FromUtf16(ToUtf16(s));
-}
-
+std::string SanitiseUtf8(std::string_view s) { return FromUtf16(ToUtf16(s)); }
 
 // Two-byte GBK <-> UTF-16 tables, built once from iconv (code page 936 first,
 // GB18030 for the pairs it lacks) so that decoding needs no call per text.
 struct GbkTables {
-    char16_t decode[126][191] = {};   // [lead - 0x81][trail - 0x40], 0 = none
-    std::uint16_t encode[65536] = {}; // GBK code, 0 = none
+    char16_t decode[126][191] = {};    // [lead - 0x81][trail - 0x40], 0 = none
+    std::uint16_t encode[65536] = {};  // GBK code, 0 = none
 
     GbkTables() {
         Converter& cp936 = Get("UTF-16LE", "CP936");
@@ -263,9 +260,8 @@ std::string CodePageToUtf8(std::string_view bytes, int codePage) {
     if (AllAscii(bytes)) return std::string(bytes);
     if (codePage == 65001) return SanitiseUtf8(bytes);
     static const std::map<int, const char*> kNames = {
-        {950, "CP950"},   {932, "CP932"},   {949, "CP949"},   {874, "CP874"},
-        {1250, "CP1250"}, {1251, "CP1251"}, {1252, "CP1252"}, {1253, "CP1253"},
-        {1254, "CP1254"}, {1255, "CP1255"}, {1256, "CP1256"}, {1257, "CP1257"},
+        {950, "CP950"},   {932, "CP932"},   {949, "CP949"},   {874, "CP874"},     {1250, "CP1250"}, {1251, "CP1251"},
+        {1252, "CP1252"}, {1253, "CP1253"}, {1254, "CP1254"}, {1255, "CP1255"},   {1256, "CP1256"}, {1257, "CP1257"},
         {1258, "CP1258"}, {437, "CP437"},   {850, "CP850"},   {54936, "GB18030"},
     };
     const auto it = kNames.find(codePage);
@@ -283,10 +279,16 @@ bool IsValidUtf8(std::string_view bytes) {
         }
         int need;
         char32_t cp;
-        if ((b & 0xE0) == 0xC0) { need = 1; cp = b & 0x1F; }
-        else if ((b & 0xF0) == 0xE0) { need = 2; cp = b & 0x0F; }
-        else if ((b & 0xF8) == 0xF0) { need = 3; cp = b & 0x07; }
-        else return false;
+        if ((b & 0xE0) == 0xC0) {
+            need = 1;
+            cp = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            need = 2;
+            cp = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            need = 3;
+            cp = b & 0x07;
+        } else return false;
         if (i + need >= n) return false;
         for (int k = 1; k <= need; ++k) {
             const auto c = static_cast<unsigned char>(bytes[i + k]);

@@ -32,8 +32,7 @@ double RadixValue(std::string_view s, size_t i, int radix) {
     }
     if (!any) return 0;
     if (v <= 0xFFFF) return v > 0x7FFF ? static_cast<double>(v) - 65536.0 : static_cast<double>(v);
-    if (v <= 0xFFFFFFFFULL)
-        return v > 0x7FFFFFFFULL ? static_cast<double>(v) - 4294967296.0 : static_cast<double>(v);
+    if (v <= 0xFFFFFFFFULL) return v > 0x7FFFFFFFULL ? static_cast<double>(v) - 4294967296.0 : static_cast<double>(v);
     return static_cast<double>(v);
 }
 
@@ -51,7 +50,9 @@ double Val(std::string_view s) {
     }
     // Gather the number's characters without the skipped blanks, then convert.
     std::string num;
-    auto skip = [&] { while (i < s.size() && IsSkipped(s[i])) ++i; };
+    auto skip = [&] {
+        while (i < s.size() && IsSkipped(s[i])) ++i;
+    };
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         negative = s[i] == '-';

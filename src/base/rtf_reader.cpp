@@ -14,7 +14,7 @@ namespace {
 
 // Deeper groups share their parent's state, so hostile nesting costs no memory.
 constexpr size_t kMaxDepth = 1000;
-constexpr int kDefaultCodePage = 936;  // the system code page of the original files
+constexpr int kDefaultCodePage = 936;                      // the system code page of the original files
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
 int CharsetToCodePage(int charset, int ansiCodePage) {
@@ -23,7 +23,7 @@ int CharsetToCodePage(int charset, int ansiCodePage) {
         // fonts of charset 0 for runs in code page 936.
         case 0:
         case 1: return ansiCodePage;
-        case 2: return 1252;          // symbol fonts
+        case 2: return 1252;  // symbol fonts
         case 77: return 1252;
         case 128: return 932;
         case 129: return 949;
@@ -44,46 +44,150 @@ int CharsetToCodePage(int charset, int ansiCodePage) {
 }
 
 enum class Word {
-    Par, Line, Tab, Row, Cell, Uc, U, Font, Charset, FontCodePage, AnsiCodePage, Ansi, Mac, Pc, Pca,
-    DefaultFont, FontTable, Skip, Bin, Plain, Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote,
-    Bullet, Space, LowAnsi, HighAnsi, DoubleByte, AssociatedFont, ComplexScript, RegularScript, FontScript,
+    Par,
+    Line,
+    Tab,
+    Row,
+    Cell,
+    Uc,
+    U,
+    Font,
+    Charset,
+    FontCodePage,
+    AnsiCodePage,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    DefaultFont,
+    FontTable,
+    Skip,
+    Bin,
+    Plain,
+    Emdash,
+    Endash,
+    Lquote,
+    Rquote,
+    Ldblquote,
+    Rdblquote,
+    Bullet,
+    Space,
+    LowAnsi,
+    HighAnsi,
+    DoubleByte,
+    AssociatedFont,
+    ComplexScript,
+    RegularScript,
+    FontScript,
     // Character formats, read only when the caller asks for the styled runs.
-    Bold, Italic, Underline, UnderlineNone, FontSize, ForeColor, ColorTable, Red, Green, Blue,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    FontSize,
+    ForeColor,
+    ColorTable,
+    Red,
+    Green,
+    Blue,
 };
 
 const std::unordered_map<std::string_view, Word>& Words() {
     static const std::unordered_map<std::string_view, Word> words = {
-        {"par", Word::Par}, {"sect", Word::Par}, {"page", Word::Par}, {"line", Word::Line},
-        {"tab", Word::Tab}, {"row", Word::Row}, {"cell", Word::Cell}, {"uc", Word::Uc},
-        {"u", Word::U}, {"f", Word::Font}, {"fcharset", Word::Charset}, {"cpg", Word::FontCodePage},
-        {"ansicpg", Word::AnsiCodePage}, {"ansi", Word::Ansi}, {"mac", Word::Mac}, {"pc", Word::Pc},
-        {"pca", Word::Pca}, {"deff", Word::DefaultFont}, {"fonttbl", Word::FontTable},
-        {"loch", Word::LowAnsi}, {"hich", Word::HighAnsi}, {"dbch", Word::DoubleByte},
-        {"af", Word::AssociatedFont}, {"rtlch", Word::ComplexScript}, {"ltrch", Word::RegularScript},
+        {"par", Word::Par},
+        {"sect", Word::Par},
+        {"page", Word::Par},
+        {"line", Word::Line},
+        {"tab", Word::Tab},
+        {"row", Word::Row},
+        {"cell", Word::Cell},
+        {"uc", Word::Uc},
+        {"u", Word::U},
+        {"f", Word::Font},
+        {"fcharset", Word::Charset},
+        {"cpg", Word::FontCodePage},
+        {"ansicpg", Word::AnsiCodePage},
+        {"ansi", Word::Ansi},
+        {"mac", Word::Mac},
+        {"pc", Word::Pc},
+        {"pca", Word::Pca},
+        {"deff", Word::DefaultFont},
+        {"fonttbl", Word::FontTable},
+        {"loch", Word::LowAnsi},
+        {"hich", Word::HighAnsi},
+        {"dbch", Word::DoubleByte},
+        {"af", Word::AssociatedFont},
+        {"rtlch", Word::ComplexScript},
+        {"ltrch", Word::RegularScript},
         {"fcs", Word::FontScript},
-        {"bin", Word::Bin}, {"plain", Word::Plain}, {"emdash", Word::Emdash},
-        {"endash", Word::Endash}, {"lquote", Word::Lquote}, {"rquote", Word::Rquote},
-        {"ldblquote", Word::Ldblquote}, {"rdblquote", Word::Rdblquote}, {"bullet", Word::Bullet},
-        {"emspace", Word::Space}, {"enspace", Word::Space}, {"qmspace", Word::Space},
-        {"b", Word::Bold}, {"i", Word::Italic}, {"ul", Word::Underline}, {"uld", Word::Underline},
-        {"uldb", Word::Underline}, {"ulw", Word::Underline}, {"ulth", Word::Underline},
-        {"ulnone", Word::UnderlineNone}, {"fs", Word::FontSize}, {"cf", Word::ForeColor},
-        {"colortbl", Word::ColorTable}, {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue},
+        {"bin", Word::Bin},
+        {"plain", Word::Plain},
+        {"emdash", Word::Emdash},
+        {"endash", Word::Endash},
+        {"lquote", Word::Lquote},
+        {"rquote", Word::Rquote},
+        {"ldblquote", Word::Ldblquote},
+        {"rdblquote", Word::Rdblquote},
+        {"bullet", Word::Bullet},
+        {"emspace", Word::Space},
+        {"enspace", Word::Space},
+        {"qmspace", Word::Space},
+        {"b", Word::Bold},
+        {"i", Word::Italic},
+        {"ul", Word::Underline},
+        {"uld", Word::Underline},
+        {"uldb", Word::Underline},
+        {"ulw", Word::Underline},
+        {"ulth", Word::Underline},
+        {"ulnone", Word::UnderlineNone},
+        {"fs", Word::FontSize},
+        {"cf", Word::ForeColor},
+        {"colortbl", Word::ColorTable},
+        {"red", Word::Red},
+        {"green", Word::Green},
+        {"blue", Word::Blue},
         // Destinations whose content is not document text.
-        {"stylesheet", Word::Skip}, {"info", Word::Skip},
-        {"pict", Word::Skip}, {"object", Word::Skip}, {"header", Word::Skip},
-        {"headerl", Word::Skip}, {"headerr", Word::Skip}, {"headerf", Word::Skip},
-        {"footer", Word::Skip}, {"footerl", Word::Skip}, {"footerr", Word::Skip},
-        {"footerf", Word::Skip}, {"footnote", Word::Skip}, {"fldinst", Word::Skip},
-        {"listtable", Word::Skip}, {"listoverridetable", Word::Skip}, {"revtbl", Word::Skip},
-        {"rsidtbl", Word::Skip}, {"xmlnstbl", Word::Skip}, {"pntext", Word::Skip},
-        {"listtext", Word::Skip}, {"nonshppict", Word::Skip}, {"filetbl", Word::Skip},
-        {"author", Word::Skip}, {"operator", Word::Skip}, {"title", Word::Skip},
-        {"subject", Word::Skip}, {"comment", Word::Skip}, {"doccomm", Word::Skip},
-        {"keywords", Word::Skip}, {"themedata", Word::Skip}, {"colorschememapping", Word::Skip},
-        {"latentstyles", Word::Skip}, {"datastore", Word::Skip}, {"objdata", Word::Skip},
-        {"bkmkstart", Word::Skip}, {"bkmkend", Word::Skip}, {"shpinst", Word::Skip},
-        {"generator", Word::Skip}, {"mmathPr", Word::Skip}, {"pgdsctbl", Word::Skip},
+        {"stylesheet", Word::Skip},
+        {"info", Word::Skip},
+        {"pict", Word::Skip},
+        {"object", Word::Skip},
+        {"header", Word::Skip},
+        {"headerl", Word::Skip},
+        {"headerr", Word::Skip},
+        {"headerf", Word::Skip},
+        {"footer", Word::Skip},
+        {"footerl", Word::Skip},
+        {"footerr", Word::Skip},
+        {"footerf", Word::Skip},
+        {"footnote", Word::Skip},
+        {"fldinst", Word::Skip},
+        {"listtable", Word::Skip},
+        {"listoverridetable", Word::Skip},
+        {"revtbl", Word::Skip},
+        {"rsidtbl", Word::Skip},
+        {"xmlnstbl", Word::Skip},
+        {"pntext", Word::Skip},
+        {"listtext", Word::Skip},
+        {"nonshppict", Word::Skip},
+        {"filetbl", Word::Skip},
+        {"author", Word::Skip},
+        {"operator", Word::Skip},
+        {"title", Word::Skip},
+        {"subject", Word::Skip},
+        {"comment", Word::Skip},
+        {"doccomm", Word::Skip},
+        {"keywords", Word::Skip},
+        {"themedata", Word::Skip},
+        {"colorschememapping", Word::Skip},
+        {"latentstyles", Word::Skip},
+        {"datastore", Word::Skip},
+        {"objdata", Word::Skip},
+        {"bkmkstart", Word::Skip},
+        {"bkmkend", Word::Skip},
+        {"shpinst", Word::Skip},
+        {"generator", Word::Skip},
+        {"mmathPr", Word::Skip},
+        {"pgdsctbl", Word::Skip},
     };
     return words;
 }
@@ -99,9 +203,9 @@ bool IsDoubleByteCodePage(int codePage) {
 
 // The character format in force, as the document names it (indexes into its tables).
 struct CharState {
-    int font = -1;      // -1: the document's default font
-    int halfPoints = 0; // 0: not given
-    int color = 0;      // 0: the automatic colour
+    int font = -1;       // -1: the document's default font
+    int halfPoints = 0;  // 0: not given
+    int color = 0;       // 0: the automatic colour
     bool bold = false, italic = false, underline = false;
     bool operator==(const CharState&) const = default;
 };
@@ -133,7 +237,7 @@ struct GroupState {
 
 struct FontInfo {
     int charset = -1;
-    int codePage = 0;  // from \cpg, wins over the charset
+    int codePage = 0;       // from \cpg, wins over the charset
     std::string nameBytes;  // the name as the table writes it, in the font's code page
     std::string name;
 };
@@ -169,9 +273,18 @@ public:
         while (pos_ < n && !done_) {
             const char c = in_[pos_];
             switch (c) {
-                case '{': OpenGroup(); ++pos_; break;
-                case '}': CloseGroup(); ++pos_; break;
-                case '\\': ++pos_; Control(); break;
+                case '{':
+                    OpenGroup();
+                    ++pos_;
+                    break;
+                case '}':
+                    CloseGroup();
+                    ++pos_;
+                    break;
+                case '\\':
+                    ++pos_;
+                    Control();
+                    break;
                 case '\r':
                 case '\n': ++pos_; break;
                 default: Text(); break;
@@ -211,7 +324,8 @@ private:
         style.bold = c.bold;
         style.italic = c.italic;
         style.underline = c.underline;
-        if (c.color > 0 && static_cast<size_t>(c.color) < colors_.size()) style.color = colors_[static_cast<size_t>(c.color)];
+        if (c.color > 0 && static_cast<size_t>(c.color) < colors_.size())
+            style.color = colors_[static_cast<size_t>(c.color)];
         return style;
     }
 
@@ -305,8 +419,8 @@ private:
     // Bytes in a code page wait here so that multi-byte characters decode whole.
     void AddByte(char c) {
         // A trail byte below 0x80 stays with the character it completes.
-        const int codePage = static_cast<unsigned char>(c) >= 0x80 || bytes_.empty() ? st_.CodePageOfHighByte()
-                                                                                      : bytesCodePage_;
+        const int codePage =
+            static_cast<unsigned char>(c) >= 0x80 || bytes_.empty() ? st_.CodePageOfHighByte() : bytesCodePage_;
         if (!bytes_.empty() && bytesCodePage_ != codePage) FlushBytes();
         if (highSurrogate_) FlushSurrogate();
         bytesCodePage_ = codePage;
@@ -408,9 +522,9 @@ private:
             case '~': Emit("\xC2\xA0"); break;  // non-breaking space
             case '_': EmitAscii('-'); break;    // non-breaking hyphen
             case '\r':
-            case '\n': Paragraph(); break;      // "\" before a line end is \par
+            case '\n': Paragraph(); break;  // "\" before a line end is \par
             case '\t': EmitAscii('\t'); break;
-            default: break;                     // \- optional hyphen and the like
+            default: break;  // \- optional hyphen and the like
         }
     }
 
@@ -576,9 +690,7 @@ private:
         st_.SetAll(codePage);
     }
 
-    int DefaultFontCodePage() const {
-        return defaultFont_ >= 0 ? FontCodePage(defaultFont_) : ansiCodePage_;
-    }
+    int DefaultFontCodePage() const { return defaultFont_ >= 0 ? FontCodePage(defaultFont_) : ansiCodePage_; }
 
     std::string_view in_;
     bool styles_ = false;

@@ -68,13 +68,12 @@ StoredDocument ReadStoredDocument(const std::filesystem::path& root, const std::
                                   std::uintmax_t maxBytes, std::vector<StyledRun>* runs = nullptr);
 // The same for a program path ("\SETTING\StudyData.dat"); a path that leaves the folder
 // (Resolve gives nothing) is OutsideFolder.
-StoredDocument ReadStoredDocument(const ProgramFolder& folder, std::string_view programPath,
-                                  std::uintmax_t maxBytes, std::vector<StyledRun>* runs = nullptr);
+StoredDocument ReadStoredDocument(const ProgramFolder& folder, std::string_view programPath, std::uintmax_t maxBytes,
+                                  std::vector<StyledRun>* runs = nullptr);
 
 // Why, in the learner's words ("是指向程序文件夹之外的链接", "超过 4 MB"); empty for None
 // and Missing.
 std::string ReadProblemReason(const StoredDocument& reading);
-
 
 // The notice for a file that was not read whole, naming it: what is wrong, and that the
 // program will not write over it. Empty for a file read whole or missing.

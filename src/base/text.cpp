@@ -8,9 +8,9 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 struct Decoded {
-    char32_t cp;     // kReplacement for a malformed byte
-    int bytes;       // bytes consumed (1 for a malformed byte)
-    int units;       // UTF-16 code units
+    char32_t cp;  // kReplacement for a malformed byte
+    int bytes;    // bytes consumed (1 for a malformed byte)
+    int units;    // UTF-16 code units
     bool malformed;
 };
 
@@ -21,10 +21,19 @@ Decoded DecodeAt(std::string_view s, size_t i) {
     int need;
     char32_t cp;
     char32_t min;
-    if ((b0 & 0xE0) == 0xC0) { need = 1; cp = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { need = 2; cp = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { need = 3; cp = b0 & 0x07; min = 0x10000; }
-    else return {kReplacement, 1, 1, true};
+    if ((b0 & 0xE0) == 0xC0) {
+        need = 1;
+        cp = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        need = 2;
+        cp = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        need = 3;
+        cp = b0 & 0x07;
+        min = 0x10000;
+    } else return {kReplacement, 1, 1, true};
     if (i + need >= s.size()) return {kReplacement, 1, 1, true};
     for (int k = 1; k <= need; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
@@ -89,9 +98,9 @@ char32_t ToUpper(char32_t c) {
     if (c < 0x80) return c;
     if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
     if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;  // Greek
-    if (c >= 0x430 && c <= 0x44F) return c - 32;                 // Cyrillic
+    if (c >= 0x430 && c <= 0x44F) return c - 32;                // Cyrillic
     if (c >= 0x450 && c <= 0x45F) return c - 80;
-    if (c >= 0xFF41 && c <= 0xFF5A) return c - 32;               // full-width
+    if (c >= 0xFF41 && c <= 0xFF5A) return c - 32;  // full-width
     return c;
 }
 
@@ -169,9 +178,7 @@ std::string Mid(std::string_view s, int start, int length) {
     return Slice(s, start - 1, length);
 }
 
-std::string Left(std::string_view s, int n) {
-    return Slice(s, 0, n);
-}
+std::string Left(std::string_view s, int n) { return Slice(s, 0, n); }
 
 std::string Right(std::string_view s, int n) {
     if (n <= 0) return {};
@@ -180,9 +187,7 @@ std::string Right(std::string_view s, int n) {
     return Slice(s, len - n, n);
 }
 
-int InStr(std::string_view hay, std::string_view needle) {
-    return InStr(1, hay, needle);
-}
+int InStr(std::string_view hay, std::string_view needle) { return InStr(1, hay, needle); }
 
 int InStr(int start, std::string_view hay, std::string_view needle) {
     if (start < 1) start = 1;
@@ -263,9 +268,7 @@ std::vector<std::string> Split(std::string_view s, std::string_view delim) {
     return parts;
 }
 
-std::string Space(int n) {
-    return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string();
-}
+std::string Space(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
 
 std::string ChrW(int codePoint) {
     std::string out;

@@ -24,7 +24,8 @@ std::string WriteFailureReason(int error) {
 }
 
 std::string UnsavedFileNotice(std::string_view programPath, int error) {
-    return "文件“" + std::string(ShownProgramPath(programPath)) + "”没有保存：" + WriteFailureReason(error) + "。文件保持原样，这次的改动没有写入。";
+    return "文件“" + std::string(ShownProgramPath(programPath)) + "”没有保存：" + WriteFailureReason(error) +
+           "。文件保持原样，这次的改动没有写入。";
 }
 
 }  // namespace base

@@ -19,8 +19,7 @@ inline constexpr int kNotebookCount = 10;
 inline constexpr int kCustomBookLessons = 100;
 
 // Default titles of the three custom books (a stored "0" stands for these).
-inline constexpr std::array<std::string_view, 3> kDefaultCustomBooks = {
-    "[自建]课本1", "[自建]课本2", "[自建]课本3"};
+inline constexpr std::array<std::string_view, 3> kDefaultCustomBooks = {"[自建]课本1", "[自建]课本2", "[自建]课本3"};
 
 // Positions 1 to 85: 35 audio courses, 49 video courses, then the notebook course.
 const std::array<std::string_view, kBuiltInCourseCount>& BuiltInCourses();

@@ -14,9 +14,9 @@ public:
 
     // The tips of the lesson's end: the next lesson's, the all-right click's and back to the
     // first sentence.
-    static constexpr int kNextLessonTipLabel = 131;                     // Label1
+    static constexpr int kNextLessonTipLabel = 131;  // Label1
     static constexpr int kNextLessonTip = 15, kAllRightClickTip = 16,
-                         kBackToFirstTip = 17;                          // Picture7
+                         kBackToFirstTip = 17;  // Picture7
     ui::Label& NextLessonTipLabel() const { return Label1[kNextLessonTipLabel]; }
     ui::PictureBox& NextLessonTip() const { return Picture7[kNextLessonTip]; }
     ui::PictureBox& AllRightClickTip() const { return Picture7[kAllRightClickTip]; }

@@ -57,7 +57,8 @@ void Inside::BindHandlers() {
                   content::ContentElements::kAllRightClickTip, content::ContentElements::kBackToFirstTip}) {
         m.Picture7.LoadIfMissing(i);
     }
-    for (int i : {content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip}) m.Picture7.LoadIfMissing(i);
+    for (int i : {content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip})
+        m.Picture7.LoadIfMissing(i);
     m.Text1.LoadIfMissing(fillin::FillInElements::kRecordCopyText);
     for (int i = 1; i <= 2; ++i) m.wordDictationButtons.WriteCommand.LoadIfMissing(i);
     m.spellingRow.WriteModeCommand.LoadIfMissing(3);

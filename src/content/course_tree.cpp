@@ -109,8 +109,8 @@ void Inside::SwitchKeySenFilterOffQuietly() {
 
 void Inside::TreeView1_NodeClick(int node) {
     StorePendingNote();
-    const bool opensCourse = node >= 1 && node <= m.course.TreeView1.NodeCount() &&
-                             m.course.TreeView1.NodeAt(node).ChildCount() > 0;
+    const bool opensCourse =
+        node >= 1 && node <= m.course.TreeView1.NodeCount() && m.course.TreeView1.NodeAt(node).ChildCount() > 0;
     if (!opensCourse) {
         m.NodeIndex = node;
         OpenNodeLesson(LessonEntry::TreeClick);

@@ -129,9 +129,9 @@ void DownLoadForm::Attempt(int mirror) {
 
 bool DownLoadForm::Transfer(const DownloadRequest& request, int mirror) {
     if (!m_oFileDownload || request.identifier.empty() || request.destination.empty()) return false;
-    const std::string base = m.services.settings
-                                 ? m.services.settings->Get(kStoreApp, kStoreSection, mirror == 1 ? "Mirror1" : "Mirror2", "")
-                                 : std::string();
+    const std::string base = m.services.settings ? m.services.settings->Get(kStoreApp, kStoreSection,
+                                                                            mirror == 1 ? "Mirror1" : "Mirror2", "")
+                                                 : std::string();
     const std::string address = MirrorAddress(base, request.identifier, request.lesson);
     if (address.empty()) return false;
     std::error_code ec;

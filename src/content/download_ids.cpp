@@ -43,8 +43,7 @@ std::string_view DownloadIdFor(std::string_view courseTitle) {
     return {};
 }
 
-std::optional<std::string> DownloadAddress(std::string_view mirrorBase, std::string_view downloadId,
-                                           int lessonNumber) {
+std::optional<std::string> DownloadAddress(std::string_view mirrorBase, std::string_view downloadId, int lessonNumber) {
     if (downloadId.empty()) return std::nullopt;
     std::string address(mirrorBase);
     address += downloadId;

@@ -21,7 +21,6 @@ std::string_view DownloadIdFor(std::string_view courseTitle);
 
 // Mirror base (ending in "/") & identifier & "/" & lesson & ".mp3"; nullopt when the
 // course has no identifier, so no other course's recording is ever fetched in its place.
-std::optional<std::string> DownloadAddress(std::string_view mirrorBase, std::string_view downloadId,
-                                           int lessonNumber);
+std::optional<std::string> DownloadAddress(std::string_view mirrorBase, std::string_view downloadId, int lessonNumber);
 
 }  // namespace content

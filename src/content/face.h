@@ -138,13 +138,13 @@ public:
 
     // --- The state the other subsystems read ---
     // The key-sentence filter and the results file of the course.
-    std::string KeySenText;           // "*" key-sentence records "*" while the filter is on
-    int KeySenOnly = 0;               // 1 while the key-sentence filter is on
-    int KeySenAllCount = 0;           // records held in Label2 while the filter is on
-    std::string LessonResultsData;    // the course's results file text
+    std::string KeySenText;         // "*" key-sentence records "*" while the filter is on
+    int KeySenOnly = 0;             // 1 while the key-sentence filter is on
+    int KeySenAllCount = 0;         // records held in Label2 while the filter is on
+    std::string LessonResultsData;  // the course's results file text
     // Labels created so far by the loader.
-    int LastSenCount = 0;             // sentence rows
-    int LastWordCount = 0;            // full-text word labels
+    int LastSenCount = 0;   // sentence rows
+    int LastWordCount = 0;  // full-text word labels
     int LongestSenTokenCount = 0;
     // Token of the current sentence (GetTokenWord): TokenPos is a 1-based byte position.
     int TokenIndex = 0;
@@ -157,11 +157,11 @@ public:
     std::string NewBook1 = "[自建]课本1", NewBook2 = "[自建]课本2", NewBook3 = "[自建]课本3";
     int PickIndex = 1;
     // Recordings.
-    std::string DownLoadIndex;        // download identifier of the current course ("" for none)
-    std::string LastSen;              // source (course "~" lesson) of the open notebook recording
-    std::string TM18 = "0";           // "1" once the missing-recording notice was shown
+    std::string DownLoadIndex;  // download identifier of the current course ("" for none)
+    std::string LastSen;        // source (course "~" lesson) of the open notebook recording
+    std::string TM18 = "0";     // "1" once the missing-recording notice was shown
     // Display state read by the loader.
-    long SenColor = 0xFFFFFF;         // key-sentence background
+    long SenColor = 0xFFFFFF;  // key-sentence background
     int VideoSizeIndex = 1, CurrentVideoSize = 1;
     double AllRowWidth = 0;
     int WordListHover = 0;

@@ -1,21 +1,21 @@
 // Key sentences and key words: the two toggles of the current sentence, their menu
 // commands and the authoring box that marks a headword in the lesson file.
+#include "app/controls/lesson_records.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/text.h"
+#include "content/authoring_controls.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
 #include "content/record_edits.h"
 #include "dictionary/face.h"
-#include "modes/face.h"
 #include "fillin/face.h"
+#include "modes/face.h"
 #include "practice/face.h"
 #include "presenter/face.h"
-#include "content/authoring_controls.h"
-#include "app/controls/lesson_records.h"
-#include "app/controls/word_rows.h"
-#include "reading/full_text_word_controls.h"
 #include "presenter/presenter_elements.h"
+#include "reading/full_text_word_controls.h"
 
 namespace content {
 
@@ -48,7 +48,8 @@ bool Inside::ToggleKeySentence() {
     }
     m.presenterElements.KeySenIcon().SetVisible(marking);
     for (int i = 1; i <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(i); ++i) {
-        if (m.fullTextWords.AllWordTextLabel[i].BackStyle() == 1) m.fullTextWords.AllWordTextLabel[i].SetBackColor(SenColor);
+        if (m.fullTextWords.AllWordTextLabel[i].BackStyle() == 1)
+            m.fullTextWords.AllWordTextLabel[i].SetBackColor(SenColor);
     }
     return true;
 }

@@ -174,9 +174,11 @@ void Inside::GrowPanelWordLabels() {
     GetLonggestSen();
     if (LongestSenTokenCount <= m.wordRows.SenWordLabel.UBound()) return;
     for (int k = 1; k <= LongestSenTokenCount; ++k) {
-        ui::LoadIfMissing(k, m.wordRows.SenWordLabel, m.wordStudyRow.RecordWordLabel, m.recallRow.ClickWordLabel, m.recallRow.ClickWordLine,
-                          m.wordDictationRow.WriteWordLabel, m.wordDictationRow.WriteWordLine, m.fillInRow.CurrentWordSenLabel,
-                          m.fillInRow.CurrentWordSenLine, m.orderingSlots.OrderLabel, m.orderingSlots.OrderLine, m.reverseDictationRow.BackLabel, m.reverseDictationRow.BackLine,
+        ui::LoadIfMissing(k, m.wordRows.SenWordLabel, m.wordStudyRow.RecordWordLabel, m.recallRow.ClickWordLabel,
+                          m.recallRow.ClickWordLine, m.wordDictationRow.WriteWordLabel,
+                          m.wordDictationRow.WriteWordLine, m.fillInRow.CurrentWordSenLabel,
+                          m.fillInRow.CurrentWordSenLine, m.orderingSlots.OrderLabel, m.orderingSlots.OrderLine,
+                          m.reverseDictationRow.BackLabel, m.reverseDictationRow.BackLine,
                           m.orderingChoices.ShowClickLabel);
     }
     m.video.GrowSubtitleWordLabels();

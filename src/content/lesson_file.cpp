@@ -37,15 +37,14 @@ bool Inside::FileExists(const std::optional<std::string>& relative) const {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
-bool Inside::KeySenFilterOn() const {
-    return reading::FullTextMenuOf(m.form2).PointSen.Caption() == kFilterOnCaption;
-}
+bool Inside::KeySenFilterOn() const { return reading::FullTextMenuOf(m.form2).PointSen.Caption() == kFilterOnCaption; }
 
 std::vector<std::string> Inside::WholeLessonRecords() const {
     std::vector<std::string> records;
     if (KeySenFilterOn()) {
         // Label2 only grows: elements past the lesson's own records belong to an earlier one.
-        const int last = KeySenAllCount > 0 ? std::min(KeySenAllCount, m.lessonRecords.Label2.UBound()) : m.lessonRecords.Label2.UBound();
+        const int last = KeySenAllCount > 0 ? std::min(KeySenAllCount, m.lessonRecords.Label2.UBound())
+                                            : m.lessonRecords.Label2.UBound();
         for (int i = 1; i <= last; ++i) records.push_back(m.lessonRecords.Label2[i].Caption());
     } else {
         for (int i = 1; i <= m.AllSenCount && m.lessonRecords.BasicLabel.Exists(i); ++i) {
@@ -60,7 +59,8 @@ bool Inside::SaveData() {
     if (KeySenFilterOn()) {
         // A reload under the filter (a font, a colour) reads the key sentences as saved.
         std::vector<std::string> shown;
-        for (int i = 1; i <= m.AllSenCount && m.lessonRecords.BasicLabel.Exists(i); ++i) shown.push_back(m.lessonRecords.BasicLabel[i].Caption());
+        for (int i = 1; i <= m.AllSenCount && m.lessonRecords.BasicLabel.Exists(i); ++i)
+            shown.push_back(m.lessonRecords.BasicLabel[i].Caption());
         KeySenText = JoinRecords(shown);
     }
     return true;
@@ -68,7 +68,8 @@ bool Inside::SaveData() {
 
 bool Inside::FileHoldsLessonInMemory() const {
     if (!inMemory_) return false;
-    const base::StoredDocument file = ReadStored(LessonFilePath(inMemory_->book, inMemory_->lesson), app::kLessonFileBound);
+    const base::StoredDocument file =
+        ReadStored(LessonFilePath(inMemory_->book, inMemory_->lesson), app::kLessonFileBound);
     if (!file.HasText()) return false;
     const std::string lesson = NormaliseLessonText(file.text);
     const std::vector<std::string_view> onDisk = SplitRecords(lesson);

@@ -63,8 +63,8 @@ Inside::LessonToLoad Inside::FindLessonToLoad() const {
         if (!file.Exists()) return lesson;
         if (!file.HasText()) {
             lesson.kind = LessonToLoad::Refused;
-            lesson.text = LessonName() + "的课文文件“" + std::string(base::ShownProgramPath(*relative)) + "”未能载入：" +
-                          base::ReadProblemReason(file) + "。";
+            lesson.text = LessonName() + "的课文文件“" + std::string(base::ShownProgramPath(*relative)) +
+                          "”未能载入：" + base::ReadProblemReason(file) + "。";
             return lesson;
         }
         lesson.text = NormaliseLessonText(std::move(file.text));
@@ -238,14 +238,17 @@ void Inside::SetSentenceButtons() {
 }
 
 void Inside::ShowTestProgress() {
-    m.dictationElements.WriteProgressLabel().SetCaption(m.course.WriteCountLabel.Caption() + " / " + m.course.SenCountLabel.Caption());
+    m.dictationElements.WriteProgressLabel().SetCaption(m.course.WriteCountLabel.Caption() + " / " +
+                                                        m.course.SenCountLabel.Caption());
     m.layout.SetProgressPos();
-    m.dictationElements.ResultsIcon().SetLeft(m.testProgress.ProgressPicture.Left() + m.testProgress.ProgressPicture.Width() + 120 * m.DpiRatio);
+    m.dictationElements.ResultsIcon().SetLeft(m.testProgress.ProgressPicture.Left() +
+                                              m.testProgress.ProgressPicture.Width() + 120 * m.DpiRatio);
     const double sentences = base::Val(m.course.SenCountLabel.Caption());
     const double passed = base::Val(m.course.WriteCountLabel.Caption());
     // An empty lesson has nothing passed: its bar shows empty.
     const double share = sentences > 0 ? passed / sentences : 0;
-    m.testProgress.WidthPicture.SetLeft(m.testProgress.ProgressPicture.Width() * share - m.testProgress.WidthPicture.Width());
+    m.testProgress.WidthPicture.SetLeft(m.testProgress.ProgressPicture.Width() * share -
+                                        m.testProgress.WidthPicture.Width());
 }
 
 }  // namespace content

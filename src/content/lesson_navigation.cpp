@@ -83,9 +83,7 @@ bool Inside::OpenNodeLesson(LessonEntry entry) {
     GetNodeLesson();
     if (entry == LessonEntry::TreeClick && IsNoteBook(m.CurrentBook)) SwitchKeySenFilterOffQuietly();
     if (KeySenOnly == 1) m.reading.ToggleKeySentenceFilter();
-    auto coverWordFillIn = [&] {
-        return entry == LessonEntry::LessonStep && m.ModeIndex == modes::ModeCurrentWord;
-    };
+    auto coverWordFillIn = [&] { return entry == LessonEntry::LessonStep && m.ModeIndex == modes::ModeCurrentWord; };
     if (coverWordFillIn()) m.fillInElements.CurrentWordWaitPicture().SetVisible(true);
     const bool opened = OpenLessonAt(1);
     if (coverWordFillIn()) m.fillInElements.CurrentWordWaitPicture().SetVisible(false);
@@ -110,7 +108,8 @@ void Inside::CommandCaption() {
     if (autoNext) {
         m.contentElements.NextLessonTipLabel().SetCaption(kNextLessonTipText);
         nextTip.SetWidth(m.contentElements.NextLessonTipLabel().Width() + 140 * r);
-        nextTip.SetLeft(m.videoBar.VideoBegainCommand.Left() + m.videoBar.Picture4.Left() + m.videoBar.VideoModePicture.Left());
+        nextTip.SetLeft(m.videoBar.VideoBegainCommand.Left() + m.videoBar.Picture4.Left() +
+                        m.videoBar.VideoModePicture.Left());
         m.contentElements.BackToFirstTip().SetTop(2085 * r);
     } else {
         nextTip.SetLeft(-4160 * r);

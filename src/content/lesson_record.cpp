@@ -11,9 +11,7 @@ constexpr char kHash = '#';
 constexpr char kCaret = '^';
 constexpr char kDollar = '$';
 
-bool IsBlankOnly(std::string_view s) {
-    return s.find_first_not_of(' ') == std::string_view::npos;
-}
+bool IsBlankOnly(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 void ReplaceAll(std::string& s, std::string_view find, std::string_view with) {
     size_t at = 0;
@@ -47,8 +45,7 @@ std::vector<std::string_view> PiecesBetween(std::string_view text, Mark mark) {
     std::vector<std::string_view> pieces;
     size_t open = text.find(mark);
     if (open == std::string_view::npos) return pieces;
-    for (size_t close = text.find(mark, open + 1); close != std::string_view::npos;
-         close = text.find(mark, open + 1)) {
+    for (size_t close = text.find(mark, open + 1); close != std::string_view::npos; close = text.find(mark, open + 1)) {
         pieces.push_back(text.substr(open + 1, close - open - 1));
         open = close;
     }
@@ -56,9 +53,7 @@ std::vector<std::string_view> PiecesBetween(std::string_view text, Mark mark) {
 }
 }  // namespace
 
-std::vector<std::string_view> SplitRecords(std::string_view lessonText) {
-    return PiecesBetween(lessonText, kStar);
-}
+std::vector<std::string_view> SplitRecords(std::string_view lessonText) { return PiecesBetween(lessonText, kStar); }
 
 std::string JoinRecords(const std::vector<std::string>& records) {
     size_t size = 1;
@@ -112,9 +107,7 @@ bool HasNote(std::string_view record) {
     return note && !IsBlankOnly(*note);
 }
 
-bool EndsWithKeySenMark(std::string_view record) {
-    return record.ends_with(kKeySenMark);
-}
+bool EndsWithKeySenMark(std::string_view record) { return record.ends_with(kKeySenMark); }
 
 std::string_view RecordTail(std::string_view record) {
     const size_t at = record.find(kHash);
@@ -126,21 +119,13 @@ std::string_view SentenceEndCaption(std::string_view record) {
     return tail.empty() ? std::string_view("#") : tail;
 }
 
-std::string_view SentenceEnglish(std::string_view record) {
-    return EnglishField(record).value_or(record);
-}
+std::string_view SentenceEnglish(std::string_view record) { return EnglishField(record).value_or(record); }
 
-bool IsKeySentence(std::string_view record) {
-    return RecordTail(record).find('@') != std::string_view::npos;
-}
+bool IsKeySentence(std::string_view record) { return RecordTail(record).find('@') != std::string_view::npos; }
 
-bool HasNoAudioMark(std::string_view record) {
-    return record.find(kNoAudioMark) != std::string_view::npos;
-}
+bool HasNoAudioMark(std::string_view record) { return record.find(kNoAudioMark) != std::string_view::npos; }
 
-std::vector<std::string_view> Tokens(std::string_view englishField) {
-    return PiecesBetween(englishField, kCaret);
-}
+std::vector<std::string_view> Tokens(std::string_view englishField) { return PiecesBetween(englishField, kCaret); }
 
 int TokenCount(std::string_view record) {
     const std::string_view english = SentenceEnglish(record);
@@ -148,9 +133,7 @@ int TokenCount(std::string_view record) {
     return std::max(0, carets - 1);
 }
 
-bool IsWordToken(std::string_view token) {
-    return token.find(kDollar) != std::string_view::npos;
-}
+bool IsWordToken(std::string_view token) { return token.find(kDollar) != std::string_view::npos; }
 
 std::string_view TokenDisplay(std::string_view token) {
     const size_t at = token.find(kDollar);
@@ -165,9 +148,7 @@ std::optional<std::string_view> TokenHeadWord(std::string_view token) {
     return token.substr(first + 1, second - first - 1);
 }
 
-bool IsKeyWordToken(std::string_view token) {
-    return token.find(kKeyWordMark) != std::string_view::npos;
-}
+bool IsKeyWordToken(std::string_view token) { return token.find(kKeyWordMark) != std::string_view::npos; }
 
 int FirstTokenWithHeadWord(std::string_view record, std::string_view headWord, bool keyWordOnly) {
     const auto english = EnglishField(record);

@@ -45,8 +45,8 @@ void Inside::MediaStep() {
     const bool missing = m.GetCurrentPath.empty() || !std::filesystem::exists(m.GetCurrentPath, ec);
     // Only an ordinary course's missing recording is fetched; any other recording that did
     // not open is named to the learner (a custom book needs none: the voice reads it).
-    const bool fetched = name.kind == RecordingKind::OrdinaryAudio && !IsCustomBook(m.CurrentBook) && missing &&
-                         !DownLoadIndex.empty();
+    const bool fetched =
+        name.kind == RecordingKind::OrdinaryAudio && !IsCustomBook(m.CurrentBook) && missing && !DownLoadIndex.empty();
     if (!fetched) {
         if (!missing || !IsCustomBook(m.CurrentBook)) m.audio.NoticeUnopenedRecording();
         return;

@@ -22,9 +22,9 @@ bool FitsTheWindow(const LessonSize& size) {
 }
 
 std::string TooLongFigures(const LessonSize& size) {
-    return "共" + std::to_string(size.sentences) + "句、" + std::to_string(size.wordLabels) + "个词和标点，最长的一句有" +
-           std::to_string(size.longestSentence) + "个；一课最多" + std::to_string(kMaxLessonWordLabels) + "个，一句最多" +
-           std::to_string(kMaxSentenceTokens) + "个。";
+    return "共" + std::to_string(size.sentences) + "句、" + std::to_string(size.wordLabels) +
+           "个词和标点，最长的一句有" + std::to_string(size.longestSentence) + "个；一课最多" +
+           std::to_string(kMaxLessonWordLabels) + "个，一句最多" + std::to_string(kMaxSentenceTokens) + "个。";
 }
 
 std::optional<std::string> UnloadableEditNotice(std::string_view lessonText, std::uintmax_t fileBytes) {

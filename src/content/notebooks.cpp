@@ -2,28 +2,28 @@
 // three menu commands that import outside the notebook course and delete inside it.
 #include <filesystem>
 
+#include "app/controls/lesson_records.h"
 #include "app/main_form.h"
-#include "audio/face.h"
 #include "app/stored_file_bounds.h"
+#include "audio/face.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
 #include "base/stored_file.h"
 #include "base/text.h"
-#include "platform/services.h"
 #include "base/write_failure.h"
 #include "content/catalogue.h"
 #include "content/content.h"
+#include "content/content_elements.h"
+#include "content/lesson_record.h"
 #include "content/lesson_size.h"
 #include "content/menu_entries.h"
-#include "content/lesson_record.h"
+#include "content/notebook_controls.h"
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "platform/services.h"
 #include "ui/guarded.h"
-#include "app/controls/lesson_records.h"
-#include "content/notebook_controls.h"
-#include "content/content_elements.h"
 
 namespace content {
 
@@ -44,9 +44,7 @@ std::string ImportRefused(int notebook) { return "本句没有导入到第" + st
 
 }  // namespace
 
-int Inside::NoteBookNumber() const {
-    return NoteBookIndex >= 1 && NoteBookIndex <= kNotebookCount ? NoteBookIndex : 1;
-}
+int Inside::NoteBookNumber() const { return NoteBookIndex >= 1 && NoteBookIndex <= kNotebookCount ? NoteBookIndex : 1; }
 
 Inside::NoteBookText Inside::ReadNoteBookFile(int notebook) const {
     const std::string relative = NoteFilePath(notebook);
@@ -109,7 +107,8 @@ void Inside::SetNote() {
         return;
     }
     if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
-    const std::string note = NoteRecordOf(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.LessonIndex);
+    const std::string note =
+        NoteRecordOf(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.LessonIndex);
     std::string text = m.notebook.RichTextBox1.Text() + note + std::string(kRecordMark);
     if (!WriteNoteBook(notebook, text, ImportRefused(notebook))) return;
     m.notebook.RichTextBox1.SetText(text);

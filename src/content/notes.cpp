@@ -98,7 +98,9 @@ void Inside::ShowNotePlaceholderWhenEmpty() {
     m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && box.Text().empty() && !box.HasFocus());
 }
 
-bool Inside::NotePending() const { return NoteBoxesOfLoadedLesson() && m.sentenceNote.SenNoteText.Text() != noteShown_; }
+bool Inside::NotePending() const {
+    return NoteBoxesOfLoadedLesson() && m.sentenceNote.SenNoteText.Text() != noteShown_;
+}
 
 void Inside::StorePendingNote() {
     if (NotePending()) StoreNote(noteSentence_, m.sentenceNote.SenNoteText.Text());
@@ -113,8 +115,8 @@ void Inside::SetAnnoShow() {
     ui::PictureBox& note = m.contentElements.NotePicture();
     note.SetLeft(m.tabs.AllWordModePicture.Left() + l.Left() + l.Left() - m.fullTextView.AllWordTextPicture.Left() -
                  m.fullTextView.AllWordMainPicture.Left() - 375 * r);
-    note.SetTop(m.tabs.AllWordModePicture.Top() + m.fullTextView.AllWordTextPicture.Top() + m.fullTextView.AllWordMainPicture.Top() + l.Top() +
-                l.Height() + 60 * r);
+    note.SetTop(m.tabs.AllWordModePicture.Top() + m.fullTextView.AllWordTextPicture.Top() +
+                m.fullTextView.AllWordMainPicture.Top() + l.Top() + l.Height() + 60 * r);
     note.ZOrder(0);
     if (note.Left() + note.Width() > m.Width()) note.SetLeft(m.Width() - note.Width() - 230 * r);
     if (note.Top() + note.Height() > m.Height()) note.SetTop(m.Height() - note.Height() - 420 * r);

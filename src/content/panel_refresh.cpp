@@ -100,7 +100,8 @@ void Inside::RefreshAfterLoading(bool lessonOpened) {
     ContentMenusOf(m.form2).SelectNote.SetEnabled(!noteBook);
     const bool customBook = IsCustomBook(m.CurrentBook);
     for (int i = 5; i <= 11; ++i) {
-        if (editing::EditingMenusOf(m.form2).ytg.Exists(i)) editing::EditingMenusOf(m.form2).ytg[i].SetVisible(customBook);
+        if (editing::EditingMenusOf(m.form2).ytg.Exists(i))
+            editing::EditingMenusOf(m.form2).ytg[i].SetVisible(customBook);
     }
 
     // The sentence arrays and word labels only grow: remember how far they reach.

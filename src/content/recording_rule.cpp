@@ -9,8 +9,8 @@ namespace content {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kNamedVideoCourses = {
-    "走遍美国", "纵横美国", "英语900句视频版", "[电影]阿甘正传", "傲慢与偏见", "实用英语情景会话"};
+constexpr std::array<std::string_view, 6> kNamedVideoCourses = {"走遍美国",       "纵横美国",   "英语900句视频版",
+                                                                "[电影]阿甘正传", "傲慢与偏见", "实用英语情景会话"};
 
 constexpr std::string_view kFriendsPrefix = "老友记";
 constexpr std::string_view kVideoBookSuffix = "册视频版";
@@ -36,8 +36,7 @@ bool IsNamedVideoCourse(std::string_view title) {
     return IsFilmTitle(title);
 }
 
-std::optional<std::string> UnderCourseFolder(std::string_view top, std::string_view course,
-                                             std::string_view leaf) {
+std::optional<std::string> UnderCourseFolder(std::string_view top, std::string_view course, std::string_view leaf) {
     if (!base::IsSafeFileName(course)) return std::nullopt;
     std::string path = "\\";
     path += top;
@@ -83,9 +82,7 @@ RecordingName VideoCourseRule(std::string_view title, int n) {
     return {RecordingKind::OrdinaryAudio, std::string(kMp3), n};
 }
 
-bool IsVideoLesson(std::string_view title, int n) {
-    return VideoCourseRule(title, n).extension == kWmv;
-}
+bool IsVideoLesson(std::string_view title, int n) { return VideoCourseRule(title, n).extension == kWmv; }
 
 std::optional<std::string> LessonAudioPath(std::string_view title, int n) {
     const RecordingName name = VideoCourseRule(title, n);
@@ -97,13 +94,9 @@ std::optional<std::string> LessonFilePath(std::string_view title, int n) {
     return UnderCourseFolder("Book", title, std::to_string(n) + ".dat");
 }
 
-std::optional<std::string> BookListPath(std::string_view title) {
-    return SettingFile("BookList", title);
-}
+std::optional<std::string> BookListPath(std::string_view title) { return SettingFile("BookList", title); }
 
-std::optional<std::string> ResultsPath(std::string_view title) {
-    return SettingFile("Results", title);
-}
+std::optional<std::string> ResultsPath(std::string_view title) { return SettingFile("Results", title); }
 
 std::string NoteFilePath(int notebook) {
     return "\\Book\\" + std::string(kNoteBook) + "\\" + std::to_string(notebook) + ".dat";

@@ -14,11 +14,11 @@ inline constexpr std::string_view kWmv = ".wmv";
 std::string_view FilmTitleList();
 
 enum class RecordingKind {
-    FriendsSeries,   // "老友记...": one video file per three lessons
-    VideoCourse,     // named video courses, films, "...册视频版"
-    MixedCourse,     // "365天口语大全": video or audio by lesson
-    NoteBook,        // no recording of its own
-    OrdinaryAudio,   // every other title: an MP3 per lesson, fetched when missing
+    FriendsSeries,  // "老友记...": one video file per three lessons
+    VideoCourse,    // named video courses, films, "...册视频版"
+    MixedCourse,    // "365天口语大全": video or audio by lesson
+    NoteBook,       // no recording of its own
+    OrdinaryAudio,  // every other title: an MP3 per lesson, fetched when missing
 };
 
 struct RecordingName {

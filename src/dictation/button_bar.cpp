@@ -51,9 +51,15 @@ struct BarButton {
 };
 // Back to front, so that each later one lies over those that share its place.
 constexpr BarButton kBar[] = {
-    {5, "填写", 4815, kNarrowButton}, {4, "填写", 4815, kNarrowButton}, {8, "重置", 7185, kNarrowButton},
-    {6, "删除", 3630, kNarrowButton}, {7, "提示", 6000, kNarrowButton}, {1, "上一句", kUnscaledFirstLeft, kWideButton},
-    {9, "上一句", kUnscaledFirstLeft, kWideButton}, {2, "下一句", 1230, kWideButton}, {0, "首句", 1230, kWideButton},
+    {5, "填写", 4815, kNarrowButton},
+    {4, "填写", 4815, kNarrowButton},
+    {8, "重置", 7185, kNarrowButton},
+    {6, "删除", 3630, kNarrowButton},
+    {7, "提示", 6000, kNarrowButton},
+    {1, "上一句", kUnscaledFirstLeft, kWideButton},
+    {9, "上一句", kUnscaledFirstLeft, kWideButton},
+    {2, "下一句", 1230, kWideButton},
+    {0, "首句", 1230, kWideButton},
     {3, "朗读", 2445, kNarrowButton},
 };
 
@@ -105,7 +111,8 @@ void Inside::BuildButtonBar() {
     m.holdTimers.Timer16.SetInterval(300);
     m.holdTimers.Timer15.SetInterval(50);
     m.holdTimers.Timer17.SetInterval(50);
-    for (ui::Timer* t : {&m.holdTimers.Timer14, &m.holdTimers.Timer15, &m.holdTimers.Timer16, &m.holdTimers.Timer17}) t->SetEnabled(false);
+    for (ui::Timer* t : {&m.holdTimers.Timer14, &m.holdTimers.Timer15, &m.holdTimers.Timer16, &m.holdTimers.Timer17})
+        t->SetEnabled(false);
 }
 
 void Inside::SetModeCommand() {
@@ -141,7 +148,8 @@ void Inside::WriteCommand_MouseDown(int index, int button) {
     m.presenter.HoldRepeat = false;
     switch (index) {
         case 3:
-            if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
+            if (button == ui::button::Right && !m.audio.BackupEngine())
+                m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
             break;
         case 4: m.loaderTimers.WriteNextSenTimer().Restart(); break;
         case 5:

@@ -59,34 +59,53 @@ Inside::Inside(app::MainForm& form) : m(form) {
 }
 
 void Inside::LoadOwnElements() {
-    for (int k : {dictation::DictationElements::kWriteWordRightTipText, dictation::DictationElements::kWriteWrongTipText, dictation::DictationElements::kWriteWordClickTipText, dictation::DictationElements::kWriteCueOrderTipText,
-                  dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kBackSenDoneText, dictation::DictationElements::kWriteProgressLabel, app::SettingsElements::kInputMeasureLabel,
-                  app::SettingsElements::kMinInputWidthLabel, dictation::DictationElements::kWriteChineseCoverLabel})
+    for (int k :
+         {dictation::DictationElements::kWriteWordRightTipText, dictation::DictationElements::kWriteWrongTipText,
+          dictation::DictationElements::kWriteWordClickTipText, dictation::DictationElements::kWriteCueOrderTipText,
+          dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kBackSenDoneText,
+          dictation::DictationElements::kWriteProgressLabel, app::SettingsElements::kInputMeasureLabel,
+          app::SettingsElements::kMinInputWidthLabel, dictation::DictationElements::kWriteChineseCoverLabel})
         m.Label1.LoadIfMissing(k);
-    for (int k : {dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kBackSenDoneTip, dictation::DictationElements::kWriteCueOrderTip, dictation::DictationElements::kWriteWordClickTip, dictation::DictationElements::kWriteWrongTip,
-                  dictation::DictationElements::kWriteWordRightTip, dictation::DictationElements::kWriteWordTickPicture, fillin::FillInElements::kCueAutoFillTip, fillin::FillInElements::kPhraseCueTip,
-                  dictation::DictationElements::kWriteSenDonePicture, dictation::DictationElements::kBackSenDonePicture, content::ContentElements::kBackToFirstTip})
+    for (int k : {dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kBackSenDoneTip,
+                  dictation::DictationElements::kWriteCueOrderTip, dictation::DictationElements::kWriteWordClickTip,
+                  dictation::DictationElements::kWriteWrongTip, dictation::DictationElements::kWriteWordRightTip,
+                  dictation::DictationElements::kWriteWordTickPicture, fillin::FillInElements::kCueAutoFillTip,
+                  fillin::FillInElements::kPhraseCueTip, dictation::DictationElements::kWriteSenDonePicture,
+                  dictation::DictationElements::kBackSenDonePicture, content::ContentElements::kBackToFirstTip})
         m.Picture7.LoadIfMissing(k);
-    for (int k : {dictation::DictationElements::kWriteSenDoneBorder, dictation::DictationElements::kWriteWordRightBorder, fillin::FillInElements::kCueBoxBorder}) m.tabs.ModeShape.LoadIfMissing(k);
-    for (int k : {dictation::DictationElements::kWriteWordTickIcon, dictation::DictationElements::kResultsIcon, dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon})
+    for (int k : {dictation::DictationElements::kWriteSenDoneBorder,
+                  dictation::DictationElements::kWriteWordRightBorder, fillin::FillInElements::kCueBoxBorder})
+        m.tabs.ModeShape.LoadIfMissing(k);
+    for (int k : {dictation::DictationElements::kWriteWordTickIcon, dictation::DictationElements::kResultsIcon,
+                  dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon})
         m.IconImage.LoadIfMissing(k);
     m.Text1.LoadIfMissing(dictation::DictationElements::kWriteWholeWordText);
     for (int i = 0; i <= 9; ++i) m.wordDictationButtons.WriteCommand.LoadIfMissing(i);
-    for (int k : {dictation::DictationElements::kBackInputTipLabel, dictation::DictationElements::kBackTipLabel, dictation::DictationElements::kBackWordRightLabel, dictation::DictationElements::kBackInputMeasureLabel,
-                  modes::ModesElements::kMoreHelpLabels[2], dictation::DictationElements::kBackChineseLabel, dictation::DictationElements::kBackChineseCoverLabel})
+    for (int k :
+         {dictation::DictationElements::kBackInputTipLabel, dictation::DictationElements::kBackTipLabel,
+          dictation::DictationElements::kBackWordRightLabel, dictation::DictationElements::kBackInputMeasureLabel,
+          modes::ModesElements::kMoreHelpLabels[2], dictation::DictationElements::kBackChineseLabel,
+          dictation::DictationElements::kBackChineseCoverLabel})
         m.Label1.LoadIfMissing(k);
-    for (int k : {dictation::DictationElements::kBackInputPicture, dictation::DictationElements::kBackInputLine, dictation::DictationElements::kBackWordRightTip, dictation::DictationElements::kBackTargetMarker})
+    for (int k : {dictation::DictationElements::kBackInputPicture, dictation::DictationElements::kBackInputLine,
+                  dictation::DictationElements::kBackWordRightTip, dictation::DictationElements::kBackTargetMarker})
         m.Picture7.LoadIfMissing(k);
-    for (int k : {dictation::DictationElements::kBackWordRightBorder, dictation::DictationElements::kBackSenDoneBorder}) m.tabs.ModeShape.LoadIfMissing(k);
+    for (int k : {dictation::DictationElements::kBackWordRightBorder, dictation::DictationElements::kBackSenDoneBorder})
+        m.tabs.ModeShape.LoadIfMissing(k);
     m.IconImage.LoadIfMissing(dictation::DictationElements::kBackClearIcon);
     for (int i = 0; i <= 6; ++i) m.reverseRow.BackModeCommand.LoadIfMissing(i);
     for (int i = 0; i <= 5; ++i) m.spellingRow.WriteModeCommand.LoadIfMissing(i);
     for (int i = 0; i <= 4; ++i) m.resultsPage.ResultsSetCommand.LoadIfMissing(i);
     m.Picture7.LoadIfMissing(dictation::DictationElements::kBookResultsPicture);
-    for (int k : {dictation::DictationElements::kResultsTitle, dictation::DictationElements::kBookResultsLabel, dictation::DictationElements::kUndoneSentencesCaption, dictation::DictationElements::kResultsHint,
-                  dictation::DictationElements::kDoneSentencesCaption, dictation::DictationElements::kDoneLessonsCaption, dictation::DictationElements::kUndoneLessonsCaption})
+    for (int k :
+         {dictation::DictationElements::kResultsTitle, dictation::DictationElements::kBookResultsLabel,
+          dictation::DictationElements::kUndoneSentencesCaption, dictation::DictationElements::kResultsHint,
+          dictation::DictationElements::kDoneSentencesCaption, dictation::DictationElements::kDoneLessonsCaption,
+          dictation::DictationElements::kUndoneLessonsCaption})
         m.Label1.LoadIfMissing(k);
-    for (int k : {dictation::DictationElements::kPenSenRightText, dictation::DictationElements::kPenKeyLine, 3, 4, 5, 6}) m.Label1.LoadIfMissing(k);
+    for (int k :
+         {dictation::DictationElements::kPenSenRightText, dictation::DictationElements::kPenKeyLine, 3, 4, 5, 6})
+        m.Label1.LoadIfMissing(k);
     m.Picture7.LoadIfMissing(dictation::DictationElements::kPenSenRightTip);
     m.tabs.ModeShape.LoadIfMissing(dictation::DictationElements::kPenSenRightBorder);
     m.dictationElements.PenSenRightText().SetAutoSize(true);
@@ -98,13 +117,15 @@ void Inside::LoadOwnElements() {
         m.Label1[k].SetBackStyle(ui::Transparent);
         if (m.Label1[k].Caption().empty()) m.Label1[k].SetCaption(kPenCaptions[k - 3]);
     }
-    for (ui::Label* text : {&m.dictationElements.BackWordRightLabel(), &m.dictationElements.BackTipLabel(), &m.dictationElements.BackInputMeasureLabel(), &m.dictationElements.BackInputTipLabel()})
+    for (ui::Label* text : {&m.dictationElements.BackWordRightLabel(), &m.dictationElements.BackTipLabel(),
+                            &m.dictationElements.BackInputMeasureLabel(), &m.dictationElements.BackInputTipLabel()})
         text->SetAutoSize(true);
     // The prompt stands on the input area's page colour.
     m.dictationElements.BackInputTipLabel().SetBackStyle(ui::Transparent);
     // The tip and banner texts size themselves to what they say.
-    for (ui::Label* text : {&m.dictationElements.WriteWordRightTipText(), &m.dictationElements.WriteWrongTipText(), &m.dictationElements.WriteSenDoneText(),
-                            &m.dictationElements.BackSenDoneText(), &m.dictationElements.WriteCueOrderTipText(), &m.settingsElements.InputMeasureLabel(),
+    for (ui::Label* text : {&m.dictationElements.WriteWordRightTipText(), &m.dictationElements.WriteWrongTipText(),
+                            &m.dictationElements.WriteSenDoneText(), &m.dictationElements.BackSenDoneText(),
+                            &m.dictationElements.WriteCueOrderTipText(), &m.settingsElements.InputMeasureLabel(),
                             &m.settingsElements.MinInputWidthLabel()})
         text->SetAutoSize(true);
     m.dictationElements.WriteWrongTipText().SetCaption("拼写错误，按F2可以查看输错字母（可连按），F5显示单词");
@@ -115,19 +136,25 @@ void Inside::LoadOwnElements() {
 
 void Inside::PlaceOwnControls() {
     ui::PictureBox& words = m.modePanels.WriteWordModePicture;
-    for (int i = 0; i <= 9; ++i) PutInto(m.wordDictationButtons.WriteCommand[i], words, i == 2 || (i >= 3 && i <= 8 && i != 4));
-    for (ui::Control* c : Controls{&m.dictationBar.WriteSetLabel, &m.dictationElements.WriteWholeWordText()}) PutInto(*c, words, false);
-    for (int k : {dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kWriteCueOrderTip, dictation::DictationElements::kWriteWordClickTip, dictation::DictationElements::kWriteWrongTip,
-                  dictation::DictationElements::kWriteSenDonePicture, dictation::DictationElements::kWriteWordTickPicture, dictation::DictationElements::kWriteWordRightTip})
+    for (int i = 0; i <= 9; ++i)
+        PutInto(m.wordDictationButtons.WriteCommand[i], words, i == 2 || (i >= 3 && i <= 8 && i != 4));
+    for (ui::Control* c : Controls{&m.dictationBar.WriteSetLabel, &m.dictationElements.WriteWholeWordText()})
+        PutInto(*c, words, false);
+    for (int k :
+         {dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kWriteCueOrderTip,
+          dictation::DictationElements::kWriteWordClickTip, dictation::DictationElements::kWriteWrongTip,
+          dictation::DictationElements::kWriteSenDonePicture, dictation::DictationElements::kWriteWordTickPicture,
+          dictation::DictationElements::kWriteWordRightTip})
         PutInto(m.Picture7[k], words, false);
-    const std::pair<int, int> tipTexts[] = {{dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kWriteSenDoneTip},
-                                            {dictation::DictationElements::kWriteWordRightTipText, dictation::DictationElements::kWriteWordRightTip},
-                                            {dictation::DictationElements::kWriteWrongTipText, dictation::DictationElements::kWriteWrongTip},
-                                            {dictation::DictationElements::kWriteWordClickTipText, dictation::DictationElements::kWriteWordClickTip},
-                                            {dictation::DictationElements::kWriteCueOrderTipText, dictation::DictationElements::kWriteCueOrderTip},
-                                            {dictation::DictationElements::kBackSenDoneText, dictation::DictationElements::kBackSenDoneTip},
-                                            {dictation::DictationElements::kBackWordRightLabel, dictation::DictationElements::kBackWordRightTip},
-                                            {dictation::DictationElements::kPenSenRightText, dictation::DictationElements::kPenSenRightTip}};
+    const std::pair<int, int> tipTexts[] = {
+        {dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kWriteSenDoneTip},
+        {dictation::DictationElements::kWriteWordRightTipText, dictation::DictationElements::kWriteWordRightTip},
+        {dictation::DictationElements::kWriteWrongTipText, dictation::DictationElements::kWriteWrongTip},
+        {dictation::DictationElements::kWriteWordClickTipText, dictation::DictationElements::kWriteWordClickTip},
+        {dictation::DictationElements::kWriteCueOrderTipText, dictation::DictationElements::kWriteCueOrderTip},
+        {dictation::DictationElements::kBackSenDoneText, dictation::DictationElements::kBackSenDoneTip},
+        {dictation::DictationElements::kBackWordRightLabel, dictation::DictationElements::kBackWordRightTip},
+        {dictation::DictationElements::kPenSenRightText, dictation::DictationElements::kPenSenRightTip}};
     for (auto [text, tip] : tipTexts) {
         PutInto(m.Label1[text], m.Picture7[tip], true);
         // Inset from the tip's edges, where its border runs.
@@ -138,7 +165,8 @@ void Inside::PlaceOwnControls() {
 
     ui::PictureBox& back = m.modePanels.BackModePicture;
     for (int i = 0; i <= 6; ++i) PutInto(m.reverseRow.BackModeCommand[i], back, i >= 2 && i <= 5);
-    for (int k : {dictation::DictationElements::kBackInputPicture, dictation::DictationElements::kBackWordRightTip, dictation::DictationElements::kBackTargetMarker, dictation::DictationElements::kBackSenDonePicture})
+    for (int k : {dictation::DictationElements::kBackInputPicture, dictation::DictationElements::kBackWordRightTip,
+                  dictation::DictationElements::kBackTargetMarker, dictation::DictationElements::kBackSenDonePicture})
         PutInto(m.Picture7[k], back, k == dictation::DictationElements::kBackInputPicture);
     // The sentence-complete banner stands over the prompt and the box, inside their area
     // (reverse_input_area.cpp); the prompt has its row in the window's design.
@@ -147,13 +175,14 @@ void Inside::PlaceOwnControls() {
 
     ui::PictureBox& pen = m.spelling.WriteModePicture;
     for (int i = 0; i <= 5; ++i) PutInto(m.spellingRow.WriteModeCommand[i], pen, i <= 1 || i >= 4);
-    for (ui::Control* c : Controls{&m.spellingLines.RichTextBox2, &m.spellingLines.WriteSenEnglishLabel, &m.spellingLines.WriteSenChineseLabel,
-                           &m.spellingCheck.EnglishCheckImage, &m.spellingLines.ChineseCheckImage, &m.dictationBar.CueEnglishCommand, &m.dictationBar.CueChineseCommand,
-                           &m.spellingSteps.WriteSenBackCommand, &m.spellingSteps.WriteSenNextCommand})
+    for (ui::Control* c : Controls{&m.spellingLines.RichTextBox2, &m.spellingLines.WriteSenEnglishLabel,
+                                   &m.spellingLines.WriteSenChineseLabel, &m.spellingCheck.EnglishCheckImage,
+                                   &m.spellingLines.ChineseCheckImage, &m.dictationBar.CueEnglishCommand,
+                                   &m.dictationBar.CueChineseCommand, &m.spellingSteps.WriteSenBackCommand,
+                                   &m.spellingSteps.WriteSenNextCommand})
         PutInto(*c, pen, true);
     PutInto(m.dictationElements.PenSenRightTip(), pen, false);
     for (int k : {3, 4, 5, 6, dictation::DictationElements::kPenKeyLine}) PutInto(m.Label1[k], pen, true);
-
 }
 
 void Inside::BindHandlers() {
@@ -177,8 +206,12 @@ void Inside::BindHandlers() {
     };
     m.wordDictationRow.WriteWordLabel.MouseMove = [this](int, int, int, double, double) { WriteWordLabel_MouseMove(); };
     m.modePanels.WriteWordModePicture.Click = [this] { WriteWordModePicture_Click(); };
-    m.modePanels.WriteWordModePicture.MouseDown = [this](int button, int, double, double) { WriteWordModePicture_MouseDown(button); };
-    m.modePanels.WriteWordModePicture.MouseMove = [this](int, int, double, double) { WriteWordModePicture_MouseMove(); };
+    m.modePanels.WriteWordModePicture.MouseDown = [this](int button, int, double, double) {
+        WriteWordModePicture_MouseDown(button);
+    };
+    m.modePanels.WriteWordModePicture.MouseMove = [this](int, int, double, double) {
+        WriteWordModePicture_MouseMove();
+    };
     m.wordDictationChinese.WriteWordChineseLabel.Click = [this] { WriteWordChineseLabel_Click(); };
     m.loaderTimers.Timer18.Tick = [this] { Timer18_Timer(); };
     // The tick beside a right word: the word is written again.
@@ -191,14 +224,22 @@ void Inside::BindHandlers() {
     m.resultsAndReverseInput.BackText.Change = [this] { BackText_Change(); };
     m.resultsAndReverseInput.BackText.KeyPress = [this](int& key) { BackText_KeyPress(key); };
     m.resultsAndReverseInput.BackText.MouseUp = [this](int button, int, double, double) { BackText_MouseUp(button); };
-    m.reverseDictationRow.BackLabel.MouseUp = [this](int i, int button, int, double, double) { BackLabel_MouseUp(i, button); };
+    m.reverseDictationRow.BackLabel.MouseUp = [this](int i, int button, int, double, double) {
+        BackLabel_MouseUp(i, button);
+    };
     m.reverseDictationRow.BackLabel.MouseMove = [this](int, int, int, double, double) { BackLabel_MouseMove(); };
-    m.modePanels.BackModePicture.MouseDown = [this](int button, int, double, double) { BackModePicture_MouseDown(button); };
+    m.modePanels.BackModePicture.MouseDown = [this](int button, int, double, double) {
+        BackModePicture_MouseDown(button);
+    };
     m.modePanels.BackModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.BackModePicture.MouseUp = [this](int button, int, double, double) { BackModePicture_MouseUp(button); };
-    m.reverseRow.BackModeCommand.MouseDown = [this](int i, int button, int, double, double) { BackModeCommand_MouseDown(i, button); };
+    m.reverseRow.BackModeCommand.MouseDown = [this](int i, int button, int, double, double) {
+        BackModeCommand_MouseDown(i, button);
+    };
     m.reverseRow.BackModeCommand.MouseMove = [this](int i, int, int, double, double) { BackModeCommand_MouseMove(i); };
-    m.reverseRow.BackModeCommand.MouseUp = [this](int i, int button, int, double, double) { BackModeCommand_MouseUp(i, button); };
+    m.reverseRow.BackModeCommand.MouseUp = [this](int i, int button, int, double, double) {
+        BackModeCommand_MouseUp(i, button);
+    };
     // The clear icon at the box's end: a solved word is typed again, still covered.
     m.dictationElements.BackClearIcon().MouseUp = [this](int, int, double, double) {
         if (!m.dictationElements.BackWordRightTip().Visible()) return;
@@ -220,7 +261,9 @@ void Inside::BindHandlers() {
     m.spelling.WriteText.SetMultiLine(true);
     m.spelling.WriteText.SetBorderStyle(0);
     m.spellingLines.RichTextBox2.GotFocus = [this] { FocusWriteText(); };
-    m.spelling.WriteModePicture.MouseDown = [this](int button, int, double, double) { WriteModePicture_MouseDown(button); };
+    m.spelling.WriteModePicture.MouseDown = [this](int button, int, double, double) {
+        WriteModePicture_MouseDown(button);
+    };
     m.spelling.WriteModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
     m.spelling.WriteModePicture.MouseUp = [this](int button, int, double, double) { WriteModePicture_MouseUp(button); };
     m.spellingSteps.WriteSenBackCommand.Click = [this] { WriteSenBackCommand_Click(); };
@@ -231,8 +274,12 @@ void Inside::BindHandlers() {
     m.dictationBar.CueEnglishCommand.Click = [this] { WriteEnglishCue(); };
     m.dictationBar.CueChineseCommand.Click = [this] { WriteChineseCue(); };
     m.spellingRow.WriteModeCommand.Click = [this](int i) { WriteModeCommand_Click(i); };
-    m.spellingRow.WriteModeCommand.MouseDown = [this](int i, int button, int, double, double) { WriteModeCommand_MouseDown(i, button); };
-    m.spellingRow.WriteModeCommand.MouseMove = [this](int i, int, int, double, double) { WriteModeCommand_MouseMove(i); };
+    m.spellingRow.WriteModeCommand.MouseDown = [this](int i, int button, int, double, double) {
+        WriteModeCommand_MouseDown(i, button);
+    };
+    m.spellingRow.WriteModeCommand.MouseMove = [this](int i, int, int, double, double) {
+        WriteModeCommand_MouseMove(i);
+    };
     m.spellingRow.WriteModeCommand.MouseUp = [this](int i, int, int, double, double) { WriteModeCommand_MouseUp(i); };
     m.Picture7.Click = [this](int i) { Picture7_Click(i); };
     m.wordStudyCopy.RecordCopyPicture.Click = [this] { RecordCopyPicture_Click(); };
@@ -243,8 +290,12 @@ void Inside::BindHandlers() {
     m.resultsPage.Option1.Click = [this] { Option1_Click(); };
     m.resultsPage.Option2.Click = [this] { Option2_Click(); };
     m.resultsPage.ResultsSetCommand.Click = [this](int i) { ResultsSetCommand_Click(i); };
-    m.resultsAndReverseInput.ResultsPicture.MouseDown = [this](int, int, double x, double y) { ResultsPicture_MouseDown(x, y); };
-    m.resultsAndReverseInput.ResultsPicture.MouseMove = [this](int button, int, double x, double y) { ResultsPicture_MouseMove(button, x, y); };
+    m.resultsAndReverseInput.ResultsPicture.MouseDown = [this](int, int, double x, double y) {
+        ResultsPicture_MouseDown(x, y);
+    };
+    m.resultsAndReverseInput.ResultsPicture.MouseMove = [this](int button, int, double x, double y) {
+        ResultsPicture_MouseMove(button, x, y);
+    };
     m.dictationElements.ResultsIcon().MouseUp = [this](int, int, double, double) { ShowResults(); };
     for (int k : {dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon}) {
         m.IconImage[k].MouseUp = [this](int, int, double, double) {
@@ -253,9 +304,15 @@ void Inside::BindHandlers() {
         };
     }
 
-    m.wordDictationButtons.WriteCommand.MouseDown = [this](int i, int button, int, double, double) { WriteCommand_MouseDown(i, button); };
-    m.wordDictationButtons.WriteCommand.MouseMove = [this](int i, int, int, double, double) { WriteCommand_MouseMove(i); };
-    m.wordDictationButtons.WriteCommand.MouseUp = [this](int i, int button, int, double, double) { WriteCommand_MouseUp(i, button); };
+    m.wordDictationButtons.WriteCommand.MouseDown = [this](int i, int button, int, double, double) {
+        WriteCommand_MouseDown(i, button);
+    };
+    m.wordDictationButtons.WriteCommand.MouseMove = [this](int i, int, int, double, double) {
+        WriteCommand_MouseMove(i);
+    };
+    m.wordDictationButtons.WriteCommand.MouseUp = [this](int i, int button, int, double, double) {
+        WriteCommand_MouseUp(i, button);
+    };
     m.holdTimers.Timer14.Tick = [this] { Timer14_Timer(); };
     m.holdTimers.Timer15.Tick = [this] { Timer15_Timer(); };
     m.holdTimers.Timer16.Tick = [this] { Timer16_Timer(); };

@@ -16,7 +16,7 @@ class Label;
 class ListBox;
 class PictureBox;
 class RichTextBox;
-}
+}  // namespace ui
 
 namespace dictation {
 

@@ -1,10 +1,10 @@
 // Free spelling: the whole sentence typed into one box and checked on its letters on
 // Enter; the next-letter and back steps, the English and Chinese hints and their check
 // images, and the word look-up by a right click on the revealed sentence.
+#include <algorithm>
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
-#include <algorithm>
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
@@ -66,7 +66,9 @@ void Inside::SizeSentenceBoxToLabel() {
 }
 
 void Inside::SetWriteSenEnglishLabel() {
-    const std::string english = m.lessonTexts.EnglishTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption() : std::string();
+    const std::string english = m.lessonTexts.EnglishTextLabel.Exists(m.CurrentSentence)
+                                    ? m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption()
+                                    : std::string();
     const std::string masked = MaskedSentence(english);
     m.spellingLines.WriteSenEnglishLabel.SetCaption("");
     m.spellingLines.WriteSenEnglishLabel.SetCaption(masked);
@@ -94,7 +96,8 @@ int Inside::PenWrongPosIndex() const { return m.presenter.PenWrongPos; }
 
 void Inside::WriteText_KeyPress(int& keyAscii) {
     const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
-    if (m.spellingLines.WriteSenEnglishLabel.Caption() == english && m.presenter.WriteEnglishCheck == 0) SetWriteSenEnglishLabel();
+    if (m.spellingLines.WriteSenEnglishLabel.Caption() == english && m.presenter.WriteEnglishCheck == 0)
+        SetWriteSenEnglishLabel();
     const bool enter = keyAscii == ui::key::Return;
     if (!enter) m.audio.PlayUiSound(kTypeSound);
     if (m.dictationElements.PenSenRightTip().Visible()) {
@@ -127,7 +130,8 @@ void Inside::CheckFreeSpelling() {
     ui::Label& text = m.dictationElements.PenSenRightText();
     text.SetCaption(m.spellingSteps.WriteSenNextCommand.Enabled()
                         ? std::string("句子拼写正确，请继续按回车键进入下一句，或按F12键重做当前句子")
-                        : "句子拼写正确，当前句为最后一句，请继续按回车键" + m.content.SenEndAction + "，或按F12键重做当前句子");
+                        : "句子拼写正确，当前句为最后一句，请继续按回车键" + m.content.SenEndAction +
+                              "，或按F12键重做当前句子");
     const double r = m.DpiRatio;
     ui::PictureBox& banner = m.dictationElements.PenSenRightTip();
     banner.SetWidth(text.Width() + kBannerPadding * r);
@@ -210,8 +214,9 @@ void Inside::SwitchChinese(bool byImage) {
         DictationMenusOf(m.form2).SetChineseText.SetCaption("显示中文");
         return;
     }
-    const std::string chinese = byImage && m.lessonTexts.ChineseTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()
-                                                                          : reading::SentenceChinese(m);
+    const std::string chinese = byImage && m.lessonTexts.ChineseTextLabel.Exists(m.CurrentSentence)
+                                    ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()
+                                    : reading::SentenceChinese(m);
     m.spellingLines.WriteSenChineseLabel.SetCaption(chinese);
     m.spellingLines.WriteSenChineseLabel.SetForeColor(ui::color::Black);
     DictationMenusOf(m.form2).SetChineseText.SetCaption("隐藏中文");
@@ -246,7 +251,8 @@ void Inside::LookUpWordUnderMouse() {
     for (int i = 1; i <= m.presenter.SenWordCount && index == 0; ++i)
         if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].Caption() == word) index = i;
     for (int i = 1; i <= m.presenter.SenWordCount && index == 0; ++i)
-        if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].Caption().find(word) != std::string::npos) index = i;
+        if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].Caption().find(word) != std::string::npos)
+            index = i;
     if (index == 0 || m.wordRows.SenWordLabel[index].MousePointer() != kWordPointer) return;
     m.content.TokenIndex = index;
     m.content.GetTokenWord();
@@ -259,7 +265,9 @@ void Inside::LookUpWordUnderMouse() {
 void Inside::WriteModePicture_MouseUp(int button) {
     if (button != ui::button::Left) return;
     if (m.presenter.WriteEnglishCheck == 0) {
-        if (!dictionary::WordPanelShown(m) && m.spellingLines.RichTextBox2.Text() == m.spokenText.SenEnglishTextLabel.Caption()) m.modes.GoOn();
+        if (!dictionary::WordPanelShown(m) &&
+            m.spellingLines.RichTextBox2.Text() == m.spokenText.SenEnglishTextLabel.Caption())
+            m.modes.GoOn();
         ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
     }
     dictionary::HideWordPanel(m);
@@ -304,7 +312,8 @@ void Inside::WriteModeCommand_Click(int index) {
 }
 
 void Inside::WriteModeCommand_MouseDown(int index, int button) {
-    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
+    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine())
+        m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
     if (index == 4) m.loaderTimers.PenBackHoldTimer().Restart();
     if (index == 5) m.loaderTimers.PenNextHoldTimer().Restart();
 }
@@ -350,7 +359,8 @@ void Inside::Picture7_Click(int index) {
 
 void Inside::RecordCopyPicture_Click() {
     m.modes.SetModeFocus();
-    if (m.fillInElements.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && fillin::FillInMenusOf(m.form2).WordLate.Checked()) {
+    if (m.fillInElements.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() &&
+        fillin::FillInMenusOf(m.form2).WordLate.Checked()) {
         if (m.keyWordButtons.Command1.Enabled()) m.fillin.NextKeyWord();
         else if (m.keyWordButtons.Command6.Enabled()) m.fillin.LastWordNext();
     }

@@ -2,7 +2,6 @@
 // laid out in rows at PenRowWidth, and the Chinese line and the input box stacked below.
 #include <algorithm>
 
-
 #include "app/controls/sentence_measures.h"
 #include "app/controls/spoken_text.h"
 #include "app/main_form.h"
@@ -37,7 +36,8 @@ void Inside::MeasureSentenceRows() {
     const std::u16string sentence = base::ToUtf16(english);
     // The rows' width, within the panel from where the sentence starts, its box's extra width
     // and a margin at the right kept: the panel is narrower than the page the width is taken from.
-    const double rowLimit = std::min(m.presenter.PenRowWidth, m.spelling.WriteModePicture.Width() - m.spellingLines.WriteSenEnglishLabel.Left() -
+    const double rowLimit = std::min(m.presenter.PenRowWidth, m.spelling.WriteModePicture.Width() -
+                                                                  m.spellingLines.WriteSenEnglishLabel.Left() -
                                                                   (kBoxExtraWidth + kRightMargin) * m.DpiRatio);
     std::u16string_view rest = sentence;
     int n = 0;
@@ -76,12 +76,14 @@ void Inside::SetWriteSenLayout() {
     if (m.ModeIndex == modes::ModeWrite) MeasureSentenceRows();
     const double r = m.DpiRatio;
     ui::Label& chinese = m.spellingLines.WriteSenChineseLabel;
-    chinese.SetTop(m.spellingLines.WriteSenEnglishLabel.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + kChineseGap * r);
+    chinese.SetTop(m.spellingLines.WriteSenEnglishLabel.Top() + m.spellingLines.WriteSenEnglishLabel.Height() +
+                   kChineseGap * r);
     chinese.SetHeight(m.sentenceChinese.SenChineseLabel.Height());
     chinese.SetWidth(m.sentenceChinese.SenChineseLabel.Width());
     ui::Guarded([&] { m.Label1[kChineseCaption].SetTop(chinese.Top()); });
     ui::Image& check = m.spellingLines.ChineseCheckImage;
-    check.SetTop(chinese.Top() + m.sentenceMeasures.SenChineseMeasureLabel.Height() / 2 - check.Height() / 2 - kCheckImageLift * r);
+    check.SetTop(chinese.Top() + m.sentenceMeasures.SenChineseMeasureLabel.Height() / 2 - check.Height() / 2 -
+                 kCheckImageLift * r);
     m.spelling.WriteText.SetTop(chinese.Top() + chinese.Height() + kInputGap * r);
     ui::Guarded([&] { m.layout.FollowPenInputTop(); });
 }

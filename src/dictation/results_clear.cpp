@@ -160,7 +160,8 @@ void Inside::ClearBookResults() {
     std::string notice;
     if (!notWritten.empty() || !unread.empty()) {
         notice = "本册成绩没有全部清除：";
-        if (!notWritten.empty()) notice += KeptLessons(notWritten, "没有保存（" + base::WriteFailureReason(error) + "）");
+        if (!notWritten.empty())
+            notice += KeptLessons(notWritten, "没有保存（" + base::WriteFailureReason(error) + "）");
         if (!unread.empty()) notice += KeptLessons(unread, "没有完整读出") + unreadNotices;
     }
     if (const base::StoredDocument results = ReadCourseResults(m); results.Exists()) {

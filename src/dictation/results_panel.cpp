@@ -9,29 +9,29 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
-#include "dictation/results_page_controls.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"
+#include "audio/audio_elements.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/results_file.h"
+#include "dictation/results_page_controls.h"
 #include "dictation/results_rules.h"
+#include "dictation/spelling_step_controls.h"
 #include "fillin/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/video_form.h"
-#include "dictation/spelling_step_controls.h"
-#include "reading/sentence_step_controls.h"
-#include "dictation/results_and_reverse_input_controls.h"
-#include "audio/audio_elements.h"
-#include "dictation/dictation_elements.h"
 
 namespace dictation {
 namespace {
@@ -48,7 +48,8 @@ void Inside::BuildResultsPage() {
         int label;
         const char* text;
     };
-    for (const Caption& c : {Caption{dictation::DictationElements::kResultsTitle, "听写成绩"}, Caption{dictation::DictationElements::kDoneSentencesCaption, "本课已听写完成的句子："},
+    for (const Caption& c : {Caption{dictation::DictationElements::kResultsTitle, "听写成绩"},
+                             Caption{dictation::DictationElements::kDoneSentencesCaption, "本课已听写完成的句子："},
                              Caption{dictation::DictationElements::kUndoneSentencesCaption, "本课未听写完成的句子："},
                              Caption{dictation::DictationElements::kResultsHint, "点击句子即可听写该句"},
                              Caption{dictation::DictationElements::kDoneLessonsCaption, "本册已听写完成的课程："},
@@ -71,7 +72,8 @@ void Inside::PlaceResultsPage() {
     page.Move(page.Left(), page.Top(), 11145, 7500);
     ui::Font bold;
     bold.Bold = true;
-    app::PlaceCaption(m.Label1[dictation::DictationElements::kResultsTitle], page, 240, 150, m.Label1[dictation::DictationElements::kResultsTitle].Caption(), bold);
+    app::PlaceCaption(m.Label1[dictation::DictationElements::kResultsTitle], page, 240, 150,
+                      m.Label1[dictation::DictationElements::kResultsTitle].Caption(), bold);
     app::PlaceIn(buttons[2], page, 10485, 0, 645, 315);
     app::PlaceIn(m.resultsPage.Option1, page, 240, 630, 1200, 300);
     app::PlaceIn(m.resultsPage.Option2, page, 1545, 630, 1200, 300);
@@ -84,12 +86,13 @@ void Inside::PlaceResultsPage() {
     book.ZOrder(0);
     app::PlaceIn(m.course.List3, book, 30, 345, 4800, 4830);
     app::PlaceIn(m.resultsPage.List4, book, 5220, 345, 5385, 4830);
-    for (const auto& [label, in, left, top] : {std::tuple{dictation::DictationElements::kDoneSentencesCaption, &page, 210, 960},
-                                              std::tuple{dictation::DictationElements::kUndoneSentencesCaption, &page, 5565, 960},
-                                              std::tuple{dictation::DictationElements::kResultsHint, &page, 210, 6960},
-                                              std::tuple{dictation::DictationElements::kDoneLessonsCaption, &book, 30, 75},
-                                              std::tuple{dictation::DictationElements::kUndoneLessonsCaption, &book, 5220, 75},
-                                              std::tuple{dictation::DictationElements::kBookResultsLabel, &book, 30, 5265}})
+    for (const auto& [label, in, left, top] :
+         {std::tuple{dictation::DictationElements::kDoneSentencesCaption, &page, 210, 960},
+          std::tuple{dictation::DictationElements::kUndoneSentencesCaption, &page, 5565, 960},
+          std::tuple{dictation::DictationElements::kResultsHint, &page, 210, 6960},
+          std::tuple{dictation::DictationElements::kDoneLessonsCaption, &book, 30, 75},
+          std::tuple{dictation::DictationElements::kUndoneLessonsCaption, &book, 5220, 75},
+          std::tuple{dictation::DictationElements::kBookResultsLabel, &book, 30, 5265}})
         app::PlaceCaption(m.Label1[label], *in, left, top, m.Label1[label].Caption());
     app::PlaceIn(m.resultsPage.BookProgressPicture, book, 30, 5595, 10575, 270);
     app::PlaceIn(m.resultsPage.BookWidthPicture, m.resultsPage.BookProgressPicture, 0, 0, 10575, 270);
@@ -106,7 +109,8 @@ void Inside::ShowResults() {
         const auto done = content::DoneField(m.lessonRecords.BasicLabel[i].Caption());
         if (!done) continue;
         const std::string line =
-            std::to_string(i) + "." + (m.lessonTexts.EnglishTextLabel.Exists(i) ? m.lessonTexts.EnglishTextLabel[i].Caption() : std::string());
+            std::to_string(i) + "." +
+            (m.lessonTexts.EnglishTextLabel.Exists(i) ? m.lessonTexts.EnglishTextLabel[i].Caption() : std::string());
         if (done->empty()) m.resultsPage.List1.AddItem(line);
         else if (*done == "1") m.resultsPage.List2.AddItem(line);
     }
@@ -125,16 +129,20 @@ void Inside::ShowResults() {
     m.resultsPage.WriteLessonCountLabel.SetCaption(std::to_string(lessons.done.size()));
     // A course without lessons (or without its file) shows an empty bar.
     const double share = lessons.LessonCount() > 0 ? double(lessons.done.size()) / lessons.LessonCount() : 0;
-    m.resultsPage.BookWidthPicture.SetLeft(m.resultsPage.BookProgressPicture.Width() * share - m.resultsPage.BookWidthPicture.Width());
-    m.dictationElements.BookResultsLabel().SetCaption("本册共有" + m.bookCount.BookLessonCountLabel.Caption() + "课，已听写完成" +
-                                    m.resultsPage.WriteLessonCountLabel.Caption() + "课");
+    m.resultsPage.BookWidthPicture.SetLeft(m.resultsPage.BookProgressPicture.Width() * share -
+                                           m.resultsPage.BookWidthPicture.Width());
+    m.dictationElements.BookResultsLabel().SetCaption("本册共有" + m.bookCount.BookLessonCountLabel.Caption() +
+                                                      "课，已听写完成" + m.resultsPage.WriteLessonCountLabel.Caption() +
+                                                      "课");
     if (m.course.List3.ListCount() == 0) m.course.List3.AddItem(kNoneFinished);
     if (m.resultsPage.List4.ListCount() == 0) m.resultsPage.List4.AddItem(kAllFinished);
 
     ui::PictureBox& page = m.resultsAndReverseInput.ResultsPicture;
-    const long long half = base::IntDiv(base::RoundHalfEven(m.Width()), 2) - base::IntDiv(base::RoundHalfEven(page.Width()), 2);
+    const long long half =
+        base::IntDiv(base::RoundHalfEven(m.Width()), 2) - base::IntDiv(base::RoundHalfEven(page.Width()), 2);
     page.SetLeft(m.WindowsMode == "0" ? double(half) : kMaximisedShift * m.DpiRatio + double(half));
-    page.SetTop(double(base::IntDiv(base::RoundHalfEven(m.Height()), 2) - base::IntDiv(base::RoundHalfEven(page.Height()), 2)));
+    page.SetTop(
+        double(base::IntDiv(base::RoundHalfEven(m.Height()), 2) - base::IntDiv(base::RoundHalfEven(page.Height()), 2)));
     page.SetVisible(true);
     page.ZOrder(0);
     const double treeEdge = m.course.TreeView1.Left() + m.course.TreeView1.Width();

@@ -58,13 +58,15 @@ std::string MarkLesson(std::string_view text, std::string_view title, bool done)
 std::string MarkLessonEntry(std::string_view text, int lesson, std::string_view title, bool done) {
     const std::vector<std::string_view> entries = content::ResultsEntries(text);
     const auto holdsTitle = [&](std::string_view entry) {
-        return (StartsWith(entry, kDoneStar) || StartsWith(entry, kUndoneStar)) && entry.substr(kDoneStar.size()) == title;
+        return (StartsWith(entry, kDoneStar) || StartsWith(entry, kUndoneStar)) &&
+               entry.substr(kDoneStar.size()) == title;
     };
     if (lesson < 1 || lesson > int(entries.size()) || !holdsTitle(entries[size_t(lesson - 1)]))
         return MarkLesson(text, title, done);
     const StarChange change(title, done);
     int at = 0;
-    return WithEachEntry(text, [&](std::string_view entry, std::string& out) { out.append(++at == lesson ? change.Of(entry) : entry); });
+    return WithEachEntry(
+        text, [&](std::string_view entry, std::string& out) { out.append(++at == lesson ? change.Of(entry) : entry); });
 }
 
 std::string ClearAllLessons(std::string_view text) {
@@ -82,7 +84,7 @@ std::string ClearedRecord(std::string_view record) {
     const content::HashPositions hashes = content::FindHashPositions(record);
     if (hashes.found < 6) return std::string(record);
     std::string out(record.substr(0, size_t(hashes.pos[4])));  // up to and with the fifth "#"
-    out.append(record.substr(size_t(hashes.pos[5] - 1)));     // from the sixth "#" on
+    out.append(record.substr(size_t(hashes.pos[5] - 1)));      // from the sixth "#" on
     return out;
 }
 

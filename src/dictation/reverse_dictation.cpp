@@ -54,11 +54,14 @@ bool CoveredToken(std::string_view caption) {
 }  // namespace
 
 bool Inside::Covered(int index) const {
-    return m.reverseDictationRow.BackLabel.Exists(index) && m.reverseDictationRow.BackLabel[index].BackColor() == m.presenterElements.EnglishCoverColorLabel().BackColor();
+    return m.reverseDictationRow.BackLabel.Exists(index) &&
+           m.reverseDictationRow.BackLabel[index].BackColor() ==
+               m.presenterElements.EnglishCoverColorLabel().BackColor();
 }
 
 bool Inside::HasBackTarget() const {
-    return BackWordIndex >= 1 && BackWordIndex <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(BackWordIndex);
+    return BackWordIndex >= 1 && BackWordIndex <= m.presenter.SenWordCount &&
+           m.reverseDictationRow.BackLabel.Exists(BackWordIndex);
 }
 
 void Inside::PlaceMarkerUnder(int index, double gap) {
@@ -87,7 +90,8 @@ void Inside::BackText_Change() {
         box.SetText("");
         m.dictationElements.BackTargetMarker().SetVisible(false);
     }
-    const std::string target = HasBackTarget() ? m.reverseDictationRow.BackLabel[BackWordIndex].Caption() : std::string();
+    const std::string target =
+        HasBackTarget() ? m.reverseDictationRow.BackLabel[BackWordIndex].Caption() : std::string();
     if (HasBackTarget() && base::Len(box.Text()) >= base::Len(target) + 1 && EndsWithTerminator(box.Text())) {
         const std::string shortened(DropLastCharacter(box.Text()));
         box.SetText(shortened);
@@ -98,7 +102,8 @@ void Inside::BackText_Change() {
     m.dictationElements.BackWordRightTip().SetVisible(false);
     FitBackInput();
     if (!BackTargetFixed) ChooseBackTargetByText(box.Text());
-    if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.reverseDictationRow.BackLabel[BackWordIndex].Caption())) {
+    if (HasBackTarget() && !box.Text().empty() &&
+        SameWord(box.Text(), m.reverseDictationRow.BackLabel[BackWordIndex].Caption())) {
         if (DictationMenusOf(m.form2).BackReadWord.Checked()) ShowBackWordPanel();
         // A word pasted or composed comes without a key press: the tip fits its text here too.
         FitBackRightTip();
@@ -118,7 +123,8 @@ void Inside::BackWrongWord(const std::string& typed, const std::string& target) 
     if (m.WriteTestMode == 1) {
         m.fillin.Deduct(fillin::HintCost::WrongWord);
     } else {
-        m.sentenceScore.WrongCountLabel.SetCaption(std::to_string(int(base::Val(m.sentenceScore.WrongCountLabel.Caption())) + 1));
+        m.sentenceScore.WrongCountLabel.SetCaption(
+            std::to_string(int(base::Val(m.sentenceScore.WrongCountLabel.Caption())) + 1));
     }
 }
 
@@ -153,9 +159,7 @@ void Inside::SetBackRightTipText(const char* text) {
 }
 
 // Above the panel by the tip's whole height and its border's last line.
-double Inside::BackTipHiddenTop() const {
-    return -(m.dictationElements.BackWordRightTip().Height() + 15 * m.DpiRatio);
-}
+double Inside::BackTipHiddenTop() const { return -(m.dictationElements.BackWordRightTip().Height() + 15 * m.DpiRatio); }
 
 void Inside::FitBackRightTip() {
     const ui::Label& label = m.dictationElements.BackWordRightLabel();
@@ -179,8 +183,10 @@ void Inside::BackText_KeyPress(int& keyAscii) {
     m.dictationElements.BackTargetMarker().SetVisible(true);
     if (FoldTypedKey(keyAscii) == ' ' && m.dictationElements.BackWordRightTip().Visible()) RevealBackWord();
     else m.audio.PlayUiSound(kTypeSound);
-    if (keyAscii == ui::key::Back && m.resultsAndReverseInput.BackText.Text().empty()) m.dictationElements.BackTargetMarker().SetVisible(BackTargetFixed);
-    if (m.dictationElements.BackSenDoneTip().Visible()) m.dictationElements.BackTargetMarker().SetTop(kMarkerParkedTop * m.DpiRatio);
+    if (keyAscii == ui::key::Back && m.resultsAndReverseInput.BackText.Text().empty())
+        m.dictationElements.BackTargetMarker().SetVisible(BackTargetFixed);
+    if (m.dictationElements.BackSenDoneTip().Visible())
+        m.dictationElements.BackTargetMarker().SetTop(kMarkerParkedTop * m.DpiRatio);
 }
 
 void Inside::RevealBackWord() {
@@ -213,8 +219,11 @@ void Inside::FindNextBack() {
         PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
     } else {
         const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
-        if (last) m.content.SenEndAction = std::string(EndActionText(content::ContentMenusOf(m.form2).AutoNextLesson.Checked()));
-        m.dictationElements.BackSenDoneText().SetCaption(BackBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
+        if (last)
+            m.content.SenEndAction =
+                std::string(EndActionText(content::ContentMenusOf(m.form2).AutoNextLesson.Checked()));
+        m.dictationElements.BackSenDoneText().SetCaption(
+            BackBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
         m.dictationElements.BackSenDoneTip().SetVisible(true);
         BackResults();
         FitBackSenDoneTip();
@@ -234,9 +243,11 @@ void Inside::FindNextBack() {
 }
 
 void Inside::BackCaption() {
-    m.dictationElements.BackInputTipLabel().SetCaption(BackTargetFixed ? "在此输入指定的单词：" : "在此输入听到的单词：");
+    m.dictationElements.BackInputTipLabel().SetCaption(BackTargetFixed ? "在此输入指定的单词："
+                                                                       : "在此输入听到的单词：");
     ui::Label& tip = m.dictationElements.BackTipLabel();
-    tip.SetCaption(BackTargetFixed ? "请输入指定的单词，F6提示，F9复读" : "请输入听到的单词，无需按句子顺序，F6提示，F9复读");
+    tip.SetCaption(BackTargetFixed ? "请输入指定的单词，F6提示，F9复读"
+                                   : "请输入听到的单词，无需按句子顺序，F6提示，F9复读");
     m.Label1[modes::ModesElements::kMoreHelpLabels[2]].SetLeft(tip.Left() + tip.Width() + 30 * m.DpiRatio);
 }
 

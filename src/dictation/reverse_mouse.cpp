@@ -111,7 +111,8 @@ void Inside::BackLabel_MouseUp(int index, int button) {
 }
 
 void Inside::HideBackToFirstTip() {
-    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.contentElements.BackToFirstTip().SetVisible(false);
+    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled())
+        m.contentElements.BackToFirstTip().SetVisible(false);
 }
 
 void Inside::BackLabel_MouseMove() { HideBackToFirstTip(); }
@@ -159,12 +160,14 @@ void Inside::BackModePicture_MouseDown(int button) {
 void Inside::BackModePicture_MouseUp(int button) {
     m.fillInElements.CueAutoFillTip().SetVisible(false);
     m.fillInElements.PhraseCueTip().SetVisible(false);
-    if (button == ui::button::Left && !dictionary::WordPanelShown(m) && m.dictationElements.BackSenDoneTip().Visible()) m.modes.GoOn();
+    if (button == ui::button::Left && !dictionary::WordPanelShown(m) && m.dictationElements.BackSenDoneTip().Visible())
+        m.modes.GoOn();
     dictionary::HideWordPanel(m);
 }
 
 void Inside::BackModeCommand_MouseDown(int index, int button) {
-    if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
+    if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine())
+        m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
     if (index != 4) return;
     dictionary::HideWordPanel(m);
     m.fillin.FillSource = fillin::FillByCueButton;

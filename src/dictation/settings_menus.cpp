@@ -75,8 +75,9 @@ void Inside::ShowTestModeEntries() {
     GiveWayToProgressRow(m);
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
-    for (ui::Menu* entry : {&dictationMenus.WriteSet0, &dictationMenus.WriteSet6, &dictationMenus.LookResults, &dictationMenus.ms7, &dictationMenus.SetBackPass,
-                            &dictationMenus.LookTip, &dictationMenus.LookBackResults, &dictationMenus.ghd})
+    for (ui::Menu* entry :
+         {&dictationMenus.WriteSet0, &dictationMenus.WriteSet6, &dictationMenus.LookResults, &dictationMenus.ms7,
+          &dictationMenus.SetBackPass, &dictationMenus.LookTip, &dictationMenus.LookBackResults, &dictationMenus.ghd})
         entry->SetVisible(test);
     SetModeCommand();
     const bool passed = test && m.presenter.DictationPassMark == "1";
@@ -93,7 +94,8 @@ void Inside::ShowTestModeEntries() {
     }
     if (autoHints && m.ModeIndex == modes::ModeWriteWord) m.keyWordButtons.Timer20.Restart();
     const bool noAutoCue = m.presenter.AutoCueMode == 0;
-    m.dictationElements.WriteWordRightTip().SetLeft(noAutoCue ? m.dictationElements.WriteSenDoneTip().Left() : kRightTipParkedLeft * m.DpiRatio);
+    m.dictationElements.WriteWordRightTip().SetLeft(noAutoCue ? m.dictationElements.WriteSenDoneTip().Left()
+                                                              : kRightTipParkedLeft * m.DpiRatio);
 }
 
 namespace {
@@ -117,17 +119,18 @@ void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label
 }  // namespace
 
 void Inside::SenSetChinese_Click() {
-    SwitchChineseLine(m.presenter.WordChineseCheck, DictationMenusOf(m.form2).SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel,
-                      m.dictationElements.WriteChineseCoverLabel());
+    SwitchChineseLine(m.presenter.WordChineseCheck, DictationMenusOf(m.form2).SenSetChinese,
+                      m.wordDictationChinese.WriteWordChineseLabel, m.dictationElements.WriteChineseCoverLabel());
 }
 
 void Inside::BackSetChinese_Click() {
-    SwitchChineseLine(m.presenter.BackChineseCheck, DictationMenusOf(m.form2).BackSetChinese, m.dictationElements.BackChineseLabel(),
-                      m.dictationElements.BackChineseCoverLabel());
+    SwitchChineseLine(m.presenter.BackChineseCheck, DictationMenusOf(m.form2).BackSetChinese,
+                      m.dictationElements.BackChineseLabel(), m.dictationElements.BackChineseCoverLabel());
 }
 
 void Inside::WriteReadWord_Click() {
-    if (DictationMenusOf(m.form2).WriteReadWord.Checked()) m.dictationElements.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
+    if (DictationMenusOf(m.form2).WriteReadWord.Checked())
+        m.dictationElements.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
 }
 
 void Inside::BackReadWord_Click() {

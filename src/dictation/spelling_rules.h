@@ -17,8 +17,8 @@ std::string SpellingLetters(std::string_view text);
 std::string MaskedSentence(std::string_view sentence);
 
 struct SpellingCheck {
-    bool right = false;    // the typed letters are exactly the sentence's
-    int typedWrongAt = 1;  // position in the typed text of its first wrong letter; one past its end when none
+    bool right = false;       // the typed letters are exactly the sentence's
+    int typedWrongAt = 1;     // position in the typed text of its first wrong letter; one past its end when none
     int sentenceWrongAt = 1;  // position in the sentence of its first letter not matched; one past its end when all are
     int lettersMatched = 0;   // letter index reached when that position was found
 };

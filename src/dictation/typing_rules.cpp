@@ -13,8 +13,10 @@ char32_t FoldCharacter(char32_t c) {
     if (c >= kFullWidthFirst && c <= kFullWidthLast) return c - kFullWidthFirst + U'!';
     switch (c) {
         case kIdeographicSpace: return U' ';
-        case 0x2018: case 0x2019: return U'\'';  // ‘ ’
-        case 0x201C: case 0x201D: return U'"';   // “ ”
+        case 0x2018:
+        case 0x2019: return U'\'';  // ‘ ’
+        case 0x201C:
+        case 0x201D: return U'"';  // “ ”
         default: return c;
     }
 }

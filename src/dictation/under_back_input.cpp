@@ -22,7 +22,8 @@ UnderBackInputPlace UnderBackInput(const app::MainForm& m) {
     UnderBackInputPlace place;
     // 15 plain twips, so that the box's border lines up with the input box's.
     place.left = panel.Left() + input.Left() + m.resultsAndReverseInput.BackText.Left() - kBorderOverlap;
-    place.top = std::max(input.Top() + kDesignedGap * d, panel.Top() + input.Top() + input.Height() + kGapUnderArea * d);
+    place.top =
+        std::max(input.Top() + kDesignedGap * d, panel.Top() + input.Top() + input.Height() + kGapUnderArea * d);
     return place;
 }
 

@@ -3,31 +3,31 @@
 #include <optional>
 #include <string>
 
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/lesson_title.h"
 #include "content/menu_entries.h"
+#include "content/record_edits.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_file.h"
 #include "dictation/results_rules.h"
+#include "dictation/sentence_score_controls.h"
 #include "dictation/verdict_rules.h"
-#include "content/record_edits.h"
 #include "fillin/face.h"
 #include "menus/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "ui/guarded.h"
-#include "app/controls/course.h"
-#include "app/controls/lesson_records.h"
-#include "app/controls/tabs.h"
-#include "dictation/sentence_score_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_step_controls.h"
-#include "dictation/dictation_elements.h"
+#include "ui/guarded.h"
 
 namespace dictation {
 namespace {
@@ -48,7 +48,8 @@ void Inside::ShowBanner(int textIndex, int banner, int border, const std::string
 
 void Inside::SetWritePicture() {
     const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
-    if (last) m.content.SenEndAction = std::string(EndActionText(content::ContentMenusOf(m.form2).AutoNextLesson.Checked()));
+    if (last)
+        m.content.SenEndAction = std::string(EndActionText(content::ContentMenusOf(m.form2).AutoNextLesson.Checked()));
     ui::Label& label = m.dictationElements.WriteSenDoneText();
     label.SetCaption(WriteBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
     ui::PictureBox& banner = m.dictationElements.WriteSenDoneTip();
@@ -66,7 +67,8 @@ void Inside::WriteResults() {
     const std::string score = m.sentenceScore.SenFractionLabel.Caption();
     using M = app::MainControls;
     if (base::Val(score) < m.menus.SetFraction) {
-        ShowBanner(dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kWriteSenDoneBorder, FailedText(score, m.menus.SetFraction));
+        ShowBanner(dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kWriteSenDoneTip,
+                   dictation::DictationElements::kWriteSenDoneBorder, FailedText(score, m.menus.SetFraction));
         m.audio.PlayUiSound(kSenWrongSound);
         return;
     }
@@ -74,9 +76,11 @@ void Inside::WriteResults() {
     if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
     m.dictationElements.WriteSenDonePicture().SetVisible(true);
     const bool lessonDone = LessonAllPassed();
-    const std::string text = lessonDone ? LessonDoneText(score)
-                                        : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction);
-    ShowBanner(dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kWriteSenDoneBorder, text);
+    const std::string text = lessonDone
+                                 ? LessonDoneText(score)
+                                 : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction);
+    ShowBanner(dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kWriteSenDoneTip,
+               dictation::DictationElements::kWriteSenDoneBorder, text);
     if (lessonDone) MarkLessonFinished();
 }
 
@@ -96,8 +100,9 @@ void Inside::BackResults() {
     if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
     m.dictationElements.BackSenDonePicture().SetVisible(true);
     const bool lessonDone = LessonAllPassed();
-    m.dictationElements.BackSenDoneText().SetCaption(lessonDone ? LessonDoneText(score)
-                                              : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction));
+    m.dictationElements.BackSenDoneText().SetCaption(
+        lessonDone ? LessonDoneText(score)
+                   : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction));
     if (lessonDone) MarkLessonFinished();
 }
 

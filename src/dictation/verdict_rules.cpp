@@ -20,7 +20,8 @@ std::optional<std::string> PassedRecord(std::string_view record, std::string_vie
 bool RecordDone(std::string_view record) { return content::IsPassed(record); }
 
 bool AllRecordsDone(const std::vector<std::string>& records) {
-    return !records.empty() && std::all_of(records.begin(), records.end(), [](const std::string& r) { return RecordDone(r); });
+    return !records.empty() &&
+           std::all_of(records.begin(), records.end(), [](const std::string& r) { return RecordDone(r); });
 }
 
 namespace {

@@ -88,8 +88,9 @@ void Inside::FindNextWrite() {
         m.wordDictationButtons.WriteCommand[5].SetEnabled(false);
         SetWritePicture();
         m.dictationElements.WriteSenDoneTip().SetVisible(true);
-        for (ui::PictureBox* tip : {&m.dictationElements.WriteWordRightTip(), &m.dictationElements.WriteWrongTip(), &m.dictationElements.WriteWordTickPicture(),
-                                    &m.dictationElements.WriteWordClickTip()})
+        for (ui::PictureBox* tip :
+             {&m.dictationElements.WriteWordRightTip(), &m.dictationElements.WriteWrongTip(),
+              &m.dictationElements.WriteWordTickPicture(), &m.dictationElements.WriteWordClickTip()})
             tip->SetVisible(false);
         // Only a panel on show takes the focus: in another mode the sentence is only made
         // ready, silently and without a verdict.
@@ -106,7 +107,8 @@ void Inside::FindNextWrite() {
         TakeTokenWord(current);
     }
     if (SentenceComplete() && current == count) RevealWord(current);
-    m.wordDictationButtons.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.wordDictationButtons.WriteCommand[5].Enabled());
+    m.wordDictationButtons.WriteCommand[4].SetVisible(m.WriteTestMode == 1 ||
+                                                      !m.wordDictationButtons.WriteCommand[5].Enabled());
 }
 
 void Inside::FocusTypingBox() {
@@ -133,7 +135,9 @@ void Inside::WriteWordLabel_MouseUp(int index, int button) {
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
     dictionary::HideWordPanel(m);
     // Only a revealed word answers: an open blank or a separator ends the click here.
-    if (!m.wordDictationRow.WriteWordLabel.Exists(index) || m.wordDictationRow.WriteWordLabel[index].MousePointer() != kWordPointer) return;
+    if (!m.wordDictationRow.WriteWordLabel.Exists(index) ||
+        m.wordDictationRow.WriteWordLabel[index].MousePointer() != kWordPointer)
+        return;
     if (m.wordDictationRow.WriteWordLine.Exists(index) && m.wordDictationRow.WriteWordLine[index].Visible()) return;
     m.content.TokenIndex = index;
     m.content.GetTokenWord();
@@ -150,7 +154,8 @@ void Inside::WriteWordLabel_MouseUp(int index, int button) {
 }
 
 void Inside::WriteWordLabel_MouseMove() {
-    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.contentElements.BackToFirstTip().SetVisible(false);
+    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled())
+        m.contentElements.BackToFirstTip().SetVisible(false);
 }
 
 void Inside::WriteWordModePicture_Click() {

@@ -79,11 +79,14 @@ void Inside::WritWordBack() {
         m.fillin.CueWordIndex = current;
         TakeTokenWord(current);
     }
-    m.wordDictationButtons.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.wordDictationButtons.WriteCommand[5].Enabled());
+    m.wordDictationButtons.WriteCommand[4].SetVisible(m.WriteTestMode == 1 ||
+                                                      !m.wordDictationButtons.WriteCommand[5].Enabled());
 }
 
 void Inside::ResetScore() {
-    for (ui::Label* tally : {&m.sentenceScore.WrongCountLabel, &m.sentenceScore.NextCueCountLabel, &m.sentenceScore.WordCueCountLabel}) tally->SetCaption("0");
+    for (ui::Label* tally :
+         {&m.sentenceScore.WrongCountLabel, &m.sentenceScore.NextCueCountLabel, &m.sentenceScore.WordCueCountLabel})
+        tally->SetCaption("0");
     m.sentenceScore.SenFractionLabel.SetCaption("100");
 }
 
@@ -127,9 +130,12 @@ void Inside::SetUseNum() {
     const double r = m.DpiRatio;
     const bool seasoned = m.reading.RunCount >= kBeginnerRuns;
     const double shown = m.dictationElements.WriteSenDoneTip().Top();
-    m.dictationElements.WriteWordRightTip().SetTop(SpellRightCount >= kRightTipUses || seasoned ? kTipAbovePanel * r : shown);
-    m.dictationElements.WriteWrongTip().SetTop(SpellWrongCount >= kWrongTipUses || seasoned ? kTipAbovePanel * r : shown);
-    m.dictationElements.WriteWordClickTip().SetTop(ClickTipUseCount >= kClickTipUses || seasoned ? kTipAbovePanel * r : kTipAbovePanel);
+    m.dictationElements.WriteWordRightTip().SetTop(SpellRightCount >= kRightTipUses || seasoned ? kTipAbovePanel * r
+                                                                                                : shown);
+    m.dictationElements.WriteWrongTip().SetTop(SpellWrongCount >= kWrongTipUses || seasoned ? kTipAbovePanel * r
+                                                                                            : shown);
+    m.dictationElements.WriteWordClickTip().SetTop(ClickTipUseCount >= kClickTipUses || seasoned ? kTipAbovePanel * r
+                                                                                                 : kTipAbovePanel);
 }
 
 }  // namespace dictation

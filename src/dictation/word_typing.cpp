@@ -38,18 +38,20 @@ constexpr std::string_view kWordRightSound = "\\SETTING\\Sound\\WordRight.wav";
 constexpr const char* kKeyRightTip = "拼写正确，请按空格键继续，或按删除键重写";
 constexpr const char* kClickRightTip = "继续点击进入下一词，点击右侧图标可以重写";
 constexpr std::string_view kTestModeClickMessage = "测试模式下请使用键盘进行输入";
-constexpr double kRightTipPadding = 145, kTickGap = 15, kTickMinWidth = 315, kTipParkedLeft = -8760,
-                 kReadTipTop = -380, kWordPanelGap = 30;
+constexpr double kRightTipPadding = 145, kTickGap = 15, kTickMinWidth = 315, kTipParkedLeft = -8760, kReadTipTop = -380,
+                 kWordPanelGap = 30;
 
 }  // namespace
 
 std::string Inside::SurfaceForm(int index) const {
-    return m.wordDictationRow.WriteWordLabel.Exists(index) ? m.wordDictationRow.WriteWordLabel[index].Caption() : std::string();
+    return m.wordDictationRow.WriteWordLabel.Exists(index) ? m.wordDictationRow.WriteWordLabel[index].Caption()
+                                                           : std::string();
 }
 
 std::string Inside::HeadwordForm(int index) const {
     if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return {};
-    return content::FindTokenWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), index).tokenWord.value_or("");
+    return content::FindTokenWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), index)
+        .tokenWord.value_or("");
 }
 
 void Inside::FitTipToText(ui::PictureBox& tip, const ui::Label& text) const {
@@ -78,7 +80,8 @@ void Inside::WriteWordText_KeyPress(int& keyAscii) {
         return;
     }
     m.fillin.FillSource = fillin::FillByTyping;
-    if (m.dictationElements.WriteSenDonePicture().Visible()) m.dictationElements.WriteSenDonePicture().SetVisible(false);
+    if (m.dictationElements.WriteSenDonePicture().Visible())
+        m.dictationElements.WriteSenDonePicture().SetVisible(false);
     SetRightTipText(kKeyRightTip);
 }
 
@@ -98,20 +101,21 @@ void Inside::TypingCheck() {
         measure.SetCaption(typed);
         m.dictationElements.WriteWrongTip().SetVisible(false);
         m.dictationElements.WriteWordClickTip().SetVisible(false);
-        m.wordDictation.WriteWordText.SetWidth(std::max(measure.Width(), m.settingsElements.MinInputWidthLabel().Width()));
+        m.wordDictation.WriteWordText.SetWidth(
+            std::max(measure.Width(), m.settingsElements.MinInputWidthLabel().Width()));
         const int i = m.presenter.WriteWordIndex;
         const std::string surface = SurfaceForm(i), headword = HeadwordForm(i);
         if (EndsWithTerminator(typed) && TerminatorChecks(DropLastCharacter(typed), surface, headword))
             CheckTerminator(typed, surface, headword);
-        else
-            m.audio.PlayUiSound(kTypeSound);
+        else m.audio.PlayUiSound(kTypeSound);
     }
     // The step above may have cut the text or moved on to another blank: read both again.
     const std::string now = m.wordDictation.WriteWordText.Text();
     const int i = m.presenter.WriteWordIndex;
     const std::string surface = SurfaceForm(i), headword = HeadwordForm(i);
     // A text on the way to a dictionary form longer than the sentence's word is not wrong yet.
-    const bool wrongAtLength = base::Len(now) >= base::Len(surface) && !SameWord(now, surface) && !BeginsWord(now, headword);
+    const bool wrongAtLength =
+        base::Len(now) >= base::Len(surface) && !SameWord(now, surface) && !BeginsWord(now, headword);
     if (!now.empty() && wrongAtLength && !wrongCheckedThisKeystroke_) WordCheck();
     if (!now.empty() && (SameWord(now, surface) || SameWord(now, headword))) {
         ShowRightState();
@@ -119,7 +123,8 @@ void Inside::TypingCheck() {
         m.dictationElements.WriteWordRightTip().SetVisible(false);
         m.dictationElements.WriteWordTickPicture().SetVisible(false);
     }
-    const double left = m.hintBoxFrame.WordCuePicture.Visible() ? kTipParkedLeft * m.DpiRatio : m.dictationElements.WriteSenDoneTip().Left();
+    const double left = m.hintBoxFrame.WordCuePicture.Visible() ? kTipParkedLeft * m.DpiRatio
+                                                                : m.dictationElements.WriteSenDoneTip().Left();
     m.dictationElements.WriteWordRightTip().SetLeft(left);
     m.dictationElements.WriteWrongTip().SetLeft(left);
 }

@@ -70,10 +70,14 @@ void Inside::BuildWordPanel() {
     tpl.SetVisible(false);
 
     for (int k = 0; k < 3; ++k) {
-        Style(m.Label1.Load(dictionary::DictionaryElements::kPhraseWordLabels[k]), panel, "新宋体", 14.25, false, ui::color::Black);
-        Style(m.Label1.Load(dictionary::DictionaryElements::kPhrasePronLabels[k]), panel, "pron", 9.75, true, kPanelTextColor);
-        Style(m.Label1.Load(dictionary::DictionaryElements::kPhraseChineseLabels[k]), panel, "新宋体", 9, false, ui::color::Black);
-        for (int id : {dictionary::DictionaryElements::kPhraseWordLabels[k], dictionary::DictionaryElements::kPhrasePronLabels[k],
+        Style(m.Label1.Load(dictionary::DictionaryElements::kPhraseWordLabels[k]), panel, "新宋体", 14.25, false,
+              ui::color::Black);
+        Style(m.Label1.Load(dictionary::DictionaryElements::kPhrasePronLabels[k]), panel, "pron", 9.75, true,
+              kPanelTextColor);
+        Style(m.Label1.Load(dictionary::DictionaryElements::kPhraseChineseLabels[k]), panel, "新宋体", 9, false,
+              ui::color::Black);
+        for (int id : {dictionary::DictionaryElements::kPhraseWordLabels[k],
+                       dictionary::DictionaryElements::kPhrasePronLabels[k],
                        dictionary::DictionaryElements::kPhraseChineseLabels[k]}) {
             m.Label1[id].SetLeft(165);
         }
@@ -90,11 +94,13 @@ void Inside::BuildWordPanel() {
         editor.SetVisible(false);
     }
     // The editors lie over what they edit, bare, in the faces of what they edit.
-    for (ui::TextBox* editor : {&m.dictionaryElements.WordPronEditText(), &m.dictionaryElements.WordEditText(), &m.dictionaryElements.WordChineseEditText()}) {
+    for (ui::TextBox* editor : {&m.dictionaryElements.WordPronEditText(), &m.dictionaryElements.WordEditText(),
+                                &m.dictionaryElements.WordChineseEditText()}) {
         editor->SetBorderStyle(0);
         editor->SetToolTipText("修改完成后请按回车或点击页面空白处确认");
     }
-    for (ui::TextBox* editor : {&m.dictionaryElements.WordPronEditText(), &m.dictionaryElements.WordEditText()}) editor->SetBackColor(ui::color::White);
+    for (ui::TextBox* editor : {&m.dictionaryElements.WordPronEditText(), &m.dictionaryElements.WordEditText()})
+        editor->SetBackColor(ui::color::White);
     m.dictionaryElements.WordPronEditText().SetFont({"pron", 9.75, true});
     m.dictionaryElements.WordEditText().SetFontName("Times New Roman");
     m.dictionaryElements.WordChineseEditText().SetFontName("新宋体");
@@ -107,7 +113,8 @@ void Inside::BuildWordPanel() {
     for (int id : {dictionary::DictionaryElements::kWordFormName, dictionary::DictionaryElements::kWordFormWord,
                    dictionary::DictionaryElements::kWordFormClose}) {
         ui::Label& l = m.Label1.LoadIfMissing(id);
-        Style(l, formLine, id == dictionary::DictionaryElements::kWordFormWord ? "Arial" : "新宋体", 9, false, 0x090909);
+        Style(l, formLine, id == dictionary::DictionaryElements::kWordFormWord ? "Arial" : "新宋体", 9, false,
+              0x090909);
         l.SetToolTipText("点击查看详细说明");
     }
     m.Label1[dictionary::DictionaryElements::kWordFormName].SetLeft(0);

@@ -52,13 +52,15 @@ void Inside::BindHandlers() {
 // The row templates of the word list (element 0 of each array, never a row).
 void Inside::BuildWordList() {
     ui::PictureBox& list = m.wordList.WordListPicture;
-    for (auto* a : {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel, &m.wordListRows.WordLineLabel,
-                    &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {
+    for (auto* a :
+         {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel,
+          &m.wordListRows.WordLineLabel, &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {
         ui::Label& tpl = (*a)[0];
         tpl.SetContainer(&list);
         tpl.SetVisible(false);
     }
-    for (auto* a : {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel}) {
+    for (auto* a :
+         {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel}) {
         (*a)[0].SetAutoSize(true);
         (*a)[0].SetBackStyle(ui::Transparent);  // on the page's colour
     }
@@ -107,7 +109,8 @@ void Inside::BuildWordList() {
         head.SetVisible(true);
         head.ZOrder(0);
     }
-    for (int id = dictionary::DictionaryElements::kWordListHeadLine; id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
+    for (int id = dictionary::DictionaryElements::kWordListHeadLine;
+         id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
         ui::Label& line = m.Label1.LoadIfMissing(id);
         line.SetAutoSize(false);
         line.SetCaption("");
@@ -115,12 +118,15 @@ void Inside::BuildWordList() {
     ui::Label& headLine = m.Label1[dictionary::DictionaryElements::kWordListHeadLine];
     headLine.SetContainer(&list);
     headLine.Move(kLineLeft, kHeaderHeight, std::max(0.0, list.Width() - 90), kLineThickness);
-    for (int id = dictionary::DictionaryElements::kWordListFirstColumnLine; id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
+    for (int id = dictionary::DictionaryElements::kWordListFirstColumnLine;
+         id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
         ui::Label& column = m.Label1[id];
         column.SetContainer(&list);
-        column.Move(id == dictionary::DictionaryElements::kWordListFirstColumnLine ? 0 : column.Left(), 0, kLineThickness, kHeaderHeight);
+        column.Move(id == dictionary::DictionaryElements::kWordListFirstColumnLine ? 0 : column.Left(), 0,
+                    kLineThickness, kHeaderHeight);
     }
-    for (int id = dictionary::DictionaryElements::kWordListHeadLine; id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
+    for (int id = dictionary::DictionaryElements::kWordListHeadLine;
+         id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
         ui::Label& line = m.Label1[id];
         line.SetBackStyle(ui::Opaque);
         line.SetBackColor(kLineColour);

@@ -43,7 +43,9 @@ void Inside::IconImage_MouseUp(int index) {
             return;
         case dictionary::DictionaryElements::kWordMoreIcon: WordMoreSet(); return;
         case dictation::DictationElements::kResultsIcon: m.dictation.ShowResults(); return;
-        case presenter::PresenterElements::kKeySenIcon: m.env.Desktop().MsgBox("当前句为重点句", ui::mb::Information, "提示"); return;
+        case presenter::PresenterElements::kKeySenIcon:
+            m.env.Desktop().MsgBox("当前句为重点句", ui::mb::Information, "提示");
+            return;
         case fillin::FillInElements::kRecordReadIcon: {
             const std::filesystem::path rest = m.programFolder.Resolve("\\Bitmap\\Read_0.gif");
             std::error_code ec;
@@ -57,7 +59,8 @@ void Inside::IconImage_MouseUp(int index) {
     for (int k = 0; k < 3; ++k) {
         if (index != dictionary::DictionaryElements::kWordSoundIcons[k]) continue;
         // A part whose name could leave the word folder is never played.
-        const auto file = audio::WordAudioFile(m.programFolder, m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption());
+        const auto file = audio::WordAudioFile(
+            m.programFolder, m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption());
         if (file && !file->empty()) ui::Guarded([&] { m.audio.PlayWordFile(file->string()); });
     }
 }

@@ -87,8 +87,8 @@ void Inside::SetKeyWord_Click() { m.env.Desktop().MsgBox(kSetKeyWordHelp, ui::mb
 
 bool Inside::AddKeyWord() {
     if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return false;
-    const int token =
-        content::FirstTokenWithHeadWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), m.fillInElements.RecordCurrentWordLabel().Caption(), false);
+    const int token = content::FirstTokenWithHeadWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(),
+                                                      m.fillInElements.RecordCurrentWordLabel().Caption(), false);
     if (token < 1 || token > m.presenter.SenWordCount || !m.wordRows.SenWordLabel.Exists(token)) return false;
     m.fillin.CurrentWriteIndex = token;
     m.content.TokenIndex = token;
@@ -105,7 +105,8 @@ void Inside::DelKeyWord() {
         word = m.fillInElements.RecordCurrentWordLabel().Caption();
     }
     if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
-    const int token = content::FirstTokenWithHeadWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), word, true);
+    const int token =
+        content::FirstTokenWithHeadWord(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), word, true);
     const int label = m.presenter.AllSenOffset + token;
     if (token < 1 || label > m.AllWordCount || !reading::FullTextWordLabels(m).Exists(label)) return;
     m.reading.AllCurrentWord = label;

@@ -28,7 +28,8 @@ std::string WordToken(std::string_view surface, std::string_view headWord) {
 
 void Inside::CutWord() {
     const int index = m.fillin.CurrentWriteIndex;
-    const std::string s = index >= 1 && m.wordRows.SenWordLabel.Exists(index) ? m.wordRows.SenWordLabel[index].Caption() : "";
+    const std::string s =
+        index >= 1 && m.wordRows.SenWordLabel.Exists(index) ? m.wordRows.SenWordLabel[index].Caption() : "";
     const auto phrase = SplitPhrase(s);
     if (phrase && m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) {
         PhrasePos1 = phrase->pos1;
@@ -41,7 +42,8 @@ void Inside::CutWord() {
         for (size_t k = 0; k < phrase->parts.size(); ++k) {
             if (k > 0) replacement += phrase->separator;
             // The head words come from the word panel: kept out of the record's marks.
-            const std::string head = content::CleanFieldText(m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption());
+            const std::string head =
+                content::CleanFieldText(m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption());
             replacement += WordToken(phrase->parts[k], head);
         }
         m.content.SetRecord(m.CurrentSentence, base::Replace(record, old, replacement));

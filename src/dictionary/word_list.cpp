@@ -75,7 +75,8 @@ void Inside::LoadWordList() {
     m.wordList.WordListPicture.SetWidth(listWidth);
     m.wordListRows.WordLineLabel[0].SetWidth(std::max(0.0, listWidth - 90 * r));
     m.dictionaryElements.WordListHeadLabel().SetWidth(listWidth);
-    m.Label1.LoadIfMissing(dictionary::DictionaryElements::kWordListHeadLine).SetWidth(m.wordListRows.WordLineLabel[0].Width());
+    m.Label1.LoadIfMissing(dictionary::DictionaryElements::kWordListHeadLine)
+        .SetWidth(m.wordListRows.WordLineLabel[0].Width());
 
     // Each row is made anew over the one of the list before; the rows left over go after.
     WordListCount = 0;
@@ -105,7 +106,8 @@ void Inside::LoadWordList() {
         m.Label1.LoadIfMissing(dictionary::DictionaryElements::kWordListPronHead).SetLeft(pronLeft);
         m.Label1.LoadIfMissing(dictionary::DictionaryElements::kWordListChineseHead).SetLeft(chineseLeft);
         m.Label1.LoadIfMissing(dictionary::DictionaryElements::kWordListSetHead).SetLeft(addLeft);
-        for (int id = dictionary::DictionaryElements::kWordListFirstColumnLine; id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
+        for (int id = dictionary::DictionaryElements::kWordListFirstColumnLine;
+             id <= dictionary::DictionaryElements::kWordListRightLine; ++id) {
             m.Label1.LoadIfMissing(id).SetHeight(m.wordList.WordListPicture.Height());
         }
         m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 1].SetLeft(pronLeft - 60 * r);
@@ -119,11 +121,13 @@ void Inside::LoadWordList() {
             m.wordListRows.WordPronLabel[n].SetWidth(pronWidth);
             m.wordListRows.WordChineseLabel[n].SetAutoSize(false);
             m.wordListRows.WordChineseLabel[n].SetWidth(chineseWidth);
-            m.wordListRows.EnglishClickLabel[n].SetWidth(std::max(0.0, chineseLeft - m.wordListRows.EnglishClickLabel[0].Left()));
+            m.wordListRows.EnglishClickLabel[n].SetWidth(
+                std::max(0.0, chineseLeft - m.wordListRows.EnglishClickLabel[0].Left()));
             m.wordListRows.ChineseClickLabel[n].SetWidth(std::max(0.0, addLeft - chineseLeft));
         }
     }
-    m.dictionaryElements.WordListResetPicture().SetLeft(count == 0 ? -5888 : m.wordList.WordAddImage[1].Left() - 75 * r);
+    m.dictionaryElements.WordListResetPicture().SetLeft(count == 0 ? -5888
+                                                                   : m.wordList.WordAddImage[1].Left() - 75 * r);
 }
 
 // One row per key-word label of the full text, from row 1 on (WordListCount counts them).
@@ -164,7 +168,8 @@ void Inside::FillWordListRows(double listWidth) {
             chinese.SetCaption(fields.meaning);
             pron.SetTop(w.Top() + w.Height() / 2 - pron.Height() / 2);
         }
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&w, &englishHit, &chinese, &chineseHit, &pron, &line}) {
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&w, &englishHit, &chinese, &chineseHit, &pron, &line}) {
             c->SetVisible(true);
         }
         englishHit.ZOrder(0);
@@ -179,8 +184,9 @@ void Inside::FillWordListRows(double listWidth) {
 }
 
 void Inside::UnloadWordListRowsAfter(int count) {
-    for (auto* rows : {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel, &m.wordListRows.WordLineLabel,
-                       &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {
+    for (auto* rows :
+         {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel,
+          &m.wordListRows.WordLineLabel, &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {
         for (int n = rows->UBound(); n > count; --n) {
             if (rows->Exists(n)) rows->Unload(n);
         }
@@ -197,7 +203,8 @@ void Inside::SetWordTop() {
     double bottom = 0;
     if (base::Val(m.reading.AllChineseCheck) == 0) {
         if (m.AllWordCount >= 1 && m.fullTextWords.AllWordTextLabel.Exists(m.AllWordCount)) {
-            bottom = m.fullTextWords.AllWordTextLabel[m.AllWordCount].Top() + m.fullTextWords.AllWordTextLabel[1].Height();
+            bottom =
+                m.fullTextWords.AllWordTextLabel[m.AllWordCount].Top() + m.fullTextWords.AllWordTextLabel[1].Height();
         }
     } else if (m.AllSenCount >= 1 && m.lessonTexts.AllChineseLabel.Exists(m.AllSenCount)) {
         bottom = BottomOf(m.lessonTexts.AllChineseLabel[m.AllSenCount]);

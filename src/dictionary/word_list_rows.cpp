@@ -46,10 +46,13 @@ constexpr int kWordPointer = 99, kArrowPointer = 0;
 constexpr const char* kPressedSpeaker = "\\Bitmap\\Read_1.gif";
 constexpr const char* kIdleSpeaker = "\\Bitmap\\Read_0.gif";
 
-bool IsPhrase(std::string_view s) { return s.find('-') != std::string_view::npos || s.find(' ') != std::string_view::npos; }
+bool IsPhrase(std::string_view s) {
+    return s.find('-') != std::string_view::npos || s.find(' ') != std::string_view::npos;
+}
 
 void ShowSpeaker(app::MainForm& m, int row, const char* picture) {
-    if (m.wordListSpeakers.WordReadImage.Exists(row)) m.wordListSpeakers.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
+    if (m.wordListSpeakers.WordReadImage.Exists(row))
+        m.wordListSpeakers.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
 }
 
 }  // namespace
@@ -70,12 +73,18 @@ void Inside::BindWordListRows() {
     chinese.SetVisible(true);
 
     m.sentenceTip.SenTipLabel.Click = [this](int i) { SenTipLabel_Click(i); };
-    m.wordListRows.EnglishClickLabel.MouseDown = [this](int i, int button, int, double, double) { EnglishClickLabel_MouseDown(i, button); };
-    m.wordListRows.ChineseClickLabel.MouseDown = [this](int i, int button, int, double, double) { ChineseClickLabel_MouseDown(i, button); };
+    m.wordListRows.EnglishClickLabel.MouseDown = [this](int i, int button, int, double, double) {
+        EnglishClickLabel_MouseDown(i, button);
+    };
+    m.wordListRows.ChineseClickLabel.MouseDown = [this](int i, int button, int, double, double) {
+        ChineseClickLabel_MouseDown(i, button);
+    };
     m.wordListRows.EnglishClickLabel.DblClick = [this](int) { WordSenTip(); };
     m.wordListRows.ChineseClickLabel.DblClick = [this](int) { WordSenTip(); };
     m.wordListSpeakers.WordReadImage.DblClick = [this](int) { WordSenTip(); };
-    m.wordListSpeakers.WordReadImage.MouseDown = [this](int i, int, int, double, double) { WordReadImage_MouseDown(i); };
+    m.wordListSpeakers.WordReadImage.MouseDown = [this](int i, int, int, double, double) {
+        WordReadImage_MouseDown(i);
+    };
     m.wordListSpeakers.WordReadImage.MouseUp = [this](int i, int, int, double, double) { WordReadImage_MouseUp(i); };
     m.wordList.WordAddImage.Click = [this](int i) { WordAddImage_Click(i); };
     m.wordListRows.WordPronLabel.Click = [this](int i) { WordPronLabel_Click(i); };
@@ -100,7 +109,8 @@ void Inside::PopUpWordListMenu() {
     fillin::FillInMenus& fillinMenus = fillin::FillInMenusOf(m.form2);
     DictionaryMenus& dictionaryMenus = DictionaryMenusOf(m.form2);
     dictionaryMenus.ListDelWord.SetCaption("删除当前单词");
-    for (ui::Menu* item : {&dictionaryMenus.ListAddWord, &dictionaryMenus.WebListWord[2], &fillinMenus.ToRecordMode}) item->SetVisible(true);
+    for (ui::Menu* item : {&dictionaryMenus.ListAddWord, &dictionaryMenus.WebListWord[2], &fillinMenus.ToRecordMode})
+        item->SetVisible(true);
     const bool phrase = IsPhrase(m.fillInElements.RecordCurrentWordLabel().Caption());
     dictionaryMenus.LookWordFind.SetVisible(phrase);
     dictionaryMenus.CutListWord.SetVisible(phrase);
@@ -112,8 +122,10 @@ void Inside::WordAddImage_Click(int index) {
     m.practice.WordListRow = index;
     WordInLesson();
     const int first = m.presenter.AllSenOffset + 1;
-    const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != ui::Transparent;
-    content::ContentMenusOf(m.form2).WordListSen.SetCaption(keySentence ? "取消单词所在句为重点句" : "将单词所在句设为重点句");
+    const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) &&
+                             m.fullTextWords.AllWordTextLabel[first].BackStyle() != ui::Transparent;
+    content::ContentMenusOf(m.form2).WordListSen.SetCaption(keySentence ? "取消单词所在句为重点句"
+                                                                        : "将单词所在句设为重点句");
     PopUpWordListMenu();
 }
 
@@ -138,7 +150,8 @@ void Inside::WordPronLabel_Click(int index) {
 
 void Inside::WordSenTip() {
     const int row = m.practice.WordListRow;
-    if (row < 1 || !m.wordListRows.WordEnglishLabel.Exists(row) || !m.wordListRows.EnglishClickLabel.Exists(row)) return;
+    if (row < 1 || !m.wordListRows.WordEnglishLabel.Exists(row) || !m.wordListRows.EnglishClickLabel.Exists(row))
+        return;
     const double d = m.DpiRatio;
     ui::Guarded([&] { m.audio.WordSoundStop(); });
 
@@ -153,7 +166,8 @@ void Inside::WordSenTip() {
     chinese.SetAutoSize(true);
     chinese.SetCaption(reading::SentenceChinese(m));
 
-    const double room = m.fullTextView.AllWordMainPicture.Width() - m.wordListRows.WordEnglishLabel[row].Width() - 330 * d;
+    const double room =
+        m.fullTextView.AllWordMainPicture.Width() - m.wordListRows.WordEnglishLabel[row].Width() - 330 * d;
     for (int i = m.sentenceTip.SenTipLabel.UBound(); i >= 1; --i) {
         if (m.sentenceTip.SenTipLabel.Exists(i)) m.sentenceTip.SenTipLabel.Unload(i);
     }
@@ -195,9 +209,10 @@ void Inside::WordSenTip() {
 
     // Under the row, from where the row's word ends; above it when it would pass the window.
     const ui::Control& hit = m.wordListRows.EnglishClickLabel[row];
-    const double offsetTop =
-        m.wordList.WordListPicture.Top() + m.fullTextView.AllWordMainPicture.Top() + m.fullTextView.AllWordTextPicture.Top() + m.tabs.AllWordModePicture.Top();
-    tip.SetLeft(m.wordList.WordListPicture.Left() + hit.Left() + m.tabs.AllWordModePicture.Left() + m.wordListRows.WordEnglishLabel[row].Width());
+    const double offsetTop = m.wordList.WordListPicture.Top() + m.fullTextView.AllWordMainPicture.Top() +
+                             m.fullTextView.AllWordTextPicture.Top() + m.tabs.AllWordModePicture.Top();
+    tip.SetLeft(m.wordList.WordListPicture.Left() + hit.Left() + m.tabs.AllWordModePicture.Left() +
+                m.wordListRows.WordEnglishLabel[row].Width());
     tip.SetTop(hit.Top() + hit.Height() + offsetTop);
     tip.SetVisible(true);
     tip.ZOrder(0);

@@ -1,13 +1,13 @@
 // Reading the dictionary at start-up, FindCurrentWord, and the word panel's
 // headword rules.
 #include "app/main_form.h"
-#include "base/write_failure.h"
 #include "audio/face.h"
+#include "base/write_failure.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/headword_rules.h"
-#include "ui/environment.h"
-#include "dictionary/word_panel_controls.h"
 #include "dictionary/dictionary_elements.h"
+#include "dictionary/headword_rules.h"
+#include "dictionary/word_panel_controls.h"
+#include "ui/environment.h"
 
 namespace dictionary {
 
@@ -38,7 +38,9 @@ void Inside::TellNotSaved() {
     }
 }
 
-std::string Inside::TakeUnreadNotice() { return file_.TakeUnreadableNotice() ? file_.UnreadableNotice() : std::string(); }
+std::string Inside::TakeUnreadNotice() {
+    return file_.TakeUnreadableNotice() ? file_.UnreadableNotice() : std::string();
+}
 
 void Inside::Lookup(std::string_view word) {
     EntrySpan span = WordData.Find(word);

@@ -64,14 +64,17 @@ void Inside::WordPictureSet() {
     ui::Image& moreIcon = m.dictionaryElements.WordMoreIcon();
     moreIcon.SetWidth(std::max(0.0, RightOf(m.wordPanel.WordMoreImage) + 60 * d - moreIcon.Left()));
     m.dictionaryElements.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * d);
-    if (RightOf(m.wordPanel.WordMoreImage) > panel.Width() - 90 * d) panel.SetWidth(RightOf(m.wordPanel.WordMoreImage) + 115 * d);
+    if (RightOf(m.wordPanel.WordMoreImage) > panel.Width() - 90 * d)
+        panel.SetWidth(RightOf(m.wordPanel.WordMoreImage) + 115 * d);
     const auto lastMeaning = [&]() -> ui::Label& {
-        return m.wordPanel.Label5.Exists(WordChineseLength) ? m.wordPanel.Label5[WordChineseLength] : m.wordPanel.Label5[0];
+        return m.wordPanel.Label5.Exists(WordChineseLength) ? m.wordPanel.Label5[WordChineseLength]
+                                                            : m.wordPanel.Label5[0];
     };
     panel.SetHeight(BottomOf(lastMeaning()) + 120 * d);
     copySize();
     m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[0]].SetCaption("");
-    for (int id = dictionary::DictionaryElements::kPhrasePronLabels[0]; id <= dictionary::DictionaryElements::kPhraseChineseLabels[2]; ++id) {
+    for (int id = dictionary::DictionaryElements::kPhrasePronLabels[0];
+         id <= dictionary::DictionaryElements::kPhraseChineseLabels[2]; ++id) {
         if (m.Label1.Exists(id)) m.Label1[id].SetCaption("");
     }
     m.Label1[dictionary::DictionaryElements::kWordFormName].SetCaption("");
@@ -81,7 +84,9 @@ void Inside::WordPictureSet() {
     if (phrase) {
         m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[0]].SetVisible(true);
         m.Label1[dictionary::DictionaryElements::kPhrasePronLabels[0]].SetVisible(true);
-        for (int k = 0; k < 3; ++k) m.IconImage[dictionary::DictionaryElements::kWordSoundIcons[k]].SetVisible(k < 2 || phrase->parts.size() == 3);
+        for (int k = 0; k < 3; ++k)
+            m.IconImage[dictionary::DictionaryElements::kWordSoundIcons[k]].SetVisible(k < 2 ||
+                                                                                       phrase->parts.size() == 3);
         PhrasePos1 = phrase->pos1;
         PhrasePos2 = phrase->pos2;
         for (size_t k = 0; k < phrase->parts.size(); ++k) LookUpPart(phrase->parts[k], static_cast<int>(k));
@@ -91,7 +96,8 @@ void Inside::WordPictureSet() {
         LayOutWordMeaning();
         const double margin = 270 * d;
         for (double v : {RightOf(m.wordPanel.WordMoreImage), RightOf(lastMeaning()),
-                         m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[0]].Width(), m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[1]].Width(),
+                         m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[0]].Width(),
+                         m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[1]].Width(),
                          m.Label1[dictionary::DictionaryElements::kPhraseChineseLabels[2]].Width()}) {
             if (panel.Width() - margin < v) panel.SetWidth(v + margin);
         }
@@ -104,7 +110,8 @@ void Inside::WordPictureSet() {
 
     ui::PictureBox& formLine = m.Picture7[dictionary::DictionaryElements::kWordFormLinkPicture];
     const int index = m.fillin.CurrentWriteIndex;
-    const std::string form = index >= 1 && m.wordRows.SenWordLabel.Exists(index) ? m.wordRows.SenWordLabel[index].Caption() : "";
+    const std::string form =
+        index >= 1 && m.wordRows.SenWordLabel.Exists(index) ? m.wordRows.SenWordLabel[index].Caption() : "";
     if (!phrase && !form.empty() && ShowsInflection(form, m.wordPanel.WordEnglishTextLabel.Caption())) {
         ui::Label& name = m.Label1[dictionary::DictionaryElements::kWordFormName];
         ui::Label& word = m.Label1[dictionary::DictionaryElements::kWordFormWord];

@@ -34,7 +34,9 @@ using M = app::MainControls;
 constexpr std::string_view kHeadWordNotice =
     "注意：此处修改的是查词窗口中的单词，并非句子中的单词，如需修改句子中的单词，请在“全文浏览”模式点击“设置”-“辅助工具”-“句子修改”";
 
-bool IsPhrase(std::string_view s) { return s.find('-') != std::string_view::npos || s.find(' ') != std::string_view::npos; }
+bool IsPhrase(std::string_view s) {
+    return s.find('-') != std::string_view::npos || s.find(' ') != std::string_view::npos;
+}
 
 // Whether a label shows its array's normal colour (element 0's), that is no key word.
 bool InPlainColour(const ui::ControlArray<ui::Label>& labels, int i) {
@@ -44,7 +46,9 @@ bool InPlainColour(const ui::ControlArray<ui::Label>& labels, int i) {
 }  // namespace
 
 void Inside::BindWordPanel() {
-    m.wordPanel.WordPicture.MouseDown = [this](int, int, double x, double y) { m.layout.StoreOrigin(&m.wordPanel.WordPicture, x, y); };
+    m.wordPanel.WordPicture.MouseDown = [this](int, int, double x, double y) {
+        m.layout.StoreOrigin(&m.wordPanel.WordPicture, x, y);
+    };
     m.wordPanel.WordPicture.MouseMove = [this](int button, int, double x, double y) {
         m.layout.MovePanelBy(m.wordPanel.WordPicture, &m.wordPanel.WordPicture, button, x, y);
     };
@@ -52,7 +56,8 @@ void Inside::BindWordPanel() {
     m.wordPanel.WordChineseTextLabel.Click = [this] { EditWordChinese(); };
     m.wordPanel.Label5.Click = [this](int) { EditWordChinese(); };
     m.wordPanel.WordMoreImage.Click = [this] { WordMoreSet(); };
-    for (int id : {dictionary::DictionaryElements::kWordPronEditText, dictionary::DictionaryElements::kWordEditText, dictionary::DictionaryElements::kWordChineseEditText}) {
+    for (int id : {dictionary::DictionaryElements::kWordPronEditText, dictionary::DictionaryElements::kWordEditText,
+                   dictionary::DictionaryElements::kWordChineseEditText}) {
         m.Text1[id].KeyDown = [this, id](int& keyCode, int) { Text1_KeyDown(id, keyCode); };
     }
     m.dictionaryElements.WordPronEditText().LostFocus = [this] { WordPronEditText_LostFocus(); };
@@ -62,7 +67,8 @@ void Inside::BindWordPanel() {
 
 void Inside::EditSet_Click(int index) {
     const bool video = m.ModeIndex == modes::ModeVideo, mini = m.ModeIndex == modes::ModeMini;
-    if (video && video::VideoMenusOf(m.form2).AllScreen.Caption() == "退出全屏") ui::Guarded([&] { m.form2.ToggleFullScreen(); });
+    if (video && video::VideoMenusOf(m.form2).AllScreen.Caption() == "退出全屏")
+        ui::Guarded([&] { m.form2.ToggleFullScreen(); });
     if (mini) ui::Guarded([&] { m.reading.MiniClose(); });
     if (video || mini) {
         // The editors work on the full-text page, with the panel in the middle of the window.
@@ -103,29 +109,35 @@ void Inside::WordMoreSet() {
         return;
     }
     const int first = m.presenter.AllSenOffset + 1;
-    const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != ui::Transparent;
+    const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) &&
+                             m.fullTextWords.AllWordTextLabel[first].BackStyle() != ui::Transparent;
     contentMenus.WordSetSen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
 
     const int written = m.fillin.CurrentWriteIndex;
-    const bool plain = m.ModeIndex == modes::ModeAll ? InPlainColour(m.fullTextWords.AllWordTextLabel, m.reading.AllCurrentWord)
-                                                     : InPlainColour(m.wordRows.SenWordLabel, written);
+    const bool plain = m.ModeIndex == modes::ModeAll
+                           ? InPlainColour(m.fullTextWords.AllWordTextLabel, m.reading.AllCurrentWord)
+                           : InPlainColour(m.wordRows.SenWordLabel, written);
     dictionaryMenus.AddKeyWord.SetCaption(plain ? "将该单词设为重点词" : "取消该单词为重点词");
 
-    const std::string sentenceForm = written >= 1 && m.wordRows.SenWordLabel.Exists(written) ? m.wordRows.SenWordLabel[written].Caption() : "";
+    const std::string sentenceForm =
+        written >= 1 && m.wordRows.SenWordLabel.Exists(written) ? m.wordRows.SenWordLabel[written].Caption() : "";
     const bool phrase = IsPhrase(sentenceForm);
     dictionaryMenus.CutThisWord.SetVisible(phrase);
 
     const auto ask = [](const std::string& t) { return "查询“" + t + "”"; };
     dictionaryMenus.WebFindWord[0].SetCaption(ask(m.wordPanel.WordEnglishTextLabel.Caption()));
     dictionaryMenus.WebFindWord[1].SetCaption(ask(sentenceForm));
-    for (int k = 0; k < 3; ++k) dictionaryMenus.WebFindWord[2 + k].SetCaption(ask(m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption()));
+    for (int k = 0; k < 3; ++k)
+        dictionaryMenus.WebFindWord[2 + k].SetCaption(
+            ask(m.Label1[dictionary::DictionaryElements::kPhraseWordLabels[k]].Caption()));
     for (int i = 1; i <= 4; ++i) dictionaryMenus.WebFindWord[i].SetVisible(false);
     if (phrase) {
         dictionaryMenus.WebFindWord[2].SetVisible(true);
         dictionaryMenus.WebFindWord[3].SetVisible(true);
         if (PhrasePos2 != 0) dictionaryMenus.WebFindWord[4].SetVisible(true);
     }
-    if (m.Picture7[dictionary::DictionaryElements::kWordFormLinkPicture].Visible()) dictionaryMenus.WebFindWord[1].SetVisible(true);
+    if (m.Picture7[dictionary::DictionaryElements::kWordFormLinkPicture].Visible())
+        dictionaryMenus.WebFindWord[1].SetVisible(true);
     ui::Guarded([&] { m.PopupMenu(dictionaryMenus.WordMenu); });
 }
 

@@ -42,7 +42,8 @@ std::string CleanMeaning(std::string_view typed) {
 }
 
 std::string Inside::ShownEntry(std::string_view phonetic, std::string_view meaning) const {
-    return "$" + m.wordPanel.WordEnglishTextLabel.Caption() + "[" + std::string(phonetic) + "]" + std::string(meaning) + "$";
+    return "$" + m.wordPanel.WordEnglishTextLabel.Caption() + "[" + std::string(phonetic) + "]" + std::string(meaning) +
+           "$";
 }
 
 bool Inside::ReplaceShownEntry(const std::string& with) {
@@ -52,7 +53,8 @@ bool Inside::ReplaceShownEntry(const std::string& with) {
                                ui::mb::OkOnly | ui::mb::Exclamation, "提示");
         return false;
     }
-    const std::string old = ShownEntry(m.wordPanel.WordPronTextLabel.Caption(), m.wordPanel.WordChineseTextLabel.Caption());
+    const std::string old =
+        ShownEntry(m.wordPanel.WordPronTextLabel.Caption(), m.wordPanel.WordChineseTextLabel.Caption());
     for (size_t at = WordData.Text().find(old); at != std::string::npos;
          at = WordData.Text().find(old, at + with.size())) {
         WordData.Replace(at + 1, old.size(), with);
@@ -79,7 +81,8 @@ void Inside::EditWordChinese() {
     const double d = m.DpiRatio;
     ui::TextBox& editor = m.dictionaryElements.WordChineseEditText();
     editor.SetWidth(std::max(0.0, m.wordPanel.WordPicture.Width() - editor.Left() - 45 * d));
-    if (WordChineseLength >= 1 && m.wordPanel.Label5.Exists(WordChineseLength) && m.wordPanel.Label5.Exists(1)) FitMeaningEditor();
+    if (WordChineseLength >= 1 && m.wordPanel.Label5.Exists(WordChineseLength) && m.wordPanel.Label5.Exists(1))
+        FitMeaningEditor();
     editor.SetVisible(true);
     ui::Guarded([&] { editor.SetFocus(); });
     editor.SetSelStart(0);
@@ -92,8 +95,8 @@ void Inside::FitMeaningEditor() {
     // At least as tall as the meaning wrapped at the editor's own width, so that every line
     // of it shows whole where the panel's characters broke it otherwise.
     const ui::TextMetrics& metrics = m.env.Metrics();
-    const double wrapped =
-        metrics.TextHeight(editor.Font()) * double(ui::WrapLines(metrics, editor.Font(), editor.Text(), editor.Width()).size());
+    const double wrapped = metrics.TextHeight(editor.Font()) *
+                           double(ui::WrapLines(metrics, editor.Font(), editor.Text(), editor.Width()).size());
     editor.SetHeight(std::max({0.0, lines, wrapped}));
 }
 
@@ -135,7 +138,8 @@ void Inside::WordEditText_LostFocus() {
     // An empty headword would leave tokens no dictionary entry can ever match.
     if (typed.empty() || !m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
     const std::string old = "$" + m.wordPanel.WordEnglishTextLabel.Caption() + "$";
-    m.content.SetRecord(m.CurrentSentence, base::Replace(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), old, "$" + typed + "$"));
+    m.content.SetRecord(m.CurrentSentence,
+                        base::Replace(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), old, "$" + typed + "$"));
     m.content.SaveData();
     m.content.LoadData();
     ui::Guarded([&] { m.audio.VoicePause(); });
@@ -143,7 +147,8 @@ void Inside::WordEditText_LostFocus() {
 
 void Inside::Text1_KeyDown(int index, int& keyCode) {
     if (keyCode != 13) return;
-    if (index != dictionary::DictionaryElements::kWordPronEditText && index != dictionary::DictionaryElements::kWordEditText &&
+    if (index != dictionary::DictionaryElements::kWordPronEditText &&
+        index != dictionary::DictionaryElements::kWordEditText &&
         index != dictionary::DictionaryElements::kWordChineseEditText) {
         return;
     }

@@ -2,12 +2,12 @@
 // lays the meaning out one character per Label5 element.
 #include "app/main_form.h"
 #include "base/text.h"
-#include "ui/environment.h"
-#include "ui/guarded.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/word_panel_controls.h"
 #include "reading/full_text_word_labels.h"
-#include "dictionary/dictionary_elements.h"
+#include "ui/environment.h"
+#include "ui/guarded.h"
 
 namespace dictionary {
 
@@ -37,7 +37,8 @@ void Inside::StackWordPanelRows() {
         // phonetic's face stands its baseline lower or higher in its line, they follow it,
         // so the phonetic sits between them and not above them.
         const ui::TextMetrics& metrics = m.env.Metrics();
-        const double baselineShift = metrics.TextAscent(pron.Font()) - metrics.TextAscent(m.dictionaryElements.PronOpenLabel().Font());
+        const double baselineShift =
+            metrics.TextAscent(pron.Font()) - metrics.TextAscent(m.dictionaryElements.PronOpenLabel().Font());
         m.dictionaryElements.PronOpenLabel().SetTop(pron.Top() + 30 * d + baselineShift);
         m.dictionaryElements.PronCloseLabel().SetTop(pron.Top() + 30 * d + baselineShift);
         m.dictionaryElements.PronOpenLabel().SetLeft(head.Left());

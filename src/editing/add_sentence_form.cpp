@@ -4,11 +4,11 @@
 #include "app/settings_slots.h"
 #include "app/stored_file_bounds.h"
 #include "audio/voice_windows.h"
+#include "base/document.h"
 #include "content/book_list.h"
 #include "content/face.h"
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
-#include "base/document.h"
 #include "dictionary/face.h"
 #include "editing/dialog_controls.h"
 #include "editing/document_files.h"
@@ -43,7 +43,9 @@ std::string WithoutLineBreaks(std::string_view text) {
 }  // namespace
 
 AddSentenceForm::AddSentenceForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form8"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face04.jpg", 7965, 5505, app::ScalingRule::NameBased}) {
+    : ui::Form(env, "Form8"),
+      m(main),
+      frame_(*this, main.programFolder, {"\\Bitmap\\face04.jpg", 7965, 5505, app::ScalingRule::NameBased}) {
     app::BuildDialogTitle(IconImage.LoadIfMissing(24), Label1, kTitle, {120, 150, 420, 165});
     app::PlaceCloseButton(ExitCommand, 7305);
     PlaceCaption(Label2, "请输入英文句子：", 180, 600);
@@ -93,7 +95,8 @@ void AddSentenceForm::Form_Load() {
 
 void AddSentenceForm::ListBooks(const std::string& shown) {
     Combo2.Clear();
-    for (const std::string* book : {&m.content.NewBook1, &m.content.NewBook2, &m.content.NewBook3}) Combo2.AddItem(*book);
+    for (const std::string* book : {&m.content.NewBook1, &m.content.NewBook2, &m.content.NewBook3})
+        Combo2.AddItem(*book);
     Combo2.SetText(shown);
 }
 
@@ -228,7 +231,8 @@ AddSentenceForm::AddResult AddSentenceForm::AddPair(SizeNotice sizeNotice) {
     }
     const std::string grown = *lesson + record + "*";
     if (const auto notice = UnloadableLessonNotice(grown)) {
-        if (sizeNotice == SizeNotice::Shown) Env().Desktop().MsgBox(*notice, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+        if (sizeNotice == SizeNotice::Shown)
+            Env().Desktop().MsgBox(*notice, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
         Label1.SetCaption(kTitle);
         return AddResult::TooLarge;
     }
@@ -255,8 +259,8 @@ AddSentenceForm::AddResult AddSentenceForm::AddPairTo(std::optional<Batch>& batc
         if (!CheckPickTarget(m)) return AddResult::Refused;
         auto lesson = CurrentLessonText();
         if (!lesson) return AddResult::NotSaved;
-        batch.emplace(
-            Batch{shown_, *content::LessonFilePath(m.PickBook, m.content.PickIndex), *lesson, *lesson, LessonGrowth(*lesson)});
+        batch.emplace(Batch{shown_, *content::LessonFilePath(m.PickBook, m.content.PickIndex), *lesson, *lesson,
+                            LessonGrowth(*lesson)});
     }
     Label1.SetCaption(kWorking);
     const std::string record = RecordOfBoxes();

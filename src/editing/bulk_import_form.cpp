@@ -10,11 +10,11 @@
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_rules.h"
 #include "editing/dialog_controls.h"
+#include "editing/document_files.h"
 #include "editing/editing.h"
 #include "editing/editing_texts.h"
 #include "editing/settings_write_hold.h"
 #include "layout/face.h"
-#include "editing/document_files.h"
 #include "tutorials/document_viewer.h"
 #include "tutorials/face.h"
 #include "ui/guarded.h"
@@ -34,7 +34,9 @@ constexpr long kOptionBack = 0xFFF7F0;
 }  // namespace
 
 BulkImportForm::BulkImportForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form10"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face01.jpg", 12000, 9000, app::ScalingRule::TypeBased}) {
+    : ui::Form(env, "Form10"),
+      m(main),
+      frame_(*this, main.programFolder, {"\\Bitmap\\face01.jpg", 12000, 9000, app::ScalingRule::TypeBased}) {
     app::BuildDialogTitle(IconImage, Label1, "批量添加句子", {90, 135, 390, 150});
     app::PlaceCloseButton(ExitCommand, 11340);
     PlaceCaption(Label2, kEnglishFirstText, 180, 615);
@@ -96,7 +98,9 @@ void BulkImportForm::Option2_Click() {
     app::settings::Slot(m, kImportOrderSlot) = "1";
 }
 
-void BulkImportForm::Label7_Click() { m.tutorials.Form11.ShowPage("示例文本", EnglishFirst() ? "\\SETTING\\1.txt" : "\\SETTING\\2.txt"); }
+void BulkImportForm::Label7_Click() {
+    m.tutorials.Form11.ShowPage("示例文本", EnglishFirst() ? "\\SETTING\\1.txt" : "\\SETTING\\2.txt");
+}
 
 // The window comes back in the layout it had before it was minimised: a learner who works in
 // the normal window is not handed a maximised one.

@@ -28,9 +28,9 @@ public:
     BulkImportForm(ui::Environment& env, app::MainForm& main);
 
     void Form_Load();
-    void Option1_Click();  // "英上中下"
-    void Option2_Click();  // "中上英下"
-    void Label7_Click();   // the sample text
+    void Option1_Click();   // "英上中下"
+    void Option2_Click();   // "中上英下"
+    void Label7_Click();    // the sample text
     void Command1_Click();  // the import
 
     ui::ControlArray<ui::Image> IconImage{*this, "IconImage"};

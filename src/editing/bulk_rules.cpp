@@ -4,13 +4,16 @@
 
 namespace editing {
 
-bool HasLineBreak(std::string_view text) { return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos; }
+bool HasLineBreak(std::string_view text) {
+    return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
+}
 
 std::string NormaliseBulkText(std::string_view text) {
     // Spaces only: other blank characters at the ends stay.
     const size_t first = text.find_first_not_of(' ');
     const size_t last = text.find_last_not_of(' ');
-    const std::string_view trimmed = first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
+    const std::string_view trimmed =
+        first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
     std::string s = "*" + std::string(trimmed) + "*";
     // The platform's box gives CR LF; a lone LF or CR is a line break as well.
     s = base::Replace(s, "\r\n", "*");

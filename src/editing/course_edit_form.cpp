@@ -41,7 +41,9 @@ struct Rename {
 }  // namespace
 
 CourseEditForm::CourseEditForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form14"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face02.jpg", 5670, 3165, app::ScalingRule::TypeBased}) {
+    : ui::Form(env, "Form14"),
+      m(main),
+      frame_(*this, main.programFolder, {"\\Bitmap\\face02.jpg", 5670, 3165, app::ScalingRule::TypeBased}) {
     app::BuildDialogTitle(IconImage, Label1, "课程编辑", {105, 165, 405, 180});
     app::PlaceCloseButton(ExitCommand, 5010);
     PlaceCaption(Label2[0], "请输入当前课本名称：", 180, 645);
@@ -104,15 +106,18 @@ bool CourseEditForm::Checked(const std::string& newBook, base::StoredDocument& l
     if (m.CurrentBook != book_ || m.LessonIndex != lesson_ || m.NodeIndex != node_) return refuse(kCourseChanged);
     if (content::HoldsReservedMark(Text1.Text())) return refuse(kMarkInTitle);
     // A list that could not be read whole, then or now, is never written over.
-    const auto notWrittenOver = [&](std::string_view path, const base::StoredDocument& then, const base::StoredDocument& now) {
+    const auto notWrittenOver = [&](std::string_view path, const base::StoredDocument& then,
+                                    const base::StoredDocument& now) {
         const base::StoredDocument& unread = then.MayBeWritten() ? now : then;
-        return unread.MayBeWritten() ? std::string() : std::string(kNothingChanged) + base::UnreadFileNotice(path, unread);
+        return unread.MayBeWritten() ? std::string()
+                                     : std::string(kNothingChanged) + base::UnreadFileNotice(path, unread);
     };
     const auto listPath = content::BookListPath(book_);
     if (!listPath) return refuse(kListUnreadable);
     list = ReadStored(m, *listPath, app::kCourseListBound);
     if (const std::string why = notWrittenOver(*listPath, listAtOpening_, list); !why.empty()) return refuse(why);
-    if (!listAtOpening_.Whole() || !list.Whole() || !WithTitleAt(list.text, lesson_, "")) return refuse(kListUnreadable);
+    if (!listAtOpening_.Whole() || !list.Whole() || !WithTitleAt(list.text, lesson_, ""))
+        return refuse(kListUnreadable);
     if (const auto path = content::ResultsPath(book_)) {
         results = ReadStored(m, *path, app::kResultsFileBound);
         if (const std::string why = notWrittenOver(*path, resultsAtOpening_, results); !why.empty()) return refuse(why);
@@ -131,7 +136,8 @@ bool CourseEditForm::Checked(const std::string& newBook, base::StoredDocument& l
     for (const Target& t : {Target{"\\Book\\", ""}, Target{"\\Sound\\", ""}, Target{"\\SETTING\\BookList\\", ".dat"},
                             Target{"\\SETTING\\Results\\", ".dat"}}) {
         std::error_code ec;
-        if (std::filesystem::exists(m.programFolder.Resolve(t.folder) / (newBook + t.ending), ec)) return refuse(kBookExists);
+        if (std::filesystem::exists(m.programFolder.Resolve(t.folder) / (newBook + t.ending), ec))
+            return refuse(kBookExists);
     }
     return true;
 }
@@ -151,8 +157,7 @@ bool CourseEditForm::WriteTitle(const base::StoredDocument& list, const base::St
     const std::string title = Text1.Text();
     const std::string listPath = *content::BookListPath(book_);
     const std::string newList = *WithTitleAt(list.text, lesson_, title);
-    const auto newResults =
-        results.Whole() ? WithResultsTitleAt(results.text, lesson_, title) : std::nullopt;
+    const auto newResults = results.Whole() ? WithResultsTitleAt(results.text, lesson_, title) : std::nullopt;
     const bool saved = newResults ? SaveBothStored(m, {listPath, newList, list.text},
                                                    {*content::ResultsPath(book_), *newResults, results.text})
                                   : SaveStored(m, listPath, newList);
@@ -170,7 +175,8 @@ bool CourseEditForm::RenameBook(const std::string& newBook) {
     auto add = [&](const std::string& from, const std::string& to) {
         const auto source = m.programFolder.Resolve(from);
         std::error_code ec;
-        if (!source.empty() && std::filesystem::exists(source, ec)) moves.push_back({source, source.parent_path() / to});
+        if (!source.empty() && std::filesystem::exists(source, ec))
+            moves.push_back({source, source.parent_path() / to});
     };
     add("\\Book\\" + book_, newBook);
     add("\\Sound\\" + book_, newBook);
@@ -195,7 +201,8 @@ void CourseEditForm::NameBook(const std::string& newBook) {
         std::string& title;
         int node, next;
     };
-    const Book books[] = {{c.NewBook1, c.PickNode1, c.PickNode2}, {c.NewBook2, c.PickNode2, c.PickNode3},
+    const Book books[] = {{c.NewBook1, c.PickNode1, c.PickNode2},
+                          {c.NewBook2, c.PickNode2, c.PickNode3},
                           {c.NewBook3, c.PickNode3, c.PickNode3 + 101}};
     for (int k = 0; k < 3; ++k) {
         const Book& b = books[k];

@@ -21,7 +21,8 @@ void TellNotReadWhole(app::MainForm& m, std::string_view programPath, const base
 namespace {
 
 bool TellUnsaved(app::MainForm& m, std::string_view programPath, int error) {
-    m.env.Desktop().MsgBox(base::UnsavedFileNotice(programPath, error), ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+    m.env.Desktop().MsgBox(base::UnsavedFileNotice(programPath, error), ui::mb::OkOnly | ui::mb::Exclamation,
+                           kTipTitle);
     return false;
 }
 

@@ -1,18 +1,18 @@
 // The Click handlers of the tools and sentence-edit menus.
 #include "app/dialog_frame.h"
 #include "app/main_form.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/face.h"
+#include "editing/add_sentence_form.h"
+#include "editing/course_edit_form.h"
 #include "editing/editing.h"
 #include "editing/editing_texts.h"
 #include "editing/menu_entries.h"
 #include "editing/record_rules.h"
-#include "editing/add_sentence_form.h"
-#include "editing/course_edit_form.h"
 #include "editing/sentence_edit_form.h"
 #include "editing/split_form.h"
 #include "editing/voice_timing_form.h"
-#include "audio/engine_controls.h"
 
 namespace editing {
 namespace {
@@ -21,8 +21,15 @@ constexpr std::string_view kNoVolumeOnBackupEngine =
     "您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。";
 constexpr double kSentenceEditRight = 360;
 
-enum Tools { kVolume = 1, kVoiceEngine = 2, kAddSentences = 6, kElectronicVoice = 7, kRealVoice = 8, kCourseEdit = 10,
-             kDeleteCurrent = 11 };
+enum Tools {
+    kVolume = 1,
+    kVoiceEngine = 2,
+    kAddSentences = 6,
+    kElectronicVoice = 7,
+    kRealVoice = 8,
+    kCourseEdit = 10,
+    kDeleteCurrent = 11
+};
 enum SentenceEdit { kEditSentence = 0, kSplitSentence = 1, kDeleteSentence = 3 };
 
 }  // namespace
@@ -34,42 +41,42 @@ void Inside::BindHandlers() {
 
 void Inside::ytg_Click(int index) {
     switch (index) {
-    case kVolume:
-        if (m.audio.BackupEngine()) m.env.Desktop().MsgBox(kNoVolumeOnBackupEngine, ui::mb::Information, kTipTitle);
-        else m.audio.ShowVolumeDialog(&m);
-        break;
-    case kVoiceEngine:
-        m.engine.EnginePicture.SetVisible(true);
-        m.engine.EnginePicture.ZOrder(0);  // made before the mode panels, it would lie under them
-        break;
-    case kAddSentences: Form8().Show(false, &m); break;
-    case kElectronicVoice: ShowEnglishVoiceSettings(); break;
-    case kRealVoice: Form9().Show(false, &m); break;
-    case kCourseEdit: Form14().Show(false, &m); break;
-    case kDeleteCurrent: m.content.PickDel(); break;
-    default: break;
+        case kVolume:
+            if (m.audio.BackupEngine()) m.env.Desktop().MsgBox(kNoVolumeOnBackupEngine, ui::mb::Information, kTipTitle);
+            else m.audio.ShowVolumeDialog(&m);
+            break;
+        case kVoiceEngine:
+            m.engine.EnginePicture.SetVisible(true);
+            m.engine.EnginePicture.ZOrder(0);  // made before the mode panels, it would lie under them
+            break;
+        case kAddSentences: Form8().Show(false, &m); break;
+        case kElectronicVoice: ShowEnglishVoiceSettings(); break;
+        case kRealVoice: Form9().Show(false, &m); break;
+        case kCourseEdit: Form14().Show(false, &m); break;
+        case kDeleteCurrent: m.content.PickDel(); break;
+        default: break;
     }
 }
 
 void Inside::SenEdit_Click(int index) {
     switch (index) {
-    case kEditSentence: {
-        SentenceEditForm& dialog = Form6();
-        // Loaded first, so that its size is the scaled one; placed before it shows, in one
-        // move: shown at its parked place above the screen, the window manager would take it
-        // there and pull a strip of it onto the screen before the move came.
-        dialog.Load();
-        // Placed over the main window as if it stood maximised at the screen's corner, and
-        // kept on the screen whatever the main window's size (the mini player's strip).
-        app::MoveInsideWorkArea(dialog,
-                                static_cast<double>(half(m.Width()) - half(dialog.Width())) + kSentenceEditRight * m.DpiRatio,
-                                static_cast<double>(half(m.Height()) - half(dialog.Height())));
-        dialog.Show(false, &m);
-        break;
-    }
-    case kSplitSentence: Form12().Show(false, &m); break;
-    case kDeleteSentence: m.content.SenDel(); break;
-    default: break;
+        case kEditSentence: {
+            SentenceEditForm& dialog = Form6();
+            // Loaded first, so that its size is the scaled one; placed before it shows, in one
+            // move: shown at its parked place above the screen, the window manager would take it
+            // there and pull a strip of it onto the screen before the move came.
+            dialog.Load();
+            // Placed over the main window as if it stood maximised at the screen's corner, and
+            // kept on the screen whatever the main window's size (the mini player's strip).
+            app::MoveInsideWorkArea(
+                dialog, static_cast<double>(half(m.Width()) - half(dialog.Width())) + kSentenceEditRight * m.DpiRatio,
+                static_cast<double>(half(m.Height()) - half(dialog.Height())));
+            dialog.Show(false, &m);
+            break;
+        }
+        case kSplitSentence: Form12().Show(false, &m); break;
+        case kDeleteSentence: m.content.SenDel(); break;
+        default: break;
     }
 }
 

@@ -31,7 +31,8 @@ LessonGrowth::LessonGrowth(std::string_view lessonText)
     : size_(content::MeasureLesson(lessonText)), fileBytes_(base::MakeRtf(lessonText).size()) {}
 
 bool LessonGrowth::Fits(std::string_view record) const {
-    return fileBytes_ + DocumentBytesOf(record) <= content::kMaxLessonFileBytes && content::FitsTheWindow(With(size_, record));
+    return fileBytes_ + DocumentBytesOf(record) <= content::kMaxLessonFileBytes &&
+           content::FitsTheWindow(With(size_, record));
 }
 
 void LessonGrowth::Append(std::string_view record) {

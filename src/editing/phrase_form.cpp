@@ -20,7 +20,9 @@ constexpr std::string_view kPhraseAdded =
 }  // namespace
 
 PhraseForm::PhraseForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form13"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face02.jpg", 5685, 3165, app::ScalingRule::NameBased}) {
+    : ui::Form(env, "Form13"),
+      m(main),
+      frame_(*this, main.programFolder, {"\\Bitmap\\face02.jpg", 5685, 3165, app::ScalingRule::NameBased}) {
     app::BuildDialogTitle(IconImage, Label1, "添加词组", {120, 150, 405, 165});
     app::PlaceCloseButton(ExitCommand, 5025);
     PlaceCaption(Label2, "请将需要添加的词组用[ ]号括起来：", 135, 615);

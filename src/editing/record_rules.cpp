@@ -45,7 +45,7 @@ std::optional<std::string> EditedRecord(std::string_view record, std::string_vie
 }
 
 std::optional<std::pair<std::string, std::string>> SplitRecord(std::string_view record, const SplitHalves& h,
-                                                                std::string_view cutTime) {
+                                                               std::string_view cutTime) {
     const size_t fourth = NthHash(record, 4);
     if (fourth == std::string_view::npos) return std::nullopt;
     const std::string_view start = Field(record, 3), end = Field(record, 4), tail = record.substr(fourth);

@@ -27,7 +27,7 @@ struct SplitHalves {
     std::string tokens1, chinese1, tokens2, chinese2;
 };
 std::optional<std::pair<std::string, std::string>> SplitRecord(std::string_view record, const SplitHalves& halves,
-                                                                std::string_view cutTime);
+                                                               std::string_view cutTime);
 
 // The phrase: the English field replaced, the old record kept from its first "#" on.
 // Nothing for a record without "#".

@@ -9,7 +9,9 @@ namespace editing {
 
 LessonBinding LessonBinding::Current(const app::MainForm& m) { return {m.CurrentBook, m.LessonIndex}; }
 
-bool LessonBinding::StillLoaded(const app::MainForm& m) const { return m.CurrentBook == book && m.LessonIndex == lesson; }
+bool LessonBinding::StillLoaded(const app::MainForm& m) const {
+    return m.CurrentBook == book && m.LessonIndex == lesson;
+}
 
 void LessonBinding::FollowRenamedBook(const std::string& from, const std::string& to) {
     if (book == from) book = to;
@@ -17,7 +19,8 @@ void LessonBinding::FollowRenamedBook(const std::string& from, const std::string
 
 SentenceBinding SentenceBinding::Current(const app::MainForm& m) {
     SentenceBinding b{LessonBinding::Current(m), m.CurrentSentence, ""};
-    if (m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) b.record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
+    if (m.lessonRecords.BasicLabel.Exists(m.CurrentSentence))
+        b.record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
     return b;
 }
 

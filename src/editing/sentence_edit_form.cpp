@@ -15,7 +15,9 @@
 namespace editing {
 
 SentenceEditForm::SentenceEditForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form6"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face03.jpg", 6450, 4005, app::ScalingRule::NameBased}) {
+    : ui::Form(env, "Form6"),
+      m(main),
+      frame_(*this, main.programFolder, {"\\Bitmap\\face03.jpg", 6450, 4005, app::ScalingRule::NameBased}) {
     Move(0, -8550);
     app::BuildDialogTitle(IconImage, Label1, "句子修改", {105, 150, 420, 165});
     app::PlaceCloseButton(ExitCommand, 5790);

@@ -34,7 +34,9 @@ std::pair<std::string, std::string> CutAtMark(const std::string& text) {
 }  // namespace
 
 SplitForm::SplitForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form12"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face04.jpg", 7950, 5490, app::ScalingRule::NameBased}) {
+    : ui::Form(env, "Form12"),
+      m(main),
+      frame_(*this, main.programFolder, {"\\Bitmap\\face04.jpg", 7950, 5490, app::ScalingRule::NameBased}) {
     app::BuildDialogTitle(IconImage, Label1, "句子拆分", {90, 150, 375, 165});
     PlaceCaption(Label4, "（正在生成句子文件，请稍候...）", 1275, 165);
     Label4.SetForeColor(ui::color::White);
@@ -79,7 +81,9 @@ void SplitForm::Form_Load() {
     frame_.CentreOnScreen();
 }
 
-void SplitForm::Command4_Click() { ui::Guarded([&] { m.reading.SenPlayCommand_Click(); }); }
+void SplitForm::Command4_Click() {
+    ui::Guarded([&] { m.reading.SenPlayCommand_Click(); });
+}
 
 void SplitForm::Command5_Click() {
     m.audio.VoiceGetPosition();
@@ -101,8 +105,10 @@ std::optional<double> SplitForm::CheckedCut() {
 
 void SplitForm::Command3_Click() {
     ui::Services& desk = Env().Desktop();
-    if (Text7.Text().find('*') == std::string::npos) return void(desk.MsgBox(kNoEnglishMark, ui::mb::Information, kTipTitle));
-    if (Text9.Text().find('*') == std::string::npos) return void(desk.MsgBox(kNoChineseMark, ui::mb::Information, kTipTitle));
+    if (Text7.Text().find('*') == std::string::npos)
+        return void(desk.MsgBox(kNoEnglishMark, ui::mb::Information, kTipTitle));
+    if (Text9.Text().find('*') == std::string::npos)
+        return void(desk.MsgBox(kNoChineseMark, ui::mb::Information, kTipTitle));
     if (Text10.Text() == "0") return void(desk.MsgBox(kNoCut, ui::mb::Information, kTipTitle));
     opened_.TakePendingNote(m);
     if (!opened_.StillCurrent(m)) return void(desk.MsgBox(kSentenceChanged, ui::mb::Information, kTipTitle));
@@ -114,8 +120,9 @@ void SplitForm::Command3_Click() {
     const auto [english1, english2] = CutAtMark(Text7.Text());
     const auto [chinese1, chinese2] = CutAtMark(Text9.Text());
     // The halves lose the reserved marks only once the split took its own "*".
-    const SplitHalves halves{EncodeSen(content::CleanFieldText(english1), m.dictionary.WordData), content::CleanFieldText(chinese1),
-                             EncodeSen(content::CleanFieldText(english2), m.dictionary.WordData), content::CleanFieldText(chinese2)};
+    const SplitHalves halves{
+        EncodeSen(content::CleanFieldText(english1), m.dictionary.WordData), content::CleanFieldText(chinese1),
+        EncodeSen(content::CleanFieldText(english2), m.dictionary.WordData), content::CleanFieldText(chinese2)};
     const auto records = SplitRecord(opened_.record, halves, SecondsText(*cut));
     if (!records || !RewriteSentence(m, opened_.sentence, {records->first, records->second})) {
         Label4.SetVisible(false);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/controls/lesson_records.h"
+#include "app/controls/spoken_text.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
@@ -11,19 +13,17 @@
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "editing/dialog_controls.h"
+#include "editing/document_files.h"
 #include "editing/editing.h"
 #include "editing/editing_texts.h"
 #include "editing/record_rules.h"
 #include "platform/services.h"
 #include "reading/face.h"
-#include "editing/document_files.h"
+#include "reading/sentence_chinese_text.h"
+#include "reading/sentence_step_controls.h"
 #include "tutorials/document_viewer.h"
 #include "tutorials/face.h"
 #include "ui/guarded.h"
-#include "app/controls/lesson_records.h"
-#include "app/controls/spoken_text.h"
-#include "reading/sentence_step_controls.h"
-#include "reading/sentence_chinese_text.h"
 
 namespace editing {
 namespace {
@@ -37,7 +37,9 @@ constexpr std::string_view kLessonChanged = "当前课文已经改变，开始�
 }  // namespace
 
 VoiceTimingForm::VoiceTimingForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form9"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face05.jpg", 9630, 6585, app::ScalingRule::TypeBased}) {
+    : ui::Form(env, "Form9"),
+      m(main),
+      frame_(*this, main.programFolder, {"\\Bitmap\\face05.jpg", 9630, 6585, app::ScalingRule::TypeBased}) {
     if (main.services.createMultimediaControl) MMControl1 = main.services.createMultimediaControl();
     app::BuildDialogTitle(IconImage, Label1, "语音制作", {90, 150, 390, 165});
     app::PlaceCloseButton(ExitCommand, 8970);
@@ -56,7 +58,8 @@ VoiceTimingForm::VoiceTimingForm(ui::Environment& env, app::MainForm& main)
         ui::Button& plus;
         double left;
     };
-    for (const Row& r : {Row{Label5, "开始点：", Command11, Text3, Command10, 1530}, Row{Label6, "结束点：", Command13, Text4, Command12, 5205}}) {
+    for (const Row& r : {Row{Label5, "开始点：", Command11, Text3, Command10, 1530},
+                         Row{Label6, "结束点：", Command13, Text4, Command12, 5205}}) {
         for (ui::Control* c : {static_cast<ui::Control*>(&r.caption), static_cast<ui::Control*>(&r.minus),
                                static_cast<ui::Control*>(&r.box), static_cast<ui::Control*>(&r.plus)})
             c->SetContainer(&Frame1);
@@ -77,11 +80,12 @@ VoiceTimingForm::VoiceTimingForm(ui::Environment& env, app::MainForm& main)
         double left, top;
         bool enabled;
     };
-    for (const Bottom& b : {Bottom{Command8, "添加MP3", 135, 6045, true}, Bottom{Command3, "打开", 1470, 6045, false},
-                            Bottom{Command2, "上一句", 2805, 6045, false}, Bottom{Command4, "开始点", 4140, 6045, false},
-                            Bottom{Command5, "结束点", 5475, 6045, false}, Bottom{Command1, "下一句", 6810, 6045, false},
-                            Bottom{Command6, "朗读句子", 8145, 6045, true}, Bottom{Command7, "保存", 135, 9645, true},
-                            Bottom{Command9, "播放", 135, 9870, true}, Bottom{Command14, "首句", 135, 10815, true}}) {
+    for (const Bottom& b :
+         {Bottom{Command8, "添加MP3", 135, 6045, true}, Bottom{Command3, "打开", 1470, 6045, false},
+          Bottom{Command2, "上一句", 2805, 6045, false}, Bottom{Command4, "开始点", 4140, 6045, false},
+          Bottom{Command5, "结束点", 5475, 6045, false}, Bottom{Command1, "下一句", 6810, 6045, false},
+          Bottom{Command6, "朗读句子", 8145, 6045, true}, Bottom{Command7, "保存", 135, 9645, true},
+          Bottom{Command9, "播放", 135, 9870, true}, Bottom{Command14, "首句", 135, 10815, true}}) {
         PlaceButton(b.button, b.caption, {b.left, b.top, 1320, 390});
         b.button.SetEnabled(b.enabled);
     }
@@ -294,7 +298,8 @@ void VoiceTimingForm::Timer1_Timer() {
     if (!MMControl1) return;
     const auto length = MMControl1->Length();
     if (length <= 0) return;  // nothing open: the slider stays
-    ui::Guarded([&] { Slider1.SetValue(static_cast<int>(base::RoundHalfEven(100.0 * MMControl1->Position() / length))); });
+    ui::Guarded(
+        [&] { Slider1.SetValue(static_cast<int>(base::RoundHalfEven(100.0 * MMControl1->Position() / length))); });
 }
 
 void VoiceTimingForm::Timer2_Timer() { Command3.SetEnabled(RecordingExists()); }
@@ -304,7 +309,8 @@ void VoiceTimingForm::Slider1_MouseDown() { Timer1.SetEnabled(false); }
 void VoiceTimingForm::Slider1_MouseUp(double x) {
     const double track = Slider1.Width() - 2 * kTrackInset * frame_.Factor();
     if (track > 0) {
-        const long long value = std::clamp<long long>(base::RoundHalfEven(100 / track * (x - kTrackInset * frame_.Factor())), 0, 100);
+        const long long value =
+            std::clamp<long long>(base::RoundHalfEven(100 / track * (x - kTrackInset * frame_.Factor())), 0, 100);
         ui::Guarded([&] { Slider1.SetValue(static_cast<int>(value)); });
         if (MMControl1 && MMControl1->Length() > 0) {
             MMControl1->Command("stop");

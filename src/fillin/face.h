@@ -30,8 +30,8 @@ public:
     // else the widest word) and sets both word panels up for it. Runs after the presenter
     // for every sentence shown.
     virtual void GetWord() = 0;
-    virtual void NextKeyWord() = 0;        // Command1: the next key word of the lesson
-    virtual void BackKeyWord() = 0;        // Command5: the previous key word
+    virtual void NextKeyWord() = 0;  // Command1: the next key word of the lesson
+    virtual void BackKeyWord() = 0;  // Command5: the previous key word
     // Command6: past the last key word, the next lesson or the first key word; false when the
     // next lesson could not be opened.
     virtual bool LastWordNext() = 0;

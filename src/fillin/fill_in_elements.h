@@ -19,10 +19,10 @@ public:
     // --- Word fill-in ---
     // Its result banner (text, tip and border), its wait picture, the current word's position,
     // Chinese line and cover.
-    static constexpr int kCurrentWordRightText = 46, kCurrentWordPosLabel = 49,
-                         kCurrentWordChineseLabel = 118, kCurrentWordChineseCoverLabel = 119;  // Label1
-    static constexpr int kCurrentWordRightTip = 0, kCurrentWordWaitPicture = 14;            // Picture7
-    static constexpr int kCurrentWordRightBorder = 11;                                      // ModeShape
+    static constexpr int kCurrentWordRightText = 46, kCurrentWordPosLabel = 49, kCurrentWordChineseLabel = 118,
+                         kCurrentWordChineseCoverLabel = 119;                     // Label1
+    static constexpr int kCurrentWordRightTip = 0, kCurrentWordWaitPicture = 14;  // Picture7
+    static constexpr int kCurrentWordRightBorder = 11;                            // ModeShape
     ui::Label& CurrentWordRightText() const { return Label1[kCurrentWordRightText]; }
     ui::Label& CurrentWordPosLabel() const { return Label1[kCurrentWordPosLabel]; }
     ui::Label& CurrentWordChineseLabel() const { return Label1[kCurrentWordChineseLabel]; }
@@ -32,7 +32,7 @@ public:
 
     // --- Hints ---
     // The hint box's border, the automatic fill's and the phrase's tips.
-    static constexpr int kCueBoxBorder = 17;                    // ModeShape
+    static constexpr int kCueBoxBorder = 17;                        // ModeShape
     static constexpr int kCueAutoFillTip = 26, kPhraseCueTip = 43;  // Picture7
     ui::PictureBox& CueAutoFillTip() const { return Picture7[kCueAutoFillTip]; }
     ui::PictureBox& PhraseCueTip() const { return Picture7[kPhraseCueTip]; }
@@ -41,11 +41,11 @@ public:
     // The word's heads, position, source, phonetic, Chinese line and its cover, the measure of
     // the current word, the word-correct banner (text, tip, border), the first-word notice.
     static constexpr int kRecordWordHead = 11, kRecordCopyHead = 146, kRecordWordPosLabel = 147,
-                         kRecordWordSourceLabel = 150, kRecordWordPronLabel = 143,
-                         kRecordWordChineseLabel = 144, kRecordChineseCoverLabel = 151,
-                         kRecordCurrentWordLabel = 142, kRecordWordRightText = 148;  // Label1
-    static constexpr int kRecordWordRightTip = 10, kRecordFirstWordNotice = 19;     // Picture7
-    static constexpr int kRecordWordRightBorder = 26;                               // ModeShape
+                         kRecordWordSourceLabel = 150, kRecordWordPronLabel = 143, kRecordWordChineseLabel = 144,
+                         kRecordChineseCoverLabel = 151, kRecordCurrentWordLabel = 142,
+                         kRecordWordRightText = 148;                             // Label1
+    static constexpr int kRecordWordRightTip = 10, kRecordFirstWordNotice = 19;  // Picture7
+    static constexpr int kRecordWordRightBorder = 26;                            // ModeShape
     ui::Label& RecordWordPosLabel() const { return Label1[kRecordWordPosLabel]; }
     ui::Label& RecordWordSourceLabel() const { return Label1[kRecordWordSourceLabel]; }
     ui::Label& RecordWordPronLabel() const { return Label1[kRecordWordPronLabel]; }

@@ -1,36 +1,36 @@
 // The Click handlers of the fill-in and word-in-sentence menus, and the costs of hints.
 #include <memory>
 
-#include "app/main_form.h"
-#include "base/number.h"
-#include "fillin/hint_costs.h"
-#include "fillin/menu_entries.h"
-#include "presenter/face.h"
-#include "fillin/fill_in.h"
-#include "menus/form2.h"
-#include "audio/face.h"
-#include "audio/menu_entries.h"
-#include "fillin/fill_in_button_controls.h"
-#include "fillin/hint_row_controls.h"
+#include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
-#include "app/controls/loader_timers.h"
-#include "dictation/sentence_score_controls.h"
-#include "fillin/fill_in_entry_controls.h"
-#include "fillin/fill_in_hint_controls.h"
-#include "fillin/hint_box_controls.h"
-#include "fillin/fill_in_row_controls.h"
-#include "fillin/word_study_row_controls.h"
-#include "fillin/word_study_button_controls.h"
-#include "fillin/word_study_chinese_controls.h"
-#include "fillin/key_word_button_controls.h"
-#include "fillin/back_to_first_tip.h"
-#include "layout/button_row.h"
+#include "app/main_form.h"
 #include "app/settings_elements.h"
+#include "audio/face.h"
+#include "audio/menu_entries.h"
+#include "base/number.h"
 #include "content/content_elements.h"
 #include "dictation/dictation_elements.h"
+#include "dictation/sentence_score_controls.h"
+#include "fillin/back_to_first_tip.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_in_button_controls.h"
 #include "fillin/fill_in_elements.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_costs.h"
+#include "fillin/hint_row_controls.h"
+#include "fillin/key_word_button_controls.h"
+#include "fillin/menu_entries.h"
+#include "fillin/word_study_button_controls.h"
+#include "fillin/word_study_chinese_controls.h"
+#include "fillin/word_study_row_controls.h"
+#include "layout/button_row.h"
+#include "menus/form2.h"
 #include "modes/modes_elements.h"
+#include "presenter/face.h"
 
 namespace fillin {
 
@@ -48,7 +48,10 @@ const RowButton kFillInWordRow[] = {
     {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[1]; }, "提示", 1635, true},
     {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[2]; }, "删除", 2955, true},
     {[](app::MainForm& m) -> ui::Button& { return m.keyWordButtons.Command5; }, "上一词", 4275, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[fillin::FillInElements::kFillInFirstWordSubstitute]; }, "上一词", 4275},
+    {[](app::MainForm& m) -> ui::Button& {
+         return m.fillInEntry.Command7[fillin::FillInElements::kFillInFirstWordSubstitute];
+     },
+     "上一词", 4275},
     {[](app::MainForm& m) -> ui::Button& { return m.keyWordButtons.Command1; }, "下一词", 5595, true},
     {[](app::MainForm& m) -> ui::Button& { return m.keyWordButtons.Command6; }, "首词", 5595},
 };
@@ -58,7 +61,10 @@ const RowButton kFillInUpperRow[] = {
 };
 const RowButton kWordStudyWordRow[] = {
     {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[1]; }, "上一词", 315, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[fillin::FillInElements::kRecordFirstWordSubstitute]; }, "上一词", 315},
+    {[](app::MainForm& m) -> ui::Button& {
+         return m.fillInEntry.Command7[fillin::FillInElements::kRecordFirstWordSubstitute];
+     },
+     "上一词", 315},
     // The panel's twin of a previous-sentence button.
     {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[5]; }, "上一词", 315},
     {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[2]; }, "下一词", 1635, true},
@@ -75,8 +81,10 @@ void Inside::PlaceWordButtons() {
     layout::BuildButtonRow(m, kFillInWordRow, fillIn, kButtonWidth, kWordRowTop, kButtonHeight);
     layout::BuildButtonRow(m, kFillInUpperRow, fillIn, kButtonWidth, kUpperRowTop, kButtonHeight);
     layout::BuildButtonRow(m, kWordStudyWordRow, study, kButtonWidth, kWordRowTop, kButtonHeight);
-    for (ui::Button* b : {&m.fillInEntry.Command7[fillin::FillInElements::kFillInFirstWordSubstitute], &m.keyWordButtons.Command6,
-                          &m.fillInEntry.Command7[fillin::FillInElements::kRecordFirstWordSubstitute], &m.wordStudyButtons.VoiceModeCommand[5], &m.wordStudyButtons.VoiceModeCommand[0]})
+    for (ui::Button* b :
+         {&m.fillInEntry.Command7[fillin::FillInElements::kFillInFirstWordSubstitute], &m.keyWordButtons.Command6,
+          &m.fillInEntry.Command7[fillin::FillInElements::kRecordFirstWordSubstitute],
+          &m.wordStudyButtons.VoiceModeCommand[5], &m.wordStudyButtons.VoiceModeCommand[0]})
         b->SetVisible(false);
 }
 
@@ -86,16 +94,25 @@ void Inside::BindHandlers() {
     using M = app::MainControls;
     // Every element of the shared arrays these panels reach, so none is missing when a
     // sentence is shown in any mode.
-    for (int k : {fillin::FillInElements::kCurrentWordRightText, fillin::FillInElements::kCurrentWordPosLabel, app::SettingsElements::kInputMeasureLabel, app::SettingsElements::kMinInputWidthLabel,
-                  dictation::DictationElements::kBackInputMeasureLabel, fillin::FillInElements::kRecordCurrentWordLabel, fillin::FillInElements::kRecordWordPronLabel,
-                  fillin::FillInElements::kRecordWordChineseLabel, fillin::FillInElements::kRecordWordPosLabel, fillin::FillInElements::kRecordWordRightText, fillin::FillInElements::kRecordWordSourceLabel,
-                  fillin::FillInElements::kRecordChineseCoverLabel, modes::ModesElements::kChineseCoverColorLabel})
+    for (int k : {fillin::FillInElements::kCurrentWordRightText, fillin::FillInElements::kCurrentWordPosLabel,
+                  app::SettingsElements::kInputMeasureLabel, app::SettingsElements::kMinInputWidthLabel,
+                  dictation::DictationElements::kBackInputMeasureLabel, fillin::FillInElements::kRecordCurrentWordLabel,
+                  fillin::FillInElements::kRecordWordPronLabel, fillin::FillInElements::kRecordWordChineseLabel,
+                  fillin::FillInElements::kRecordWordPosLabel, fillin::FillInElements::kRecordWordRightText,
+                  fillin::FillInElements::kRecordWordSourceLabel, fillin::FillInElements::kRecordChineseCoverLabel,
+                  modes::ModesElements::kChineseCoverColorLabel})
         m.Label1.LoadIfMissing(k);
-    for (int k : {fillin::FillInElements::kRecordWordRightTip, content::ContentElements::kBackToFirstTip, fillin::FillInElements::kRecordFirstWordNotice, modes::ModesElements::kFirstSenNotice,
-                  fillin::FillInElements::kRecordCopyLine, fillin::FillInElements::kCueAutoFillTip, fillin::FillInElements::kPhraseCueTip})
+    for (int k : {fillin::FillInElements::kRecordWordRightTip, content::ContentElements::kBackToFirstTip,
+                  fillin::FillInElements::kRecordFirstWordNotice, modes::ModesElements::kFirstSenNotice,
+                  fillin::FillInElements::kRecordCopyLine, fillin::FillInElements::kCueAutoFillTip,
+                  fillin::FillInElements::kPhraseCueTip})
         m.Picture7.LoadIfMissing(k);
-    for (int k : {fillin::FillInElements::kWordHelpIcon, fillin::FillInElements::kRecordCopyEndIcon, fillin::FillInElements::kRecordReadIcon}) m.IconImage.LoadIfMissing(k);
-    for (int k : {fillin::FillInElements::kCurrentWordRightBorder, fillin::FillInElements::kCueBoxBorder, fillin::FillInElements::kRecordWordRightBorder}) m.tabs.ModeShape.LoadIfMissing(k);
+    for (int k : {fillin::FillInElements::kWordHelpIcon, fillin::FillInElements::kRecordCopyEndIcon,
+                  fillin::FillInElements::kRecordReadIcon})
+        m.IconImage.LoadIfMissing(k);
+    for (int k : {fillin::FillInElements::kCurrentWordRightBorder, fillin::FillInElements::kCueBoxBorder,
+                  fillin::FillInElements::kRecordWordRightBorder})
+        m.tabs.ModeShape.LoadIfMissing(k);
     for (int k = 0; k <= 4; ++k) m.fillInEntry.Command7.LoadIfMissing(k);
     for (int k = 0; k <= 6; ++k) m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(k);
     m.Text1.LoadIfMissing(fillin::FillInElements::kRecordCopyText);
@@ -112,7 +129,9 @@ void Inside::BindHandlers() {
     answer.Change = [this] { CurrentWordWriteText_Change(); };
     answer.KeyPress = [this](int& key) { CurrentWordWriteText_KeyPress(key); };
     answer.MouseUp = [this](int button, int, double, double) { CurrentWordWriteText_MouseUp(button); };
-    m.fillInRow.CurrentWordSenLabel.MouseUp = [this](int i, int, int, double, double) { CurrentWordSenLabel_MouseUp(i); };
+    m.fillInRow.CurrentWordSenLabel.MouseUp = [this](int i, int, int, double, double) {
+        CurrentWordSenLabel_MouseUp(i);
+    };
     m.fillInRow.CurrentWordSenLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
     m.fillInHints.CurrentWordTextLabel.Click = [this](int) { CurrentWordTextLabel_Click(); };
     m.modePanels.CurrentWordModePicture.MouseDown = [this](int button, int, double, double) {
@@ -130,14 +149,19 @@ void Inside::BindHandlers() {
         m.loaderTimers.TipHideTimer().Restart();
     };
     m.wordStudyButtons.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {
-        if (k == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
+        if (k == 3 && button == ui::button::Right && !m.audio.BackupEngine())
+            m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
     };
     ui::TextBox& copy = m.fillInElements.RecordCopyText();
     copy.Change = [this] { RecordCopyText_Change(); };
     copy.KeyPress = [this](int& key) { RecordCopyText_KeyPress(key); };
-    m.wordStudyRow.RecordWordLabel.MouseUp = [this](int i, int button, int, double, double) { RecordWordLabel_MouseUp(i, button); };
+    m.wordStudyRow.RecordWordLabel.MouseUp = [this](int i, int button, int, double, double) {
+        RecordWordLabel_MouseUp(i, button);
+    };
     m.wordStudyRow.RecordWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
-    m.modePanels.VoiceModePicture.MouseDown = [this](int button, int, double, double) { VoiceModePicture_MouseDown(button); };
+    m.modePanels.VoiceModePicture.MouseDown = [this](int button, int, double, double) {
+        VoiceModePicture_MouseDown(button);
+    };
     m.modePanels.VoiceModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
     m.wordStudyChinese.VoiceChineseTextLabel.Click = [this] { VoiceChineseTextLabel_Click(); };
     m.fillInElements.RecordReadIcon().MouseUp = [this](int, int, double, double) { RecordReadIcon_MouseUp(); };
@@ -148,12 +172,15 @@ void Inside::BindHandlers() {
     // The result banner's text and border.
     m.fillInElements.CurrentWordRightText().SetContainer(&m.fillInElements.CurrentWordRightTip());
     m.tabs.CurrentWordRightBorder().SetContainer(&m.fillInElements.CurrentWordRightTip());
-    for (ui::Label* text : {&m.fillInElements.CurrentWordRightText(), &m.fillInElements.RecordWordRightText()}) text->SetAutoSize(true);
+    for (ui::Label* text : {&m.fillInElements.CurrentWordRightText(), &m.fillInElements.RecordWordRightText()})
+        text->SetAutoSize(true);
     m.fillInButtons.Command8.Click = [this] { ReadCurrentSen(); };
     m.fillInButtons.Command8.MouseDown = [this](int button, int, double, double) { Command8_MouseDown(button); };
 
     BuildHintBox();
-    m.hintRows.WordCueImage.MouseUp = [this](int k, int button, int, double, double) { WordCueImage_MouseUp(k, button); };
+    m.hintRows.WordCueImage.MouseUp = [this](int k, int button, int, double, double) {
+        WordCueImage_MouseUp(k, button);
+    };
     m.hintBox.CueFristLabel.Click = [this] { CueValueLabel_Click(CueKind::Frist); };
     m.hintBox.CuePronLabel.Click = [this] { CueValueLabel_Click(CueKind::Pron); };
     m.hintBox.CueWordTextLabel.Click = [this] { CueValueLabel_Click(CueKind::Word); };
@@ -176,7 +203,8 @@ void Inside::Deduct(HintCost kind) {
                                                      : m.sentenceScore.WordCueCountLabel;
     tally.SetCaption(base::NumText(base::Val(tally.Caption()) + 1));
     const int cost = HintCostPoints(kind, m.presenter.BlankCount);
-    m.sentenceScore.SenFractionLabel.SetCaption(base::NumText(base::Val(m.sentenceScore.SenFractionLabel.Caption()) - cost));
+    m.sentenceScore.SenFractionLabel.SetCaption(
+        base::NumText(base::Val(m.sentenceScore.SenFractionLabel.Caption()) - cost));
 }
 
 void Inside::SetCueFraction() { Deduct(HintCost::Letter); }

@@ -30,8 +30,8 @@ namespace {
 
 struct Wording {
     int source;
-    const char* next;                       // a next key word exists
-    const char* lastFirst, * lastSecond;    // at the last key word, around the end action
+    const char* next;                    // a next key word exists
+    const char *lastFirst, *lastSecond;  // at the last key word, around the end action
 };
 
 constexpr Wording kWordings[] = {

@@ -18,8 +18,6 @@
 #include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/reverse_dictation_row_controls.h"
-#include "tutorials/face.h"
-#include "tutorials/phonetic_chart.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/face.h"
@@ -40,6 +38,8 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/page_colour.h"
+#include "tutorials/face.h"
+#include "tutorials/phonetic_chart.h"
 #include "ui/guarded.h"
 
 namespace fillin {
@@ -76,9 +76,7 @@ ui::Label& Inside::CueValueLabel(CueKind kind) const {
     return m.hintBox.CueChineseLabel;
 }
 
-bool Inside::CueRevealed(CueKind kind) const {
-    return CueValueLabel(kind).Caption() != kCuePlaceholders[size_t(kind)];
-}
+bool Inside::CueRevealed(CueKind kind) const { return CueValueLabel(kind).Caption() != kCuePlaceholders[size_t(kind)]; }
 
 void Inside::BuildHintBox() {
     ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
@@ -146,9 +144,9 @@ void Inside::SetCueStart() {
 
 void Inside::ResetCueRow(CueKind kind) {
     // One row back to its placeholder, as SetCueStart leaves it.
-    const std::array<std::string, kCueKinds> keep = {m.hintBox.CueChineseLabel.Caption(), m.hintBox.CueFristLabel.Caption(),
-                                                     m.hintBox.WordReadLabel.Caption(), m.hintBox.CuePronLabel.Caption(),
-                                                     m.hintBox.CueWordTextLabel.Caption()};
+    const std::array<std::string, kCueKinds> keep = {
+        m.hintBox.CueChineseLabel.Caption(), m.hintBox.CueFristLabel.Caption(), m.hintBox.WordReadLabel.Caption(),
+        m.hintBox.CuePronLabel.Caption(), m.hintBox.CueWordTextLabel.Caption()};
     SetCueStart();
     for (int k = 0; k < kCueKinds; ++k)
         if (k != static_cast<int>(kind)) CueValueLabel(static_cast<CueKind>(k)).SetCaption(keep[size_t(k)]);
@@ -253,7 +251,8 @@ void Inside::CueWordClick() { DirectCue(CueKind::Word); }
 // --- The rows clicked ---
 
 void Inside::WordCueImage_MouseUp(int index, int button) {
-    if (m.ModeIndex == modes::ModeWriteWord && m.dictationElements.WriteWholeWordText().Visible()) m.dictation.ReturnWrite();
+    if (m.ModeIndex == modes::ModeWriteWord && m.dictationElements.WriteWholeWordText().Visible())
+        m.dictation.ReturnWrite();
     m.fillInElements.CueAutoFillTip().SetVisible(false);
     m.fillInElements.PhraseCueTip().SetVisible(false);
     if (index < 1 || index > kCueKinds) return;
@@ -381,12 +380,14 @@ void Inside::ChooseOrderedStep() {
 
 void Inside::NextWordCue() {
     const int i = CueWordIndex;
-    const std::string text = m.recallRow.ClickWordLabel.Exists(i) ? m.recallRow.ClickWordLabel[i].Caption() : std::string();
+    const std::string text =
+        m.recallRow.ClickWordLabel.Exists(i) ? m.recallRow.ClickWordLabel[i].Caption() : std::string();
     if (m.presenter.LastWord != text) {
         m.presenter.CueStep = 0;
         m.hintBox.CueWordTextLabel.SetTop(120 * m.DpiRatio);
     }
-    const bool dictionaryWord = m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].MousePointer() == kWordPointer;
+    const bool dictionaryWord =
+        m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].MousePointer() == kWordPointer;
     if (dictionaryWord && ResolveCueWord()) {
         m.hintBoxFrame.WordCuePicture.SetVisible(true);
         ChooseOrderedStep();
@@ -399,7 +400,9 @@ void Inside::NextWordCue() {
 void Inside::SetBackLabel() {
     m.dictationElements.BackTargetMarker().SetVisible(true);
     const int target = m.dictation.BackWordIndex;
-    const std::string text = m.reverseDictationRow.BackLabel.Exists(target) ? m.reverseDictationRow.BackLabel[target].Caption() : std::string();
+    const std::string text = m.reverseDictationRow.BackLabel.Exists(target)
+                                 ? m.reverseDictationRow.BackLabel[target].Caption()
+                                 : std::string();
     if (m.presenter.LastBack != text) {
         m.presenter.CueStep = 0;
         m.hintBox.CueWordTextLabel.SetTop(120 * m.DpiRatio);
@@ -454,7 +457,8 @@ void Inside::WriteCueOrder() {
     if (!numbers) return;
     // Rows move with whatever they show; nothing is reset or revealed.
     for (int k = 0; k < kCueKinds; ++k)
-        ui::Guarded([&] { m.hintBox.CueOrderPicture[k + 1].SetTop(kRowTops[size_t((*numbers)[size_t(k)] - 1)] * m.DpiRatio); });
+        ui::Guarded(
+            [&] { m.hintBox.CueOrderPicture[k + 1].SetTop(kRowTops[size_t((*numbers)[size_t(k)] - 1)] * m.DpiRatio); });
     const int item = m.menus.CueOrderMode - 1;
     for (auto* orders : {&FillInMenusOf(m.form2).CueOrderNum, &FillInMenusOf(m.form2).BackOrderNum})
         if (orders->Exists(item)) (*orders)[item].SetChecked(true);
@@ -463,7 +467,8 @@ void Inside::WriteCueOrder() {
 // --- Automatic hints ---
 
 void Inside::AutoCue() {
-    if (FillInMenusOf(m.form2).OpenAutoCue.Caption() != kAutoCueOnCaption || m.ModeIndex != modes::ModeWriteWord || TestMode())
+    if (FillInMenusOf(m.form2).OpenAutoCue.Caption() != kAutoCueOnCaption || m.ModeIndex != modes::ModeWriteWord ||
+        TestMode())
         return;
     const struct {
         const ui::Menu& option;
@@ -510,7 +515,8 @@ void Inside::WriteCueMode() {
     whole.SetBackColor(page);
     whole.SetVisible(true);
     const int blank = m.presenter.WriteWordIndex;
-    whole.SetText(m.wordDictationRow.WriteWordLabel.Exists(blank) ? m.wordDictationRow.WriteWordLabel[blank].Caption() : std::string());
+    whole.SetText(m.wordDictationRow.WriteWordLabel.Exists(blank) ? m.wordDictationRow.WriteWordLabel[blank].Caption()
+                                                                  : std::string());
     ui::Guarded([&] { whole.SetFocus(); });
     whole.SetSelStart(0);
 }

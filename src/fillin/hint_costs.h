@@ -5,8 +5,8 @@
 namespace fillin {
 
 enum class HintCost {
-    Letter,   // meaning, letters, reading or phonetic (F1 to F4): 3, 2, 1
-    Word,     // the whole word (a first F5): 15, 10, 5
+    Letter,          // meaning, letters, reading or phonetic (F1 to F4): 3, 2, 1
+    Word,            // the whole word (a first F5): 15, 10, 5
     Sentence,        // the whole sentence: 70, 50, 30
     WrongWord,       // a wrong word: 10, 5, 3
     EnglishSentence  // free spelling's English sentence: 10 in every band

@@ -9,12 +9,9 @@ namespace {
 using namespace menus::rows;
 
 constexpr menus::MenuRow kWordCueMenuRows[] = {
-    M("WordCueMenu", "填空提示"),
-    A(1, "WordCueMenuSet", 0, "词义 (F1)"),
-    A(1, "WordCueMenuSet", 1, "字母 (F2)"),
-    A(1, "WordCueMenuSet", 2, "读词 (F3)"),
-    A(1, "WordCueMenuSet", 3, "音标 (F4)"),
-    A(1, "WordCueMenuSet", 4, "单词 (F5)"),
+    M("WordCueMenu", "填空提示"),           A(1, "WordCueMenuSet", 0, "词义 (F1)"),
+    A(1, "WordCueMenuSet", 1, "字母 (F2)"), A(1, "WordCueMenuSet", 2, "读词 (F3)"),
+    A(1, "WordCueMenuSet", 3, "音标 (F4)"), A(1, "WordCueMenuSet", 4, "单词 (F5)"),
 };
 
 constexpr menus::MenuRow kRecordSetRows[] = {

@@ -138,7 +138,8 @@ void Inside::SetCurrentWord() {
     }
     ShowHintOptions();
     SetCue();
-    if (word && FillInMenusOf(m.form2).CurrentWordRead.Checked() && m.ModeIndex == modes::ModeCurrentWord) m.audio.ReadWord();
+    if (word && FillInMenusOf(m.form2).CurrentWordRead.Checked() && m.ModeIndex == modes::ModeCurrentWord)
+        m.audio.ReadWord();
 
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         ui::Guarded([&] { m.fillInRow.CurrentWordSenLabel[i].SetVisible(true); });
@@ -281,19 +282,25 @@ void Inside::FirstWordSubstitute_MouseUp() {
 
 void Inside::EnableWordCommand() {
     const bool any = m.course.WordCountLabel.Caption() != "0";
-    for (ui::Button* b : {&m.keyWordButtons.Command6, &m.wordStudyButtons.VoiceModeCommand[0], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]}) b->SetEnabled(any);
+    for (ui::Button* b : {&m.keyWordButtons.Command6, &m.wordStudyButtons.VoiceModeCommand[0],
+                          &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]})
+        b->SetEnabled(any);
     if (any) {
         m.fillInButtons.Command8.SetEnabled(true);
         return;
     }
-    for (ui::Button* b : {&m.keyWordButtons.Command1, &m.wordStudyButtons.VoiceModeCommand[2], &m.keyWordButtons.Command5, &m.wordStudyButtons.VoiceModeCommand[1]}) b->SetEnabled(false);
+    for (ui::Button* b : {&m.keyWordButtons.Command1, &m.wordStudyButtons.VoiceModeCommand[2],
+                          &m.keyWordButtons.Command5, &m.wordStudyButtons.VoiceModeCommand[1]})
+        b->SetEnabled(false);
 }
 
 void Inside::SetCurrentNext() {
     const bool next = m.keyWordButtons.Command1.Enabled();
     m.keyWordButtons.Command6.SetVisible(!next);
     m.wordStudyButtons.VoiceModeCommand[0].SetVisible(!next);
-    if (!next) m.keyWordButtons.Command6.SetCaption(content::ContentMenusOf(m.form2).AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
+    if (!next)
+        m.keyWordButtons.Command6.SetCaption(
+            content::ContentMenusOf(m.form2).AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
     const bool back = m.keyWordButtons.Command5.Enabled();
     m.keyWordButtons.Command5.SetVisible(back);
     m.fillInEntry.Command7[3].SetVisible(!back);
@@ -317,7 +324,8 @@ void Inside::ReadCurrentSen() {
     readSentence.SetChecked(true);
     m.reading.SenPlayCommand_Click();
     if (!wasTicked) readSentence.SetChecked(false);
-    if (m.fillInEntry.CurrentWordWriteText.Visible()) ui::Guarded([&] { m.fillInEntry.CurrentWordWriteText.SetFocus(); });
+    if (m.fillInEntry.CurrentWordWriteText.Visible())
+        ui::Guarded([&] { m.fillInEntry.CurrentWordWriteText.SetFocus(); });
 }
 
 void Inside::Command8_MouseDown(int button) {

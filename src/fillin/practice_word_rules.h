@@ -9,8 +9,8 @@ namespace fillin {
 // What the choice reads of word label i of the sentence (element 0 is the template, which
 // shows the letter "w" in the sentence font).
 struct WordLabelFacts {
-    bool keyColoured = false;      // its fore colour differs from the template's
-    bool startsWithLetter = false; // its first character, lower-cased, lies in a..z
+    bool keyColoured = false;       // its fore colour differs from the template's
+    bool startsWithLetter = false;  // its first character, lower-cased, lies in a..z
     double width = 0;
 };
 

@@ -58,8 +58,9 @@ enum HintLabel { kWordLabel = 0, kMeaningLabel = 1, kPronLabel = 2, kLettersLabe
 // --- The typing check ---
 
 std::string Inside::SentenceFormOfWord() const {
-    return m.fillInRow.CurrentWordSenLabel.Exists(CurrentWriteIndex) ? m.fillInRow.CurrentWordSenLabel[CurrentWriteIndex].Caption()
-                                                           : std::string();
+    return m.fillInRow.CurrentWordSenLabel.Exists(CurrentWriteIndex)
+               ? m.fillInRow.CurrentWordSenLabel[CurrentWriteIndex].Caption()
+               : std::string();
 }
 
 bool Inside::HintRowShowsText() const {
@@ -77,7 +78,8 @@ double Inside::BannerTop() const {
 void Inside::ShowFillInBanner() {
     const bool next = m.keyWordButtons.Command1.Enabled();
     const bool keyWords = m.course.WordCountLabel.Caption() != "0";
-    const std::string_view endAction = content::ContentMenusOf(m.form2).AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
+    const std::string_view endAction =
+        content::ContentMenusOf(m.form2).AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
     ui::Label& text = m.fillInElements.CurrentWordRightText();
     text.SetCaption(FillInBannerText(FillSource, next, keyWords, endAction));
     ui::PictureBox& banner = m.fillInElements.CurrentWordRightTip();
@@ -94,7 +96,8 @@ void Inside::CurrentWordWriteText_Change() {
     const std::string sentenceForm = SentenceFormOfWord();
     if (!typed.empty()) {
         m.settingsElements.InputMeasureLabel().SetCaption(typed);
-        box.SetWidth(std::max(m.settingsElements.InputMeasureLabel().Width(), m.settingsElements.MinInputWidthLabel().Width()));
+        box.SetWidth(
+            std::max(m.settingsElements.InputMeasureLabel().Width(), m.settingsElements.MinInputWidthLabel().Width()));
     }
     const AnswerCheck check = CheckAnswer(typed, sentenceForm, m.content.TokenWord);
     if (check.solved) {
@@ -171,12 +174,12 @@ void Inside::TextCueOrder() {
     auto& labels = m.fillInHints.CurrentWordTextLabel;
     auto empty = [&](int k) { return labels[k].Caption().empty(); };
     OrderedHintStep = m.fillInElements.CurrentWordRightTip().Visible() ? 7
-          : empty(kMeaningLabel)            ? 1
-          : empty(kLettersLabel)            ? 2
-          : empty(kReadLabel)               ? 3
-          : empty(kPronLabel)               ? 4
-          : empty(kWordLabel)               ? 5
-                                            : 6;
+                      : empty(kMeaningLabel)                           ? 1
+                      : empty(kLettersLabel)                           ? 2
+                      : empty(kReadLabel)                              ? 3
+                      : empty(kPronLabel)                              ? 4
+                      : empty(kWordLabel)                              ? 5
+                                                                       : 6;
     LookUpPracticeWord();
     switch (OrderedHintStep) {
         case 1: labels[kMeaningLabel].SetCaption(m.wordPanel.WordChineseTextLabel.Caption() + "  "); break;
@@ -211,7 +214,8 @@ void Inside::TextWordMenu() {
             AnswerOrGoOn();
         } else if (HasPracticeWord()) {
             LookUpPracticeWord();
-            m.fillInHints.CurrentWordTextLabel[kWordLabel].SetCaption(m.wordPanel.WordEnglishTextLabel.Caption() + "  ");
+            m.fillInHints.CurrentWordTextLabel[kWordLabel].SetCaption(m.wordPanel.WordEnglishTextLabel.Caption() +
+                                                                      "  ");
         }
     } else if (ChosenHintKind >= 0 && ChosenHintKind < 4) {
         m.modes.CueKeyDown(ui::key::F1 + ChosenHintKind);
@@ -231,7 +235,8 @@ void Inside::SetCue() {
     m.fillInElements.CurrentWordRightTip().SetLeft(bannerLeft);
     m.orderingTip.OrderRightTip.SetLeft(bannerLeft);
     m.dictationElements.WriteSenDoneTip().SetLeft(bannerLeft);
-    const double tipLeft = m.hintBoxFrame.WordCuePicture.Visible() ? kParkedTipLeft * r : m.dictationElements.WriteSenDoneTip().Left();
+    const double tipLeft =
+        m.hintBoxFrame.WordCuePicture.Visible() ? kParkedTipLeft * r : m.dictationElements.WriteSenDoneTip().Left();
     m.dictationElements.WriteWordRightTip().SetLeft(tipLeft);
     m.dictationElements.WriteWrongTip().SetLeft(tipLeft);
     m.dictationElements.WriteWordClickTip().SetLeft(m.dictationElements.WriteWordRightTip().Left());
@@ -271,7 +276,8 @@ void Inside::Command7_MouseUp(int index, int button) {
 
 void Inside::PopUpHintMenuUnder(const ui::Control& c, double gap) {
     const ui::PictureBox& panel = m.modePanels.CurrentWordModePicture;
-    m.PopupMenu(FillInMenusOf(m.form2).WordCueMenu, 0, c.Left() + panel.Left(), c.Top() + c.Height() + panel.Top() + gap);
+    m.PopupMenu(FillInMenusOf(m.form2).WordCueMenu, 0, c.Left() + panel.Left(),
+                c.Top() + c.Height() + panel.Top() + gap);
 }
 
 void Inside::CurrentWordWriteText_MouseUp(int button) {
@@ -288,8 +294,8 @@ void Inside::CurrentWordWriteText_MouseUp(int button) {
 
 void Inside::CurrentWordSenLabel_MouseUp(int index) {
     dictionary::HideWordPanel(m);
-    if (m.wordRows.SenWordLabel.Exists(index) && m.wordRows.SenWordLabel[index].MousePointer() == kDictionaryWordPointer &&
-        m.content.IsSentenceWord(index)) {
+    if (m.wordRows.SenWordLabel.Exists(index) &&
+        m.wordRows.SenWordLabel[index].MousePointer() == kDictionaryWordPointer && m.content.IsSentenceWord(index)) {
         m.presenter.ChosenWordIndex = index;
         GetWord();
         m.modes.LookUpCueWord(index);
@@ -320,7 +326,8 @@ void Inside::CurrentWordModePicture_MouseDown(int button) {
 }
 
 void Inside::HideBackToFirstTipOnMove() {
-    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.contentElements.BackToFirstTip().SetVisible(false);
+    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled())
+        m.contentElements.BackToFirstTip().SetVisible(false);
 }
 
 }  // namespace fillin

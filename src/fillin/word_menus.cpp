@@ -4,10 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "app/controls/loader_timers.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "app/settings_elements.h"
 #include "audio/face.h"
+#include "audio/playback_rules.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "dictation/dictation_elements.h"
@@ -19,8 +21,6 @@
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
-#include "app/controls/loader_timers.h"
-#include "audio/playback_rules.h"
 #include "fillin/word_study_row_controls.h"
 #include "menus/face.h"
 #include "menus/menu_ticks.h"
@@ -72,9 +72,9 @@ void Inside::BindMenuChoices() {
             menus::ValueAt(menus::SharedList::Intervals, i, audio::kMinTimerIntervalMs));
     });
     // The tick is the setting.
-    for (ui::Menu* toggle : {&f.CueChinese, &f.CueFrist, &f.CueRead, &f.CuePron, &f.CueWord, &f.CurrentWordChinese,
-                             &f.CurrentWordFrist, &f.CurrentWordRead, &f.CurrentWordPron, &f.CurrentWordEnglish,
-                             &f.ReadWordSen}) {
+    for (ui::Menu* toggle :
+         {&f.CueChinese, &f.CueFrist, &f.CueRead, &f.CuePron, &f.CueWord, &f.CurrentWordChinese, &f.CurrentWordFrist,
+          &f.CurrentWordRead, &f.CurrentWordPron, &f.CurrentWordEnglish, &f.ReadWordSen}) {
         toggle->Click = [toggle] { menus::FlipTick(*toggle); };
     }
 }
@@ -214,7 +214,8 @@ void Inside::ListToWrite_Click() {
 }
 
 void Inside::WriteThisWord_Click() {
-    if (m.ModeIndex == modes::ModeVideo && video::VideoMenusOf(m.form2).AllScreen.Caption() == "退出全屏") m.video.ToggleFullScreen();
+    if (m.ModeIndex == modes::ModeVideo && video::VideoMenusOf(m.form2).AllScreen.Caption() == "退出全屏")
+        m.video.ToggleFullScreen();
     if (m.ModeIndex == modes::ModeMini) m.reading.MiniClose();
     if (FillInMenusOf(m.form2).CurrentWordPron.Checked()) m.audio.ReadWord();
     SelectWordMode(modes::ModeCurrentWord);

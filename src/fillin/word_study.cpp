@@ -180,7 +180,9 @@ void Inside::RecordCopyText_KeyPress(int& keyAscii) {
 // --- The mouse ---
 
 void Inside::RecordWordLabel_MouseUp(int index, int button) {
-    if (!m.wordRows.SenWordLabel.Exists(index) || m.wordRows.SenWordLabel[index].MousePointer() != kDictionaryWordPointer) return;
+    if (!m.wordRows.SenWordLabel.Exists(index) ||
+        m.wordRows.SenWordLabel[index].MousePointer() != kDictionaryWordPointer)
+        return;
     if (!m.content.IsSentenceWord(index)) return;
     m.content.TokenIndex = index;
     m.content.GetTokenWord();
@@ -252,7 +254,8 @@ void Inside::VoiceChineseTextLabel_Click() {
 void Inside::RecordReadIcon_MouseUp() {
     const std::filesystem::path released = m.programFolder.Resolve("\\Bitmap\\Read_0.gif");
     std::error_code ec;
-    if (std::filesystem::is_regular_file(released, ec)) ui::Guarded([&] { m.fillInElements.RecordReadIcon().SetPicture(released.string()); });
+    if (std::filesystem::is_regular_file(released, ec))
+        ui::Guarded([&] { m.fillInElements.RecordReadIcon().SetPicture(released.string()); });
     m.audio.VoicePause();
     m.audio.ReadWord();
 }

@@ -24,9 +24,9 @@ struct FontRule {
     Part part;
     From from;
     ControlOf of = nullptr;
-    double factor = 1;         // a size is the source's times this
-    const char* face = "";     // From::Fixed
-    double size = 0;           // From::Fixed
+    double factor = 1;      // a size is the source's times this
+    const char* face = "";  // From::Fixed
+    double size = 0;        // From::Fixed
 };
 
 constexpr FontRule ChosenFace(Members m) { return {m, Part::Face, From::Chosen}; }

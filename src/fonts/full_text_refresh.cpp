@@ -53,7 +53,8 @@ void Inside::AllFontRefresh() {
     }
     Guarded([&] { m.layout.SetVScroll(); });
     // Rows past the last loaded one would only fail: the count stops there.
-    const double count = std::min(base::Val(m.course.SenCountLabel.Caption()), double(m.lessonTexts.EnglishTextLabel.UBound()));
+    const double count =
+        std::min(base::Val(m.course.SenCountLabel.Caption()), double(m.lessonTexts.EnglishTextLabel.UBound()));
     for (int i = 1; i <= count; ++i) ReflowTranslationRow(i);
     Guarded([&] { m.practice.PointToRest(); });
     Guarded([&] { m.modes.SetModeFocus(); });
@@ -75,7 +76,9 @@ void Inside::ReflowTranslationRow(int i) {
     step([&] { E.SetWordWrap(false); });
     step([&] { E.SetAutoSize(true); });
     step([&] { E.SetBackStyle(ui::Transparent); });
-    step([&] { E.SetTop(m.lessonTexts.ChineseTextLabel[i - 1].Top() + m.lessonTexts.ChineseTextLabel[i - 1].Height() + 60 * d); });
+    step([&] {
+        E.SetTop(m.lessonTexts.ChineseTextLabel[i - 1].Top() + m.lessonTexts.ChineseTextLabel[i - 1].Height() + 60 * d);
+    });
     if (Wraps(E, rowWidth)) {
         step([&] { E.SetAutoSize(false); });
         step([&] {
@@ -125,7 +128,8 @@ void Inside::ReflowTranslationRow(int i) {
     step([&] { m.translationPage.MainPicture.SetHeight(C.Top() + C.Height() + 180 * d); });
     step([&] {
         ui::Image& horn = m.lessonTexts.HornImage[i];
-        const long long half = base::LayoutIntDiv(m.lessonTexts.EnglishTextLabel[0].Height(), 2) - base::LayoutIntDiv(horn.Height(), 2);
+        const long long half =
+            base::LayoutIntDiv(m.lessonTexts.EnglishTextLabel[0].Height(), 2) - base::LayoutIntDiv(horn.Height(), 2);
         horn.SetTop(E.Top() + double(half));
     });
     if (base::Val(m.reading.AllChineseCheck) == 1) step([&] { m.lessonTexts.HornImage[i].SetVisible(true); });

@@ -61,13 +61,15 @@ void Inside::AllFontStepBy(double sign) {
     ui::Label& rowTemplate = m.lessonTexts.ChineseTextLabel[0];
     const double h0 = rowTemplate.Height();
     for (int n = 0; n <= words; ++n) Guarded([&] { Grow(m.fullTextWords.AllWordTextLabel[n], step); });
-    for (auto* array : {&m.lessonTexts.AllChineseLabel, &m.lessonTexts.ChineseTextLabel, &m.lessonTexts.EnglishTextLabel}) {
+    for (auto* array :
+         {&m.lessonTexts.AllChineseLabel, &m.lessonTexts.ChineseTextLabel, &m.lessonTexts.EnglishTextLabel}) {
         Guarded([&] { Grow((*array)[0], step); });
         Guarded([&] { (*array)[0].SetAutoSize(true); });
     }
     Guarded([&] { Grow(m.lessonTexts.Text2[0], step); });
     for (int i = 1; i <= sentences; ++i) {
-        for (auto* array : {&m.lessonTexts.AllChineseLabel, &m.lessonTexts.ChineseTextLabel, &m.lessonTexts.EnglishTextLabel}) {
+        for (auto* array :
+             {&m.lessonTexts.AllChineseLabel, &m.lessonTexts.ChineseTextLabel, &m.lessonTexts.EnglishTextLabel}) {
             Guarded([&] { Grow((*array)[i], step); });
             Guarded([&] { (*array)[i].SetAutoSize(true); });
         }
@@ -88,7 +90,10 @@ void Inside::AllFontStepBy(double sign) {
     double pronSize = 0;
     Guarded([&] { pronSize = m.wordListRows.WordPronLabel[0].Font().Size + pronStep; });
     Guarded([&] { m.wordListRows.WordPronLabel[0].SetFontSize(pronSize); });
-    Guarded([&] { m.wordListRows.WordEnglishLabel[0].SetTop(m.dictionaryElements.WordListMeasureLabel().Height() - m.wordListRows.WordEnglishLabel[0].Height()); });
+    Guarded([&] {
+        m.wordListRows.WordEnglishLabel[0].SetTop(m.dictionaryElements.WordListMeasureLabel().Height() -
+                                                  m.wordListRows.WordEnglishLabel[0].Height());
+    });
     LayOutWordListRows(step, pronSize);
 
     Guarded([&] { m.dictionary.SetWordTop(); });
@@ -119,7 +124,8 @@ void Inside::LayOutWordListRows(double step, double pronSize) {
         Guarded([&] { m.wordListRows.WordLineLabel[i].SetTop(Bottom(word[i]) + 60 * d); });
         Guarded([&] { m.wordListRows.WordLineLabel[i].SetWidth(m.wordList.WordListPicture.Width() - 90 * d); });
         Guarded([&] {
-            m.wordListSpeakers.WordReadImage[i].SetTop(word[i].Top() + word[i].Height() / 2 - m.wordListSpeakers.WordReadImage[i].Height() / 2);
+            m.wordListSpeakers.WordReadImage[i].SetTop(word[i].Top() + word[i].Height() / 2 -
+                                                       m.wordListSpeakers.WordReadImage[i].Height() / 2);
         });
         Guarded([&] { m.wordList.WordAddImage[i].SetTop(m.wordListSpeakers.WordReadImage[i].Top()); });
         Guarded([&] { m.wordList.WordListPicture.SetHeight(Bottom(word[i]) + 135 * d); });
@@ -145,12 +151,22 @@ void Inside::LayOutWordListRows(double step, double pronSize) {
         using C = app::MainControls;
         Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListPronHead].SetLeft(pron[1].Left()); });
         Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListChineseHead].SetLeft(meaning[1].Left()); });
-        Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListSetHead].SetLeft(m.wordList.WordAddImage[1].Left()); });
-        for (int k = dictionary::DictionaryElements::kWordListFirstColumnLine; k <= dictionary::DictionaryElements::kWordListRightLine; ++k)
+        Guarded([&] {
+            m.Label1[dictionary::DictionaryElements::kWordListSetHead].SetLeft(m.wordList.WordAddImage[1].Left());
+        });
+        for (int k = dictionary::DictionaryElements::kWordListFirstColumnLine;
+             k <= dictionary::DictionaryElements::kWordListRightLine; ++k)
             Guarded([&] { m.Label1[k].SetHeight(m.wordList.WordListPicture.Height()); });
-        Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 1].SetLeft(pron[1].Left() - 60 * d); });
-        Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 2].SetLeft(meaning[1].Left() - 60 * d); });
-        Guarded([&] { m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 3].SetLeft(m.wordList.WordAddImage[1].Left() - 60 * d); });
+        Guarded([&] {
+            m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 1].SetLeft(pron[1].Left() - 60 * d);
+        });
+        Guarded([&] {
+            m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 2].SetLeft(meaning[1].Left() - 60 * d);
+        });
+        Guarded([&] {
+            m.Label1[dictionary::DictionaryElements::kWordListFirstColumnLine + 3].SetLeft(
+                m.wordList.WordAddImage[1].Left() - 60 * d);
+        });
     }
 
     for (int i = 1; i <= n; ++i) {
@@ -163,10 +179,14 @@ void Inside::LayOutWordListRows(double step, double pronSize) {
             Guarded([&] { column[i].SetWidth(column[widest].Width()); });
         }
         Guarded([&] {
-            m.wordListRows.EnglishClickLabel[i].SetWidth(m.Label1[dictionary::DictionaryElements::kWordListChineseHead].Left() -
-                                            m.wordListRows.EnglishClickLabel[0].Left());
+            m.wordListRows.EnglishClickLabel[i].SetWidth(
+                m.Label1[dictionary::DictionaryElements::kWordListChineseHead].Left() -
+                m.wordListRows.EnglishClickLabel[0].Left());
         });
-        Guarded([&] { m.wordListRows.ChineseClickLabel[i].SetWidth(m.wordList.WordAddImage[i].Left() - m.wordListRows.ChineseClickLabel[i].Left()); });
+        Guarded([&] {
+            m.wordListRows.ChineseClickLabel[i].SetWidth(m.wordList.WordAddImage[i].Left() -
+                                                         m.wordListRows.ChineseClickLabel[i].Left());
+        });
     }
 }
 

@@ -45,33 +45,49 @@ Targets SubtitleWords(F& m) {
 
 // A master takes size then face; its measuring label copies what the master then reports.
 const std::array kMiniEnglish = {
-    ChosenSize(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>), ChosenFace(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>),
-    SizeOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish),
+    ChosenSize(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>),
+    ChosenFace(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>),
+    SizeOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish),
+    FaceOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish),
 };
 const std::array kMiniChinese = {
-    ChosenSize(MiniChineseMaster), ChosenFace(MiniChineseMaster),
-    SizeOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese),
+    ChosenSize(MiniChineseMaster),
+    ChosenFace(MiniChineseMaster),
+    SizeOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese),
+    FaceOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese),
 };
 const std::array kMiniDefaults = {
-    FixedSize(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>, 14.25), FixedFace(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>, "Times New Roman"),
-    FixedSize(MiniChineseMaster, 10.5), FixedFace(MiniChineseMaster, "新宋体"),
-    SizeOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish),
-    SizeOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese),
+    FixedSize(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>, 14.25),
+    FixedFace(Zero<&reading::MiniStripControls::MiniEnglishTextLabel>, "Times New Roman"),
+    FixedSize(MiniChineseMaster, 10.5),
+    FixedFace(MiniChineseMaster, "新宋体"),
+    SizeOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish),
+    FaceOf(One<&reading::ReadingElements::MiniEnglishMeasureLabel>, MiniEnglish),
+    SizeOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese),
+    FaceOf(One<&reading::ReadingElements::MiniChineseMeasureLabel>, MiniChinese),
 };
 
 const std::array kSubtitleEnglish = {
-    ChosenSize(SubtitleEnglishMaster), ChosenFace(SubtitleEnglishMaster),
-    ChosenSize(SubtitleWords), ChosenFace(SubtitleWords),
+    ChosenSize(SubtitleEnglishMaster),
+    ChosenFace(SubtitleEnglishMaster),
+    ChosenSize(SubtitleWords),
+    ChosenFace(SubtitleWords),
 };
 const std::array kSubtitleChinese = {
-    ChosenSize(SubtitleChineseMaster), ChosenFace(SubtitleChineseMaster),
-    SizeOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese), FaceOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese),
+    ChosenSize(SubtitleChineseMaster),
+    ChosenFace(SubtitleChineseMaster),
+    SizeOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese),
+    FaceOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese),
 };
 const std::array kSubtitleDefaults = {
-    FixedSize(SubtitleEnglishMaster, 26.25), FixedFace(SubtitleEnglishMaster, "Arial"),
-    FixedSize(SubtitleChineseMaster, 21.75), FixedFace(SubtitleChineseMaster, "新宋体"),
-    SizeOf(SubtitleWords, SubtitleEnglish), FixedFace(SubtitleWords, "Arial"),
-    SizeOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese), FaceOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese),
+    FixedSize(SubtitleEnglishMaster, 26.25),
+    FixedFace(SubtitleEnglishMaster, "Arial"),
+    FixedSize(SubtitleChineseMaster, 21.75),
+    FixedFace(SubtitleChineseMaster, "新宋体"),
+    SizeOf(SubtitleWords, SubtitleEnglish),
+    FixedFace(SubtitleWords, "Arial"),
+    SizeOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese),
+    FaceOf(One<&video::VideoElements::SubtitleMeasureLabel>, SubtitleChinese),
 };
 
 // Item 0 or 1 through the dialog on the master, item 3 the defaults; false when the

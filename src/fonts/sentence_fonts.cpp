@@ -50,17 +50,22 @@ using M = FontMaster;
 // Rows of one master stay together, in the order the start-up applies them.
 const std::array kCopies = {
     // The sentence's English font.
-    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceMeasures.SenEnglishMeasureLabel; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceMeasures.SenEnglishMeasureLabel; }, M::SentenceEnglish,
+             true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.spellingMeasure.Label4[0]; }, M::SentenceEnglish, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.dictionaryElements.WordListMeasureLabel(); }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordStudyRow.RecordWordLabel[0]; }, M::SentenceEnglish, true, kRecordRowFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordCurrentWordLabel(); }, M::SentenceEnglish, true,
-             kRecordWordFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictionaryElements.WordListMeasureLabel(); }, M::SentenceEnglish,
+             true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordStudyRow.RecordWordLabel[0]; }, M::SentenceEnglish, true,
+             kRecordRowFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordCurrentWordLabel(); }, M::SentenceEnglish,
+             true, kRecordWordFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordWordPronLabel(); }, M::SentenceEnglish, false,
              kRecordPronFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CueWordTextLabel; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[3]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, M::SentenceEnglish, true,
+             0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[3]; }, M::SentenceEnglish, true,
+             0},
     FontCopy{[](Form& m) -> ui::Control& { return m.recallRow.ClickWordLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordDictationRow.WriteWordLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordDictation.WriteWordText; }, M::SentenceEnglish, true, 1},
@@ -71,41 +76,67 @@ const std::array kCopies = {
     FontCopy{[](Form& m) -> ui::Control& { return m.resultsAndReverseInput.BackText; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.spellingLines.WriteSenEnglishLabel; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.spellingLines.RichTextBox2; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.BackInputMeasureLabel(); }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.BackInputMeasureLabel(); }, M::SentenceEnglish,
+             true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.fillInEntry.CurrentWordWriteText; }, M::SentenceEnglish, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.spelling.WriteText; }, M::SentenceEnglish, true, 1},
     // Word dictation's box passes the sentence font on to the boxes and labels sized by it.
-    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.WriteWholeWordText(); }, M::WordDictationBox, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.WriteWholeWordText(); }, M::WordDictationBox,
+             true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordCopyText(); }, M::WordDictationBox, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.InputMeasureLabel(); }, M::WordDictationBox, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.MinInputWidthLabel(); }, M::WordDictationBox, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.InputMeasureLabel(); }, M::WordDictationBox, true,
+             1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.settingsElements.MinInputWidthLabel(); }, M::WordDictationBox, true,
+             1},
     // The sentence's Chinese font: every Chinese line and cover of the panels.
-    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[1]; }, M::SentenceChinese, true, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[1]; }, M::SentenceChinese, true,
+             kHintFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[2]; }, M::SentenceChinese, false,
              kHintPronFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[3]; }, M::SentenceChinese, false, kHintFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, M::SentenceChinese, false, kHintFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceMeasures.SenChineseMeasureLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[3]; }, M::SentenceChinese, false,
+             kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, M::SentenceChinese, false,
+             kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceMeasures.SenChineseMeasureLabel; }, M::SentenceChinese,
+             true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.spellingLines.WriteSenChineseLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.recallChinese.ClickWordChineseLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.readingElements.SenChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.WriteChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.BackChineseLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.BackChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.CurrentWordChineseLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.CurrentWordChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.practiceElements.OrderChineseLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.practiceElements.OrderChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.practiceElements.ClickChineseCoverLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordWordChineseLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordStudyChinese.VoiceChineseTextLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordDictationChinese.WriteWordChineseLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceNote.SenNoteText; }, M::SentenceChinese, false, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.recallChinese.ClickWordChineseLabel; }, M::SentenceChinese, true,
+             1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.readingElements.SenChineseCoverLabel(); }, M::SentenceChinese, true,
+             1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.WriteChineseCoverLabel(); }, M::SentenceChinese,
+             true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.BackChineseLabel(); }, M::SentenceChinese, true,
+             1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.dictationElements.BackChineseCoverLabel(); }, M::SentenceChinese,
+             true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.CurrentWordChineseLabel(); }, M::SentenceChinese,
+             true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.CurrentWordChineseCoverLabel(); },
+             M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.practiceElements.OrderChineseLabel(); }, M::SentenceChinese, true,
+             1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.practiceElements.OrderChineseCoverLabel(); }, M::SentenceChinese,
+             true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordChineseCoverLabel(); }, M::SentenceChinese,
+             true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.practiceElements.ClickChineseCoverLabel(); }, M::SentenceChinese,
+             true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInElements.RecordWordChineseLabel(); }, M::SentenceChinese,
+             true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordStudyChinese.VoiceChineseTextLabel; }, M::SentenceChinese, true,
+             1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordDictationChinese.WriteWordChineseLabel; }, M::SentenceChinese,
+             true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceNote.SenNoteText; }, M::SentenceChinese, false,
+             kHintFactor},
     // The subtitle and mini-player fonts reach only their measuring labels.
-    FontCopy{[](Form& m) -> ui::Control& { return m.videoElements.SubtitleMeasureLabel(); }, M::SubtitleChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.readingElements.MiniEnglishMeasureLabel(); }, M::MiniEnglish, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.readingElements.MiniChineseMeasureLabel(); }, M::MiniChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.videoElements.SubtitleMeasureLabel(); }, M::SubtitleChinese, true,
+             1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.readingElements.MiniEnglishMeasureLabel(); }, M::MiniEnglish, true,
+             1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.readingElements.MiniChineseMeasureLabel(); }, M::MiniChinese, true,
+             1},
 };
 
 double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
@@ -152,15 +183,20 @@ void SetFixedFaces(Form& m) {
 void PlaceWordRowMargin(Form& m) {
     ui::Label& sen = m.wordRows.SenWordLabel[0];
     sen.SetLeft(fwl * m.DpiRatio - sen.Width());
-    for (auto* templates : {&m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.wordDictationRow.WriteWordLabel, &m.orderingSlots.OrderLabel, &m.recallRow.ClickWordLabel,
-                            &m.fillInRow.CurrentWordSenLabel})
+    for (auto* templates :
+         {&m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.wordDictationRow.WriteWordLabel,
+          &m.orderingSlots.OrderLabel, &m.recallRow.ClickWordLabel, &m.fillInRow.CurrentWordSenLabel})
         ui::Guarded([&] { (*templates)[0].SetLeft(sen.Left()); });
 }
 
 void StackWordStudyPanel(Form& m) {
     const double d = m.DpiRatio;
-    ui::Guarded([&] { m.fillInElements.RecordWordPronLabel().SetTop(Bottom(m.fillInElements.RecordCurrentWordLabel()) + 150 * d); });
-    ui::Guarded([&] { m.fillInElements.RecordWordChineseLabel().SetTop(Bottom(m.fillInElements.RecordWordPronLabel()) + 150 * d); });
+    ui::Guarded([&] {
+        m.fillInElements.RecordWordPronLabel().SetTop(Bottom(m.fillInElements.RecordCurrentWordLabel()) + 150 * d);
+    });
+    ui::Guarded([&] {
+        m.fillInElements.RecordWordChineseLabel().SetTop(Bottom(m.fillInElements.RecordWordPronLabel()) + 150 * d);
+    });
     ui::Label& row = m.wordStudyRow.RecordWordLabel[0];
     ui::Guarded([&] { row.SetTop(Bottom(m.fillInElements.RecordWordChineseLabel()) + 230 * d); });
     ui::Guarded([&] { row.SetLeft(fwl * d - row.Width()); });

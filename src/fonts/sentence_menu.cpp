@@ -49,15 +49,25 @@ ui::Control& ChineseMaster(F& m) { return m.sentenceChinese.SenChineseLabel; }
 
 Targets SenChinese(F& m) { return {&m.sentenceChinese.SenChineseLabel}; }
 Targets TypingBoxes(F& m) { return {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText}; }
-Targets EnglishMeasures(F& m) { return {&m.settingsElements.InputMeasureLabel(), &m.settingsElements.MinInputWidthLabel(), &m.sentenceMeasures.SenEnglishMeasureLabel}; }
+Targets EnglishMeasures(F& m) {
+    return {&m.settingsElements.InputMeasureLabel(), &m.settingsElements.MinInputWidthLabel(),
+            &m.sentenceMeasures.SenEnglishMeasureLabel};
+}
 // The English ones first take the Chinese font too: the layouts read them so.
 Targets SixMeasures(F& m) {
-    return {&m.sentenceMeasures.SenChineseMeasureLabel,   &m.sentenceMeasures.SenEnglishMeasureLabel,  &m.settingsElements.InputMeasureLabel(),
-            &m.settingsElements.MinInputWidthLabel(),     &m.readingElements.MiniEnglishMeasureLabel(), &m.readingElements.MiniChineseMeasureLabel()};
+    return {&m.sentenceMeasures.SenChineseMeasureLabel,   &m.sentenceMeasures.SenEnglishMeasureLabel,
+            &m.settingsElements.InputMeasureLabel(),      &m.settingsElements.MinInputWidthLabel(),
+            &m.readingElements.MiniEnglishMeasureLabel(), &m.readingElements.MiniChineseMeasureLabel()};
 }
-Targets FreeSpellingLine(F& m) { return {&m.spellingLines.WriteSenEnglishLabel, &m.spellingLines.RichTextBox2, &m.spelling.WriteText}; }
-Targets OtherChineseLines(F& m) { return {&m.spellingLines.WriteSenChineseLabel, &m.recallChinese.ClickWordChineseLabel}; }
-Targets VoiceAndWriteChinese(F& m) { return {&m.wordStudyChinese.VoiceChineseTextLabel, &m.wordDictationChinese.WriteWordChineseLabel}; }
+Targets FreeSpellingLine(F& m) {
+    return {&m.spellingLines.WriteSenEnglishLabel, &m.spellingLines.RichTextBox2, &m.spelling.WriteText};
+}
+Targets OtherChineseLines(F& m) {
+    return {&m.spellingLines.WriteSenChineseLabel, &m.recallChinese.ClickWordChineseLabel};
+}
+Targets VoiceAndWriteChinese(F& m) {
+    return {&m.wordStudyChinese.VoiceChineseTextLabel, &m.wordDictationChinese.WriteWordChineseLabel};
+}
 Targets VoiceChinese(F& m) { return {&m.wordStudyChinese.VoiceChineseTextLabel}; }
 Targets WriteWordChinese(F& m) { return {&m.wordDictationChinese.WriteWordChineseLabel}; }
 Targets NoteBox(F& m) { return {&m.sentenceNote.SenNoteText}; }
@@ -67,9 +77,12 @@ Targets ElevenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 1
 // The word-label arrays: seven take the English size as it is, word-in-sentence study's
 // row its share of it (FitSentencePanelLabels).
 using WordArray = ui::ControlArray<ui::Label>& (*)(F&);
-constexpr WordArray kSevenArrays[] = {&ArrayOf<&app::WordRowControls::SenWordLabel>,          &ArrayOf<&dictation::ReverseDictationRowControls::BackLabel>,
-                                      &ArrayOf<&practice::OrderingChoiceControls::ShowClickLabel>, &ArrayOf<&dictation::WordDictationRowControls::WriteWordLabel>,
-                                      &ArrayOf<&practice::OrderingSlotControls::OrderLabel>,       &ArrayOf<&practice::RecallRowControls::ClickWordLabel>,
+constexpr WordArray kSevenArrays[] = {&ArrayOf<&app::WordRowControls::SenWordLabel>,
+                                      &ArrayOf<&dictation::ReverseDictationRowControls::BackLabel>,
+                                      &ArrayOf<&practice::OrderingChoiceControls::ShowClickLabel>,
+                                      &ArrayOf<&dictation::WordDictationRowControls::WriteWordLabel>,
+                                      &ArrayOf<&practice::OrderingSlotControls::OrderLabel>,
+                                      &ArrayOf<&practice::RecallRowControls::ClickWordLabel>,
                                       &ArrayOf<&fillin::FillInRowControls::CurrentWordSenLabel>};
 constexpr WordArray kRecordArray = &ArrayOf<&fillin::WordStudyRowControls::RecordWordLabel>;
 
@@ -93,45 +106,64 @@ Targets EightTemplates(F& m) { return ElementsOf(m, true, false); }
 Targets SevenFurther(F& m) { return ElementsOf(m, false, true); }
 Targets EightFurther(F& m) { return ElementsOf(m, true, true); }
 Targets FiveTemplates(F& m) {
-    return {&m.reverseDictationRow.BackLabel[0], &m.orderingChoices.ShowClickLabel[0], &m.wordDictationRow.WriteWordLabel[0], &m.orderingSlots.OrderLabel[0], &m.recallRow.ClickWordLabel[0]};
+    return {&m.reverseDictationRow.BackLabel[0], &m.orderingChoices.ShowClickLabel[0],
+            &m.wordDictationRow.WriteWordLabel[0], &m.orderingSlots.OrderLabel[0], &m.recallRow.ClickWordLabel[0]};
 }
 
 const std::array kEnglish = {
-    ChosenFace(TypingBoxes),       ChosenSize(TypingBoxes),
-    ChosenFace(EnglishMeasures),   ChosenSize(EnglishMeasures),
-    ChosenSize(Zero<&dictation::SpellingMeasureControls::Label4>),  ChosenFace(Zero<&dictation::SpellingMeasureControls::Label4>),
-    ChosenSize(SevenTemplates),    // word-in-sentence study's template by FitSentencePanelLabels
-    ChosenSize(FreeSpellingLine),  ChosenFace(FreeSpellingLine),
+    ChosenFace(TypingBoxes),
+    ChosenSize(TypingBoxes),
+    ChosenFace(EnglishMeasures),
+    ChosenSize(EnglishMeasures),
+    ChosenSize(Zero<&dictation::SpellingMeasureControls::Label4>),
+    ChosenFace(Zero<&dictation::SpellingMeasureControls::Label4>),
+    ChosenSize(SevenTemplates),  // word-in-sentence study's template by FitSentencePanelLabels
+    ChosenSize(FreeSpellingLine),
+    ChosenFace(FreeSpellingLine),
     ChosenFace(EightTemplates),
-    ChosenSize(SevenFurther),      ChosenFace(EightFurther),
+    ChosenSize(SevenFurther),
+    ChosenFace(EightFurther),
     ChosenFace(One<&fillin::FillInElements::RecordCurrentWordLabel>),
     FaceOf(WriteWordChinese, ChineseMaster),  // the face, not the size
 };
 
 const std::array kChinese = {
-    ChosenSize(SenChinese),                    ChosenFace(SenChinese),
-    SizeOf(SixMeasures, ChineseMaster),        FaceOf(SixMeasures, ChineseMaster),
-    SizeOf(OtherChineseLines, ChineseMaster),  FaceOf(OtherChineseLines, ChineseMaster),
-    SizeOf(TenCovers, ChineseMaster),          FaceOf(ElevenCovers, ChineseMaster),
+    ChosenSize(SenChinese),
+    ChosenFace(SenChinese),
+    SizeOf(SixMeasures, ChineseMaster),
+    FaceOf(SixMeasures, ChineseMaster),
+    SizeOf(OtherChineseLines, ChineseMaster),
+    FaceOf(OtherChineseLines, ChineseMaster),
+    SizeOf(TenCovers, ChineseMaster),
+    FaceOf(ElevenCovers, ChineseMaster),
     FaceOf(VoiceChinese, ChineseMaster),
     SizeOf(WriteWordChinese, ChineseMaster),  // the size, not the face
 };
 
 const std::array kDefaults = {
-    FixedFace(TypingBoxes, "Arial"),             FixedSize(TypingBoxes, 18),
+    FixedFace(TypingBoxes, "Arial"),
+    FixedSize(TypingBoxes, 18),
     FixedSize(Zero<&app::WordRowControls::SenWordLabel>, 18),
     FixedSize(FiveTemplates, 18),
     SizeOf(Zero<&fillin::WordStudyRowControls::RecordWordLabel>, EnglishMaster, kRecordRowFactor),
     FixedSize(Zero<&fillin::FillInRowControls::CurrentWordSenLabel>, 18),
     FixedFace(EightTemplates, "Arial"),
-    FixedFace(EnglishMeasures, "Arial"),         SizeOf(EnglishMeasures, EnglishMaster),
-    SizeOf(Zero<&dictation::SpellingMeasureControls::Label4>, EnglishMaster),     FaceOf(Zero<&dictation::SpellingMeasureControls::Label4>, EnglishMaster),
-    FixedSize(EightFurther, 18),                 FixedFace(EightFurther, "Arial"),
-    FixedSize(SenChinese, 10.5),                 FixedFace(SenChinese, "新宋体"),
-    SizeOf(SixMeasures, ChineseMaster),          FaceOf(SixMeasures, ChineseMaster),
-    SizeOf(OtherChineseLines, ChineseMaster),    FaceOf(OtherChineseLines, ChineseMaster),
-    SizeOf(ElevenCovers, ChineseMaster),         FaceOf(ElevenCovers, ChineseMaster),
-    SizeOf(VoiceAndWriteChinese, ChineseMaster), FaceOf(VoiceAndWriteChinese, ChineseMaster),
+    FixedFace(EnglishMeasures, "Arial"),
+    SizeOf(EnglishMeasures, EnglishMaster),
+    SizeOf(Zero<&dictation::SpellingMeasureControls::Label4>, EnglishMaster),
+    FaceOf(Zero<&dictation::SpellingMeasureControls::Label4>, EnglishMaster),
+    FixedSize(EightFurther, 18),
+    FixedFace(EightFurther, "Arial"),
+    FixedSize(SenChinese, 10.5),
+    FixedFace(SenChinese, "新宋体"),
+    SizeOf(SixMeasures, ChineseMaster),
+    FaceOf(SixMeasures, ChineseMaster),
+    SizeOf(OtherChineseLines, ChineseMaster),
+    FaceOf(OtherChineseLines, ChineseMaster),
+    SizeOf(ElevenCovers, ChineseMaster),
+    FaceOf(ElevenCovers, ChineseMaster),
+    SizeOf(VoiceAndWriteChinese, ChineseMaster),
+    FaceOf(VoiceAndWriteChinese, ChineseMaster),
 };
 
 // After FitSentencePanelLabels: the note box follows the Chinese size.

@@ -44,10 +44,13 @@ const std::array kMeaning = {FaceOf(WordMeaning, Chinese), SizeOf(WordMeaning, C
 const std::array kRow = {SizeOf(Zero<&fillin::WordStudyRowControls::RecordWordLabel>, English, kRecordRowFactor)};
 constexpr auto kHintLabels = &fillin::FillInHintControls::CurrentWordTextLabel;
 const std::array kHints = {
-    FaceOf(Element<kHintLabels, 1>, Chinese), SizeOf(Element<kHintLabels, 1>, Chinese, kHintFactor),
+    FaceOf(Element<kHintLabels, 1>, Chinese),
+    SizeOf(Element<kHintLabels, 1>, Chinese, kHintFactor),
     SizeOf(Element<kHintLabels, 2>, Chinese, kHintPronFactor),  // its phonetic face stays
-    FaceOf(Element<kHintLabels, 3>, Chinese), SizeOf(Element<kHintLabels, 3>, Chinese, kHintFactor),
-    FaceOf(Element<kHintLabels, 0>, Chinese), SizeOf(Element<kHintLabels, 0>, Chinese, kHintFactor),
+    FaceOf(Element<kHintLabels, 3>, Chinese),
+    SizeOf(Element<kHintLabels, 3>, Chinese, kHintFactor),
+    FaceOf(Element<kHintLabels, 0>, Chinese),
+    SizeOf(Element<kHintLabels, 0>, Chinese, kHintFactor),
     SizeOf(TenCovers, Chinese),
     FaceOf(TenCovers, Chinese),
     FaceOf(WordMeaning, Chinese),

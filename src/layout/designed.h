@@ -16,11 +16,11 @@ namespace layout {
 
 struct Designed {
     const char* name;
-    int index;            // -1 for a single control
-    const char* in;       // the container; nullptr for the window itself
+    int index;       // -1 for a single control
+    const char* in;  // the container; nullptr for the window itself
     int inIndex;
     double left, top, width, height;
-    int shown;            // Keep, Hide or Show
+    int shown;  // Keep, Hide or Show
 };
 
 inline constexpr double K = std::numeric_limits<double>::quiet_NaN();  // keep what the control has

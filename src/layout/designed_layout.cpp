@@ -372,15 +372,15 @@ constexpr struct {
     const char* file;
 } kDesignedPictures[] = {
     {"Image15", -1, "\\Bitmap\\SkinTitle.gif"},  // the mini player's strip of the window skin
-    {"FaceImage", 0, "\\Bitmap\\SkinTitle.gif"},      {"Image5", 0, "\\Bitmap\\SkinBottom.gif"},
-    {"Image6", 0, "\\Bitmap\\SkinColumn.gif"},        {"Image8", 0, "\\Bitmap\\SkinEdge.gif"},
-    {"Image14", 0, "\\Bitmap\\SkinEdge.gif"},         {"Image9", 0, "\\Bitmap\\SkinCornerLeft.gif"},
-    {"Image9", 1, "\\Bitmap\\SkinCornerRight.gif"},   {"Image9", 2, "\\Bitmap\\SkinCornerTop.gif"},
-    {"Image10", 0, "\\Bitmap\\Setting.gif"},          {"Image10", 1, "\\Bitmap\\Setting.gif"},
-    {"Image10", 2, "\\Bitmap\\Setting.gif"},          {"Image10", 3, "\\Bitmap\\Setting.gif"},
-    {"Image10", 4, "\\Bitmap\\Setting.gif"},          {"Image10", 5, "\\Bitmap\\Setting.gif"},
-    {"Image10", 6, "\\Bitmap\\Setting.gif"},          {"Image10", 7, "\\Bitmap\\Setting.gif"},
-    {"Image10", 8, "\\Bitmap\\Setting.gif"},          {"Image10", 9, "\\Bitmap\\Setting.gif"},
+    {"FaceImage", 0, "\\Bitmap\\SkinTitle.gif"},    {"Image5", 0, "\\Bitmap\\SkinBottom.gif"},
+    {"Image6", 0, "\\Bitmap\\SkinColumn.gif"},      {"Image8", 0, "\\Bitmap\\SkinEdge.gif"},
+    {"Image14", 0, "\\Bitmap\\SkinEdge.gif"},       {"Image9", 0, "\\Bitmap\\SkinCornerLeft.gif"},
+    {"Image9", 1, "\\Bitmap\\SkinCornerRight.gif"}, {"Image9", 2, "\\Bitmap\\SkinCornerTop.gif"},
+    {"Image10", 0, "\\Bitmap\\Setting.gif"},        {"Image10", 1, "\\Bitmap\\Setting.gif"},
+    {"Image10", 2, "\\Bitmap\\Setting.gif"},        {"Image10", 3, "\\Bitmap\\Setting.gif"},
+    {"Image10", 4, "\\Bitmap\\Setting.gif"},        {"Image10", 5, "\\Bitmap\\Setting.gif"},
+    {"Image10", 6, "\\Bitmap\\Setting.gif"},        {"Image10", 7, "\\Bitmap\\Setting.gif"},
+    {"Image10", 8, "\\Bitmap\\Setting.gif"},        {"Image10", 9, "\\Bitmap\\Setting.gif"},
 };
 
 // Controls that are seen as their picture: each names its file even when the folder lacks
@@ -390,10 +390,14 @@ constexpr struct {
     int index;
     const char* file;
 } kPicturedControls[] = {
-    {"AllWordMoveImage", -1, "\\Bitmap\\ScrollThumb.gif"}, {"MoveImage", -1, "\\Bitmap\\ScrollThumb.gif"},
-    {"AllWordUpCommand", -1, "\\Bitmap\\ScrollUp.gif"},    {"UpCommand", -1, "\\Bitmap\\ScrollUp.gif"},
-    {"AllWordDownCommand", -1, "\\Bitmap\\ScrollDown.gif"}, {"DownCommand", -1, "\\Bitmap\\ScrollDown.gif"},
-    {"WordMoreImage", -1, "\\Bitmap\\WordMore.gif"},       {"IconImage", dictation::DictationElements::kWriteWordTickIcon, "\\Bitmap\\RightTick.gif"},
+    {"AllWordMoveImage", -1, "\\Bitmap\\ScrollThumb.gif"},
+    {"MoveImage", -1, "\\Bitmap\\ScrollThumb.gif"},
+    {"AllWordUpCommand", -1, "\\Bitmap\\ScrollUp.gif"},
+    {"UpCommand", -1, "\\Bitmap\\ScrollUp.gif"},
+    {"AllWordDownCommand", -1, "\\Bitmap\\ScrollDown.gif"},
+    {"DownCommand", -1, "\\Bitmap\\ScrollDown.gif"},
+    {"WordMoreImage", -1, "\\Bitmap\\WordMore.gif"},
+    {"IconImage", dictation::DictationElements::kWriteWordTickIcon, "\\Bitmap\\RightTick.gif"},
     {"IconImage", dictation::DictationElements::kResultsIcon, "\\Bitmap\\Results.gif"},
     // A sentence dictated whole in test mode: its banner's icon, which opens the results.
     {"IconImage", dictation::DictationElements::kWriteSenDoneIcon, "\\Bitmap\\RightTick.gif"},
@@ -474,8 +478,9 @@ void Inside::ApplyDesignedLayout() {
     // The tab strip is the study modes' own, built with them.
     auto onTabStrip = [&](const ui::Control& c) {
         const std::string_view name = c.Name();
-        return name == "TabImage" || name == "TabCaptionLabel" || name == "ModeShape" || &c == &m.tabs.VideoTabCaption ||
-               &c == &m.modesElements.TitleIcon() || &c == &m.settingsElements.TabMarkerIcon();
+        return name == "TabImage" || name == "TabCaptionLabel" || name == "ModeShape" ||
+               &c == &m.tabs.VideoTabCaption || &c == &m.modesElements.TitleIcon() ||
+               &c == &m.settingsElements.TabMarkerIcon();
     };
     for (const auto& c : m.Controls()) {
         if (!c->Container() && c->kind() != ui::Kind::Timer && c->kind() != ui::Kind::Menu && !onTabStrip(*c))
@@ -506,8 +511,10 @@ void Inside::ApplyDesignedLayout() {
     for (ui::Image* thumb : {&m.fullTextView.AllWordMoveImage, &m.translationPage.MoveImage}) thumb->ZOrder(0);
     // The panels' Chinese lines and the studied word's lines show the page through them.
     using M = app::MainControls;
-    for (ui::Label* l : {&m.sentenceChinese.SenChineseLabel, &m.wordStudyChinese.VoiceChineseTextLabel, &m.wordDictationChinese.WriteWordChineseLabel,
-                         &m.recallChinese.ClickWordChineseLabel, &m.spellingLines.WriteSenChineseLabel, &m.Label1.LoadIfMissing(dictation::DictationElements::kBackChineseLabel),
+    for (ui::Label* l : {&m.sentenceChinese.SenChineseLabel, &m.wordStudyChinese.VoiceChineseTextLabel,
+                         &m.wordDictationChinese.WriteWordChineseLabel, &m.recallChinese.ClickWordChineseLabel,
+                         &m.spellingLines.WriteSenChineseLabel,
+                         &m.Label1.LoadIfMissing(dictation::DictationElements::kBackChineseLabel),
                          &m.Label1.LoadIfMissing(fillin::FillInElements::kCurrentWordChineseLabel),
                          &m.Label1.LoadIfMissing(practice::PracticeElements::kOrderChineseLabel),
                          &m.Label1.LoadIfMissing(fillin::FillInElements::kRecordCurrentWordLabel),
@@ -525,8 +532,9 @@ void Inside::ApplyDesignedLayout() {
     }
     NamePictures(m);
     // The exercises' button rows: every element made so far stands where its template does.
-    for (ui::ControlArray<ui::Button>* row : {&m.wordDictationButtons.WriteCommand, &m.spellingRow.WriteModeCommand, &m.reverseRow.BackModeCommand,
-                                              &m.orderingRow.OrderModeCommand, &m.recallButtons.ClickWordModeCommand, &m.wordStudyButtons.VoiceModeCommand})
+    for (ui::ControlArray<ui::Button>* row :
+         {&m.wordDictationButtons.WriteCommand, &m.spellingRow.WriteModeCommand, &m.reverseRow.BackModeCommand,
+          &m.orderingRow.OrderModeCommand, &m.recallButtons.ClickWordModeCommand, &m.wordStudyButtons.VoiceModeCommand})
         for (int k = 1; k <= row->UBound(); ++k)
             if (row->Exists(k)) (*row)[k].SetContainer((*row)[0].Container());
     m.miniStrip.Image15.SetStretch(true);

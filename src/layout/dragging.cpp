@@ -42,7 +42,8 @@ using M = app::MainControls;
 constexpr int kLeftButton = 1, kRightButton = 2;
 constexpr double kPressOffset = 15;  // the word speakers' pressed look, not scaled
 constexpr int kWordSoundIcons[] = {34, 35, 36};
-constexpr int kDraggablePanels[] = {audio::AudioElements::kVoiceAdjustPicture, content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, scores::ScoresElements::kStatPicture,
+constexpr int kDraggablePanels[] = {audio::AudioElements::kVoiceAdjustPicture, content::ContentElements::kNotePicture,
+                                    content::ContentElements::kNoteImportTip, scores::ScoresElements::kStatPicture,
                                     dictionary::DictionaryElements::kSenTipPicture};
 
 bool IsDraggablePanel(int index) {
@@ -75,8 +76,12 @@ void Inside::BindHandlers() {
     m.windowFrame.MaxCommand.Click = [this] { MaxCommand_Click(); };
     m.windowFrame.NormalCommand.Click = [this] { NormalCommand_Click(); };
     m.windowFrame.MiniCommand.Click = [this] { MiniCommand_Click(); };
-    m.windowLayout.FaceImage.MouseDown = [this](int, int b, int s, double x, double y) { FaceImage_MouseDown(b, s, x, y); };
-    m.windowLayout.FaceImage.MouseMove = [this](int, int b, int s, double x, double y) { FaceImage_MouseMove(b, s, x, y); };
+    m.windowLayout.FaceImage.MouseDown = [this](int, int b, int s, double x, double y) {
+        FaceImage_MouseDown(b, s, x, y);
+    };
+    m.windowLayout.FaceImage.MouseMove = [this](int, int b, int s, double x, double y) {
+        FaceImage_MouseMove(b, s, x, y);
+    };
     m.windowLayout.FaceImage.DblClick = [this](int) { ToggleWindowState(); };
     m.MouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     m.MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
@@ -101,9 +106,7 @@ void Inside::StoreOrigin(const void* handle, double x, double y) {
 
 // A move drags only with the left button alone, from an origin its own handle took: a
 // stray move after a double-click restored the window finds no origin of its own.
-bool Inside::Dragging(const void* handle, int button) const {
-    return button == kLeftButton && dragOrigin == handle;
-}
+bool Inside::Dragging(const void* handle, int button) const { return button == kLeftButton && dragOrigin == handle; }
 
 void Inside::MoveWindowBy(double x, double y, bool bySurface) {
     const double d = m.DpiRatio;
@@ -128,8 +131,8 @@ void Inside::MoveWindowBy(double x, double y, bool bySurface) {
     Try([&] {
         if (backup) {
             m.Form15.Move(m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left(),
-                          m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height() -
-                              m.Form15.Height());
+                          m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() +
+                              m.videoOutputs.Picture8.Height() - m.Form15.Height());
         } else if (m.ModeIndex == modes::ModeVideo) {
             m.Form15.Move(player.Left(), player.Top() + player.Height() - m.Form15.Height());
         }
@@ -146,9 +149,8 @@ void Inside::MovePanelBy(ui::Control& panel, const void* handle, int button, dou
     const ui::Control* box = panel.Container();
     const double width = box ? box->Width() : m.ScaleWidth();
     const double height = box ? box->Height() : m.ScaleHeight();
-    const WindowRect to =
-        KeptInside({panel.Left() - DragX + x, panel.Top() - DragY + y, panel.Width(), panel.Height()},
-                       {0, 0, width, height});
+    const WindowRect to = KeptInside({panel.Left() - DragX + x, panel.Top() - DragY + y, panel.Width(), panel.Height()},
+                                     {0, 0, width, height});
     panel.Move(to.left, to.top);
 }
 
@@ -193,26 +195,23 @@ void Inside::MiniCommand_Click() {
 
 void Inside::IconImage_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
-    case reading::ReadingElements::kMiniMenuIcon:
-        m.PopupMenu(reading::MiniPlayerMenuOf(m.form2).MiniSet);
-        return;
-    case layout::LayoutElements::kVolumeIcon:
-        // The player window owns the dialog only where it exists: on the default engine.
-        m.audio.ShowVolumeDialog(m.audio.BackupEngine() ? static_cast<ui::Form*>(&m) : &m.audio.videoForm);
-        return;
-    case modes::ModesElements::kTitleIcon:
-        if (m.WindowsMode == "0") StoreOrigin(&m.modesElements.TitleIcon(), x, y);
-        return;
-    case fillin::FillInElements::kRecordReadIcon:
-        Try([&] {
-            const std::filesystem::path pressed = m.programFolder.Resolve("\\Bitmap\\Read_1.gif");
-            std::error_code ec;
-            // Without the pressed picture the icon keeps the one it has.
-            if (std::filesystem::is_regular_file(pressed, ec)) m.IconImage[index].SetPicture(pressed.string());
-        });
-        return;
-    default:
-        break;
+        case reading::ReadingElements::kMiniMenuIcon: m.PopupMenu(reading::MiniPlayerMenuOf(m.form2).MiniSet); return;
+        case layout::LayoutElements::kVolumeIcon:
+            // The player window owns the dialog only where it exists: on the default engine.
+            m.audio.ShowVolumeDialog(m.audio.BackupEngine() ? static_cast<ui::Form*>(&m) : &m.audio.videoForm);
+            return;
+        case modes::ModesElements::kTitleIcon:
+            if (m.WindowsMode == "0") StoreOrigin(&m.modesElements.TitleIcon(), x, y);
+            return;
+        case fillin::FillInElements::kRecordReadIcon:
+            Try([&] {
+                const std::filesystem::path pressed = m.programFolder.Resolve("\\Bitmap\\Read_1.gif");
+                std::error_code ec;
+                // Without the pressed picture the icon keeps the one it has.
+                if (std::filesystem::is_regular_file(pressed, ec)) m.IconImage[index].SetPicture(pressed.string());
+            });
+            return;
+        default: break;
     }
     for (int k : kWordSoundIcons)
         if (index == k) Try([&] { pressedLooks.Press(m.IconImage[index], kPressOffset); });
@@ -225,7 +224,8 @@ void Inside::IconImage_MouseMove(int index, int button, int, double x, double y)
         m.scores.StarIcon_MouseMove(index);
         return;
     }
-    if (index == modes::ModesElements::kTitleIcon && m.WindowsMode == "0" && Dragging(&m.modesElements.TitleIcon(), button))
+    if (index == modes::ModesElements::kTitleIcon && m.WindowsMode == "0" &&
+        Dragging(&m.modesElements.TitleIcon(), button))
         MoveWindowBy(x, y, false);
 }
 
@@ -260,20 +260,18 @@ void Inside::Label1_MouseDown(int index, int button, int shift, double x, double
 
 void Inside::Label1_MouseMove(int index, int button, int, double x, double y) {
     switch (index) {
-    case video::VideoElements::kVideoSenTipLabel:
-        Try([&] {
-            if (m.videoElements.VideoSenTipPicture().Visible()) m.videoElements.VideoSenTipPicture().SetVisible(false);
-        });
-        return;
-    case modes::ModesElements::kBackToFirstText:
-    case modes::ModesElements::kBackToFirstLink:
-        m.loaderTimers.TipHideTimer().Stop();
-        return;
-    case dictionary::DictionaryElements::kSenTipChinese:
-        Try([&] { MovePanelBy(m.dictionaryElements.SenTipPicture(), &m.Label1[index], button, x, y); });
-        return;
-    default:
-        return;
+        case video::VideoElements::kVideoSenTipLabel:
+            Try([&] {
+                if (m.videoElements.VideoSenTipPicture().Visible())
+                    m.videoElements.VideoSenTipPicture().SetVisible(false);
+            });
+            return;
+        case modes::ModesElements::kBackToFirstText:
+        case modes::ModesElements::kBackToFirstLink: m.loaderTimers.TipHideTimer().Stop(); return;
+        case dictionary::DictionaryElements::kSenTipChinese:
+            Try([&] { MovePanelBy(m.dictionaryElements.SenTipPicture(), &m.Label1[index], button, x, y); });
+            return;
+        default: return;
     }
 }
 

@@ -47,7 +47,7 @@ public:
     virtual void FollowPenInputTop() = 0;
     virtual void FitCopyArea() = 0;  // word-in-sentence study's copy area above its button row
     static constexpr int kPenInputHead = 5, kPenInputMark = 6;  // Label1: "拼写：" and "A:"
-    static constexpr double kPenInputFoot = 780;                 // the input box's bottom above the panel's
+    static constexpr double kPenInputFoot = 780;                // the input box's bottom above the panel's
 
     // --- Window states ---
     // The maximised window over the screen's width above the taskbar, everything laid out
@@ -65,7 +65,7 @@ public:
     virtual void PlaceVideoPaneNormal() = 0;
 
     // --- Re-flow and covers ---
-    virtual void SetChineseLabel() = 0;  // the Chinese covers over their Chinese lines
+    virtual void SetChineseLabel() = 0;    // the Chinese covers over their Chinese lines
     virtual void PlaceChoices(int n) = 0;  // word ordering's choices 1..n in rows under the slots
 
     // --- Scroll bars ---
@@ -81,7 +81,7 @@ public:
     // (the sentence position in practice, the test progress row laid over the row in test
     // mode), "更多" just after the help line's text, or left of "设置" where the row is short.
     virtual void PlaceWriteRowLinks() = 0;
-    virtual void SetAllOptionPos() = 0;   // the full-text settings icon
+    virtual void SetAllOptionPos() = 0;  // the full-text settings icon
     // Whether the window's design places `c`: a row of its tables (layout/designed.h), or a
     // button row of its panel (layout/button_row.h).
     virtual bool PlacedByDesign(const ui::Control& c) const = 0;

@@ -48,7 +48,7 @@ public:
     void BindWheelScrolling();
     // The full text's double-click tip beside the "show Chinese" check, inside the page's panel.
     void PlaceDblClickTip();
-    void ReflowSenWords();   // the current sentence's word labels wrapped again in every panel
+    void ReflowSenWords();  // the current sentence's word labels wrapped again in every panel
 
     // --- Mouse on the frame and the icons ---
     void FaceImage_MouseDown(int button, int shift, double x, double y);

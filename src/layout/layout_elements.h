@@ -13,8 +13,8 @@ public:
 
     // The option picture, the idle and volume icons, the column heads and the text mode's tip.
     static constexpr int kOptionPicture = 7;  // Picture7
-    static constexpr int kAllWordIdleBarIcon = 9, kAllWordIdleDownIcon = 10, kIdleDownIcon = 11,
-                         kIdleBarIcon = 12, kVolumeIcon = 18;  // IconImage
+    static constexpr int kAllWordIdleBarIcon = 9, kAllWordIdleDownIcon = 10, kIdleDownIcon = 11, kIdleBarIcon = 12,
+                         kVolumeIcon = 18;                                           // IconImage
     static constexpr int kEnglishHead = 3, kChineseHead = 4, kTextModeTipLabel = 8;  // Label1
     ui::PictureBox& OptionPicture() const { return Picture7[kOptionPicture]; }
     ui::Label& TextModeTipLabel() const { return Label1[kTextModeTipLabel]; }

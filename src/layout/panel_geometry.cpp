@@ -58,15 +58,17 @@ constexpr int kSenIcon = 2, kWriteWordIcon = 3, kVideoIcon = 8, kFillInIcon = 7;
 // The icons that stand on the sentence panel's icon's left.
 constexpr int kIconsLikeSen[] = {5, 1, 0, 9, 6};
 constexpr int kHelpLine = 38, kHelpIcon = 1;  // sentence study's, which the others copy
-constexpr int kWriteWordKeyLine = 42;  // Label1, word dictation's help line
-constexpr double kRowLinkGap = 60;     // twips between word dictation's links and their neighbours
+constexpr int kWriteWordKeyLine = 42;         // Label1, word dictation's help line
+constexpr double kRowLinkGap = 60;            // twips between word dictation's links and their neighbours
 // How far the first-sentence notice's top stands above its panel's foot: inside the frame, above the
 // foot row's help line.
 constexpr double kFirstSenNoticeRise = 1050;
 
 std::array<ui::PictureBox*, 7> PanelsLikeSen(app::MainForm& m) {
-    return {&m.modePanels.OrderModePicture, &m.modePanels.ClickWordModePicture, &m.modePanels.WriteWordModePicture, &m.modePanels.CurrentWordModePicture,
-            &m.modePanels.BackModePicture, &m.modePanels.VoiceModePicture, &m.spelling.WriteModePicture};
+    return {&m.modePanels.OrderModePicture,     &m.modePanels.ClickWordModePicture,
+            &m.modePanels.WriteWordModePicture, &m.modePanels.CurrentWordModePicture,
+            &m.modePanels.BackModePicture,      &m.modePanels.VoiceModePicture,
+            &m.spelling.WriteModePicture};
 }
 
 void SizeLike(ui::Control& c, const ui::Control& source) {
@@ -80,10 +82,17 @@ void Inside::PlaceCaptionButtons() {
     Try([&] { m.windowFrame.ExitCommand.SetLeft(m.Width() - m.windowFrame.ExitCommand.Width()); });
     Try([&] { m.windowFrame.MaxCommand.SetLeft(m.windowFrame.ExitCommand.Left() - m.windowFrame.MaxCommand.Width()); });
     Try([&] { m.windowFrame.NormalCommand.SetLeft(m.windowFrame.MaxCommand.Left()); });
-    Try([&] { m.windowFrame.MiniCommand.SetLeft(m.windowFrame.MaxCommand.Left() - m.windowFrame.MiniCommand.Width()); });
-    Try([&] { m.layoutElements.OptionPicture().SetLeft(m.Width() - m.layoutElements.OptionPicture().Width() - 1830 * m.DpiRatio); });
+    Try([&] {
+        m.windowFrame.MiniCommand.SetLeft(m.windowFrame.MaxCommand.Left() - m.windowFrame.MiniCommand.Width());
+    });
+    Try([&] {
+        m.layoutElements.OptionPicture().SetLeft(m.Width() - m.layoutElements.OptionPicture().Width() -
+                                                 1830 * m.DpiRatio);
+    });
     Try([&] { m.windowFrame.VersionLabel.SetTop(m.Height() - 275 * m.DpiRatio); });
-    Try([&] { m.windowFrame.mailLabel.SetTop(m.WindowsMode == "1" ? m.windowFrame.VersionLabel.Top() : 8280 * m.DpiRatio); });
+    Try([&] {
+        m.windowFrame.mailLabel.SetTop(m.WindowsMode == "1" ? m.windowFrame.VersionLabel.Top() : 8280 * m.DpiRatio);
+    });
 }
 
 void Inside::PlaceVideoPaneNormal() {
@@ -125,7 +134,7 @@ void Inside::PlaceNormalPanels() {
     m.spelling.WriteModePicture.SetHeight(6990 * d);
     m.tabs.TextModePicture.Move(left - 15, m.tabs.TextModePicture.Top(), 9045 * d, 7065 * d);
     m.tabs.AllWordModePicture.Move(left - 15, m.tabs.AllWordModePicture.Top(), m.tabs.TextModePicture.Width(),
-                              m.tabs.TextModePicture.Height());
+                                   m.tabs.TextModePicture.Height());
     m.videoBar.VideoModePicture.Move(left - 45, m.videoBar.VideoModePicture.Top(), 9075 * d, sen.Height());
 
     Try([&] {
@@ -141,7 +150,10 @@ void Inside::PlaceNormalPanels() {
         m.tabs.ModeShape[kTextFrame].SetHeight(6240 * d);
         SizeLike(m.tabs.ModeShape[kAllFrame], m.tabs.ModeShape[kTextFrame]);
     });
-    Try([&] { m.Picture7[dictation::DictationElements::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
+    Try([&] {
+        m.Picture7[dictation::DictationElements::kFreeSpellingEdge].SetLeft(
+            m.tabs.ModeShape[kFreeSpellingFrame].Width());
+    });
     Try([&] {
         const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
         m.fillInElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
@@ -170,7 +182,10 @@ void Inside::PlaceMaxPanels() {
         Try([&] { SizeLike(m.tabs.ModeShape[kVoiceFrame], frame); });
         for (int k : kExerciseFrames) Try([&] { SizeLike(m.tabs.ModeShape[k], frame); });
     });
-    Try([&] { m.Picture7[dictation::DictationElements::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
+    Try([&] {
+        m.Picture7[dictation::DictationElements::kFreeSpellingEdge].SetLeft(
+            m.tabs.ModeShape[kFreeSpellingFrame].Width());
+    });
     Try([&] {
         const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
         m.fillInElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
@@ -183,11 +198,16 @@ void Inside::PlaceMaxPanels() {
 static void FollowPageBars(app::MainForm& m) {
     const double d = m.DpiRatio;
     const double trackLeft = m.windowLayout.VScrollImage.Left();
-    for (int k : {layout::LayoutElements::kIdleBarIcon, layout::LayoutElements::kIdleDownIcon, layout::LayoutElements::kAllWordIdleBarIcon, layout::LayoutElements::kAllWordIdleDownIcon})
+    for (int k : {layout::LayoutElements::kIdleBarIcon, layout::LayoutElements::kIdleDownIcon,
+                  layout::LayoutElements::kAllWordIdleBarIcon, layout::LayoutElements::kAllWordIdleDownIcon})
         Try([&] { m.IconImage[k].SetLeft(trackLeft); });
-    Try([&] { m.IconImage[layout::LayoutElements::kIdleDownIcon].SetTop(m.IconImage[layout::LayoutElements::kAllWordIdleDownIcon].Top()); });
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.windowLayout.UpCommand), static_cast<ui::Control*>(&m.windowLayout.DownCommand),
-                           static_cast<ui::Control*>(&m.translationPage.MoveImage)})
+    Try([&] {
+        m.IconImage[layout::LayoutElements::kIdleDownIcon].SetTop(
+            m.IconImage[layout::LayoutElements::kAllWordIdleDownIcon].Top());
+    });
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&m.windowLayout.UpCommand), static_cast<ui::Control*>(&m.windowLayout.DownCommand),
+          static_cast<ui::Control*>(&m.translationPage.MoveImage)})
         c->SetLeft(trackLeft + 15 * d);
     m.translationPage.MoveImage.SetTop(255 * d);
     m.fullTextPage.AllWordVScrollImage.SetLeft(trackLeft);
@@ -208,7 +228,8 @@ void Inside::PlaceDblClickTip() {
     // Beside the check, raised as far as the page's panel needs to hold the whole tip
     // inside its border (two pixels at each edge, the children placed inside it).
     const double room = m.tabs.AllWordModePicture.Height() - 4 * 15 * d;
-    m.fullTextPage.AllDblClickTip.SetTop(std::min(m.fullTextChineseCheck.AllChineseCheckLabel.Top() - 45 * d, room - m.fullTextPage.AllDblClickTip.Height()));
+    m.fullTextPage.AllDblClickTip.SetTop(std::min(m.fullTextChineseCheck.AllChineseCheckLabel.Top() - 45 * d,
+                                                  room - m.fullTextPage.AllDblClickTip.Height()));
 }
 
 void Inside::PlaceNormalPageBars() {
@@ -243,7 +264,10 @@ void Inside::PlaceMaxPageBars() {
     m.fullTextChineseCheck.AllChineseCheckLabel.SetTop(m.tabs.TextModePicture.Height() - 360 * d);
     m.fullTextChineseCheck.AllChineseCheckImage.SetTop(m.fullTextChineseCheck.AllChineseCheckLabel.Top());
     Try([&] { m.layoutElements.TextModeTipLabel().SetTop(m.fullTextChineseCheck.AllChineseCheckLabel.Top()); });
-    Try([&] { m.IconImage[layout::LayoutElements::kHelpRowIcons[7]].SetTop(m.layoutElements.TextModeTipLabel().Top() - 45 * d); });
+    Try([&] {
+        m.IconImage[layout::LayoutElements::kHelpRowIcons[7]].SetTop(m.layoutElements.TextModeTipLabel().Top() -
+                                                                     45 * d);
+    });
     FollowPageBars(m);
 }
 
@@ -255,13 +279,16 @@ static void FollowBottomRows(app::MainForm& m) {
     for (int k : layout::LayoutElements::kHelpRowLabels) Try([&] { m.Label1[k].SetTop(lineTop); });
     for (int k : {5, 3, 6, 8, 15}) Try([&] { m.IconImage[k].SetTop(iconTop); });
     m.recallPosition.ClickWordHelpIcon.SetTop(iconTop);
-    for (int k : {modes::ModesElements::kMoreHelpLabels[3], modes::ModesElements::kMoreHelpLabels[0], modes::ModesElements::kMoreHelpLabels[1], modes::ModesElements::kMoreHelpLabels[2]})
+    for (int k : {modes::ModesElements::kMoreHelpLabels[3], modes::ModesElements::kMoreHelpLabels[0],
+                  modes::ModesElements::kMoreHelpLabels[1], modes::ModesElements::kMoreHelpLabels[2]})
         Try([&] { m.Label1[k].SetTop(lineTop); });
     const double posLeft = m.sentencePosition.SenPosLabel.Left(), posTop = m.recallPosition.ClickSenPosLabel.Top();
-    for (ui::Label* l : {&m.recallPosition.ClickSenPosLabel, &m.spellingPosition.PenSenPosLabel, &m.wordDictationPosition.WriteSenPosLabel, &m.orderingPosition.OrderSenPosLabel,
+    for (ui::Label* l : {&m.recallPosition.ClickSenPosLabel, &m.spellingPosition.PenSenPosLabel,
+                         &m.wordDictationPosition.WriteSenPosLabel, &m.orderingPosition.OrderSenPosLabel,
                          &m.reversePosition.BackSenPosLabel})
         l->SetLeft(posLeft);
-    for (ui::Label* l : {&m.sentencePosition.SenPosLabel, &m.spellingPosition.PenSenPosLabel, &m.wordDictationPosition.WriteSenPosLabel, &m.orderingPosition.OrderSenPosLabel,
+    for (ui::Label* l : {&m.sentencePosition.SenPosLabel, &m.spellingPosition.PenSenPosLabel,
+                         &m.wordDictationPosition.WriteSenPosLabel, &m.orderingPosition.OrderSenPosLabel,
                          &m.reversePosition.BackSenPosLabel})
         l->SetTop(posTop);
     Try([&] { m.fillInElements.CurrentWordPosLabel().SetTop(posTop); });
@@ -274,13 +301,20 @@ static void FollowBottomRows(app::MainForm& m) {
         Try([&] { m.IconImage[5].SetTop(iconTop - lift); });
         m.spellingPosition.PenSenPosLabel.SetTop(posTop - lift);
     }
-    Try([&] { m.Label1[fillin::FillInElements::kRecordWordSourceLabel].SetTop(m.Label1[fillin::FillInElements::kRecordWordHead].Top()); });
-    Try([&] { m.fillInElements.RecordWordPosLabel().Move(m.fillInElements.CurrentWordPosLabel().Left(), m.fillInElements.CurrentWordPosLabel().Top()); });
+    Try([&] {
+        m.Label1[fillin::FillInElements::kRecordWordSourceLabel].SetTop(
+            m.Label1[fillin::FillInElements::kRecordWordHead].Top());
+    });
+    Try([&] {
+        m.fillInElements.RecordWordPosLabel().Move(m.fillInElements.CurrentWordPosLabel().Left(),
+                                                   m.fillInElements.CurrentWordPosLabel().Top());
+    });
     // The sentence panel's Chinese check stands left of the position labels, which are
     // right-aligned in the same row.
     const double d = m.DpiRatio;
     Try([&] { m.sentenceChineseCheck.SenChineseCheckImage.Move(posLeft - 750 * d, iconTop + 15 * d); });
-    m.windowLayout.SenShowChineseLabel.Move(m.sentenceChineseCheck.SenChineseCheckImage.Left() + 330 * d, m.sentenceChineseCheck.SenChineseCheckImage.Top());
+    m.windowLayout.SenShowChineseLabel.Move(m.sentenceChineseCheck.SenChineseCheckImage.Left() + 330 * d,
+                                            m.sentenceChineseCheck.SenChineseCheckImage.Top());
 }
 
 void Inside::PlaceWriteRowLinks() {
@@ -288,7 +322,8 @@ void Inside::PlaceWriteRowLinks() {
     ui::Label& link = m.dictationBar.WriteSetLabel;
     double rowEnd = m.wordDictationPosition.WriteSenPosLabel.Left();
     if (m.WriteTestMode == 1)
-        rowEnd = std::min(rowEnd, m.dictationElements.TestProgressPicture().Left() - m.modePanels.WriteWordModePicture.Left());
+        rowEnd = std::min(rowEnd,
+                          m.dictationElements.TestProgressPicture().Left() - m.modePanels.WriteWordModePicture.Left());
     link.Move(rowEnd - link.Width() - kRowLinkGap * d, m.Label1[kHelpLine].Top());
     // "更多" follows the help line's text, clear of the row's right end, which test mode's
     // progress row takes; where the row is too short for both, it stands whole left of "设置",
@@ -310,7 +345,8 @@ void Inside::PlaceNormalBottomRows() {
     Try([&] { m.Label1[kHelpLine].SetTop(6780 * d); });
     Try([&] { m.IconImage[kHelpIcon].SetTop(6735 * d); });
     m.recallPosition.ClickSenPosLabel.SetTop(6735 * d);
-    m.sentencePosition.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.sentencePosition.SenPosLabel.Width() - 270 * d);
+    m.sentencePosition.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() -
+                                           m.sentencePosition.SenPosLabel.Width() - 270 * d);
     Try([&] {
         ui::Label& pos = m.fillInElements.CurrentWordPosLabel();
         pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 270 * d);
@@ -326,9 +362,15 @@ void Inside::PlaceMaxBottomRows() {
     Try([&] { m.Label1[kHelpLine].SetTop(m.modePanels.SenModePicture.Height() - 370 * d); });
     Try([&] { m.IconImage[kHelpIcon].SetTop(m.Label1[kHelpLine].Top() - 45 * d); });
     m.recallPosition.ClickSenPosLabel.SetTop(m.modePanels.ClickWordModePicture.Height() - 360 * d);
-    Try([&] { m.Label1[fillin::FillInElements::kRecordWordHead].SetTop(m.modePanels.VoiceModePicture.Height() - 365 * d); });
-    Try([&] { m.IconImage[fillin::FillInElements::kWordHelpIcon].SetTop(m.Label1[fillin::FillInElements::kRecordWordHead].Top() - 45 * d); });
-    m.sentencePosition.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.sentencePosition.SenPosLabel.Width() - 330 * d);
+    Try([&] {
+        m.Label1[fillin::FillInElements::kRecordWordHead].SetTop(m.modePanels.VoiceModePicture.Height() - 365 * d);
+    });
+    Try([&] {
+        m.IconImage[fillin::FillInElements::kWordHelpIcon].SetTop(
+            m.Label1[fillin::FillInElements::kRecordWordHead].Top() - 45 * d);
+    });
+    m.sentencePosition.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() -
+                                           m.sentencePosition.SenPosLabel.Width() - 330 * d);
     Try([&] {
         ui::Label& pos = m.fillInElements.CurrentWordPosLabel();
         pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 315 * d);
@@ -384,7 +426,9 @@ void Inside::PlaceWordListWidths() {
     const double rowWidth = m.wordList.WordListPicture.Width() - 90 * d;
     m.wordListRows.WordLineLabel[0].SetWidth(rowWidth);
     Try([&] { m.dictionaryElements.WordListHeadLabel().SetWidth(m.wordList.WordListPicture.Width()); });
-    Try([&] { m.Label1[dictionary::DictionaryElements::kWordListHeadLine].SetWidth(m.wordListRows.WordLineLabel[0].Width()); });
+    Try([&] {
+        m.Label1[dictionary::DictionaryElements::kWordListHeadLine].SetWidth(m.wordListRows.WordLineLabel[0].Width());
+    });
     if (m.dictionary.WordListCount > 0) {
         for (int k = 1; k <= m.wordListRows.WordEnglishLabel.Count() - 1; ++k)
             Try([&] { m.wordListRows.WordLineLabel[k].SetWidth(rowWidth); });

@@ -46,7 +46,8 @@ void Inside::SetPos() {
             if (end >= 0) last.SetWidth(end);
         });
     }
-    ui::Guarded([&] { m.Picture7.LoadIfMissing(video::VideoElements::kVideoSenTipPicture).SetTop(anchor.Top() + 230 * dpi); });
+    ui::Guarded(
+        [&] { m.Picture7.LoadIfMissing(video::VideoElements::kVideoSenTipPicture).SetTop(anchor.Top() + 230 * dpi); });
 }
 
 void Inside::SetOptionPicture() {

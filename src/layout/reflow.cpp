@@ -41,10 +41,10 @@ void CopyPlace(ui::Label& copy, const ui::Label& source) { copy.Move(source.Left
 // The sentence panel's line breaks, and the panels that copy them with their underlines.
 void ReflowToken(app::MainForm& m, int i) {
     const double dpi = m.DpiRatio;
-    FlowLabel(m.wordRows.SenWordLabel[i], m.wordRows.SenWordLabel[i - 1], m.wordRows.SenWordLabel[1], m.modePanels.SenModePicture.Width() - 300 * dpi,
-              30 * dpi);
-    FlowLabel(m.wordStudyRow.RecordWordLabel[i], m.wordStudyRow.RecordWordLabel[i - 1], m.wordStudyRow.RecordWordLabel[1],
-              m.modePanels.VoiceModePicture.Width() - 500 * dpi, 0);
+    FlowLabel(m.wordRows.SenWordLabel[i], m.wordRows.SenWordLabel[i - 1], m.wordRows.SenWordLabel[1],
+              m.modePanels.SenModePicture.Width() - 300 * dpi, 30 * dpi);
+    FlowLabel(m.wordStudyRow.RecordWordLabel[i], m.wordStudyRow.RecordWordLabel[i - 1],
+              m.wordStudyRow.RecordWordLabel[1], m.modePanels.VoiceModePicture.Width() - 500 * dpi, 0);
     const ui::Label& sen = m.wordRows.SenWordLabel[i];
     const struct {
         ui::ControlArray<ui::Label>& words;
@@ -114,11 +114,12 @@ void FlowChoices(app::MainForm& m, int n) {
 }
 
 void SizeChoices(app::MainForm& m, int n, double size) {
-    for (int k = 1; k <= n && m.orderingChoices.ShowClickLabel.Exists(k); ++k) m.orderingChoices.ShowClickLabel[k].SetFontSize(size);
+    for (int k = 1; k <= n && m.orderingChoices.ShowClickLabel.Exists(k); ++k)
+        m.orderingChoices.ShowClickLabel[k].SetFontSize(size);
 }
 
 // Word ordering's frame, inside which the choices and the Chinese line under them stand.
-constexpr int kOrderFrame = 10;      // ModeShape
+constexpr int kOrderFrame = 10;        // ModeShape
 constexpr double kSmallestChoice = 9;  // points: still readable at any screen scale
 constexpr double kChoiceSizeStep = 0.75;
 
@@ -134,8 +135,8 @@ void Inside::PlaceChoices(int n) {
     SizeChoices(m, last, size);
     FlowChoices(m, last);
     const ui::Shape& frame = m.tabs.ModeShape[kOrderFrame];
-    const double room = frame.Top() + frame.Height() - 60 * m.DpiRatio - 150 * m.DpiRatio -
-                        m.sentenceChinese.SenChineseLabel.Height();
+    const double room =
+        frame.Top() + frame.Height() - 60 * m.DpiRatio - 150 * m.DpiRatio - m.sentenceChinese.SenChineseLabel.Height();
     const ui::Label& lastChoice = m.orderingChoices.ShowClickLabel[last];
     while (lastChoice.Top() + lastChoice.Height() > room && size - kChoiceSizeStep >= kSmallestChoice) {
         size -= kChoiceSizeStep;
@@ -147,14 +148,13 @@ void Inside::PlaceChoices(int n) {
 void Inside::SetChineseLabel() {
     ui::Guarded([&] {
         const ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
-        auto coverAll = [&](ui::Label& l) {
-            l.Move(chinese.Left(), chinese.Top(), chinese.Width(), chinese.Height());
-        };
+        auto coverAll = [&](ui::Label& l) { l.Move(chinese.Left(), chinese.Top(), chinese.Width(), chinese.Height()); };
         coverAll(m.readingElements.SenChineseCoverLabel());
-        m.dictationElements.WriteChineseCoverLabel().Move(chinese.Left(), m.wordDictationChinese.WriteWordChineseLabel.Top(), chinese.Width(),
-                                        chinese.Height());
-        for (ui::Label* l : {&m.dictationElements.BackChineseLabel(), &m.dictationElements.BackChineseCoverLabel(), &m.fillInElements.CurrentWordChineseLabel(),
-                             &m.fillInElements.CurrentWordChineseCoverLabel()})
+        m.dictationElements.WriteChineseCoverLabel().Move(
+            chinese.Left(), m.wordDictationChinese.WriteWordChineseLabel.Top(), chinese.Width(), chinese.Height());
+        for (ui::Label* l :
+             {&m.dictationElements.BackChineseLabel(), &m.dictationElements.BackChineseCoverLabel(),
+              &m.fillInElements.CurrentWordChineseLabel(), &m.fillInElements.CurrentWordChineseCoverLabel()})
             coverAll(*l);
         // The Chinese line has its wrapped height now: the choices make room for it.
         PlaceChoices(m.presenter.BlankCount);

@@ -32,14 +32,25 @@ struct Bar {
 };
 
 Bar FullTextBar(app::MainForm& m) {
-    return {m.fullTextView.AllWordTextPicture, m.fullTextView.AllWordMainPicture, m.fullTextPage.AllWordUpCommand, m.fullTextPage.AllWordDownCommand,
-            m.fullTextView.AllWordMoveImage, m.fullTextPage.AllWordVScrollImage, m.IconImage.LoadIfMissing(layout::LayoutElements::kAllWordIdleBarIcon),
+    return {m.fullTextView.AllWordTextPicture,
+            m.fullTextView.AllWordMainPicture,
+            m.fullTextPage.AllWordUpCommand,
+            m.fullTextPage.AllWordDownCommand,
+            m.fullTextView.AllWordMoveImage,
+            m.fullTextPage.AllWordVScrollImage,
+            m.IconImage.LoadIfMissing(layout::LayoutElements::kAllWordIdleBarIcon),
             m.IconImage.LoadIfMissing(layout::LayoutElements::kAllWordIdleDownIcon)};
 }
 
 Bar TranslationBar(app::MainForm& m) {
-    return {m.translationPage.TextPicture, m.translationPage.MainPicture, m.windowLayout.UpCommand, m.windowLayout.DownCommand, m.translationPage.MoveImage, m.windowLayout.VScrollImage,
-            m.IconImage.LoadIfMissing(layout::LayoutElements::kIdleBarIcon), m.IconImage.LoadIfMissing(layout::LayoutElements::kIdleDownIcon)};
+    return {m.translationPage.TextPicture,
+            m.translationPage.MainPicture,
+            m.windowLayout.UpCommand,
+            m.windowLayout.DownCommand,
+            m.translationPage.MoveImage,
+            m.windowLayout.VScrollImage,
+            m.IconImage.LoadIfMissing(layout::LayoutElements::kIdleBarIcon),
+            m.IconImage.LoadIfMissing(layout::LayoutElements::kIdleDownIcon)};
 }
 
 void ShowBar(const Bar& b) {
@@ -89,10 +100,14 @@ void PressArrows(ui::Button& up, ui::Button& down, int notches) {
 void Inside::BindWheelScrolling() {
     ui::Button& allUp = m.fullTextPage.AllWordUpCommand;
     ui::Button& allDown = m.fullTextPage.AllWordDownCommand;
-    m.fullTextView.AllWordTextPicture.MouseWheel = [&allUp, &allDown](int notches) { PressArrows(allUp, allDown, notches); };
+    m.fullTextView.AllWordTextPicture.MouseWheel = [&allUp, &allDown](int notches) {
+        PressArrows(allUp, allDown, notches);
+    };
     ui::Button& rowsUp = m.windowLayout.UpCommand;
     ui::Button& rowsDown = m.windowLayout.DownCommand;
-    m.translationPage.TextPicture.MouseWheel = [&rowsUp, &rowsDown](int notches) { PressArrows(rowsUp, rowsDown, notches); };
+    m.translationPage.TextPicture.MouseWheel = [&rowsUp, &rowsDown](int notches) {
+        PressArrows(rowsUp, rowsDown, notches);
+    };
 }
 
 void Inside::SetVScroll() {
@@ -103,14 +118,16 @@ void Inside::SetVScroll() {
 void Inside::AllSen() {
     ui::Guarded([&] {
         const int anchor = m.presenter.AllSenOffset;
-        if (m.fullTextWords.AllWordTextLabel.Exists(anchor)) Centre(FullTextBar(m), m.fullTextWords.AllWordTextLabel[anchor], m.DpiRatio);
+        if (m.fullTextWords.AllWordTextLabel.Exists(anchor))
+            Centre(FullTextBar(m), m.fullTextWords.AllWordTextLabel[anchor], m.DpiRatio);
     });
     if (m.CurrentSentence == 1) m.fullTextView.AllWordMainPicture.SetTop(0);
 }
 
 void Inside::MainSen() {
     ui::Guarded([&] {
-        if (m.lessonTexts.EnglishTextLabel.Exists(m.CurrentSentence)) Centre(TranslationBar(m), m.lessonTexts.EnglishTextLabel[m.CurrentSentence], m.DpiRatio);
+        if (m.lessonTexts.EnglishTextLabel.Exists(m.CurrentSentence))
+            Centre(TranslationBar(m), m.lessonTexts.EnglishTextLabel[m.CurrentSentence], m.DpiRatio);
     });
 }
 

@@ -86,14 +86,20 @@ void Inside::PlacePageWidths() {
     const double d = m.DpiRatio;
     m.translationPage.MainPicture.SetWidth(m.translationPage.TextPicture.Width() - 300 * d);
     m.translationPage.MainPicture.SetTop(0);
-    Try([&] { m.content.AllRowWidth = m.translationPage.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * d; });
+    Try([&] {
+        m.content.AllRowWidth =
+            m.translationPage.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * d;
+    });
 }
 
 void Inside::PlaceVideoWidth() {
     const double d = m.DpiRatio;
     m.videoOutputs.Picture8.SetWidth(m.videoBar.VideoModePicture.Width() - 120 * d);
-    m.videoOutputs.Picture9.SetLeft(WholeHalf(m.videoOutputs.Picture8.Width()) - WholeHalf(m.videoOutputs.Picture9.Width()));
-    Try([&] { m.Label1.LoadIfMissing(video::VideoElements::kVideoAreaLine).SetWidth(m.videoOutputs.Picture8.Width()); });
+    m.videoOutputs.Picture9.SetLeft(WholeHalf(m.videoOutputs.Picture8.Width()) -
+                                    WholeHalf(m.videoOutputs.Picture9.Width()));
+    Try([&] {
+        m.Label1.LoadIfMissing(video::VideoElements::kVideoAreaLine).SetWidth(m.videoOutputs.Picture8.Width());
+    });
 }
 
 void Inside::WrapSentenceLabels() {
@@ -105,7 +111,8 @@ void Inside::WrapSentenceLabels() {
 
 void Inside::PlaceSentenceChinese() {
     Try([&] {
-        m.sentenceChinese.SenChineseLabel.SetTop(Bottom(m.wordRows.SenWordLabel[m.presenter.WordLoopIndex]) + 135 * m.DpiRatio);
+        m.sentenceChinese.SenChineseLabel.SetTop(Bottom(m.wordRows.SenWordLabel[m.presenter.WordLoopIndex]) +
+                                                 135 * m.DpiRatio);
     });
 }
 
@@ -118,17 +125,20 @@ void Inside::PlaceVoiceRows() {
     SizeLike(m.wordStudyChinese.VoiceChineseTextLabel, chinese);
     m.sentenceNote.SenNoteText.SetWidth(m.modePanels.SenModePicture.Width() - chinese.Left() - 300 * d);
     m.sentenceNote.SenNoteText.SetTop(Bottom(chinese) + 185 * d);
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.sentenceNoteRow.NoneNotePicture), static_cast<ui::Control*>(&m.sentenceNoteRow.SenNoteHead),
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.sentenceNoteRow.NoneNotePicture),
+                           static_cast<ui::Control*>(&m.sentenceNoteRow.SenNoteHead),
                            static_cast<ui::Control*>(&m.sentenceNoteRow.SenNoteCheckImage)})
         c->SetTop(m.sentenceNote.SenNoteText.Top());
     Try([&] {
-        m.wordStudyChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordStudyRow.RecordWordLabel[m.presenter.SenWordCount]) + 90 * d);
+        m.wordStudyChinese.VoiceChineseTextLabel.SetTop(
+            Bottom(m.wordStudyRow.RecordWordLabel[m.presenter.SenWordCount]) + 90 * d);
     });
     m.wordStudyCopy.RecordCopyPicture.SetTop(Bottom(m.wordStudyChinese.VoiceChineseTextLabel) + 105 * d);
     FitCopyArea();
     m.wordStudyChinese.VoiceChineseTextLabel.SetWidth(m.presenter.SenRowWidth);
     m.spellingLines.WriteSenChineseLabel.SetTop(Bottom(m.spellingLines.WriteSenEnglishLabel) + 125 * d);
-    m.sentenceNote.SenNoteText.SetHeight(m.modePanels.SenModePicture.Height() - m.sentenceNote.SenNoteText.Top() - 690 * d);
+    m.sentenceNote.SenNoteText.SetHeight(m.modePanels.SenModePicture.Height() - m.sentenceNote.SenNoteText.Top() -
+                                         690 * d);
 }
 
 void Inside::PlaceChineseFollowers() {
@@ -144,7 +154,8 @@ void Inside::FitCopyArea() {
     ui::PictureBox& area = m.wordStudyCopy.RecordCopyPicture;
     ui::TextBox& box = m.fillInElements.RecordCopyText();
     // Never less than the box needs for a line of its font.
-    const double least = std::max(kCopyAreaLeast * d, m.env.Metrics().TextHeight(box.Font()) + box.BorderedLineRoom() + 2 * box.Top());
+    const double least =
+        std::max(kCopyAreaLeast * d, m.env.Metrics().TextHeight(box.Font()) + box.BorderedLineRoom() + 2 * box.Top());
     const double buttonsTop = fillin::WordStudyButtonControls::kWordRowTop * d;
     const double room = buttonsTop - kCopyAreaGap * d - area.Top();
     area.SetHeight(std::clamp(room, least, std::max(least, kCopyAreaDesigned * d)));
@@ -169,23 +180,31 @@ void Inside::MoveWordStudyButtonsTo(double top) {
 
 // "拼写：" centred on the input box's first line, "A:" 15 twips above it.
 void Inside::FollowPenInputTop() {
-    m.spelling.WriteText.SetHeight(std::max(0.0, m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - kPenInputFoot * m.DpiRatio));
+    m.spelling.WriteText.SetHeight(
+        std::max(0.0, m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - kPenInputFoot * m.DpiRatio));
     ui::Label& head = m.Label1.LoadIfMissing(kPenInputHead);
-    head.SetTop(m.spelling.WriteText.Top() + m.sentenceMeasures.SenEnglishMeasureLabel.Height() / 2 - head.Height() / 2);
+    head.SetTop(m.spelling.WriteText.Top() + m.sentenceMeasures.SenEnglishMeasureLabel.Height() / 2 -
+                head.Height() / 2);
     m.Label1.LoadIfMissing(kPenInputMark).SetTop(head.Top() - 15 * m.DpiRatio);
     CentreFreeSpellingCaptions();
 }
 
 void Inside::CentreFreeSpellingCaptions() {
-    Try([&] { CentreOnItsCheck(m.Label1.LoadIfMissing(layout::LayoutElements::kEnglishHead), m.spellingCheck.EnglishCheckImage); });
-    Try([&] { CentreOnItsCheck(m.Label1.LoadIfMissing(layout::LayoutElements::kChineseHead), m.spellingLines.ChineseCheckImage); });
+    Try([&] {
+        CentreOnItsCheck(m.Label1.LoadIfMissing(layout::LayoutElements::kEnglishHead),
+                         m.spellingCheck.EnglishCheckImage);
+    });
+    Try([&] {
+        CentreOnItsCheck(m.Label1.LoadIfMissing(layout::LayoutElements::kChineseHead),
+                         m.spellingLines.ChineseCheckImage);
+    });
 }
 
 void Inside::PlaceFreeSpellingRows() {
     const double d = m.DpiRatio;
     const ui::Label& chinese = m.spellingLines.WriteSenChineseLabel;
     m.spellingLines.ChineseCheckImage.SetTop(chinese.Top() + m.sentenceMeasures.SenChineseMeasureLabel.Height() / 2 -
-                               m.spellingLines.ChineseCheckImage.Height() / 2 - 15 * d);
+                                             m.spellingLines.ChineseCheckImage.Height() / 2 - 15 * d);
     CentreFreeSpellingCaptions();
     m.spelling.WriteText.SetTop(Bottom(chinese) + 110 * d);
     FollowPenInputTop();
@@ -201,7 +220,8 @@ void Inside::PlaceFillInRow() {
     const double d = m.DpiRatio;
     bool anyHint = false;
     for (int k = 0; k <= 3; ++k)
-        if (m.fillInHints.CurrentWordTextLabel.Exists(k) && !m.fillInHints.CurrentWordTextLabel[k].Caption().empty()) anyHint = true;
+        if (m.fillInHints.CurrentWordTextLabel.Exists(k) && !m.fillInHints.CurrentWordTextLabel[k].Caption().empty())
+            anyHint = true;
     if (!anyHint) {
         m.fillInElements.CurrentWordRightTip().SetTop(m.sentenceChinese.SenChineseLabel.Top());
         return;
@@ -220,15 +240,17 @@ void Inside::PlaceFillInRow() {
 }
 
 void Inside::PlaceEnglishCheck() {
-    m.spellingLines.RichTextBox2.Move(m.spellingLines.WriteSenEnglishLabel.Left(), m.spellingLines.WriteSenEnglishLabel.Top());
+    m.spellingLines.RichTextBox2.Move(m.spellingLines.WriteSenEnglishLabel.Left(),
+                                      m.spellingLines.WriteSenEnglishLabel.Top());
     m.spellingCheck.EnglishCheckImage.SetTop(640 * m.DpiRatio + m.sentenceMeasures.SenEnglishMeasureLabel.Height() / 2 -
-                               m.spellingCheck.EnglishCheckImage.Height() / 2);
+                                             m.spellingCheck.EnglishCheckImage.Height() / 2);
     CentreFreeSpellingCaptions();
 }
 
 void Inside::PlaceFreeSpellingBox() {
     m.spelling.WriteText.SetWidth(m.presenter.PenRowWidth - 60 * m.DpiRatio);
-    m.spelling.WriteText.SetHeight(m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - kPenInputFoot * m.DpiRatio);
+    m.spelling.WriteText.SetHeight(m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() -
+                                   kPenInputFoot * m.DpiRatio);
 }
 
 void Inside::PlaceBackHintBox() {
@@ -245,7 +267,8 @@ void Inside::PlaceMarkers() {
     const double d = m.DpiRatio;
     Try([&] {
         const ui::Label& target = m.reverseDictationRow.BackLabel[m.dictation.BackWordIndex];
-        m.dictationElements.BackTargetMarker().Move(target.Left() + target.Width() / 2 - 30 * d, Bottom(target) + 15 * d);
+        m.dictationElements.BackTargetMarker().Move(target.Left() + target.Width() / 2 - 30 * d,
+                                                    Bottom(target) + 15 * d);
     });
     Try([&] {
         const ui::Label& slot = m.orderingSlots.OrderLabel[m.practice.OrderNextWord];
@@ -287,11 +310,15 @@ void Inside::PlaceFirstFullTextRow() { m.reading.AlignFirstSentenceIcons(); }
 void Inside::PlaceResultBanners() {
     const double d = m.DpiRatio;
     Try([&] { m.dictationElements.WriteSenDoneTip().SetTop(Bottom(m.sentenceChinese.SenChineseLabel) + 180 * d); });
-    Try([&] { m.dictationElements.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + 140 * d); });
+    Try([&] {
+        m.dictationElements.PenSenRightTip().SetTop(m.spelling.WriteText.Top() +
+                                                    m.spellingLines.WriteSenEnglishLabel.Height() + 140 * d);
+    });
 }
 
 void Inside::CentreVideoToolbar() {
-    m.videoBar.Picture4.SetLeft(WholeHalf(m.videoBar.VideoModePicture.Width()) - WholeHalf(m.videoBar.Picture4.Width()));
+    m.videoBar.Picture4.SetLeft(WholeHalf(m.videoBar.VideoModePicture.Width()) -
+                                WholeHalf(m.videoBar.Picture4.Width()));
 }
 
 }  // namespace layout

@@ -72,11 +72,14 @@ void Inside::TileSkin() {
         });
     Try([&] { m.windowLayout.Image6[1].SetVisible(true); });
     for (int k = 1; k <= Last(m.windowLayout.Image6); ++k)
-        Try([&] { m.windowLayout.Image6[k].SetLeft(m.windowLayout.Picture6.Left() + m.windowLayout.Picture6.Width() - 225 * d); });
+        Try([&] {
+            m.windowLayout.Image6[k].SetLeft(m.windowLayout.Picture6.Left() + m.windowLayout.Picture6.Width() -
+                                             225 * d);
+        });
 
     // The two edge lines, downwards, in one loop.
-    if (m.windowLayout.Image8.Count() == 1 && m.windowFrame.Image14.Count() == 1 && m.windowLayout.Image8[0].Height() - overlap > 0 &&
-        m.windowFrame.Image14[0].Height() - overlap > 0) {
+    if (m.windowLayout.Image8.Count() == 1 && m.windowFrame.Image14.Count() == 1 &&
+        m.windowLayout.Image8[0].Height() - overlap > 0 && m.windowFrame.Image14[0].Height() - overlap > 0) {
         Try([&] {
             for (int k = 1;; ++k) {
                 ui::Image& left = m.windowLayout.Image8.Load(k);

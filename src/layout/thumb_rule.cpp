@@ -16,8 +16,8 @@ float TrackLength(double downButtonTop, double upButtonTop, double thumbHeight, 
     return float(downButtonTop - upButtonTop - thumbHeight - thumbMargin);
 }
 
-PageScroll BarScroll(double pageHeight, double viewHeight, double downButtonTop, double upButtonTop,
-                      double thumbHeight, double dpiRatio) {
+PageScroll BarScroll(double pageHeight, double viewHeight, double downButtonTop, double upButtonTop, double thumbHeight,
+                     double dpiRatio) {
     // In single precision, as DpiRatio and the track are: a margin kept in double would
     // leave the pinned thumb's travel a hair short of the track, a percent short of the end.
     const double margin = float(255 * dpiRatio);
@@ -39,8 +39,8 @@ double ThumbTop(double top, const PageScroll& s) {
     return Percent(-top, overhang) * s.trackLength / 100 + s.thumbMargin;
 }
 
-ThumbDrag DragThumb(double thumbTop, double dragY, double mouseY, double thumbHeight,
-                    double downButtonTop, const PageScroll& s) {
+ThumbDrag DragThumb(double thumbTop, double dragY, double mouseY, double thumbHeight, double downButtonTop,
+                    const PageScroll& s) {
     ThumbDrag d{thumbTop - dragY + mouseY, std::nullopt};
     if (d.thumbTop < s.thumbMargin) d.thumbTop = s.thumbMargin;
     if (d.thumbTop + thumbHeight > downButtonTop) d.thumbTop = downButtonTop - thumbHeight;

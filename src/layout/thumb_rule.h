@@ -8,11 +8,11 @@
 namespace layout {
 
 struct PageScroll {
-    double pageHeight;    // H, the page content
-    double viewHeight;    // V, the viewport
-    double step;          // S, one click of a scroll button
-    double thumbMargin;   // M, the thumb's top at the top of the page (255 x DpiRatio)
-    double trackLength;   // L, the thumb's travel below M
+    double pageHeight;   // H, the page content
+    double viewHeight;   // V, the viewport
+    double step;         // S, one click of a scroll button
+    double thumbMargin;  // M, the thumb's top at the top of the page (255 x DpiRatio)
+    double trackLength;  // L, the thumb's travel below M
 };
 
 // L: the down button's top less the up button's top, the thumb's height and M, in single
@@ -21,8 +21,8 @@ float TrackLength(double downButtonTop, double upButtonTop, double thumbHeight, 
 
 // The scroll of a bar of the main window: steps of 500 and the thumb's margin of 255,
 // both x dpiRatio, and the track between its two buttons.
-PageScroll BarScroll(double pageHeight, double viewHeight, double downButtonTop, double upButtonTop,
-                     double thumbHeight, double dpiRatio);
+PageScroll BarScroll(double pageHeight, double viewHeight, double downButtonTop, double upButtonTop, double thumbHeight,
+                     double dpiRatio);
 
 // One step up: the page top, never past the top of the lesson.
 double StepUp(double top, const PageScroll& s);
@@ -42,7 +42,7 @@ struct ThumbDrag {
 // The rule backwards: the thumb dragged from thumbTop by the mouse (dragY where it went
 // down in the thumb, mouseY where it is now), pinned between M and the down button's top;
 // the page follows in whole percents of its overhang.
-ThumbDrag DragThumb(double thumbTop, double dragY, double mouseY, double thumbHeight,
-                    double downButtonTop, const PageScroll& s);
+ThumbDrag DragThumb(double thumbTop, double dragY, double mouseY, double thumbHeight, double downButtonTop,
+                    const PageScroll& s);
 
 }  // namespace layout

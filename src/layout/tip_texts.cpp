@@ -74,21 +74,23 @@ constexpr int kFirstSenNoticeText = 240, kRecordFirstWordText = 241, kCurrentWor
 const TipText kTipTexts[] = {
     {Pic7<modes::ModesElements::kFirstSenNotice>, Lab1<kFirstSenNoticeText>, "当前已是第1句"},
     {Pic7<fillin::FillInElements::kRecordFirstWordNotice>, Lab1<kRecordFirstWordText>, "当前已是第1词"},
-    {[](app::MainForm& m) -> ui::PictureBox& { return m.firstWordNotice.CurrentWordFirstNotice; }, Lab1<kCurrentWordFirstText>,
-     "当前已是第1词"},
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.firstWordNotice.CurrentWordFirstNotice; },
+     Lab1<kCurrentWordFirstText>, "当前已是第1词"},
     {Pic7<fillin::FillInElements::kCueAutoFillTip>, Lab1<kCueAutoFillText>, "再次点击或直接双击将自动进行填写"},
     {Pic7<fillin::FillInElements::kPhraseCueTip>, Lab1<kPhraseCueText>, "右键点击可查看词组单词解释"},
     {[](app::MainForm& m) -> ui::PictureBox& { return m.fullTextPage.AllDblClickTip; }, Lab1<kAllDblClickText>,
      "双击英语句子查看译文"},
     {Pic7<dictation::DictationElements::kWriteSenDonePicture>, Lab1<kWriteSenDoneMarkText>, "本句已听写完成"},
     {Pic7<dictation::DictationElements::kBackSenDonePicture>, Lab1<kBackSenDoneMarkText>, "本句已听写完成"},
-    {Pic7<content::ContentElements::kAllRightClickTip>, Lab1<kAllRightClickText>, "右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"},
+    {Pic7<content::ContentElements::kAllRightClickTip>, Lab1<kAllRightClickText>,
+     "右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"},
     {[](app::MainForm& m) -> ui::PictureBox& { return m.sentenceNoteRow.NoneNotePicture; },
      [](app::MainForm& m) -> ui::Label& { return m.sentenceNoteRow.NoneNoteLabel; }, "[点此添加注释]"},
-    {Pic7<content::ContentElements::kNextLessonTip>, Lab1<content::ContentElements::kNextLessonTipLabel>, "继续点击将进入下一课，点击“■”返回首句"},
+    {Pic7<content::ContentElements::kNextLessonTip>, Lab1<content::ContentElements::kNextLessonTipLabel>,
+     "继续点击将进入下一课，点击“■”返回首句"},
     {Pic7<content::ContentElements::kBackToFirstTip>, Lab1<modes::ModesElements::kBackToFirstText>, nullptr},
-    {[](app::MainForm& m) -> ui::PictureBox& { return m.changeEngineTip.ChangeEngineTip; }, Lab1<reading::ReadingElements::kChangeEngineText>, nullptr,
-     true},
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.changeEngineTip.ChangeEngineTip; },
+     Lab1<reading::ReadingElements::kChangeEngineText>, nullptr, true},
 };
 
 // A link that stands in the blank gap of its tip's text, after `before`.
@@ -135,7 +137,8 @@ void PlaceLink(app::MainForm& m, const GapLink& g, ui::Label& link) {
     const std::string_view caption = text.Caption();
     const std::string_view before = g.before;
     const double gapLeft = text.Left() + metrics.TextWidth(kTipFont, before);
-    const double gapRight = text.Left() + metrics.TextWidth(kTipFont, caption.substr(0, GapEnd(text.Caption(), before)));
+    const double gapRight =
+        text.Left() + metrics.TextWidth(kTipFont, caption.substr(0, GapEnd(text.Caption(), before)));
     link.SetContainer(text.Container());
     link.Move(gapLeft + (gapRight - gapLeft - link.Width()) / 2, text.Top());
     link.SetVisible(true);
@@ -147,7 +150,8 @@ void PlaceLink(app::MainForm& m, const GapLink& g, ui::Label& link) {
 void Inside::FillTipTexts() {
     for (const FixedCaption& c : kFixedCaptions) {
         ui::Control* control = m.Find(c.name, c.index);
-        if (!control) control = c.index >= 0 && std::string_view(c.name) == "Label1" ? &m.Label1.LoadIfMissing(c.index) : nullptr;
+        if (!control)
+            control = c.index >= 0 && std::string_view(c.name) == "Label1" ? &m.Label1.LoadIfMissing(c.index) : nullptr;
         if (control && control->Caption().empty()) control->SetCaption(c.text);
     }
     std::vector<ui::Label*> links;
@@ -169,7 +173,8 @@ void Inside::FillTipTexts() {
     for (std::size_t i = 0; i < links.size(); ++i) PlaceLink(m, kGapLinks[i], *links[i]);
     PlaceDblClickTip();  // grown to its text
     // The full text's tips stand by the clicked word, on the page.
-    for (ui::Control* pageTip : {static_cast<ui::Control*>(&m.contentElements.AllRightClickTip()), static_cast<ui::Control*>(&m.changeEngineTip.ChangeEngineTip)})
+    for (ui::Control* pageTip : {static_cast<ui::Control*>(&m.contentElements.AllRightClickTip()),
+                                 static_cast<ui::Control*>(&m.changeEngineTip.ChangeEngineTip)})
         pageTip->SetContainer(&m.fullTextView.AllWordMainPicture);
 }
 

@@ -63,7 +63,8 @@ void ScaleControl(ui::Control& c, float k, const WindowScaling& how, double twip
     if (c.kind() == ui::Kind::Timer || c.kind() == ui::Kind::Menu) return;
     if (IsLine(c, how.rule)) return ScaleLine(c, k, how.rule);
     if (c.kind() != ui::Kind::Line)
-        ui::Guarded([&] { c.Move(Scaled(c.Left(), k), Scaled(c.Top(), k), Scaled(c.Width(), k), Scaled(c.Height(), k)); });
+        ui::Guarded(
+            [&] { c.Move(Scaled(c.Left(), k), Scaled(c.Top(), k), Scaled(c.Width(), k), Scaled(c.Height(), k)); });
     ui::Guarded([&] { c.SetFontSize(Scaled(c.Font().Size, k)); });
     if (how.refreshFonts && IsFontGroup(c, how.rule)) RefreshFont(c);
     if (IsNaturalSizeImage(c, how.rule)) GiveImageItsPictureSize(static_cast<ui::Image&>(c), how, twipsPerPixel);

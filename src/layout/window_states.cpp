@@ -42,8 +42,8 @@ void Inside::MaxCommand_Click() {
         ui::Services& desktop = m.env.Desktop();
         // Without a screen to measure the window keeps its rectangle.
         if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return;
-        const WindowRect r = MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.GetTaskbarHeight(),
-                                           m.DpiRatio);
+        const WindowRect r =
+            MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.GetTaskbarHeight(), m.DpiRatio);
         m.SetLeft(r.left);
         m.SetTop(r.top);
         m.SetWidth(r.width);

@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
         app.AfterFirstFrame([] { platform::real::ReleaseEngineOpens(); });
         return app.Run();
     }
-    std::fprintf(stderr,
-                 "tavrilo: the main window could not start on %s (%s); showing the demonstration window\n",
+    std::fprintf(stderr, "tavrilo: the main window could not start on %s (%s); showing the demonstration window\n",
                  folder.string().c_str(), error.c_str());
     platform::real::ReleaseEngineOpens();
     qt::DemoForm demo(app.Env());

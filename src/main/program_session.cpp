@@ -11,8 +11,7 @@
 
 namespace program {
 
-std::unique_ptr<Session> Session::Start(ui::Environment& env, const std::filesystem::path& folder,
-                                        std::string& error) {
+std::unique_ptr<Session> Session::Start(ui::Environment& env, const std::filesystem::path& folder, std::string& error) {
     std::unique_ptr<Session> session(new Session);
     try {
         ui::EventLoop& loop = env.Loop();

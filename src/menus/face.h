@@ -33,12 +33,12 @@ public:
     virtual void RegLabel_MouseUp(int button, int shift, double x, double y) = 0;
 
     // --- Settings chosen in the popup menus (each choice group stores its value here) ---
-    int SetFraction = 60;             // dictation pass mark
-    int CueOrderMode = 1;             // hint order 1 or 2
-    int WordStudyIndex = 0;           // word-list study mode 0 .. 3
-    int RecordMode = 1;               // recording engine 1 or 2
-    std::string TM10 = "0";           // after full-text reading: "0" stop, "1" again, "2" next lesson
-    int DicIndex = 0;                 // web dictionary 0 .. 3
+    int SetFraction = 60;    // dictation pass mark
+    int CueOrderMode = 1;    // hint order 1 or 2
+    int WordStudyIndex = 0;  // word-list study mode 0 .. 3
+    int RecordMode = 1;      // recording engine 1 or 2
+    std::string TM10 = "0";  // after full-text reading: "0" stop, "1" again, "2" next lesson
+    int DicIndex = 0;        // web dictionary 0 .. 3
 
     // The hidden window of the "更多" and "视频窗口" menus (menus/form4.h), owned by the inside.
     menus::Form4& Form4;

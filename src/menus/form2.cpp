@@ -7,15 +7,15 @@
 #include "editing/menu_entries.h"
 #include "fillin/menu_entries.h"
 #include "fonts/menu_entries.h"
+#include "menus/menu_table.h"
+#include "menus/radio_groups.h"
 #include "practice/menu_entries.h"
 #include "reading/full_text_menu.h"
 #include "reading/mini_player_menu.h"
 #include "reading/sentence_study_menu.h"
 #include "scores/menu_entries.h"
-#include "video/menu_entries.h"
-#include "menus/menu_table.h"
-#include "menus/radio_groups.h"
 #include "ui/error.h"
+#include "video/menu_entries.h"
 
 namespace menus {
 
@@ -86,8 +86,7 @@ bool Form2::Build() {
         if (e.IsArrayMember()) {
             auto it = arrays_.find(e.name);
             if (it == arrays_.end())
-                it = arrays_.emplace(std::string(e.name),
-                                     std::make_unique<MenuArray>(std::string(e.name))).first;
+                it = arrays_.emplace(std::string(e.name), std::make_unique<MenuArray>(std::string(e.name))).first;
             it->second->Adopt(e.index, item);
         }
     }
@@ -122,8 +121,8 @@ MenuArray& Form2::Array(std::string_view name) const {
     return *it->second;
 }
 
-bool Form2::SetRadioMenu(const ui::Menu& item, std::string_view itemCaption,
-                         const std::vector<int>& path, int position) {
+bool Form2::SetRadioMenu(const ui::Menu& item, std::string_view itemCaption, const std::vector<int>& path,
+                         int position) {
     if (&item.Parent() != this || path.empty()) return false;
     // The menu bar holds the visible top-level menus; each step takes the submenu at
     // a position that counts visible entries only, as the window system's menu does.

@@ -80,8 +80,7 @@ public:
     // (top-level menu number, then submenu positions, counting visible entries only)
     // gets the radio look and the caption of `item`. A step that reaches nothing leaves
     // everything as it is. Returns whether an entry was styled.
-    bool SetRadioMenu(const ui::Menu& item, std::string_view itemCaption,
-                      const std::vector<int>& path, int position);
+    bool SetRadioMenu(const ui::Menu& item, std::string_view itemCaption, const std::vector<int>& path, int position);
 
     // Public procedures the rest of the program calls; each forwards to its owner.
     void ToggleFullScreen();

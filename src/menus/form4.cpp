@@ -2,8 +2,6 @@
 
 namespace menus {
 
-Form4::Form4(ui::Environment& env) : ui::Form(env, "Form4") {
-    VideoSize.Load(kSmallerVideo).SetCaption("缩小视频");
-}
+Form4::Form4(ui::Environment& env) : ui::Form(env, "Form4") { VideoSize.Load(kSmallerVideo).SetCaption("缩小视频"); }
 
 }  // namespace menus

@@ -6,8 +6,7 @@ namespace menus {
 
 ui::Menu& MenuArray::operator[](int i) const {
     auto it = items_.find(i);
-    if (it == items_.end())
-        throw ui::Error(name_ + "(" + std::to_string(i) + ") is no member of the menu array");
+    if (it == items_.end()) throw ui::Error(name_ + "(" + std::to_string(i) + ") is no member of the menu array");
     return *it->second;
 }
 

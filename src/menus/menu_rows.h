@@ -43,22 +43,18 @@ inline constexpr RowTicks kAllTicked{0, 99};
 constexpr RowTicks Ticked(int first, int last) { return {first, last}; }
 
 // A top-level menu.
-constexpr MenuRow M(std::string_view name, std::string_view caption) {
-    return {0, name, kNoIndex, caption, 0};
-}
+constexpr MenuRow M(std::string_view name, std::string_view caption) { return {0, name, kNoIndex, caption, 0}; }
 // An entry that is no array member.
-constexpr MenuRow E(int depth, std::string_view name, std::string_view caption,
-                    unsigned flags = 0) {
+constexpr MenuRow E(int depth, std::string_view name, std::string_view caption, unsigned flags = 0) {
     return {depth, name, kNoIndex, caption, flags};
 }
 // One member of an item array.
-constexpr MenuRow A(int depth, std::string_view name, int index, std::string_view caption,
-                    unsigned flags = 0) {
+constexpr MenuRow A(int depth, std::string_view name, int index, std::string_view caption, unsigned flags = 0) {
     return {depth, name, index, caption, flags};
 }
 // An item array made of a shared list's items `from` on (`count` of them; -1 the rest).
-constexpr MenuRow L(int depth, std::string_view name, SharedList list,
-                    RowTicks ticks = kNoTicks, int from = 0, int count = -1) {
+constexpr MenuRow L(int depth, std::string_view name, SharedList list, RowTicks ticks = kNoTicks, int from = 0,
+                    int count = -1) {
     return {depth, name, 0, "", 0, true, list, from, count, ticks};
 }
 

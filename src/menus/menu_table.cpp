@@ -16,28 +16,28 @@ using rows::T;
 
 // The top-level menus in menu-bar order, each from the subsystem that owns it.
 constexpr MenuRows (*const kMenuBar[])() = {
-    fillin::WordCueMenuRows,        // 0
-    fillin::RecordSetRows,          // 1
-    dictation::StudyModeRows,       // 2
-    reading::MiniSetRows,           // 3
-    dictation::BackSetRows,         // 4
-    practice::OrderSetRows,         // 5
-    audio::RightMenuRows,           // 6
-    practice::YlRows,               // 7
-    dictation::WriteSetRows,        // 8
-    practice::ClickSetRows,         // 9
-    reading::SenModeSetRows,        // 10
-    reading::AllModeSetRows,        // 11
-    dictation::PenModeSetRows,      // 12
-    fillin::CurrentWordModeSetRows, // 13
-    dictionary::WordMenuRows,       // 14
-    video::VideoModeSetRows,        // 15
-    dictionary::WordListSetRows,    // 16
+    fillin::WordCueMenuRows,         // 0
+    fillin::RecordSetRows,           // 1
+    dictation::StudyModeRows,        // 2
+    reading::MiniSetRows,            // 3
+    dictation::BackSetRows,          // 4
+    practice::OrderSetRows,          // 5
+    audio::RightMenuRows,            // 6
+    practice::YlRows,                // 7
+    dictation::WriteSetRows,         // 8
+    practice::ClickSetRows,          // 9
+    reading::SenModeSetRows,         // 10
+    reading::AllModeSetRows,         // 11
+    dictation::PenModeSetRows,       // 12
+    fillin::CurrentWordModeSetRows,  // 13
+    dictionary::WordMenuRows,        // 14
+    video::VideoModeSetRows,         // 15
+    dictionary::WordListSetRows,     // 16
 };
 static_assert(std::size(kMenuBar) == kTopLevelMenuCount);
 
-void Append(std::vector<MenuEntryDef>& out, std::vector<int>& openAt, int menu, int depth,
-            std::string_view name, int index, std::string_view caption, unsigned flags) {
+void Append(std::vector<MenuEntryDef>& out, std::vector<int>& openAt, int menu, int depth, std::string_view name,
+            int index, std::string_view caption, unsigned flags) {
     openAt.resize(depth + 1);
     MenuEntryDef e;
     e.menu = menu;
@@ -99,8 +99,7 @@ std::vector<int> ChildrenOf(int position) {
 
 bool HasChildren(int position) {
     const auto& t = MenuTable();
-    return position >= 0 && position + 1 < static_cast<int>(t.size()) &&
-           t[position + 1].parent == position;
+    return position >= 0 && position + 1 < static_cast<int>(t.size()) && t[position + 1].parent == position;
 }
 
 int EntryAtPath(std::span<const int> path) {

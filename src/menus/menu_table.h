@@ -14,12 +14,12 @@ namespace menus {
 inline constexpr int kTopLevelMenuCount = 17;
 
 struct MenuEntryDef {
-    int menu = 0;               // number of its top-level menu, 0 WordCueMenu ... 16 WordListSet
-    int depth = 0;              // 0 the top-level menu itself, 1 its entries, 2 a submenu's ...
+    int menu = 0;   // number of its top-level menu, 0 WordCueMenu ... 16 WordListSet
+    int depth = 0;  // 0 the top-level menu itself, 1 its entries, 2 a submenu's ...
     std::string_view name;
-    int index = kNoIndex;       // member index within an item array
-    std::string_view caption;   // "-" for a separator
-    int parent = -1;            // table position of the entry that opens it; -1 at depth 0
+    int index = kNoIndex;      // member index within an item array
+    std::string_view caption;  // "-" for a separator
+    int parent = -1;           // table position of the entry that opens it; -1 at depth 0
     bool ticked = false;
     bool hidden = false;
     bool disabled = false;

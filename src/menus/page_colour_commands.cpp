@@ -28,7 +28,8 @@ void SetPageColour(app::MainForm& m, long page) {
     m.fullTextView.AllWordTextPicture.SetBackColor(page);
     const long shared = m.fullTextView.AllWordTextPicture.BackColor();
     for (ui::Control* c : {static_cast<ui::Control*>(&m.fullTextView.AllWordMainPicture),
-                           static_cast<ui::Control*>(&m.wordList.WordListPicture), static_cast<ui::Control*>(&m.translationPage.TextPicture),
+                           static_cast<ui::Control*>(&m.wordList.WordListPicture),
+                           static_cast<ui::Control*>(&m.translationPage.TextPicture),
                            static_cast<ui::Control*>(&m.translationPage.MainPicture)})
         c->SetBackColor(shared);
 }
@@ -71,7 +72,8 @@ void Form2::BackColorSet_Click(int index) {
 
 void Form2::FaceColor_Click(int index) {
     if (index != 0 && index != 1) return;
-    ui::Label& holder = index == 0 ? m.presenterElements.EnglishCoverColorLabel() : m.modesElements.ChineseCoverColorLabel();
+    ui::Label& holder =
+        index == 0 ? m.presenterElements.EnglishCoverColorLabel() : m.modesElements.ChineseCoverColorLabel();
     const auto chosen = m.env.Desktop().ChooseColor(holder.BackColor());
     if (!chosen) return;
     holder.SetBackColor(*chosen == kBlack ? kNearBlack : *chosen);

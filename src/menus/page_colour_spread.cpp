@@ -23,9 +23,11 @@ void Form2::SpreadPageColour() {
         const long page = reading::PageColour(m);
         for (int k : app::SettingsElements::kModePanelShapes) m.tabs.ModeShape[k].SetFillColor(page);
         for (ui::Control* c : std::initializer_list<ui::Control*>{
-                 &m.sentenceNoteRow.NoneNotePicture, &m.sentenceNote.SenNoteText, &m.wordStudyCopy.RecordCopyPicture, &m.fillInElements.RecordCopyText(), &m.wordDictation.WriteWordText,
-                 &m.spellingLines.RichTextBox2, &m.spelling.WriteText, &m.resultsAndReverseInput.BackText, &m.fillInEntry.CurrentWordWriteText, &m.dictationElements.BackInputPicture(),
-                 &m.dictationElements.WriteWordTickPicture(), &m.dictationElements.WriteSenDonePicture(), &m.dictationElements.BackSenDonePicture()})
+                 &m.sentenceNoteRow.NoneNotePicture, &m.sentenceNote.SenNoteText, &m.wordStudyCopy.RecordCopyPicture,
+                 &m.fillInElements.RecordCopyText(), &m.wordDictation.WriteWordText, &m.spellingLines.RichTextBox2,
+                 &m.spelling.WriteText, &m.resultsAndReverseInput.BackText, &m.fillInEntry.CurrentWordWriteText,
+                 &m.dictationElements.BackInputPicture(), &m.dictationElements.WriteWordTickPicture(),
+                 &m.dictationElements.WriteSenDonePicture(), &m.dictationElements.BackSenDonePicture()})
             c->SetBackColor(page);
     });
 }

@@ -14,12 +14,12 @@ class MainForm;
 namespace menus {
 
 struct PageColourScheme {
-    int item;                // of BackColorSet
-    long page;               // AllWordTextPicture and the panels that share it
-    long header;             // WordListHeadLabel, as the menu command sets it
-    long headerAtStartUp;    // as start-up derives it from a saved page colour
-    long englishCover;       // EnglishCoverColorLabel
-    long chineseCover;       // ChineseCoverColorLabel
+    int item;              // of BackColorSet
+    long page;             // AllWordTextPicture and the panels that share it
+    long header;           // WordListHeadLabel, as the menu command sets it
+    long headerAtStartUp;  // as start-up derives it from a saved page colour
+    long englishCover;     // EnglishCoverColorLabel
+    long chineseCover;     // ChineseCoverColorLabel
 };
 
 // "默认", "护眼色（浅灰）", "护眼色（标准）", in item order. Item 4 "自定义" is a colour of

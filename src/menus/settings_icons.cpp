@@ -25,11 +25,10 @@ namespace {
 constexpr int kFullTextIcon = 4;
 
 ui::Menu* MenuOfIcon(Form2& w, int index) {
-    ui::Menu* const menus[] = {&w.practice.OrderSet,        &w.practice.ClickSet,
-                               &w.sentenceStudy.SenModeSet, &w.dictation.WriteSet,
-                               &w.fullText.AllModeSet,      &w.dictation.PenModeSet,
-                               &w.dictation.BackSet,        &w.fillin.CurrentWordModeSet,
-                               &w.video.VideoModeSet,       &w.fillin.RecordSet};
+    ui::Menu* const menus[] = {&w.practice.OrderSet,  &w.practice.ClickSet,         &w.sentenceStudy.SenModeSet,
+                               &w.dictation.WriteSet, &w.fullText.AllModeSet,       &w.dictation.PenModeSet,
+                               &w.dictation.BackSet,  &w.fillin.CurrentWordModeSet, &w.video.VideoModeSet,
+                               &w.fillin.RecordSet};
     return index >= 0 && index < int(std::size(menus)) ? menus[index] : nullptr;
 }
 
@@ -39,7 +38,8 @@ void SetKeySenCaption(app::MainForm& m) {
     // Lesson load and the key-sentence command give a key sentence's words an opaque
     // background; with no sentence loaded there is no key sentence to take back.
     const int first = m.presenter.AllSenOffset + 1;
-    const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != 0;
+    const bool keySentence =
+        m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != 0;
     m.form2.content.SetKeySen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
 }
 

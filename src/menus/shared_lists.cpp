@@ -28,13 +28,10 @@ constexpr std::array<ListItem, 2> kSpeeds = {{{"常速", kSpeedNormal}, {"慢速
 constexpr std::array<ListItem, 5> kPassMarks = {
     {{"60分", 60}, {"70分", 70}, {"80分", 80}, {"90分", 90}, {"100分", 100}}};
 constexpr std::array<ListItem, 3> kSubModes = {
-    {{"单词顺序听写", modes::ModeWriteWord}, {"句子自由拼写", modes::ModeBack},
-     {"听出哪词写哪词", modes::ModeWrite}}};
-constexpr std::array<ListItem, 2> kHintOrders = {
-    {{"词义-字母-读音-音标-单词", 1}, {"读音-字母-音标-词义-单词", 2}}};
+    {{"单词顺序听写", modes::ModeWriteWord}, {"句子自由拼写", modes::ModeBack}, {"听出哪词写哪词", modes::ModeWrite}}};
+constexpr std::array<ListItem, 2> kHintOrders = {{{"词义-字母-读音-音标-单词", 1}, {"读音-字母-音标-词义-单词", 2}}};
 constexpr std::array<ListItem, 2> kPracticeTest = {{{"练习模式", 0}, {"测试模式", 1}}};
-constexpr std::array<ListItem, 4> kFontCommands = {
-    {{"英文字体", 0}, {"中文字体", 1}, {"-", 2}, {"恢复默认", 3}}};
+constexpr std::array<ListItem, 4> kFontCommands = {{{"英文字体", 0}, {"中文字体", 1}, {"-", 2}, {"恢复默认", 3}}};
 
 }  // namespace
 

@@ -14,14 +14,14 @@ struct ListItem {
 };
 
 enum class SharedList {
-    ReadCounts,     // "不朗读" ... "20次" -> 0 ... 20
-    Intervals,      // "无间隔" ... "3.0句长" -> interval codes 10 ... 110000
-    Speeds,         // "常速", "慢速" -> kSpeedNormal, kSpeedSlow
-    PassMarks,      // "60分" ... "100分" -> 60 ... 100
-    SubModes,       // the dictation sub-modes -> word dictation, reverse dictation, free spelling
-    HintOrders,     // the two hint orders -> 1, 2
-    PracticeTest,   // "练习模式", "测试模式" -> 0, 1
-    FontCommands,   // "英文字体", "中文字体", separator, "恢复默认" (values: the index)
+    ReadCounts,    // "不朗读" ... "20次" -> 0 ... 20
+    Intervals,     // "无间隔" ... "3.0句长" -> interval codes 10 ... 110000
+    Speeds,        // "常速", "慢速" -> kSpeedNormal, kSpeedSlow
+    PassMarks,     // "60分" ... "100分" -> 60 ... 100
+    SubModes,      // the dictation sub-modes -> word dictation, reverse dictation, free spelling
+    HintOrders,    // the two hint orders -> 1, 2
+    PracticeTest,  // "练习模式", "测试模式" -> 0, 1
+    FontCommands,  // "英文字体", "中文字体", separator, "恢复默认" (values: the index)
 };
 
 inline constexpr int kSpeedNormal = 0;  // rate 1.0

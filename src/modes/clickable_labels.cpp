@@ -49,26 +49,36 @@ struct Swap {
     ui::Label& (*shown)(app::MainForm&);
 };
 const std::array<Swap, 10> kSwaps = {{
-    {dictation::DictationElements::kWriteChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.dictationElements.WriteChineseCoverLabel(); },
+    {dictation::DictationElements::kWriteChineseCoverLabel,
+     [](app::MainForm& m) -> ui::Label& { return m.dictationElements.WriteChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.wordDictationChinese.WriteWordChineseLabel; }},
-    {dictation::DictationElements::kBackChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseLabel(); },
+    {dictation::DictationElements::kBackChineseLabel,
+     [](app::MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseCoverLabel(); }},
-    {dictation::DictationElements::kBackChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseCoverLabel(); },
+    {dictation::DictationElements::kBackChineseCoverLabel,
+     [](app::MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.dictationElements.BackChineseLabel(); }},
-    {fillin::FillInElements::kCurrentWordChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseLabel(); },
+    {fillin::FillInElements::kCurrentWordChineseLabel,
+     [](app::MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseCoverLabel(); }},
-    {fillin::FillInElements::kCurrentWordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseCoverLabel(); },
+    {fillin::FillInElements::kCurrentWordChineseCoverLabel,
+     [](app::MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.fillInElements.CurrentWordChineseLabel(); }},
-    {practice::PracticeElements::kOrderChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseLabel(); },
+    {practice::PracticeElements::kOrderChineseLabel,
+     [](app::MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseCoverLabel(); }},
-    {practice::PracticeElements::kOrderChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseCoverLabel(); },
+    {practice::PracticeElements::kOrderChineseCoverLabel,
+     [](app::MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.practiceElements.OrderChineseLabel(); }},
-    {practice::PracticeElements::kClickChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.practiceElements.ClickChineseCoverLabel(); },
+    {practice::PracticeElements::kClickChineseCoverLabel,
+     [](app::MainForm& m) -> ui::Label& { return m.practiceElements.ClickChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.recallChinese.ClickWordChineseLabel; }},
-    {fillin::FillInElements::kRecordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.fillInElements.RecordChineseCoverLabel(); },
+    {fillin::FillInElements::kRecordChineseCoverLabel,
+     [](app::MainForm& m) -> ui::Label& { return m.fillInElements.RecordChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.wordStudyChinese.VoiceChineseTextLabel; }},
     // Sentence study's cover also brings the note back (RevealSentenceChinese).
-    {reading::ReadingElements::kSenChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.readingElements.SenChineseCoverLabel(); },
+    {reading::ReadingElements::kSenChineseCoverLabel,
+     [](app::MainForm& m) -> ui::Label& { return m.readingElements.SenChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.sentenceChinese.SenChineseLabel; }},
 }};
 
@@ -101,10 +111,13 @@ void Inside::LoadClickableLabels() {
     for (int i : modes::ModesElements::kMoreHelpLabels) load(i, "更多");
     for (const Caption& c : kCaptions) load(c.index, c.text);
     for (const Swap& s : kSwaps) load(s.clicked);
-    for (int i : {dictionary::DictionaryElements::kWordListHeadLabel, fillin::FillInElements::kRecordWordPronLabel, fillin::FillInElements::kRecordWordChineseLabel, fillin::FillInElements::kRecordWordSourceLabel,
-                  dictionary::DictionaryElements::kWordFormName, dictionary::DictionaryElements::kWordFormWord, modes::ModesElements::kChineseCoverColorLabel, dictionary::DictionaryElements::kSenTipChinese})
+    for (int i : {dictionary::DictionaryElements::kWordListHeadLabel, fillin::FillInElements::kRecordWordPronLabel,
+                  fillin::FillInElements::kRecordWordChineseLabel, fillin::FillInElements::kRecordWordSourceLabel,
+                  dictionary::DictionaryElements::kWordFormName, dictionary::DictionaryElements::kWordFormWord,
+                  modes::ModesElements::kChineseCoverColorLabel, dictionary::DictionaryElements::kSenTipChinese})
         load(i);
-    for (int i = dictionary::DictionaryElements::kPronKeyFirst; i <= dictionary::DictionaryElements::kPronKeyLast; ++i) load(i, KeypadDigit(i));
+    for (int i = dictionary::DictionaryElements::kPronKeyFirst; i <= dictionary::DictionaryElements::kPronKeyLast; ++i)
+        load(i, KeypadDigit(i));
 }
 
 void Inside::Label1_Click(int index) {
@@ -115,7 +128,8 @@ void Inside::Label1_Click(int index) {
         if (index == reading::ReadingElements::kSenChineseCoverLabel) RevealSentenceChinese();
         return;
     }
-    if (index >= dictionary::DictionaryElements::kPronKeyFirst && index <= dictionary::DictionaryElements::kPronKeyLast) {
+    if (index >= dictionary::DictionaryElements::kPronKeyFirst &&
+        index <= dictionary::DictionaryElements::kPronKeyLast) {
         TypePronDigit(index);
         return;
     }
@@ -145,7 +159,9 @@ void Inside::Label1_Click(int index) {
             break;
         case dictionary::DictionaryElements::kWordFormName:
         case dictionary::DictionaryElements::kWordFormWord: ShowWordFormHelp(); break;
-        case audio::AudioElements::kVoiceAdjustBatchLink: m.audioElements.VoiceAdjustPicture().SetHeight(kVoiceAdjustOpenHeight * m.DpiRatio); break;
+        case audio::AudioElements::kVoiceAdjustBatchLink:
+            m.audioElements.VoiceAdjustPicture().SetHeight(kVoiceAdjustOpenHeight * m.DpiRatio);
+            break;
         default: break;
     }
 }

@@ -65,11 +65,14 @@ void Inside::Timer25_Timer(int index) {
             m.fillin.SetShowEnglish();
             const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
             for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
-                if (m.reverseDictationRow.BackLabel[i].BackColor() == cover) m.reverseDictationRow.BackLabel[i].SetForeColor(ui::color::Black);
+                if (m.reverseDictationRow.BackLabel[i].BackColor() == cover)
+                    m.reverseDictationRow.BackLabel[i].SetForeColor(ui::color::Black);
             break;
         }
         case modes::kFirstNoticeTimer:
-            for (ui::PictureBox* notice : {&m.fillInElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice()})
+            for (ui::PictureBox* notice :
+                 {&m.fillInElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice,
+                  &m.modesElements.FirstSenNotice()})
                 notice->SetVisible(false);
             break;
         case modes::kVideoPlaceTimer: m.video.SetVideoForm(); break;

@@ -9,13 +9,11 @@ namespace modes {
 
 // The elements by role.
 inline constexpr int kWriteCueTimer = 0, kClickRestTimer = 1, kBackResetTimer = 2, kBackShowTimer = 3,
-                 kFirstNoticeTimer = 4, kVideoPlaceTimer = 5, kWordSoundTimer = 6, kTipHideTimer = 7,
-                 kWriteNextSenTimer = 8, kWriteWordResetTimer = 9, kReadWordTimer = 10,
-                 kRecordWordTimer = 11, kRecordSenTimer = 12, kWordReadIconTimer = 13,
-                 kWordHoverReadTimer = 14, kPenNextRepeatTimer = 15, kPenBackRepeatTimer = 16,
-                 kPenNextHoldTimer = 17, kPenBackHoldTimer = 18, kStudyClockTimer = 20,
-                 kSpokenClockTimer = 21, kVideoSetupTimer = 22, kFullScreenTimer = 23,
-                 kDelayTimerCount = 26;
+                     kFirstNoticeTimer = 4, kVideoPlaceTimer = 5, kWordSoundTimer = 6, kTipHideTimer = 7,
+                     kWriteNextSenTimer = 8, kWriteWordResetTimer = 9, kReadWordTimer = 10, kRecordWordTimer = 11,
+                     kRecordSenTimer = 12, kWordReadIconTimer = 13, kWordHoverReadTimer = 14, kPenNextRepeatTimer = 15,
+                     kPenBackRepeatTimer = 16, kPenNextHoldTimer = 17, kPenBackHoldTimer = 18, kStudyClockTimer = 20,
+                     kSpokenClockTimer = 21, kVideoSetupTimer = 22, kFullScreenTimer = 23, kDelayTimerCount = 26;
 
 enum class DelayKind {
     OneShot,      // its step stops it first, so it acts once per start

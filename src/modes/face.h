@@ -63,12 +63,10 @@ public:
     // Read counts (ReadCountMenu values) and interval codes (IntervalCode values) of the
     // modes with a repeat timer; each mode's row names its pair. A saved count keeps its
     // fraction, as the settings file holds it.
-    double AllReadCount = 1, SenReadCount = 1, WriteReadCount = 1, RecordReadCount = 1,
-        PenReadCount = 1, ClickReadCount = 1, OrderReadCount = 1, BackReadCount = 1,
-        MiniReadCount = 1;
-    double Timer5Interval = 10, Timer3Interval = 10, Timer4Interval = 10, RecordInterval = 2000,
-           Timer7Interval = 10, Timer6Interval = 10, Timer9Interval = 10, Timer10Interval = 10,
-           Timer12Interval = 10;
+    double AllReadCount = 1, SenReadCount = 1, WriteReadCount = 1, RecordReadCount = 1, PenReadCount = 1,
+           ClickReadCount = 1, OrderReadCount = 1, BackReadCount = 1, MiniReadCount = 1;
+    double Timer5Interval = 10, Timer3Interval = 10, Timer4Interval = 10, RecordInterval = 2000, Timer7Interval = 10,
+           Timer6Interval = 10, Timer9Interval = 10, Timer10Interval = 10, Timer12Interval = 10;
 
     // Held-key flags: set by the key-down of Shift or Ctrl, cleared by the key-up of any key.
     bool ShiftDown = false;   // a click files the sentence in the notebook

@@ -72,9 +72,7 @@ void Inside::WordDictationBack() {
 
 void Inside::F7Key() {
     switch (m.ModeIndex) {
-        case ModeWriteWord:
-            WordDictationBack();
-            break;
+        case ModeWriteWord: WordDictationBack(); break;
         case ModeCurrentWord:
             m.NoteReadSen = false;
             EmptyFillInBox();
@@ -134,7 +132,8 @@ void Inside::F10Key() {
             // The words still covered become readable on their cover colour.
             const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
             for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
-                if (m.reverseDictationRow.BackLabel[i].BackColor() == cover) m.reverseDictationRow.BackLabel[i].SetForeColor(ui::color::Black);
+                if (m.reverseDictationRow.BackLabel[i].BackColor() == cover)
+                    m.reverseDictationRow.BackLabel[i].SetForeColor(ui::color::Black);
             m.fillin.SetShowEnglish();
             break;
         }

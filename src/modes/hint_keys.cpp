@@ -53,10 +53,16 @@ struct HintSteps {
     Steps dictation, reverse, recall;
 };
 const std::array<HintSteps, 4> kHintSteps = {{
-    {{Open, Write, Show, Fraction, Width, Keep}, {Open, Write, Fraction, Width, Place, Keep, Show}, {Open, Write, Width, Keep}},
-    {{Open, Show, Letter, Fraction, Width, Keep}, {Open, Letter, Fraction, Width, Place, Keep, Show}, {Open, Show, Letter, Width, Keep}},
+    {{Open, Write, Show, Fraction, Width, Keep},
+     {Open, Write, Fraction, Width, Place, Keep, Show},
+     {Open, Write, Width, Keep}},
+    {{Open, Show, Letter, Fraction, Width, Keep},
+     {Open, Letter, Fraction, Width, Place, Keep, Show},
+     {Open, Show, Letter, Width, Keep}},
     {{Open, Write, Read, Show, Fraction}, {Open, Write, Read, Place, Show, Fraction}, {Open, Show, Write, Read}},
-    {{Open, Write, Show, Fraction, Width, Keep}, {Open, Write, Fraction, Width, Place, Keep, Show}, {Open, Show, Focus, Write, Width, Keep}},
+    {{Open, Write, Show, Fraction, Width, Keep},
+     {Open, Write, Fraction, Width, Place, Keep, Show},
+     {Open, Show, Focus, Write, Width, Keep}},
 }};
 // A first F5, the whole word.
 const HintSteps kWordSteps = {{Open, Write, Show, Width, Keep, WordPenalty},
@@ -134,7 +140,8 @@ void Inside::WriteCueValue(int key) {
         case ui::key::F1: m.hintBox.CueChineseLabel.SetCaption(m.wordPanel.WordChineseTextLabel.Caption()); break;
         case ui::key::F2:
             font(m.hintBox.CueFristLabel, "Arial", 10.5, 90, m.hintBox.CueFristLabel.Font().Bold);
-            m.hintBox.CueFristLabel.SetCaption(base::Left(m.wordPanel.WordEnglishTextLabel.Caption(), m.dictation.HintBoxLetterCount));
+            m.hintBox.CueFristLabel.SetCaption(
+                base::Left(m.wordPanel.WordEnglishTextLabel.Caption(), m.dictation.HintBoxLetterCount));
             break;
         case ui::key::F3: m.hintBox.WordReadLabel.SetCaption("复读"); break;
         case ui::key::F4:
@@ -332,7 +339,8 @@ void Inside::F5SecondPress() {
             // Words shown through their cover by earlier first presses are masked again.
             const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
             for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
-                if (m.reverseDictationRow.BackLabel[i].BackColor() == cover) m.reverseDictationRow.BackLabel[i].SetForeColor(cover);
+                if (m.reverseDictationRow.BackLabel[i].BackColor() == cover)
+                    m.reverseDictationRow.BackLabel[i].SetForeColor(cover);
             break;
         }
         case ModeClick: {

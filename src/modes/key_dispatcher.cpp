@@ -99,10 +99,10 @@ void Inside::Form_KeyDown(int& keyCode, int) {
     KeyDownTail(key);
 }
 
-
 void Inside::KeyDownTail(int key) {
     const bool keepsWholeWord = key == ui::key::F9 || key == ui::key::F10 || key == ui::key::F11;
-    if (m.ModeIndex == ModeWriteWord && m.dictationElements.WriteWholeWordText().Visible() && !keepsWholeWord) m.dictation.ReturnWrite();
+    if (m.ModeIndex == ModeWriteWord && m.dictationElements.WriteWholeWordText().Visible() && !keepsWholeWord)
+        m.dictation.ReturnWrite();
     if (m.ModeIndex == ModeWriteWord || (m.ModeIndex == ModeBack && key != ui::key::Control))
         dictionary::HideWordPanel(m);
 }
@@ -205,9 +205,7 @@ void Inside::HomeKey() {
 
 void Inside::LeftKey() {
     switch (m.ModeIndex) {
-        case ModeWriteWord:
-            WordDictationBack();
-            break;
+        case ModeWriteWord: WordDictationBack(); break;
         case ModeBack: m.dictation.OrderPointBack(); break;
         case ModeCurrentWord: EmptyFillInBox(); break;
         default: break;

@@ -56,7 +56,8 @@ void Inside::ModeSelect() {
     Guarded([&] { m.audio.CloseTimer(); });
     m.fillin.FillInLetterCount = 0;
     m.dictation.HintBoxLetterCount = 0;
-    for (ui::PictureBox* notice : {&m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice})
+    for (ui::PictureBox* notice : {&m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(),
+                                   &m.firstWordNotice.CurrentWordFirstNotice})
         Guarded([&] { notice->SetVisible(false); });
     ResetHintBox();
     Guarded([&] { m.contentElements.BackToFirstTip().SetVisible(false); });
@@ -66,7 +67,8 @@ void Inside::ModeSelect() {
         if (!content::IsNoteBook(m.CurrentBook)) m.video.SetBookTreeView();
         else if (m.reading.PointKind == 1) m.video.SetNoteTreeView();
     });
-    for (ui::PictureBox* tip : {&m.fillInElements.CueAutoFillTip(), &m.fillInElements.PhraseCueTip(), &m.dictionaryElements.SenTipPicture()})
+    for (ui::PictureBox* tip :
+         {&m.fillInElements.CueAutoFillTip(), &m.fillInElements.PhraseCueTip(), &m.dictionaryElements.SenTipPicture()})
         Guarded([&] { tip->SetVisible(false); });
     Guarded([&] { m.dictation.SetWriteSenLayout(); });
     Guarded([&] {

@@ -53,10 +53,14 @@ void Inside::BindHandlers() {
 }
 
 void Inside::LoadOwnElements() {
-    for (int i : {dictation::DictationElements::kBackSenDoneTip, dictation::DictationElements::kBackInputPicture, dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kBackWordRightTip,
-                  fillin::FillInElements::kRecordWordRightTip, fillin::FillInElements::kRecordFirstWordNotice, audio::AudioElements::kVoiceAdjustPicture, dictation::DictationElements::kBackTargetMarker,
-                  fillin::FillInElements::kCueAutoFillTip, dictation::DictationElements::kTestProgressPicture, modes::ModesElements::kFirstSenNotice, dictation::DictationElements::kPenSenRightTip,
-                  dictation::DictationElements::kWriteWordRightTip, fillin::FillInElements::kPhraseCueTip, dictionary::DictionaryElements::kSenTipPicture}) {
+    for (int i : {dictation::DictationElements::kBackSenDoneTip, dictation::DictationElements::kBackInputPicture,
+                  dictation::DictationElements::kWriteSenDoneTip, dictation::DictationElements::kBackWordRightTip,
+                  fillin::FillInElements::kRecordWordRightTip, fillin::FillInElements::kRecordFirstWordNotice,
+                  audio::AudioElements::kVoiceAdjustPicture, dictation::DictationElements::kBackTargetMarker,
+                  fillin::FillInElements::kCueAutoFillTip, dictation::DictationElements::kTestProgressPicture,
+                  modes::ModesElements::kFirstSenNotice, dictation::DictationElements::kPenSenRightTip,
+                  dictation::DictationElements::kWriteWordRightTip, fillin::FillInElements::kPhraseCueTip,
+                  dictionary::DictionaryElements::kSenTipPicture}) {
         m.Picture7.LoadIfMissing(i);
     }
     m.Text1.LoadIfMissing(dictation::DictationElements::kWriteWholeWordText);

@@ -72,10 +72,10 @@ void Inside::BuildTabStrip() {
         double top, width, height;
         long color;
     };
-    for (const Mark& mark : {Mark{modes::ModesElements::kOuterTabMark, kOuterMarkTop, kOuterMarkWidth,
-                                  kOuterMarkHeight, kOuterMarkColor},
-                             Mark{modes::ModesElements::kInnerTabMark, kInnerMarkTop, kInnerMarkWidth,
-                                  kInnerMarkHeight, kInnerMarkColor}}) {
+    for (const Mark& mark :
+         {Mark{modes::ModesElements::kOuterTabMark, kOuterMarkTop, kOuterMarkWidth, kOuterMarkHeight, kOuterMarkColor},
+          Mark{modes::ModesElements::kInnerTabMark, kInnerMarkTop, kInnerMarkWidth, kInnerMarkHeight,
+               kInnerMarkColor}}) {
         ui::Shape& shape = m.tabs.ModeShape.LoadIfMissing(mark.index);
         shape.SetShapeKind(kRoundedRectangle);
         shape.SetFillStyle(1);  // transparent inside

@@ -31,7 +31,8 @@ void Inside::TabImage_Click(int index) {
     SetModeFocus();
     // Nothing of the old mode may replay or advance after the switch.
     m.CurrentReadCount = 0;
-    for (ui::Timer* t : {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6, &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12})
+    for (ui::Timer* t : {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6,
+                         &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12})
         t->SetEnabled(false);
     m.videoBar.VideoReadCommand.SetVisible(true);
     m.videoBar.VideoPauseCommand.SetVisible(false);
@@ -40,7 +41,8 @@ void Inside::TabImage_Click(int index) {
     m.audio.VoicePause();
     EnterMode(index);
     ui::Guarded([&] {
-        m.sentenceNoteRow.NoneNotePicture.SetVisible(m.presenter.SenChineseCheck == 1 && m.sentenceNote.SenNoteText.Text().empty());
+        m.sentenceNoteRow.NoneNotePicture.SetVisible(m.presenter.SenChineseCheck == 1 &&
+                                                     m.sentenceNote.SenNoteText.Text().empty());
     });
     if (index == ModeVideo && !m.audio.BackupEngine()) ui::Guarded([&] { m.audio.videoForm.Show(false, &m); });
     ui::Guarded([&] { m.video.SetMovieSize(); });

@@ -13,7 +13,7 @@ namespace platform {
 
 class CommandDevice {
 public:
-    std::unique_ptr<RangePlayer> player;    // a media file
+    std::unique_ptr<RangePlayer> player;     // a media file
     std::unique_ptr<CaptureDevice> capture;  // wave audio
     bool bytesFormat = false;                // positions and lengths in bytes instead of ms
 };
@@ -53,7 +53,8 @@ bool SafeFileName(std::string_view name) {
 std::int64_t BytesToMs(std::int64_t bytes, int bytesPerSecond) {
     if (bytesPerSecond <= 0) return 0;
     const std::int64_t seconds = bytes / bytesPerSecond, rest = bytes % bytesPerSecond;
-    if (seconds > (std::numeric_limits<std::int64_t>::max() - 999) / 1000) return std::numeric_limits<std::int64_t>::max();
+    if (seconds > (std::numeric_limits<std::int64_t>::max() - 999) / 1000)
+        return std::numeric_limits<std::int64_t>::max();
     return seconds * 1000 + rest * 1000 / bytesPerSecond;
 }
 
@@ -84,7 +85,8 @@ CommandReply ReadOpenWords(const Words& w, OpenWords& open) {
         const bool valued = i + 1 < w.size() && !w[i + 1].quoted;
         if (Is(w[i], "type") && valued) open.type = AsciiLower(w[++i].text);
         else if (Is(w[i], "alias") && valued) open.alias = AsciiLower(w[++i].text);
-        else if (!Is(w[i], "shareable") && !Is(w[i], "wait")) return Error(kCommandSyntax, "unexpected word: " + w[i].text);
+        else if (!Is(w[i], "shareable") && !Is(w[i], "wait"))
+            return Error(kCommandSyntax, "unexpected word: " + w[i].text);
     }
     return Done();
 }
@@ -209,11 +211,14 @@ CommandReply SetTimeFormat(const CommandDevice& d, const std::string& format, bo
 
 // One value of the next recording's format; "alignment" and "bytespersec" follow from the
 // others and are let be.
-CommandReply SetFormatValue(const std::string& key, const std::string& written, std::int64_t value, WaveFormat& format) {
+CommandReply SetFormatValue(const std::string& key, const std::string& written, std::int64_t value,
+                            WaveFormat& format) {
     if (key == "bitspersample" && (value == 8 || value == 16)) format.bitsPerSample = static_cast<int>(value);
     else if (key == "channels" && (value == 1 || value == 2)) format.channels = static_cast<int>(value);
-    else if (key == "samplespersec" && value > 0 && value <= 1'000'000) format.samplesPerSecond = static_cast<int>(value);
-    else if (key != "alignment" && key != "bytespersec") return Error(kCommandUnsupported, "set " + key + " " + written);
+    else if (key == "samplespersec" && value > 0 && value <= 1'000'000)
+        format.samplesPerSecond = static_cast<int>(value);
+    else if (key != "alignment" && key != "bytespersec")
+        return Error(kCommandUnsupported, "set " + key + " " + written);
     return Done();
 }
 

@@ -25,8 +25,10 @@ bool MultimediaControl::Command(std::string_view command) {
     const std::string word = AsciiLower(command);
     bool ok;
     if (word == "open") ok = Open();
-    else if (word == "close") { Close(); ok = true; }
-    else if (word == "play") ok = Play();
+    else if (word == "close") {
+        Close();
+        ok = true;
+    } else if (word == "play") ok = Play();
     else if (word == "stop" || word == "pause") ok = Halt();
     else if (word == "seek") ok = Seek();
     else if (word == "record") ok = Record();

@@ -9,7 +9,7 @@ namespace platform {
 
 struct WaveFormat {
     int samplesPerSecond = 11025;
-    int channels = 1;       // 1 or 2
+    int channels = 1;        // 1 or 2
     int bitsPerSample = 16;  // 8 or 16
     int BlockAlign() const { return bitsPerSample * channels / 8; }
     int BytesPerSecond() const { return BlockAlign() * samplesPerSecond; }

@@ -7,11 +7,11 @@ namespace platform {
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
-    virtual std::string Get(const std::string& application, const std::string& section,
-                            const std::string& key, const std::string& defaultValue) const = 0;
+    virtual std::string Get(const std::string& application, const std::string& section, const std::string& key,
+                            const std::string& defaultValue) const = 0;
     // False when the value could not be stored.
-    virtual bool Set(const std::string& application, const std::string& section,
-                     const std::string& key, const std::string& value) = 0;
+    virtual bool Set(const std::string& application, const std::string& section, const std::string& key,
+                     const std::string& value) = 0;
 };
 
 }  // namespace platform

@@ -20,7 +20,7 @@ public:
 
     // Queues the text and returns at once. The text is spoken as plain text, never as markup.
     virtual bool Speak(std::string_view text) = 0;
-    virtual void Pause() = 0;   // a paused voice still counts as speaking
+    virtual void Pause() = 0;  // a paused voice still counts as speaking
     virtual void Resume() = 0;
 
     virtual bool SetRate(int rate) = 0;  // -10 to 10; false (and no change) outside

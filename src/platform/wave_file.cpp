@@ -26,8 +26,7 @@ std::uint32_t Get32(const std::string& s, std::size_t at) {
     return v;
 }
 std::uint16_t Get16(const std::string& s, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) |
-                                      (static_cast<unsigned char>(s[at + 1]) << 8));
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) | (static_cast<unsigned char>(s[at + 1]) << 8));
 }
 }  // namespace
 
@@ -56,8 +55,7 @@ bool WriteWavFile(const std::filesystem::path& path, const WaveFormat& format,
 }
 
 std::optional<WavContent> DecodeWav(const std::string& bytes) {
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
-        return std::nullopt;
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
     WavContent wav;
     bool haveFormat = false;
     std::size_t at = 12;
@@ -75,7 +73,8 @@ std::optional<WavContent> DecodeWav(const std::string& bytes) {
             wav.format.channels = Get16(bytes, body + 2);
             wav.format.bitsPerSample = Get16(bytes, body + 14);
             // A format whose bytes per second cannot be counted describes no recording.
-            const std::uint64_t bitsPerBlock = static_cast<std::uint64_t>(wav.format.channels) * wav.format.bitsPerSample;
+            const std::uint64_t bitsPerBlock =
+                static_cast<std::uint64_t>(wav.format.channels) * wav.format.bitsPerSample;
             if (bitsPerBlock > kMaxCount || rate > kMaxCount || rate * (bitsPerBlock / 8) > kMaxCount)
                 return std::nullopt;
             wav.format.samplesPerSecond = static_cast<int>(rate);

@@ -45,9 +45,9 @@ public:
     // --- State of this subsystem ---
     int InstrWordIndex = 0;  // the word label the look-up under the cursor matched
     // Word ordering's state of the current sentence, reset when a sentence is shown.
-    int OrderNextWord = 0;    // the slot filled next
-    int OrderWrongCount = 0;  // wrong clicks on this sentence
-    int OrderHoverIndex = 0;  // the choice highlighted under the mouse
+    int OrderNextWord = 0;       // the slot filled next
+    int OrderWrongCount = 0;     // wrong clicks on this sentence
+    int OrderHoverIndex = 0;     // the choice highlighted under the mouse
     bool ClickAllShown = false;  // sentence recall: no word of the sentence is covered
     int WordListRow = 0;         // the word-list row whose speaker shows the reading picture
 

@@ -79,7 +79,8 @@ void Inside::BuildPanels() {
     m.practicePanel.OrderRightTipLabel.SetAutoSize(true);
     m.practicePanel.OrderRightTipLabel.Move(130, 90);
     m.practicePanel.OrderRightTipBorder.SetContainer(&m.orderingTip.OrderRightTip);
-    m.practicePanel.OrderRightTipBorder.Move(0, 0, m.orderingTip.OrderRightTip.Width(), m.orderingTip.OrderRightTip.Height());
+    m.practicePanel.OrderRightTipBorder.Move(0, 0, m.orderingTip.OrderRightTip.Width(),
+                                             m.orderingTip.OrderRightTip.Height());
     m.practicePanel.OrderRightTipLabel.SetVisible(true);
     m.practicePanel.OrderRightTipBorder.SetVisible(true);
     m.orderingTip.OrderRightTip.SetVisible(false);
@@ -115,11 +116,19 @@ void Inside::BindHandlers() {
     m.lessonTexts.ChineseTextLabel.MouseDown = [this](int i, int, int, double, double) { ChineseCell_MouseDown(i); };
     m.lessonTexts.ChinesePointLabel.MouseDown = [this](int i, int, int, double, double) { ChineseCell_MouseDown(i); };
     m.lessonTexts.ChineseTextLabel.MouseUp = [this](int i, int, int, double, double) { ChineseCell_MouseUp(i, true); };
-    m.lessonTexts.ChinesePointLabel.MouseUp = [this](int i, int, int, double, double) { ChineseCell_MouseUp(i, false); };
-    m.lessonTexts.ChineseTextLabel.MouseMove = [this](int i, int, int, double, double) { ChineseCell_MouseMove(i, true); };
-    m.lessonTexts.ChinesePointLabel.MouseMove = [this](int i, int, int, double, double) { ChineseCell_MouseMove(i, false); };
+    m.lessonTexts.ChinesePointLabel.MouseUp = [this](int i, int, int, double, double) {
+        ChineseCell_MouseUp(i, false);
+    };
+    m.lessonTexts.ChineseTextLabel.MouseMove = [this](int i, int, int, double, double) {
+        ChineseCell_MouseMove(i, true);
+    };
+    m.lessonTexts.ChinesePointLabel.MouseMove = [this](int i, int, int, double, double) {
+        ChineseCell_MouseMove(i, false);
+    };
     m.lessonTexts.Text2.MouseDown = [this](int i, int button, int, double, double) { Text2_MouseDown(i, button); };
-    m.lessonTexts.Text2.MouseUp = [this](int i, int button, int shift, double x, double y) { Text2_MouseUp(i, button, shift, x, y); };
+    m.lessonTexts.Text2.MouseUp = [this](int i, int button, int shift, double x, double y) {
+        Text2_MouseUp(i, button, shift, x, y);
+    };
     m.lessonTexts.Text2.MouseMove = [this](int i, int, int, double, double) { Text2_MouseMove(i); };
     m.lessonTexts.HornImage.MouseDown = [this](int i, int, int, double, double) { HornImage_MouseDown(i); };
     m.lessonTexts.HornImage.MouseUp = [this](int i, int button, int, double, double) { HornImage_MouseUp(i, button); };
@@ -136,16 +145,22 @@ void Inside::BindHandlers() {
     m.windowLayout.DownCommand.Click = [this] { DownCommand_Click(); };
     m.translationKeySink.Combo1.KeyDown = [this](int& key, int) { Combo1_KeyDown(key); };
     m.translationPage.MoveImage.MouseDown = [this](int, int, double x, double y) { MoveImage_MouseDown(x, y); };
-    m.translationPage.MoveImage.MouseMove = [this](int button, int, double, double y) { MoveImage_MouseMove(button, y); };
+    m.translationPage.MoveImage.MouseMove = [this](int button, int, double, double y) {
+        MoveImage_MouseMove(button, y);
+    };
 
     // Sentence recall.
     m.recallRow.ClickWordLabel.MouseDown = [this](int i, int, int, double, double) { ClickWordLabel_MouseDown(i); };
-    m.recallRow.ClickWordLabel.MouseUp = [this](int i, int button, int, double, double) { ClickWordLabel_MouseUp(i, button); };
+    m.recallRow.ClickWordLabel.MouseUp = [this](int i, int button, int, double, double) {
+        ClickWordLabel_MouseUp(i, button);
+    };
     m.recallRow.ClickWordLabel.DblClick = [this](int) { ClickWordLabel_DblClick(); };
     m.recallRow.ClickWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.ClickWordModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.ClickWordModePicture.Click = [this] { ClickWordModePicture_Click(); };
-    m.modePanels.ClickWordModePicture.MouseDown = [this](int button, int, double, double) { ClickWordModePicture_MouseDown(button); };
+    m.modePanels.ClickWordModePicture.MouseDown = [this](int button, int, double, double) {
+        ClickWordModePicture_MouseDown(button);
+    };
     m.recallChinese.ClickWordChineseLabel.Click = [this] { ClickWordChineseLabel_Click(); };
     m.recallButtons.ClickWordModeCommand.Click = [this](int i) { ClickWordModeCommand_Click(i); };
     m.recallButtons.ClickWordModeCommand.MouseDown = [this](int i, int button, int, double, double) {
@@ -164,19 +179,29 @@ void Inside::BindHandlers() {
     m.wordListRows.ChineseClickLabel.MouseMove = [this](int r, int, int, double, double) { WordListCell_MouseMove(r); };
 
     // Word ordering.
-    m.orderingChoices.ShowClickLabel.MouseDown = [this](int k, int, int, double, double) { ShowClickLabel_MouseDown(k); };
-    m.orderingChoices.ShowClickLabel.MouseUp = [this](int k, int button, int, double, double) { ShowClickLabel_MouseUp(k, button); };
-    m.orderingChoices.ShowClickLabel.MouseMove = [this](int k, int, int, double, double) { ShowClickLabel_MouseMove(k); };
+    m.orderingChoices.ShowClickLabel.MouseDown = [this](int k, int, int, double, double) {
+        ShowClickLabel_MouseDown(k);
+    };
+    m.orderingChoices.ShowClickLabel.MouseUp = [this](int k, int button, int, double, double) {
+        ShowClickLabel_MouseUp(k, button);
+    };
+    m.orderingChoices.ShowClickLabel.MouseMove = [this](int k, int, int, double, double) {
+        ShowClickLabel_MouseMove(k);
+    };
     m.orderingSlots.OrderLabel.Click = [this](int i) { OrderLabel_Click(i); };
     m.orderingSlots.OrderLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
-    m.modePanels.OrderModePicture.MouseDown = [this](int button, int, double, double) { OrderModePicture_MouseDown(button); };
+    m.modePanels.OrderModePicture.MouseDown = [this](int button, int, double, double) {
+        OrderModePicture_MouseDown(button);
+    };
     m.modePanels.OrderModePicture.MouseMove = [this](int, int, double, double) { OrderModePicture_MouseMove(); };
     m.modePanels.OrderModePicture.MouseUp = [this](int, int, double, double) { OrderModePicture_MouseUp(); };
     m.orderingRow.OrderModeCommand.Click = [this](int i) { OrderModeCommand_Click(i); };
     m.orderingRow.OrderModeCommand.MouseDown = [this](int i, int button, int, double, double) {
         OrderModeCommand_MouseDown(i, button);
     };
-    m.orderingRow.OrderModeCommand.MouseMove = [this](int i, int, int, double, double) { OrderModeCommand_MouseMove(i); };
+    m.orderingRow.OrderModeCommand.MouseMove = [this](int i, int, int, double, double) {
+        OrderModeCommand_MouseMove(i);
+    };
 }
 
 }  // namespace practice

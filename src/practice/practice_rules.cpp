@@ -59,8 +59,8 @@ std::optional<LookupWord> WordAtIndex(std::string_view utf8, int index) {
     while (w.wordEnd <= length && letterAt(w.wordEnd)) ++w.wordEnd;
     w.wordStart = w.charPos;
     while (w.wordStart >= 1 && letterAt(w.wordStart)) --w.wordStart;
-    w.word = base::FromUtf16(std::u16string_view(text).substr(std::size_t(w.wordStart),
-                                                             std::size_t(w.wordEnd - w.wordStart - 1)));
+    w.word = base::FromUtf16(
+        std::u16string_view(text).substr(std::size_t(w.wordStart), std::size_t(w.wordEnd - w.wordStart - 1)));
     return w;
 }
 
@@ -82,8 +82,8 @@ std::vector<std::string> SortedChoices(std::vector<std::string> captions, Choice
     std::vector<Keyed> keyed;
     keyed.reserve(captions.size());
     for (std::string& c : captions) {
-        Keyed k{order == ChoiceOrder::ByLetters ? base::ToUtf16(base::LCase(c)) : std::u16string(),
-                base::Len(c), std::move(c)};
+        Keyed k{order == ChoiceOrder::ByLetters ? base::ToUtf16(base::LCase(c)) : std::u16string(), base::Len(c),
+                std::move(c)};
         keyed.push_back(std::move(k));
     }
     std::stable_sort(keyed.begin(), keyed.end(), [order](const Keyed& a, const Keyed& b) {
@@ -102,8 +102,6 @@ int OrderAccuracy(int blanks, int wrong) {
     return int(100 * right / blanks);
 }
 
-std::string OrderBannerText(int accuracy) {
-    return "本句排序完成，正确率：" + std::to_string(accuracy) + "%";
-}
+std::string OrderBannerText(int accuracy) { return "本句排序完成，正确率：" + std::to_string(accuracy) + "%"; }
 
 }  // namespace practice

@@ -5,10 +5,10 @@
 // names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/containers.h"
 #include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
-#include "ui/containers.h"
 
 namespace practice {
 

@@ -77,8 +77,7 @@ void Inside::ClickRestTimer_Timer() {
 }
 
 void Inside::ClickToRest() {
-    for (int i = 1; i <= m.presenter.SenWordCount; ++i)
-        ui::Guarded([&] { SetRecallWordShown(i, !IsRecallWord(i)); });
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) ui::Guarded([&] { SetRecallWordShown(i, !IsRecallWord(i)); });
     m.presenter.CueStep = 0;
     m.presenter.LastWord.clear();
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
@@ -134,8 +133,7 @@ void Inside::ClickWordLabel_MouseUp(int token, int button) {
             m.loaderTimers.ClickRestTimer().SetEnabled(false);
             if (m.hintBoxFrame.WordCuePicture.Visible() && m.presenter.LastCueWord == std::to_string(token))
                 ui::Guarded([&] { m.fillin.NextWordCue(); });
-            else
-                OpenFreshHintBox();
+            else OpenFreshHintBox();
         }
         m.presenter.LastCueWord = std::to_string(token);
     }
@@ -173,7 +171,8 @@ void Inside::ClickWordModeCommand_Click(int index) {
 }
 
 void Inside::ClickWordModeCommand_MouseDown(int index, int button) {
-    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
+    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine())
+        m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
 }
 
 void Inside::ClickWordModePicture_Click() {
@@ -224,7 +223,8 @@ void Inside::ShowBackToFirstTip() {
 }
 
 void Inside::HideBackToFirstTip() {
-    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.contentElements.BackToFirstTip().SetVisible(false);
+    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled())
+        m.contentElements.BackToFirstTip().SetVisible(false);
 }
 
 }  // namespace practice

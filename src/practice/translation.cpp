@@ -38,7 +38,9 @@ Inside::Inside(app::MainForm& form) : m(form) { LoadPanelControls(); }
 
 // --- Cells: covered and shown are colours ---
 
-bool Inside::EnglishCovered(int row) const { return m.lessonTexts.Text2[row].ForeColor() != m.lessonTexts.Text2[0].ForeColor(); }
+bool Inside::EnglishCovered(int row) const {
+    return m.lessonTexts.Text2[row].ForeColor() != m.lessonTexts.Text2[0].ForeColor();
+}
 
 void Inside::SetEnglishCovered(int row, bool covered) {
     ui::TextBox& box = m.lessonTexts.Text2[row];

@@ -15,7 +15,8 @@ namespace practice {
 namespace {
 
 layout::PageBar RowsBar(app::MainForm& m) {
-    return {m.translationPage.MainPicture, m.translationPage.TextPicture, m.windowLayout.UpCommand, m.windowLayout.DownCommand, m.translationPage.MoveImage, m.DpiRatio};
+    return {m.translationPage.MainPicture, m.translationPage.TextPicture, m.windowLayout.UpCommand,
+            m.windowLayout.DownCommand,    m.translationPage.MoveImage,   m.DpiRatio};
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ constexpr const char* kIdleIcon = "\\Bitmap\\Read_0.gif";
 // The row's speaker back to idle (the picture may be missing: the icon is then left
 // empty) and the current word read.
 void ReadRowWord(app::MainForm& m, int row) {
-    if (m.wordListSpeakers.WordReadImage.Exists(row)) m.wordListSpeakers.WordReadImage[row].SetPicture(m.programFolder.Resolve(kIdleIcon).string());
+    if (m.wordListSpeakers.WordReadImage.Exists(row))
+        m.wordListSpeakers.WordReadImage[row].SetPicture(m.programFolder.Resolve(kIdleIcon).string());
     ui::Guarded([&] { m.audio.ReadWord(); });
 }
 
@@ -62,9 +63,11 @@ void Inside::EnglishClickLabel_Click(int row) {
         ReadRowWord(m, row);
     } else {
         ui::Guarded([&] {
-            const bool shown = m.wordListRows.WordEnglishLabel[row].ForeColor() == m.wordListRows.WordEnglishLabel[0].ForeColor();
+            const bool shown =
+                m.wordListRows.WordEnglishLabel[row].ForeColor() == m.wordListRows.WordEnglishLabel[0].ForeColor();
             const long page = reading::PageColour(m);
-            m.wordListRows.WordEnglishLabel[row].SetForeColor(shown ? page : m.wordListRows.WordEnglishLabel[0].ForeColor());
+            m.wordListRows.WordEnglishLabel[row].SetForeColor(shown ? page
+                                                                    : m.wordListRows.WordEnglishLabel[0].ForeColor());
             m.wordListRows.WordPronLabel[row].SetForeColor(shown ? page : m.wordListRows.WordPronLabel[0].ForeColor());
         });
     }

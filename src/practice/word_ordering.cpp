@@ -66,7 +66,8 @@ void Inside::ShowClickSet() {
         std::vector<std::string> captions;
         captions.reserve(std::size_t(n));
         for (int k = 1; k <= n; ++k) captions.push_back(m.orderingChoices.ShowClickLabel[k].Caption());
-        const ChoiceOrder order = PracticeMenusOf(m.form2).WordOrderTab[0].Checked() ? ChoiceOrder::ByLetters : ChoiceOrder::ByLength;
+        const ChoiceOrder order =
+            PracticeMenusOf(m.form2).WordOrderTab[0].Checked() ? ChoiceOrder::ByLetters : ChoiceOrder::ByLength;
         captions = SortedChoices(std::move(captions), order);
         const double size = m.wordRows.SenWordLabel[1].Font().Size;
         for (int k = 1; k <= n; ++k) {
@@ -93,7 +94,8 @@ void Inside::OrderNextSlot() {
     }
     ui::Guarded([&] {
         const ui::Label& slot = m.orderingSlots.OrderLabel[OrderNextWord];
-        m.practiceElements.OrderSlotMarker().Move(slot.Left() + slot.Width() / 2 - 60 * r, slot.Top() + slot.Height() / 2 - 60 * r);
+        m.practiceElements.OrderSlotMarker().Move(slot.Left() + slot.Width() / 2 - 60 * r,
+                                                  slot.Top() + slot.Height() / 2 - 60 * r);
     });
     const int blanks = m.presenter.BlankCount;
     if (found || blanks <= 0) return;
@@ -122,7 +124,8 @@ void Inside::RestOrder() {
         });
     }
     const int n = m.presenter.BlankCount;
-    for (int k = 1; k <= n && m.orderingChoices.ShowClickLabel.Exists(k); ++k) m.orderingChoices.ShowClickLabel[k].SetVisible(true);
+    for (int k = 1; k <= n && m.orderingChoices.ShowClickLabel.Exists(k); ++k)
+        m.orderingChoices.ShowClickLabel[k].SetVisible(true);
     OrderNextWord = 0;
     OrderNextSlot();
     OrderWrongCount = 0;
@@ -241,7 +244,8 @@ void Inside::OrderModeCommand_Click(int index) {
 }
 
 void Inside::OrderModeCommand_MouseDown(int index, int button) {
-    if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
+    if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine())
+        m.PopupMenu(audio::AudioMenusOf(m.form2).RightMenu);
 }
 
 void Inside::OrderModeCommand_MouseMove(int index) {

@@ -38,14 +38,17 @@ void ApplySetting(int setting, ui::Menu& item, ui::Label& translation, ui::Label
 void Inside::ShowChineseCovers() {
     const std::string chinese = m.sentenceChinese.SenChineseLabel.Caption();
     Guarded([&] {
-        for (ui::Label* copy : {&m.dictationElements.BackChineseLabel(), &m.fillInElements.CurrentWordChineseLabel(), &m.practiceElements.OrderChineseLabel()})
+        for (ui::Label* copy : {&m.dictationElements.BackChineseLabel(), &m.fillInElements.CurrentWordChineseLabel(),
+                                &m.practiceElements.OrderChineseLabel()})
             copy->SetCaption(chinese);
     });
     const std::string cover = CoverText(chinese);
     Guarded([&] {
         m.readingElements.SenChineseCoverLabel().SetCaption(cover);
-        for (ui::Label* c : {&m.dictationElements.WriteChineseCoverLabel(), &m.dictationElements.BackChineseCoverLabel(), &m.fillInElements.CurrentWordChineseCoverLabel(),
-                             &m.practiceElements.OrderChineseCoverLabel(), &m.fillInElements.RecordChineseCoverLabel(), &m.practiceElements.ClickChineseCoverLabel()})
+        for (ui::Label* c :
+             {&m.dictationElements.WriteChineseCoverLabel(), &m.dictationElements.BackChineseCoverLabel(),
+              &m.fillInElements.CurrentWordChineseCoverLabel(), &m.practiceElements.OrderChineseCoverLabel(),
+              &m.fillInElements.RecordChineseCoverLabel(), &m.practiceElements.ClickChineseCoverLabel()})
             c->SetCaption(cover);
     });
     Guarded([&] { m.layout.SetChineseLabel(); });
@@ -57,10 +60,17 @@ void Inside::ShowChineseCovers() {
     dictation::DictationMenus& dictationMenus = dictation::DictationMenusOf(m.form2);
     reading::SentenceStudyMenu& sentenceStudyMenu = reading::SentenceStudyMenuOf(m.form2);
     practice::PracticeMenus& practiceMenus = practice::PracticeMenusOf(m.form2);
-    Guarded([&] { ApplySetting(ClickChineseCheck, practiceMenus.ClickSetChinese, m.recallChinese.ClickWordChineseLabel, m.practiceElements.ClickChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(WordChineseCheck, dictationMenus.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel, m.dictationElements.WriteChineseCoverLabel()); });
     Guarded([&] {
-        ApplySetting(SenChineseCheck, sentenceStudyMenu.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.readingElements.SenChineseCoverLabel());
+        ApplySetting(ClickChineseCheck, practiceMenus.ClickSetChinese, m.recallChinese.ClickWordChineseLabel,
+                     m.practiceElements.ClickChineseCoverLabel());
+    });
+    Guarded([&] {
+        ApplySetting(WordChineseCheck, dictationMenus.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel,
+                     m.dictationElements.WriteChineseCoverLabel());
+    });
+    Guarded([&] {
+        ApplySetting(SenChineseCheck, sentenceStudyMenu.SenModeChinese, m.sentenceChinese.SenChineseLabel,
+                     m.readingElements.SenChineseCoverLabel());
         const bool shown = SenChineseCheck != 0;
         m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && m.sentenceNote.SenNoteText.Text().empty());
         m.sentenceNote.SenNoteText.SetVisible(shown);
@@ -69,11 +79,18 @@ void Inside::ShowChineseCovers() {
         // Free spelling has no cover of its own: its one line shows either text.
         const bool shown = WriteChineseCheck != 0;
         m.spellingLines.WriteSenChineseLabel.SetCaption(shown ? chinese : cover);
-        m.spellingLines.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.readingElements.SenChineseCoverLabel().ForeColor());
+        m.spellingLines.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0)
+                                                                : m.readingElements.SenChineseCoverLabel().ForeColor());
         dictationMenus.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
     });
-    Guarded([&] { ApplySetting(OrderChineseCheck, practiceMenus.OrderSetChinese, m.practiceElements.OrderChineseLabel(), m.practiceElements.OrderChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(BackChineseCheck, dictationMenus.BackSetChinese, m.dictationElements.BackChineseLabel(), m.dictationElements.BackChineseCoverLabel()); });
+    Guarded([&] {
+        ApplySetting(OrderChineseCheck, practiceMenus.OrderSetChinese, m.practiceElements.OrderChineseLabel(),
+                     m.practiceElements.OrderChineseCoverLabel());
+    });
+    Guarded([&] {
+        ApplySetting(BackChineseCheck, dictationMenus.BackSetChinese, m.dictationElements.BackChineseLabel(),
+                     m.dictationElements.BackChineseCoverLabel());
+    });
 }
 
 }  // namespace presenter

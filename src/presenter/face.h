@@ -30,10 +30,10 @@ public:
     virtual void PlaceMarkersAfterLastWord() = 0;
 
     // --- The current sentence as the presenter set it ---
-    std::string DictationPassMark;    // "1" once the sentence's dictation passed
-    double SenRowWidth = 0;           // wrap width of sentence study's Chinese line
-    double PenRowWidth = 0;           // wrap width of free spelling's sentence
-    int AllSenOffset = 0;             // full-text label just before the current sentence's first token
+    std::string DictationPassMark;  // "1" once the sentence's dictation passed
+    double SenRowWidth = 0;         // wrap width of sentence study's Chinese line
+    double PenRowWidth = 0;         // wrap width of free spelling's sentence
+    int AllSenOffset = 0;           // full-text label just before the current sentence's first token
     // The word labels of the current sentence: tokens, blanks, subtitle width.
     int SenWordCount = 0, BlankCount = 0;
     double VideoWordWidth = 0;
@@ -50,14 +50,14 @@ public:
     bool PenWrongFound = false;
     // Panel settings the presenter reads. A Chinese check shows the mode's Chinese line when
     // not 0, else its cover.
-    int SenChineseCheck = 1;          // sentence study
-    int ClickChineseCheck = 1;        // sentence recall
-    int WordChineseCheck = 1;         // word dictation
-    int OrderChineseCheck = 1;        // word ordering
-    int BackChineseCheck = 1;         // reverse dictation
-    int WriteEnglishCheck = 1;        // free spelling shows its English when 1
-    int WriteChineseCheck = 1;        // free spelling shows its Chinese when not 0
-    double AutoCueMode = 0;           // automatic hints in word dictation unless 0
+    int SenChineseCheck = 1;    // sentence study
+    int ClickChineseCheck = 1;  // sentence recall
+    int WordChineseCheck = 1;   // word dictation
+    int OrderChineseCheck = 1;  // word ordering
+    int BackChineseCheck = 1;   // reverse dictation
+    int WriteEnglishCheck = 1;  // free spelling shows its English when 1
+    int WriteChineseCheck = 1;  // free spelling shows its Chinese when not 0
+    double AutoCueMode = 0;     // automatic hints in word dictation unless 0
 
 protected:
     Presenter() = default;

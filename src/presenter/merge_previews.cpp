@@ -31,12 +31,19 @@ std::string RecordOf(const app::MainForm& m, int i) {
 
 void Inside::CopyToOtherPanels() {
     m.fillInElements.RecordWordPosLabel().SetCaption(m.fillInElements.CurrentWordPosLabel().Caption());
-    Guarded([&] { m.editing.SetForm6Texts(m.spokenText.SenEnglishTextLabel.Caption(), m.sentenceChinese.SenChineseLabel.Caption()); });
+    Guarded([&] {
+        m.editing.SetForm6Texts(m.spokenText.SenEnglishTextLabel.Caption(),
+                                m.sentenceChinese.SenChineseLabel.Caption());
+    });
     const double r = m.DpiRatio;
     Guarded([&] {
-        m.dictationElements.WriteSenDoneTip().SetTop(m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180 * r);
+        m.dictationElements.WriteSenDoneTip().SetTop(m.sentenceChinese.SenChineseLabel.Top() +
+                                                     m.sentenceChinese.SenChineseLabel.Height() + 180 * r);
     });
-    Guarded([&] { m.dictationElements.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + 140 * r); });
+    Guarded([&] {
+        m.dictationElements.PenSenRightTip().SetTop(m.spelling.WriteText.Top() +
+                                                    m.spellingLines.WriteSenEnglishLabel.Height() + 140 * r);
+    });
 }
 
 void Inside::PrepareMergePreviews() {

@@ -74,7 +74,9 @@ void Inside::SetNavigationButtons() {
         const bool atLessonEnd = !m.reverseRow.BackModeCommand[2].Enabled();
         m.reverseRow.BackModeCommand[0].SetVisible(atLessonEnd);
         m.wordDictationButtons.WriteCommand[0].SetVisible(atLessonEnd);
-        reading::MiniPlayerMenuOf(m.form2).MiniNext.SetCaption(!atLessonEnd ? "下一句" : m.MiniNextLesson == 0 ? "首句" : "下一课");
+        reading::MiniPlayerMenuOf(m.form2).MiniNext.SetCaption(!atLessonEnd            ? "下一句"
+                                                               : m.MiniNextLesson == 0 ? "首句"
+                                                                                       : "下一课");
     });
 }
 
@@ -88,7 +90,8 @@ void Inside::ResetPanels() {
     });
     // Sentence positions right-aligned 270 twips in from the panel's right edge.
     const double posLeft = m.modePanels.SenModePicture.Width() - m.sentencePosition.SenPosLabel.Width() - 270 * dpi;
-    for (ui::Label* l : {&m.sentencePosition.SenPosLabel, &m.reversePosition.BackSenPosLabel, &m.recallPosition.ClickSenPosLabel, &m.spellingPosition.PenSenPosLabel})
+    for (ui::Label* l : {&m.sentencePosition.SenPosLabel, &m.reversePosition.BackSenPosLabel,
+                         &m.recallPosition.ClickSenPosLabel, &m.spellingPosition.PenSenPosLabel})
         l->SetLeft(posLeft);
     PlaceVideoWindow();
     Guarded([&] { CentreEnglishCheckImage(); });
@@ -101,7 +104,8 @@ void Inside::ResetPanels() {
     m.abTip.ABTip.SetVisible(false);
     // Delayed steps: the player waits at the sentence start in word fill-in and
     // word-in-sentence study; word dictation without automatic hints finds its blank.
-    if (m.ModeIndex == modes::ModeCurrentWord || m.ModeIndex == modes::ModeVoice) m.loaderTimers.Timer19.SetEnabled(true);
+    if (m.ModeIndex == modes::ModeCurrentWord || m.ModeIndex == modes::ModeVoice)
+        m.loaderTimers.Timer19.SetEnabled(true);
     if (m.ModeIndex == modes::ModeWriteWord && AutoCueMode == 0) m.loaderTimers.WriteWordResetTimer().SetEnabled(true);
     Guarded([&] { m.dictationElements.WriteWordClickTip().SetVisible(false); });
     Guarded([&] {
@@ -112,8 +116,8 @@ void Inside::ResetPanels() {
     // Lesson-end buttons at the last sentence; the record pair back to idle.
     const bool atLessonEnd = !m.sentenceSteps.SenNextCommand.Enabled();
     Guarded([&] {
-        for (ui::Button* b : {&m.sentenceStart.SenBegainCommand, &m.spellingRow.WriteModeCommand[3], &m.orderingRow.OrderModeCommand[0],
-                              &m.recallStart.WordBegainCommand})
+        for (ui::Button* b : {&m.sentenceStart.SenBegainCommand, &m.spellingRow.WriteModeCommand[3],
+                              &m.orderingRow.OrderModeCommand[0], &m.recallStart.WordBegainCommand})
             b->SetVisible(atLessonEnd);
     });
     // A recording still running ends with the sentence it was made for.
@@ -140,11 +144,14 @@ void Inside::ResetPanels() {
     });
 
     // Leftover notices and tips; the free-spelling box; the key-sentence mark of sentence study.
-    for (ui::PictureBox* notice : {&m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice,
-                                   &m.fillInElements.CueAutoFillTip(), &m.fillInElements.PhraseCueTip(), &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
+    for (ui::PictureBox* notice :
+         {&m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(),
+          &m.firstWordNotice.CurrentWordFirstNotice, &m.fillInElements.CueAutoFillTip(),
+          &m.fillInElements.PhraseCueTip(), &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
         Guarded([&] { notice->SetVisible(false); });
     m.spelling.WriteText.SetWidth(Room(PenRowWidth - 60 * dpi));
-    m.spelling.WriteText.SetHeight(Room(m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - layout::Layout::kPenInputFoot * dpi));
+    m.spelling.WriteText.SetHeight(
+        Room(m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - layout::Layout::kPenInputFoot * dpi));
     LastCueWord.clear();
     Guarded([&] { m.dictationElements.PenSenRightTip().SetVisible(false); });
     m.spelling.WriteText.SetText("");

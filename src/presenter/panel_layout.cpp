@@ -80,18 +80,22 @@ void Inside::PlaceSentenceChinese() {
     m.sentenceNoteRow.SenNoteCheckImage.SetTop(m.sentenceNoteRow.SenNoteHead.Top());
 
     // Word-in-sentence study.
-    Guarded([&] { m.wordStudyChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordStudyRow.RecordWordLabel[SenWordCount]) + 90 * dpi); });
+    Guarded([&] {
+        m.wordStudyChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordStudyRow.RecordWordLabel[SenWordCount]) +
+                                                        90 * dpi);
+    });
     m.wordStudyCopy.RecordCopyPicture.SetTop(Bottom(m.wordStudyChinese.VoiceChineseTextLabel) + 105 * dpi);
     m.layout.FitCopyArea();
 
     // Free spelling, now that the Chinese line has its size.
     ui::Label& penChinese = m.spellingLines.WriteSenChineseLabel;
     penChinese.SetTop(Bottom(m.spellingLines.WriteSenEnglishLabel) + 125 * dpi);
-    m.sentenceNote.SenNoteText.SetHeight(Room(m.modePanels.SenModePicture.Height() - m.sentenceNote.SenNoteText.Top() - 690 * dpi));
+    m.sentenceNote.SenNoteText.SetHeight(
+        Room(m.modePanels.SenModePicture.Height() - m.sentenceNote.SenNoteText.Top() - 690 * dpi));
     penChinese.SetHeight(chinese.Height());
     penChinese.SetWidth(chinese.Width());
     m.spellingLines.ChineseCheckImage.SetTop(penChinese.Top() + m.sentenceMeasures.SenChineseMeasureLabel.Height() / 2 -
-                               m.spellingLines.ChineseCheckImage.Height() / 2 - 15 * dpi);
+                                             m.spellingLines.ChineseCheckImage.Height() / 2 - 15 * dpi);
     m.spelling.WriteText.SetTop(Bottom(penChinese) + 110 * dpi);
     m.layout.FollowPenInputTop();
 }
@@ -151,7 +155,8 @@ void Inside::ScrollViews() {
 
 void Inside::SizeVideoArea() {
     const double dpi = m.DpiRatio;
-    m.videoOutputs.Picture8.SetHeight(Room(m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 520 * dpi));
+    m.videoOutputs.Picture8.SetHeight(
+        Room(m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 520 * dpi));
     const long long half8 = base::IntDiv(base::RoundHalfEven(m.videoOutputs.Picture8.Height()), 2);
     const long long half9 = base::IntDiv(base::RoundHalfEven(m.videoOutputs.Picture9.Height()), 2);
     m.videoOutputs.Picture9.SetTop(double(half8 - half9) + 60 * dpi);

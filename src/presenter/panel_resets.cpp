@@ -25,11 +25,13 @@
 namespace presenter {
 
 void Inside::PlaceVideoWindow() {
-    if (BackupEngine() || video::VideoMenusOf(m.form2).AllScreen.Caption() != "全屏播放" || m.ModeIndex != modes::ModeVideo) return;
+    if (BackupEngine() || video::VideoMenusOf(m.form2).AllScreen.Caption() != "全屏播放" ||
+        m.ModeIndex != modes::ModeVideo)
+        return;
     const double r = m.DpiRatio;
     Guarded([&] {
-        m.audio.videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * r, m.Top() + 2030 * r, m.videoOutputs.Picture8.Width(),
-                               m.videoOutputs.Picture8.Height());
+        m.audio.videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * r, m.Top() + 2030 * r,
+                               m.videoOutputs.Picture8.Width(), m.videoOutputs.Picture8.Height());
     });
 }
 

@@ -48,15 +48,21 @@ std::unique_ptr<Presenter> MakePresenter(app::MainForm& form) { return std::make
 Inside::Inside(app::MainForm& form) : m(form) {
     // Elements of the shared arrays and of the panels' button arrays that showing a
     // sentence writes; their panels fill in the rest of their look.
-    Ensure(m.Picture7, {dictation::DictationElements::kWriteSenDonePicture, dictation::DictationElements::kBackSenDonePicture});
+    Ensure(m.Picture7,
+           {dictation::DictationElements::kWriteSenDonePicture, dictation::DictationElements::kBackSenDonePicture});
     Ensure(m.IconImage, {presenter::PresenterElements::kKeySenIcon});
     using M = app::MainControls;
-    Ensure(m.Label1, {presenter::PresenterElements::kEnglishCoverColorLabel, reading::ReadingElements::kSenChineseCoverLabel, dictation::DictationElements::kWriteChineseCoverLabel,
-                      dictation::DictationElements::kBackChineseLabel, dictation::DictationElements::kBackChineseCoverLabel, fillin::FillInElements::kCurrentWordChineseLabel,
-                      fillin::FillInElements::kCurrentWordChineseCoverLabel, practice::PracticeElements::kOrderChineseLabel, practice::PracticeElements::kOrderChineseCoverLabel,
-                      practice::PracticeElements::kClickChineseCoverLabel, fillin::FillInElements::kRecordChineseCoverLabel});
-    Ensure(m.Picture7, {dictation::DictationElements::kBackInputPicture, dictation::DictationElements::kBackSenDoneTip, dictation::DictationElements::kBackWordRightTip, dictation::DictationElements::kPenSenRightTip,
-                        fillin::FillInElements::kRecordFirstWordNotice, modes::ModesElements::kFirstSenNotice, fillin::FillInElements::kCueAutoFillTip, fillin::FillInElements::kPhraseCueTip,
+    Ensure(m.Label1,
+           {presenter::PresenterElements::kEnglishCoverColorLabel, reading::ReadingElements::kSenChineseCoverLabel,
+            dictation::DictationElements::kWriteChineseCoverLabel, dictation::DictationElements::kBackChineseLabel,
+            dictation::DictationElements::kBackChineseCoverLabel, fillin::FillInElements::kCurrentWordChineseLabel,
+            fillin::FillInElements::kCurrentWordChineseCoverLabel, practice::PracticeElements::kOrderChineseLabel,
+            practice::PracticeElements::kOrderChineseCoverLabel, practice::PracticeElements::kClickChineseCoverLabel,
+            fillin::FillInElements::kRecordChineseCoverLabel});
+    Ensure(m.Picture7, {dictation::DictationElements::kBackInputPicture, dictation::DictationElements::kBackSenDoneTip,
+                        dictation::DictationElements::kBackWordRightTip, dictation::DictationElements::kPenSenRightTip,
+                        fillin::FillInElements::kRecordFirstWordNotice, modes::ModesElements::kFirstSenNotice,
+                        fillin::FillInElements::kCueAutoFillTip, fillin::FillInElements::kPhraseCueTip,
                         content::ContentElements::kBackToFirstTip, content::ContentElements::kNextLessonTip});
     Ensure(m.Text1, {dictation::DictationElements::kWriteWholeWordText});
     Ensure(m.fillInEntry.Command7, {2});
@@ -73,7 +79,9 @@ bool Inside::BackupEngine() const { return m.audio.BackupEngine(); }
 int Inside::LastSentence() const { return int(base::Val(m.course.SenCountLabel.Caption())); }
 
 const ui::Label* Inside::CurrentRecord() const {
-    return m.CurrentSentence >= 1 && m.CurrentSentence <= LastSentence() ? At(m.lessonRecords.BasicLabel, m.CurrentSentence) : nullptr;
+    return m.CurrentSentence >= 1 && m.CurrentSentence <= LastSentence()
+               ? At(m.lessonRecords.BasicLabel, m.CurrentSentence)
+               : nullptr;
 }
 
 void Inside::ShowCurrentSen() {

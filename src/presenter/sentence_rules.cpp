@@ -64,13 +64,9 @@ bool IsKeyWord(std::string_view token) {
     return content::IsWordToken(token) && token.find(kKeyWordMark) != std::string_view::npos;
 }
 
-bool IsBlankCaption(std::string_view caption) {
-    return !caption.empty() && IsLatinLetter(caption.front());
-}
+bool IsBlankCaption(std::string_view caption) { return !caption.empty() && IsLatinLetter(caption.front()); }
 
-bool EndsInLetter(std::string_view caption) {
-    return !caption.empty() && IsLatinLetter(caption.back());
-}
+bool EndsInLetter(std::string_view caption) { return !caption.empty() && IsLatinLetter(caption.back()); }
 
 std::optional<int> ChineseWrapLineCount(double width, double rowWidth, double dpiRatio) {
     const long long row = base::RoundHalfEven(rowWidth);

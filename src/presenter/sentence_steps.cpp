@@ -92,9 +92,15 @@ void Inside::ParseRecord() {
 
 void Inside::FillTexts() {
     const bool inLesson = CurrentRecord() != nullptr;
-    Guarded([&] { m.spokenText.SenEnglishTextLabel.SetCaption(inLesson ? m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption() : ""); });
+    Guarded([&] {
+        m.spokenText.SenEnglishTextLabel.SetCaption(
+            inLesson ? m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption() : "");
+    });
     SetSenWordLabels();
-    Guarded([&] { m.sentenceChinese.SenChineseLabel.SetCaption(inLesson ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption() : ""); });
+    Guarded([&] {
+        m.sentenceChinese.SenChineseLabel.SetCaption(
+            inLesson ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption() : "");
+    });
     const std::string& chinese = m.sentenceChinese.SenChineseLabel.Caption();
     m.Form15.Label2.SetCaption(chinese);
     m.miniChinese.MiniChineseTextLabel.SetAutoSize(true);
@@ -131,7 +137,8 @@ void Inside::ShowDoneMarks() {
     const bool passed = DictationPassMark == "1";
     if (m.WriteTestMode == 1) m.dictationElements.WriteSenDonePicture().SetVisible(passed);
     Guarded([&] {
-        if (dictation::DictationMenusOf(m.form2).BackTestSet[1].Checked()) m.dictationElements.BackSenDonePicture().SetVisible(passed);
+        if (dictation::DictationMenusOf(m.form2).BackTestSet[1].Checked())
+            m.dictationElements.BackSenDonePicture().SetVisible(passed);
     });
 }
 

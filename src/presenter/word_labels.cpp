@@ -78,12 +78,13 @@ void Inside::BuildToken(int i, std::string_view token) {
     ui::Label& sen = m.wordRows.SenWordLabel.LoadIfMissing(i);
     if (IsKeyWord(token)) sen.SetForeColor(m.WordColor);
     sen.SetCaption(TokenCaption(token));
-    layout::FlowLabel(sen, m.wordRows.SenWordLabel[i - 1], m.wordRows.SenWordLabel[1], m.modePanels.SenModePicture.Width() - 300 * dpi,
-                      60 * dpi);
+    layout::FlowLabel(sen, m.wordRows.SenWordLabel[i - 1], m.wordRows.SenWordLabel[1],
+                      m.modePanels.SenModePicture.Width() - 300 * dpi, 60 * dpi);
     sen.SetVisible(true);
     sen.ZOrder(0);
 
-    for (auto* array : {&m.recallRow.ClickWordLabel, &m.fillInRow.CurrentWordSenLabel, &m.wordDictationRow.WriteWordLabel})
+    for (auto* array :
+         {&m.recallRow.ClickWordLabel, &m.fillInRow.CurrentWordSenLabel, &m.wordDictationRow.WriteWordLabel})
         CopyPlacement(array->LoadIfMissing(i), sen);
 
     // The subtitle row: one line, left hidden for the subtitle layout.

@@ -12,7 +12,8 @@ QCursor CursorFor(int mousePointer, const std::string& mouseIcon) {
     switch (mousePointer) {
         case 2: return Qt::CrossCursor;
         case 3: return Qt::IBeamCursor;
-        case 5: case 15: return Qt::SizeAllCursor;
+        case 5:
+        case 15: return Qt::SizeAllCursor;
         case 6: return Qt::SizeBDiagCursor;
         case 7: return Qt::SizeVerCursor;
         case 8: return Qt::SizeFDiagCursor;

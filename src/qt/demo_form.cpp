@@ -5,9 +5,8 @@
 namespace qt {
 namespace {
 
-const char* const kSentence[] = {"Good", " ", "morning", ",", " ", "how", " ", "are", " ",
-                                 "you", " ", "today", "?", " ", "I", "'m", " ", "fine", ",",
-                                 " ", "thank", " ", "you", "."};
+const char* const kSentence[] = {"Good", " ", "morning", ",",  " ", "how",  " ", "are", " ",     "you", " ",   "today",
+                                 "?",    " ", "I",       "'m", " ", "fine", ",", " ",   "thank", " ",   "you", "."};
 constexpr int kSentenceTokens = int(std::size(kSentence));
 
 }  // namespace
@@ -42,8 +41,8 @@ DemoTipForm::DemoTipForm(ui::Environment& env) : ui::Form(env, "DemoTipForm") {
     Label3.Move(1800, 105);
 }
 
-void DemoTipForm::ShowWord(const std::string& word, const std::string& phonetic,
-                           const std::string& meaning, double left, double top) {
+void DemoTipForm::ShowWord(const std::string& word, const std::string& phonetic, const std::string& meaning,
+                           double left, double top) {
     Label1.SetCaption(word);
     Label2.SetCaption("[" + phonetic + "]");
     Label3.SetCaption(meaning);
@@ -54,8 +53,7 @@ void DemoTipForm::ShowWord(const std::string& word, const std::string& phonetic,
     Show();
 }
 
-DemoForm::DemoForm(ui::Environment& env, int wordCount)
-    : ui::Form(env, "DemoForm"), menus(env), tip(env) {
+DemoForm::DemoForm(ui::Environment& env, int wordCount) : ui::Form(env, "DemoForm"), menus(env), tip(env) {
     SetCaption("Tavrilo");
     SetBackColor(ui::RGB(236, 242, 250));
     SetKeyPreview(true);

@@ -27,8 +27,8 @@ public:
     ui::Label& Label2 = Add<ui::Label>("Label2");
     ui::Label& Label3 = Add<ui::Label>("Label3");
     // Fills the tip and lays the three labels out in a row.
-    void ShowWord(const std::string& word, const std::string& phonetic, const std::string& meaning,
-                  double left, double top);
+    void ShowWord(const std::string& word, const std::string& phonetic, const std::string& meaning, double left,
+                  double top);
 };
 
 class DemoForm : public ui::Form {

@@ -8,10 +8,10 @@
 #include "qt/fonts.h"
 #include "qt/twips.h"
 #include "ui/containers.h"
-#include "ui/label.h"
-#include "ui/shapes.h"
 #include "ui/environment.h"
 #include "ui/form.h"
+#include "ui/label.h"
+#include "ui/shapes.h"
 #include "ui/text_metrics.h"
 
 namespace qt {
@@ -81,10 +81,8 @@ void DrawImage(QPainter& p, const ui::Image& img, const QRect& r) {
     const QPixmap& pm = PictureFor(img.Picture());
     if (pm.isNull() && !img.Picture().empty()) DrawMissingPicture(p, r);
     if (!pm.isNull()) {
-        if (img.Stretch())
-            p.drawPixmap(r, pm);
-        else
-            p.drawPixmap(r.topLeft(), pm, QRect(0, 0, r.width(), r.height()));
+        if (img.Stretch()) p.drawPixmap(r, pm);
+        else p.drawPixmap(r.topLeft(), pm, QRect(0, 0, r.width(), r.height()));
     }
     if (img.BorderStyle() == 1) DrawFlatBorder(p, r, Qt::black);
 }

@@ -14,7 +14,7 @@ namespace qt {
 namespace {
 
 struct Fallback {
-    const char* name;  // as the program names it (lower case)
+    const char* name;                     // as the program names it (lower case)
     std::array<const char*, 3> families;  // tried in order
 };
 
@@ -40,9 +40,7 @@ const std::array kFallbacks{
     Fallback{"courier new", {"DejaVu Sans Mono", "Noto Sans Mono", "Monospace"}},
 };
 
-bool Installed(const QString& family) {
-    return QFontDatabase::hasFamily(family);
-}
+bool Installed(const QString& family) { return QFontDatabase::hasFamily(family); }
 
 }  // namespace
 

@@ -1,23 +1,23 @@
 #include "qt/form_window.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWheelEvent>
-#include <QToolTip>
-#include <QBitmap>
-#include <QImage>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 #include <cstdio>
 #include <utility>
 
-#include "qt/control_view.h"
 #include "qt/colors.h"
+#include "qt/control_view.h"
 #include "qt/cursors.h"
 #include "qt/fonts.h"
 #include "qt/front_end.h"
@@ -29,8 +29,8 @@
 #include "qt/x11_connection.h"
 #include "qt/x11_owner.h"
 #include "qt/x11_server_geometry.h"
-#include "qt/x11_window_manager.h"
 #include "qt/x11_sync.h"
+#include "qt/x11_window_manager.h"
 #include "ui/button.h"
 #include "ui/choice.h"
 #include "ui/containers.h"
@@ -40,15 +40,12 @@
 
 namespace qt {
 
-void ReportHandlerFailure(const char* what) {
-    std::fprintf(stderr, "tavrilo: an event handler failed: %s\n", what);
-}
+void ReportHandlerFailure(const char* what) { std::fprintf(stderr, "tavrilo: an event handler failed: %s\n", what); }
 
 namespace {
 
 bool IsDrawn(ui::Kind k) {
-    return k == ui::Kind::Label || k == ui::Kind::Image || k == ui::Kind::Shape ||
-           k == ui::Kind::Line;
+    return k == ui::Kind::Label || k == ui::Kind::Image || k == ui::Kind::Shape || k == ui::Kind::Line;
 }
 
 bool HasNoLook(ui::Kind k) { return k == ui::Kind::Timer || k == ui::Kind::Menu; }
@@ -56,8 +53,7 @@ bool HasNoLook(ui::Kind k) { return k == ui::Kind::Timer || k == ui::Kind::Menu;
 // Kinds whose own widget turns a click into the model's events (selection,
 // value); the form window only adds the mouse events for them.
 bool WidgetClicksItself(ui::Kind k) {
-    return k == ui::Kind::TreeView || k == ui::Kind::ListBox || k == ui::Kind::ComboBox ||
-           k == ui::Kind::Slider;
+    return k == ui::Kind::TreeView || k == ui::Kind::ListBox || k == ui::Kind::ComboBox || k == ui::Kind::Slider;
 }
 
 // A click as the platform raises it after the mouse went up over the control. (An option
@@ -87,8 +83,7 @@ std::vector<int> KeyPressCodes(const QString& text) {
 
 bool EditsText(const ui::Control* c) {
     if (!c) return false;
-    return c->kind() == ui::Kind::TextBox || c->kind() == ui::Kind::RichTextBox ||
-           c->kind() == ui::Kind::ComboBox;
+    return c->kind() == ui::Kind::TextBox || c->kind() == ui::Kind::RichTextBox || c->kind() == ui::Kind::ComboBox;
 }
 
 }  // namespace
@@ -98,8 +93,7 @@ QWidget* FormWindow::View::Widget() const {
     return surface;
 }
 
-FormWindow::FormWindow(FrontEnd& front, ui::Form& form)
-    : QWidget(nullptr), front_(front), form_(&form) {
+FormWindow::FormWindow(FrontEnd& front, ui::Form& form) : QWidget(nullptr), front_(front), form_(&form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
     root_ = new Surface(*this, nullptr, this);
@@ -161,9 +155,8 @@ void FormWindow::BuildView(ui::Control& c) {
 void FormWindow::PlaceView(ui::Control& c, View& v) {
     applying_ = true;
     for (ui::Prop p : {ui::Prop::Geometry, ui::Prop::Font, ui::Prop::ForeColor, ui::Prop::Enabled,
-                       ui::Prop::ToolTipText, ui::Prop::MousePointer, ui::Prop::ZOrder,
-                       ui::Prop::Text, ui::Prop::Value, ui::Prop::Items, ui::Prop::Selection,
-                       ui::Prop::Appearance, ui::Prop::Visible}) {
+                       ui::Prop::ToolTipText, ui::Prop::MousePointer, ui::Prop::ZOrder, ui::Prop::Text, ui::Prop::Value,
+                       ui::Prop::Items, ui::Prop::Selection, ui::Prop::Appearance, ui::Prop::Visible}) {
         ApplyCommon(c, v, p);
     }
     applying_ = false;
@@ -253,9 +246,7 @@ void FormWindow::RebuildMenuBar() {
     applying_ = false;
 }
 
-int FormWindow::MenuBarHeight() const {
-    return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0;
-}
+int FormWindow::MenuBarHeight() const { return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0; }
 
 void FormWindow::LayoutClient() {
     const int bar = MenuBarHeight();
@@ -267,8 +258,7 @@ void FormWindow::ReportFrame() {
     if (!form_) return;
     const TwipScale& s = Scale();
     const QRect frame = isVisible() ? frameGeometry() : geometry();
-    form_->SetFrameSize(s.ToTwips(frame.width() - width()),
-                        s.ToTwips(frame.height() - height() + MenuBarHeight()));
+    form_->SetFrameSize(s.ToTwips(frame.width() - width()), s.ToTwips(frame.height() - height() + MenuBarHeight()));
 }
 
 void FormWindow::ScheduleShape() {
@@ -289,8 +279,7 @@ void FormWindow::ApplyShape() {
     picture.fill(key);
     // The client surface carries no mask, so the whole window is drawn, also
     // where the last shape cut it away.
-    root_->render(&picture, QPoint(), QRegion(root_->rect()),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    root_->render(&picture, QPoint(), QRegion(root_->rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     const QImage keep = picture.createMaskFromColor(key.rgb(), Qt::MaskInColor);  // set bits: not the key
     QRegion shape(QBitmap::fromImage(keep));
     // An all-key window keeps one pixel: an empty mask would mean no mask at all.
@@ -372,10 +361,8 @@ void FormWindow::ApplyCommon(ui::Control& c, View& v, ui::Prop p) {
                 QPalette pal = w->palette();
                 const QColor fore = ToQColor(c.ForeColor());
                 const QColor back = ToQColor(c.BackColor());
-                for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-                    pal.setColor(role, fore);
-                for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
-                    pal.setColor(role, back);
+                for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) pal.setColor(role, fore);
+                for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button}) pal.setColor(role, back);
                 w->setPalette(pal);
             }
             w->update();
@@ -500,8 +487,7 @@ void FormWindow::ApplyWindowFlags() {
     if (form_->TopMost()) flags |= Qt::WindowStaysOnTopHint;
     // A borderless window kept out of the taskbar (a tip, an overlay) appears
     // without taking the keyboard from the window the learner works in.
-    setAttribute(Qt::WA_ShowWithoutActivating,
-                 form_->BorderStyle() == 0 && !form_->ShowInTaskbar());
+    setAttribute(Qt::WA_ShowWithoutActivating, form_->BorderStyle() == 0 && !form_->ShowInTaskbar());
     if (flags == windowFlags()) return;
     // Staying on top or not, a shown window keeps its place on the screen: the window system
     // takes the hint on the mapped window. Setting the widget's flags would unmap it and map
@@ -610,11 +596,13 @@ void FormWindow::WatchUntilExposed() {
         exposeWatch_->setInterval(kLookAgainMs);
         connect(exposeWatch_, &QTimer::timeout, this, [this] {
             QWindow* handle = windowHandle();
-            if (!form_ || !isVisible() || !handle || !X11Connection() || form_->WindowState() == ui::WindowState::Minimized) {
+            if (!form_ || !isVisible() || !handle || !X11Connection() ||
+                form_->WindowState() == ui::WindowState::Minimized) {
                 exposeWatch_->stop();
                 return;
             }
-            const bool taken = !WindowManagerRunning() || WindowManagerHolds(*handle) || sinceWatched_.elapsed() > kLongestWaitMs;
+            const bool taken =
+                !WindowManagerRunning() || WindowManagerHolds(*handle) || sinceWatched_.elapsed() > kLongestWaitMs;
             if (handle->isExposed() && taken) {
                 exposeWatch_->stop();
                 // However late the window manager took it (mapped again after it lost the map, or
@@ -786,14 +774,12 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     }
     const TwipScale& s = Scale();
     const int clientHeight = height() - MenuBarHeight();
-    if (s.ToPixels(form_->ScaleWidth()) == width() && s.ToPixels(form_->ScaleHeight()) == clientHeight)
-        return;
+    if (s.ToPixels(form_->ScaleWidth()) == width() && s.ToPixels(form_->ScaleHeight()) == clientHeight) return;
     const double frameW = form_->Width() - form_->ScaleWidth();
     const double frameH = form_->Height() - form_->ScaleHeight();
     followingWindow_ = true;
     Guarded([&] {
-        form_->Move(form_->Left(), form_->Top(), s.ToTwips(width()) + frameW,
-                    s.ToTwips(clientHeight) + frameH);
+        form_->Move(form_->Left(), form_->Top(), s.ToTwips(width()) + frameW, s.ToTwips(clientHeight) + frameH);
     });
     followingWindow_ = false;
 }
@@ -873,10 +859,18 @@ void FormWindow::RaiseMouse(MouseKind kind, ui::Control* target, int button, int
     }
     ui::Form& f = *form_;
     switch (kind) {
-        case MouseKind::Press: if (f.MouseDown) f.MouseDown(button, shift, t.x(), t.y()); break;
-        case MouseKind::Release: if (f.MouseUp) f.MouseUp(button, shift, t.x(), t.y()); break;
-        case MouseKind::Move: if (f.MouseMove) f.MouseMove(button, shift, t.x(), t.y()); break;
-        case MouseKind::DoubleClick: if (f.DblClick) f.DblClick(); break;
+        case MouseKind::Press:
+            if (f.MouseDown) f.MouseDown(button, shift, t.x(), t.y());
+            break;
+        case MouseKind::Release:
+            if (f.MouseUp) f.MouseUp(button, shift, t.x(), t.y());
+            break;
+        case MouseKind::Move:
+            if (f.MouseMove) f.MouseMove(button, shift, t.x(), t.y());
+            break;
+        case MouseKind::DoubleClick:
+            if (f.DblClick) f.DblClick();
+            break;
     }
 }
 
@@ -901,8 +895,7 @@ void FormWindow::Mouse(MouseKind kind, QMouseEvent* e, QWidget* source, ui::Cont
                     if (form_->ActiveControl() != target) form_->SetFocusTo(*target);
                     if (!alive()) return;
                 }
-                if (target && target->kind() == ui::Kind::Button)
-                    static_cast<ui::Button*>(target)->SetPressed(true);
+                if (target && target->kind() == ui::Kind::Button) static_cast<ui::Button*>(target)->SetPressed(true);
                 if (target && target->kind() == ui::Kind::OptionButton && e->button() == Qt::LeftButton) {
                     static_cast<ui::OptionButton*>(target)->Choose();
                     if (!alive()) return;
@@ -910,9 +903,7 @@ void FormWindow::Mouse(MouseKind kind, QMouseEvent* e, QWidget* source, ui::Cont
                 RaiseMouse(kind, target, MouseButtonCode(e->button()), shift, t);
                 break;
             }
-            case MouseKind::Move:
-                RaiseMouse(kind, target, MouseButtonsCode(e->buttons()), shift, t);
-                break;
+            case MouseKind::Move: RaiseMouse(kind, target, MouseButtonsCode(e->buttons()), shift, t); break;
             case MouseKind::DoubleClick:
                 captured_ = target;
                 capturedOnForm_ = target == nullptr;
@@ -924,8 +915,7 @@ void FormWindow::Mouse(MouseKind kind, QMouseEvent* e, QWidget* source, ui::Cont
                 capturedOnForm_ = false;
                 const bool click = e->button() == Qt::LeftButton && !suppressClick_;
                 suppressClick_ = false;
-                if (target && target->kind() == ui::Kind::Button)
-                    static_cast<ui::Button*>(target)->SetPressed(false);
+                if (target && target->kind() == ui::Kind::Button) static_cast<ui::Button*>(target)->SetPressed(false);
                 if (!alive()) return;
                 RaiseMouse(kind, target, MouseButtonCode(e->button()), shift, t);
                 if (!click || !alive()) return;
@@ -933,8 +923,7 @@ void FormWindow::Mouse(MouseKind kind, QMouseEvent* e, QWidget* source, ui::Cont
                     if (form_->Click) form_->Click();
                     return;
                 }
-                const bool inside = t.x() >= 0 && t.y() >= 0 && t.x() < target->Width() &&
-                                    t.y() < target->Height();
+                const bool inside = t.x() >= 0 && t.y() >= 0 && t.x() < target->Width() && t.y() < target->Height();
                 if (inside && target->IsShown() && target->IsEffectivelyEnabled() &&
                     !WidgetClicksItself(target->kind()))
                     RaiseClickOf(*target);

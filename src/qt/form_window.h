@@ -2,8 +2,8 @@
 // The real window of one ui::Form. It observes the form and keeps a widget (or
 // a drawing) for every control in step with the model; mouse, keys and focus
 // that reach it go back into the model as the classic events.
-#include <QPoint>
 #include <QElapsedTimer>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -95,9 +95,8 @@ void FrontEnd::Forward(QWidget* receiver, QEvent* e) {
 
 bool FrontEnd::FirstTime(const QMouseEvent* e) {
     Seen now{e, e->timestamp(), int(e->type()), int(e->button()), e->globalPosition()};
-    if (now.event == lastInput_.event && now.timestamp == lastInput_.timestamp &&
-        now.type == lastInput_.type && now.button == lastInput_.button &&
-        now.global == lastInput_.global)
+    if (now.event == lastInput_.event && now.timestamp == lastInput_.timestamp && now.type == lastInput_.type &&
+        now.button == lastInput_.button && now.global == lastInput_.global)
         return false;
     lastInput_ = now;
     return true;
@@ -137,9 +136,7 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
             }
             return window->Wheel(wheel, c);
         }
-        case QEvent::FocusIn:
-            window->WidgetFocused(widget);
-            return false;
+        case QEvent::FocusIn: window->WidgetFocused(widget); return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -151,10 +148,10 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
             auto* mouse = static_cast<QMouseEvent*>(e);
             if (!FirstTime(mouse)) return true;
             using K = FormWindow::MouseKind;
-            const K kind = e->type() == QEvent::MouseButtonPress     ? K::Press
-                           : e->type() == QEvent::MouseButtonRelease ? K::Release
+            const K kind = e->type() == QEvent::MouseButtonPress      ? K::Press
+                           : e->type() == QEvent::MouseButtonRelease  ? K::Release
                            : e->type() == QEvent::MouseButtonDblClick ? K::DoubleClick
-                                                                     : K::Move;
+                                                                      : K::Move;
             window->Mouse(kind, mouse, widget, c);
             return window->ConsumesMouse(*c);
         }

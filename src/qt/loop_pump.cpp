@@ -13,8 +13,7 @@ LoopPump::LoopPump(ui::EventLoop& loop) : loop_(loop) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &LoopPump::RunDue);
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
-    {
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &LoopPump::Arm);
         connect(dispatcher, &QAbstractEventDispatcher::awake, this, &LoopPump::Arm);
     }

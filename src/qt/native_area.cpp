@@ -46,8 +46,8 @@ void NativeArea::RepeatMove() {
     if (!rect().contains(local)) return;
     // Only the topmost window under the pointer hears it (not a window covering this one).
     if (QWidget* under = QApplication::widgetAt(global); under && under != this) return;
-    QMouseEvent report(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton,
-                       QApplication::mouseButtons(), QApplication::keyboardModifiers());
+    QMouseEvent report(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, QApplication::mouseButtons(),
+                       QApplication::keyboardModifiers());
     window_.Mouse(FormWindow::MouseKind::Move, &report, this, &control_);
 }
 

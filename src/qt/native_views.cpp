@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -115,10 +115,13 @@ public:
         if (depth_ == 0) return false;
         if (std::find(due_.begin(), due_.end(), p) == due_.end()) due_.push_back(p);
         if (due_.size() == 1) {
-            QMetaObject::invokeMethod(widget, [this, alive = std::weak_ptr<bool>(alive_), apply = std::move(apply)] {
-                if (alive.expired()) return;
-                for (ui::Prop due : std::exchange(due_, {})) apply(due);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                widget,
+                [this, alive = std::weak_ptr<bool>(alive_), apply = std::move(apply)] {
+                    if (alive.expired()) return;
+                    for (ui::Prop due : std::exchange(due_, {})) apply(due);
+                },
+                Qt::QueuedConnection);
         }
         return true;
     }
@@ -173,8 +176,7 @@ public:
             edit_->setAlignment(AlignOf(box_.Alignment()) | Qt::AlignTop);
             edit_->setFrame(box_.BorderStyle() != 0);
             edit_->setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
-            edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu
-                                                                     : Qt::DefaultContextMenu);
+            edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
             ShowCaret(!box_.CaretHidden());
         }
         if (p == ui::Prop::Text || p == ui::Prop::Font || p == ui::Prop::Geometry || p == ui::Prop::Appearance)
@@ -188,7 +190,8 @@ private:
     // text may use that room instead. Roomy boxes keep the usual margins.
     void FitTextMargins() {
         constexpr int kInnerMargin = 2;  // the line edit's own margin on each side
-        const int frame = edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) : 0;
+        const int frame =
+            edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) : 0;
         const int room = edit_->width() - 2 * (frame + kInnerMargin);
         const QFontMetrics metrics = edit_->fontMetrics();
         // The caret and the glyphs' overhangs take room too, as the line edit counts them.
@@ -268,16 +271,14 @@ public:
         if (p == ui::Prop::Text || p == ui::Prop::Selection || p == ui::Prop::Format) {
             QTextCursor cur = edit_->textCursor();
             cur.setPosition(ModelToDocument(model, box_.SelStart()));
-            cur.setPosition(ModelToDocument(model, box_.SelStart() + box_.SelLength()),
-                            QTextCursor::KeepAnchor);
+            cur.setPosition(ModelToDocument(model, box_.SelStart() + box_.SelLength()), QTextCursor::KeepAnchor);
             edit_->setTextCursor(cur);
         }
         if (p == ui::Prop::Appearance) {
             edit_->setReadOnly(box_.Locked());
             edit_->setLineWrapMode(box_.ScrollBars() & 1 ? Edit::NoWrap : Edit::WidgetWidth);
             if constexpr (requires { box_.ContextMenuSuppressed(); })
-                edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu
-                                                                         : Qt::DefaultContextMenu);
+                edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
             if constexpr (requires { box_.BorderStyle(); }) {
                 edit_->setFrameShape(box_.BorderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
                 // A borderless box is a bare text surface: its text laid out from its corner,
@@ -387,22 +388,24 @@ public:
                 tree_.RaiseClick();
             });
         });
-        QObject::connect(widget_, &QTreeWidget::currentItemChanged, widget_,
-                         [this](QTreeWidgetItem* item) {
-                             ui::TreeNode* node = NodeOf(item);
-                             if (syncing_ || !node || node == tree_.SelectedItem()) return;
-                             Run(w_, [&] { tree_.SetSelectedItem(node); });
-                             if (widget_->InKeyPress()) ChooseByKey(node);
-                         });
+        QObject::connect(widget_, &QTreeWidget::currentItemChanged, widget_, [this](QTreeWidgetItem* item) {
+            ui::TreeNode* node = NodeOf(item);
+            if (syncing_ || !node || node == tree_.SelectedItem()) return;
+            Run(w_, [&] { tree_.SetSelectedItem(node); });
+            if (widget_->InKeyPress()) ChooseByKey(node);
+        });
         // Qt expands items inside its own paint and scroll code (e.g. to show the
         // current item): the model, whose change rebuilds the items, hears it later.
         auto expand = [this](QTreeWidgetItem* item, bool open) {
             ui::TreeNode* node = NodeOf(item);
             if (syncing_ || !node || node->Expanded() == open) return;
-            QMetaObject::invokeMethod(widget_, [this, node, open] {
-                if (items_.count(node) == 0 || node->Expanded() == open) return;
-                Run(w_, [&] { node->SetExpanded(open); });
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                widget_,
+                [this, node, open] {
+                    if (items_.count(node) == 0 || node->Expanded() == open) return;
+                    Run(w_, [&] { node->SetExpanded(open); });
+                },
+                Qt::QueuedConnection);
         };
         QObject::connect(widget_, &QTreeWidget::itemExpanded, widget_,
                          [expand](QTreeWidgetItem* i) { expand(i, true); });
@@ -441,12 +444,15 @@ private:
     // A node reached with the keyboard is chosen as a click chooses it. NodeClick may
     // rebuild the items, so it runs once the widget has finished with the key.
     void ChooseByKey(ui::TreeNode* node) {
-        QMetaObject::invokeMethod(widget_, [this, node] {
-            if (tree_.SelectedItem() != node) return;  // moved on, or removed, meanwhile
-            Run(w_, [&] {
-                if (tree_.NodeClick) tree_.NodeClick(*node);
-            });
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            widget_,
+            [this, node] {
+                if (tree_.SelectedItem() != node) return;  // moved on, or removed, meanwhile
+                Run(w_, [&] {
+                    if (tree_.NodeClick) tree_.NodeClick(*node);
+                });
+            },
+            Qt::QueuedConnection);
     }
     ui::TreeNode* NodeOf(QTreeWidgetItem* item) const {
         auto it = nodes_.find(item);
@@ -704,7 +710,7 @@ void ButtonLikeView<QCheckBox, ui::CheckBox>::Sync(ui::Prop) {
     widget_->setText(Q(model_.Caption()));
     auto* box = static_cast<QCheckBox*>(widget_);
     box->setTristate(true);
-    box->setCheckState(model_.Value() == ui::check::Checked   ? Qt::Checked
+    box->setCheckState(model_.Value() == ui::check::Checked  ? Qt::Checked
                        : model_.Value() == ui::check::Grayed ? Qt::PartiallyChecked
                                                              : Qt::Unchecked);
 }
@@ -715,32 +721,24 @@ std::unique_ptr<ControlView> MakeNativeView(FormWindow& w, ui::Control& c, QWidg
     switch (c.kind()) {
         case ui::Kind::TextBox: {
             auto& box = static_cast<ui::TextBox&>(c);
-            if (box.MultiLine())
-                return std::make_unique<DocumentView<ui::TextBox, QPlainTextEdit>>(w, box, parent);
+            if (box.MultiLine()) return std::make_unique<DocumentView<ui::TextBox, QPlainTextEdit>>(w, box, parent);
             return std::make_unique<LineEditView>(w, box, parent);
         }
         case ui::Kind::RichTextBox:
-            return std::make_unique<DocumentView<ui::RichTextBox, QTextEdit>>(
-                w, static_cast<ui::RichTextBox&>(c), parent);
-        case ui::Kind::TreeView:
-            return std::make_unique<TreeViewView>(w, static_cast<ui::TreeView&>(c), parent);
-        case ui::Kind::ListBox:
-            return std::make_unique<ListBoxView>(w, static_cast<ui::ListBox&>(c), parent);
-        case ui::Kind::ComboBox:
-            return std::make_unique<ComboBoxView>(w, static_cast<ui::ComboBox&>(c), parent);
-        case ui::Kind::Slider:
-            return std::make_unique<SliderView>(w, static_cast<ui::Slider&>(c), parent);
-        case ui::Kind::ProgressBar:
-            return std::make_unique<ProgressBarView>(static_cast<ui::ProgressBar&>(c), parent);
+            return std::make_unique<DocumentView<ui::RichTextBox, QTextEdit>>(w, static_cast<ui::RichTextBox&>(c),
+                                                                              parent);
+        case ui::Kind::TreeView: return std::make_unique<TreeViewView>(w, static_cast<ui::TreeView&>(c), parent);
+        case ui::Kind::ListBox: return std::make_unique<ListBoxView>(w, static_cast<ui::ListBox&>(c), parent);
+        case ui::Kind::ComboBox: return std::make_unique<ComboBoxView>(w, static_cast<ui::ComboBox&>(c), parent);
+        case ui::Kind::Slider: return std::make_unique<SliderView>(w, static_cast<ui::Slider&>(c), parent);
+        case ui::Kind::ProgressBar: return std::make_unique<ProgressBarView>(static_cast<ui::ProgressBar&>(c), parent);
         case ui::Kind::Button:
-            return std::make_unique<ButtonLikeView<QPushButton, ui::Button>>(
-                static_cast<ui::Button&>(c), parent);
+            return std::make_unique<ButtonLikeView<QPushButton, ui::Button>>(static_cast<ui::Button&>(c), parent);
         case ui::Kind::OptionButton:
-            return std::make_unique<ButtonLikeView<QRadioButton, ui::OptionButton>>(
-                static_cast<ui::OptionButton&>(c), parent);
+            return std::make_unique<ButtonLikeView<QRadioButton, ui::OptionButton>>(static_cast<ui::OptionButton&>(c),
+                                                                                    parent);
         case ui::Kind::CheckBox:
-            return std::make_unique<ButtonLikeView<QCheckBox, ui::CheckBox>>(
-                static_cast<ui::CheckBox&>(c), parent);
+            return std::make_unique<ButtonLikeView<QCheckBox, ui::CheckBox>>(static_cast<ui::CheckBox&>(c), parent);
         default: return nullptr;
     }
 }

@@ -12,8 +12,7 @@ double ScreenDpi() {
     return s ? s->logicalDotsPerInch() : 96.0;
 }
 
-QtEnvironment::QtEnvironment()
-    : QtParts(), ui::Environment(QtParts::loop, QtParts::services, QtParts::metrics) {
+QtEnvironment::QtEnvironment() : QtParts(), ui::Environment(QtParts::loop, QtParts::services, QtParts::metrics) {
     SpeakProgramLanguage();
     front_ = std::make_unique<FrontEnd>(*this, scale);
     services.SetFrontEnd(front_.get());

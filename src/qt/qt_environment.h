@@ -35,9 +35,9 @@ public:
 
     using QtParts::clock;
     using QtParts::loop;
+    using QtParts::metrics;
     using QtParts::scale;
     using QtParts::services;
-    using QtParts::metrics;
     FrontEnd& Front() { return *front_; }
 
 private:

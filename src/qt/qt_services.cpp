@@ -2,13 +2,13 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFileDialog>
-#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,9 +23,9 @@
 
 #include "qt/colors.h"
 #include "qt/fonts.h"
-#include "qt/menu_builder.h"
 #include "qt/form_window.h"
 #include "qt/front_end.h"
+#include "qt/menu_builder.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 
@@ -50,8 +50,7 @@ std::vector<BoxButton> ButtonsOf(int style) {
         case ui::mb::OkCancel: return {{B::Ok, ui::mb::Ok}, {B::Cancel, ui::mb::Cancel}};
         case ui::mb::AbortRetryIgnore:
             return {{B::Abort, ui::mb::Abort}, {B::Retry, ui::mb::Retry}, {B::Ignore, ui::mb::Ignore}};
-        case ui::mb::YesNoCancel:
-            return {{B::Yes, ui::mb::Yes}, {B::No, ui::mb::No}, {B::Cancel, ui::mb::Cancel}};
+        case ui::mb::YesNoCancel: return {{B::Yes, ui::mb::Yes}, {B::No, ui::mb::No}, {B::Cancel, ui::mb::Cancel}};
         case ui::mb::YesNo: return {{B::Yes, ui::mb::Yes}, {B::No, ui::mb::No}};
         case ui::mb::RetryCancel: return {{B::Retry, ui::mb::Retry}, {B::Cancel, ui::mb::Cancel}};
         default: return {{B::Ok, ui::mb::Ok}};
@@ -125,8 +124,7 @@ int QtServices::MsgBox(std::string_view prompt, int style, std::string_view titl
     return buttons.size() == 1 ? buttons.front().answer : ui::mb::Cancel;
 }
 
-std::string QtServices::InputBox(std::string_view prompt, std::string_view title,
-                                 std::string_view defaultText) {
+std::string QtServices::InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
     bool ok = false;
     const QString text =
         QInputDialog::getText(DialogParent(), Q(title), Q(prompt), QLineEdit::Normal, Q(defaultText), &ok);
@@ -196,8 +194,7 @@ ui::Menu* QtServices::ShowPopupMenu(ui::Form& owner, ui::Menu& menu, double x, d
     FillMenu(popup, menu, items);
     QPoint at = QCursor::pos();
     FormWindow* window = front_ ? front_->WindowOf(owner) : nullptr;
-    if (window && x >= 0 && y >= 0)
-        at = window->mapToGlobal(QPoint(scale_.ToPixels(x), scale_.ToPixels(y)));
+    if (window && x >= 0 && y >= 0) at = window->mapToGlobal(QPoint(scale_.ToPixels(x), scale_.ToPixels(y)));
     if (front_) front_->PopupOpened(items);
     QAction* chosen = popup.exec(at);
     if (front_) front_->PopupClosed(items);
@@ -210,13 +207,9 @@ ui::Point QtServices::CursorPosition() const {
     return {double(p.x()), double(p.y())};
 }
 
-double QtServices::ScreenWidth() const {
-    return Screen() ? scale_.ToTwips(Screen()->geometry().width()) : 0;
-}
+double QtServices::ScreenWidth() const { return Screen() ? scale_.ToTwips(Screen()->geometry().width()) : 0; }
 
-double QtServices::ScreenHeight() const {
-    return Screen() ? scale_.ToTwips(Screen()->geometry().height()) : 0;
-}
+double QtServices::ScreenHeight() const { return Screen() ? scale_.ToTwips(Screen()->geometry().height()) : 0; }
 
 ui::Rect QtServices::WorkArea() const {
     if (!Screen()) return {};
@@ -232,13 +225,9 @@ int QtServices::TaskbarHeight() const {
 
 int QtServices::Dpi() const { return int(scale_.Dpi() + 0.5); }
 
-std::string QtServices::ClipboardText() const {
-    return QGuiApplication::clipboard()->text().toStdString();
-}
+std::string QtServices::ClipboardText() const { return QGuiApplication::clipboard()->text().toStdString(); }
 
-void QtServices::SetClipboardText(std::string_view text) {
-    QGuiApplication::clipboard()->setText(Q(text));
-}
+void QtServices::SetClipboardText(std::string_view text) { QGuiApplication::clipboard()->setText(Q(text)); }
 
 std::optional<ui::Point> QtServices::PictureSize(std::string_view path) const {
     const QSize size = QImageReader(Q(path)).size();

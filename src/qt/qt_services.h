@@ -17,9 +17,9 @@ public:
     void SetFrontEnd(FrontEnd* front) { front_ = front; }
 
     int MsgBox(std::string_view prompt, int style, std::string_view title) override;
-    std::string InputBox(std::string_view prompt, std::string_view title,
-                         std::string_view defaultText) override;
-    std::optional<ui::Font> ChooseFont(const ui::Font& initial, int flags = ui::cdl::ScreenFonts | ui::cdl::Effects) override;
+    std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+    std::optional<ui::Font> ChooseFont(const ui::Font& initial,
+                                       int flags = ui::cdl::ScreenFonts | ui::cdl::Effects) override;
     std::optional<long> ChooseColor(long initial) override;
     std::optional<std::string> OpenFileName(const ui::FileDialogRequest& r) override;
     std::optional<std::string> SaveFileName(const ui::FileDialogRequest& r) override;

@@ -24,12 +24,8 @@ double QtTextMetrics::TextWidth(const ui::Font& font, std::string_view line) con
     return scale_.ToTwips(MetricsFor(font).horizontalAdvance(text));
 }
 
-double QtTextMetrics::TextHeight(const ui::Font& font) const {
-    return scale_.ToTwips(MetricsFor(font).height());
-}
+double QtTextMetrics::TextHeight(const ui::Font& font) const { return scale_.ToTwips(MetricsFor(font).height()); }
 
-double QtTextMetrics::TextAscent(const ui::Font& font) const {
-    return scale_.ToTwips(MetricsFor(font).ascent());
-}
+double QtTextMetrics::TextAscent(const ui::Font& font) const { return scale_.ToTwips(MetricsFor(font).ascent()); }
 
 }  // namespace qt

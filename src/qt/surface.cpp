@@ -99,8 +99,7 @@ void Surface::paintEvent(QPaintEvent* e) {
                 p.setFont(font());
                 p.setPen(ToQColor(frame.ForeColor()));
                 const QString caption = QString::fromStdString(frame.Caption());
-                QRect band(8, 0, fontMetrics().horizontalAdvance(caption) + 4,
-                           fontMetrics().height());
+                QRect band(8, 0, fontMetrics().horizontalAdvance(caption) + 4, fontMetrics().height());
                 p.fillRect(band, ToQColor(frame.BackColor()));
                 p.drawText(band, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
             }

@@ -15,8 +15,7 @@ void SpeakProgramLanguage() {
     auto* translator = new QTranslator(app);
     if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    else delete translator;
 }
 
 }  // namespace qt

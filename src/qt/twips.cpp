@@ -6,9 +6,7 @@ namespace qt {
 
 TwipScale::TwipScale(double dpi) : dpi_(dpi > 0 ? dpi : 96.0), twipsPerPixel_(1440.0 / dpi_) {}
 
-int TwipScale::ToPixels(double twips) const {
-    return static_cast<int>(std::lround(twips / twipsPerPixel_));
-}
+int TwipScale::ToPixels(double twips) const { return static_cast<int>(std::lround(twips / twipsPerPixel_)); }
 
 QRect TwipScale::ToPixelRect(double left, double top, double width, double height) const {
     const int x0 = ToPixels(left);

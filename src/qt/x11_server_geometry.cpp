@@ -2,7 +2,6 @@
 
 #include <xcb/xcb.h>
 
-
 #include "qt/x11_connection.h"
 
 namespace qt {

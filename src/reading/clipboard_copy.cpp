@@ -16,8 +16,9 @@ std::vector<SentenceTexts> Inside::LessonTexts() const {
     std::vector<SentenceTexts> texts;
     texts.reserve(static_cast<size_t>(std::max(0, m.AllSenCount)));
     for (int i = 1; i <= m.AllSenCount; ++i) {
-        texts.push_back({m.lessonTexts.SenNumLabel.Exists(i) ? m.lessonTexts.SenNumLabel[i].Caption() : std::to_string(i) + ".",
-                         m.lessonTexts.EnglishTextLabel[i].Caption(), m.lessonTexts.ChineseTextLabel[i].Caption()});
+        texts.push_back(
+            {m.lessonTexts.SenNumLabel.Exists(i) ? m.lessonTexts.SenNumLabel[i].Caption() : std::to_string(i) + ".",
+             m.lessonTexts.EnglishTextLabel[i].Caption(), m.lessonTexts.ChineseTextLabel[i].Caption()});
     }
     return texts;
 }
@@ -30,7 +31,8 @@ void Inside::CopyTo() {
 
 void Inside::SenCopyTo() {
     if (m.CurrentSentence < 1 || m.CurrentSentence > m.AllSenCount) return;
-    m.env.Desktop().SetClipboardText(SentenceCopy(m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption(), m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption(),
+    m.env.Desktop().SetClipboardText(SentenceCopy(m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption(),
+                                                  m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption(),
                                                   m.sentenceNote.SenNoteText.Text(), m.presenter.SenChineseCheck != 0));
 }
 

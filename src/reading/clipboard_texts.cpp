@@ -23,8 +23,7 @@ std::string FullTextCopy(const std::vector<SentenceTexts>& sentences, bool chine
     return text;
 }
 
-std::string SentenceCopy(std::string_view english, std::string_view chinese, std::string_view note,
-                         bool chineseShown) {
+std::string SentenceCopy(std::string_view english, std::string_view chinese, std::string_view note, bool chineseShown) {
     std::string text(english);
     if (!chineseShown) return text;
     text += kLineEnd;

@@ -16,8 +16,7 @@ struct SentenceTexts {
 // shown, each line closed by CR LF and an empty line after the sentence.
 std::string FullTextCopy(const std::vector<SentenceTexts>& sentences, bool chineseLines, bool numbers);
 // One sentence: the English alone, or the English, its Chinese and its note on three lines.
-std::string SentenceCopy(std::string_view english, std::string_view chinese, std::string_view note,
-                         bool chineseShown);
+std::string SentenceCopy(std::string_view english, std::string_view chinese, std::string_view note, bool chineseShown);
 // The Chinese of the whole lesson, numbered when numbers are shown, an empty line after each.
 std::string ChineseCopy(const std::vector<SentenceTexts>& sentences, bool numbers);
 

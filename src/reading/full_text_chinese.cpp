@@ -55,13 +55,15 @@ void Inside::AllWordTextLabel_DblClick(int n) {
     auto& words = m.fullTextWords.AllWordTextLabel;
     ui::PictureBox& tip = m.fullTextPage.AllChineseTip;
     if (!ChineseLinesShown()) {
-        const ClickedSentence c = FindClickedSentence([&](int k) { return std::string_view(words[k].Caption()); },
-                                                      m.AllWordCount, n);
+        const ClickedSentence c =
+            FindClickedSentence([&](int k) { return std::string_view(words[k].Caption()); }, m.AllWordCount, n);
         const ui::Label& first = words[std::min(c.previousEnd + 1, m.AllWordCount)];
         const ui::Label& end = words[c.endLabel];
         ui::Label& text = m.fullTextPage.AllChineseTipLabel;
         tip.SetVisible(true);
-        text.SetCaption(m.lessonTexts.ChineseTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption() : std::string());
+        text.SetCaption(m.lessonTexts.ChineseTextLabel.Exists(m.CurrentSentence)
+                            ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()
+                            : std::string());
         text.SetVisible(true);
         double left = words[1].Left();
         if (IsRunningTextCourse()) left = end.Top() != first.Top() ? end.Left() : first.Left();

@@ -46,12 +46,14 @@ bool Inside::KeySenFilterOn() const { return FullTextMenuOf(m.form2).PointSen.Ca
 
 ClickedSentence Inside::UnderlineClickedSentence(int n) {
     auto& words = m.fullTextWords.AllWordTextLabel;
-    const ClickedSentence c = FindClickedSentence([&](int k) { return std::string_view(words[k].Caption()); },
-                                                  m.AllWordCount, n);
+    const ClickedSentence c =
+        FindClickedSentence([&](int k) { return std::string_view(words[k].Caption()); }, m.AllWordCount, n);
     for (int k = 1; k <= m.AllWordCount; ++k) {
-        if (m.fullTextWords.AllWordLine.Exists(k)) m.fullTextWords.AllWordLine[k].SetVisible(k > c.previousEnd && k <= c.endLabel);
+        if (m.fullTextWords.AllWordLine.Exists(k))
+            m.fullTextWords.AllWordLine[k].SetVisible(k > c.previousEnd && k <= c.endLabel);
     }
-    if (c.previousEnd >= 1 && m.fullTextWords.AllWordLine.Exists(c.previousEnd)) m.fullTextWords.AllWordLine[c.previousEnd].SetVisible(true);
+    if (c.previousEnd >= 1 && m.fullTextWords.AllWordLine.Exists(c.previousEnd))
+        m.fullTextWords.AllWordLine[c.previousEnd].SetVisible(true);
     m.CurrentSentence = c.sentence;
     return c;
 }
@@ -132,7 +134,8 @@ void Inside::RightClickOnWord(int n) {
     // label) names nothing to look up: nothing is looked up or added to the dictionary.
     const int token = n - c.previousEnd;
     if (m.content.IsSentenceWord(token)) ui::Guarded([&] { LookUpClickedWord(token); });
-    const bool noRecording = content::IsCustomBook(m.CurrentBook) && m.lessonRecords.BasicLabel.Exists(m.CurrentSentence) &&
+    const bool noRecording = content::IsCustomBook(m.CurrentBook) &&
+                             m.lessonRecords.BasicLabel.Exists(m.CurrentSentence) &&
                              content::HasNoAudioMark(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption());
     if (!noRecording) {
         // The player waits at the sentence's start.
@@ -188,8 +191,8 @@ void Inside::AllVoiceImage_MouseUp(int i, int button) {
 }
 
 void Inside::AllVoiceImage_MouseMove(int i) {
-    m.lessonTexts.AllVoiceImage[i].SetToolTipText("本课共有" + std::to_string(LastSentence()) + "句，当前是第" + std::to_string(i) +
-                                      "句");
+    m.lessonTexts.AllVoiceImage[i].SetToolTipText("本课共有" + std::to_string(LastSentence()) + "句，当前是第" +
+                                                  std::to_string(i) + "句");
 }
 
 void Inside::AllWordTextPicture_MouseMove() {

@@ -72,7 +72,8 @@ bool Inside::IsRunningTextCourse() const {
 
 void Inside::SetEnglishMode() {
     if (!ChineseLinesShown()) {
-        m.fullTextChineseCheck.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_0.jpg").string());
+        m.fullTextChineseCheck.AllChineseCheckImage.SetPicture(
+            m.programFolder.Resolve("\\Bitmap\\check_0.jpg").string());
         if (IsRunningTextCourse()) {
             ShowEnglishChinese();
             ShowTextMode();
@@ -109,7 +110,8 @@ void Inside::LayOutSentences(bool chineseLines) {
     anchor.SetTop(140 * r);
     anchor.SetLeft((ShowSenNum == 0 ? 510 : 570) * r - anchor.Width());
     if (chineseLines) {
-        m.content.AllRowWidth = m.translationPage.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * r;
+        m.content.AllRowWidth =
+            m.translationPage.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * r;
     }
     for (int i = 1; i <= m.AllSenCount; ++i) m.lessonTexts.AllChineseLabel[i].SetVisible(false);
     // A lesson without sentences leaves an empty page.
@@ -118,7 +120,8 @@ void Inside::LayOutSentences(bool chineseLines) {
         return;
     }
 
-    m.lessonTexts.AllVoiceImage[1].SetTop(140 * r + words[1].Height() / 2 - m.lessonTexts.AllVoiceImage[1].Height() / 2 - 15 * r);
+    m.lessonTexts.AllVoiceImage[1].SetTop(140 * r + words[1].Height() / 2 -
+                                          m.lessonTexts.AllVoiceImage[1].Height() / 2 - 15 * r);
     m.lessonTexts.SenNumLabel[1].SetTop(m.lessonTexts.AllVoiceImage[1].Top() - 15 * r);
 
     const double wrapLimit = m.fullTextView.AllWordMainPicture.Width() - 300 * r;
@@ -197,8 +200,7 @@ void Inside::PlaceNoteIcon(int sentence, const ui::Label& lastToken, double top)
     m.lessonTexts.NoteImage[sentence].Move(NoteIconLeft(lastToken, m.DpiRatio), top);
 }
 
-void Inside::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui::Label& firstLabel,
-                                   double widest) {
+void Inside::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui::Label& firstLabel, double widest) {
     const double r = m.DpiRatio;
     ui::Label& english = m.lessonTexts.EnglishTextLabel[i];
     const ui::Label& chineseAbove = m.lessonTexts.ChineseTextLabel[i - 1];

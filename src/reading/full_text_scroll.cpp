@@ -24,8 +24,8 @@ namespace {
 constexpr int kLeftButton = 1, kRightButton = 2;
 
 layout::PageBar PageBarOf(app::MainForm& m) {
-    return {m.fullTextView.AllWordMainPicture, m.fullTextView.AllWordTextPicture, m.fullTextPage.AllWordUpCommand, m.fullTextPage.AllWordDownCommand,
-            m.fullTextView.AllWordMoveImage, m.DpiRatio};
+    return {m.fullTextView.AllWordMainPicture, m.fullTextView.AllWordTextPicture, m.fullTextPage.AllWordUpCommand,
+            m.fullTextPage.AllWordDownCommand, m.fullTextView.AllWordMoveImage,   m.DpiRatio};
 }
 
 }  // namespace

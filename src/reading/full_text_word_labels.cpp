@@ -6,6 +6,8 @@
 namespace reading {
 
 ui::ControlArray<ui::Label>& FullTextWordLabels(app::MainControls& m) { return m.fullTextWords.AllWordTextLabel; }
-const ui::ControlArray<ui::Label>& FullTextWordLabels(const app::MainControls& m) { return m.fullTextWords.AllWordTextLabel; }
+const ui::ControlArray<ui::Label>& FullTextWordLabels(const app::MainControls& m) {
+    return m.fullTextWords.AllWordTextLabel;
+}
 
 }  // namespace reading

@@ -1,22 +1,24 @@
 // Key words and key sentences on the full-text page: the key-word toggle of the word
 // last right-clicked, and the two colours the learner chooses for them.
+#include "app/controls/lesson_records.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/face.h"
+#include "content/record_edits.h"
 #include "dictionary/face.h"
 #include "modes/face.h"
 #include "practice/face.h"
 #include "presenter/face.h"
-#include "content/record_edits.h"
-#include "reading/reading.h"
-#include "app/controls/lesson_records.h"
-#include "app/controls/word_rows.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/reading.h"
 
 namespace reading {
 
 void Inside::SetAllKeyWord() {
     if (!m.modes.AllSetWord) return;
-    if (!m.fullTextWords.AllWordTextLabel.Exists(AllCurrentWord) || !m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
+    if (!m.fullTextWords.AllWordTextLabel.Exists(AllCurrentWord) ||
+        !m.lessonRecords.BasicLabel.Exists(m.CurrentSentence))
+        return;
     const int token = AllCurrentWord - m.presenter.AllSenOffset;
     m.content.TokenIndex = token;
     m.content.GetTokenWord();
@@ -50,7 +52,8 @@ void Inside::KeyWordColor_Click() {
     m.WordColor = *chosen == ui::color::Black ? kNearBlack : *chosen;
     const long plain = m.fullTextWords.AllWordTextLabel[0].ForeColor();
     for (int n = 1; n <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(n); ++n) {
-        if (m.fullTextWords.AllWordTextLabel[n].ForeColor() != plain) m.fullTextWords.AllWordTextLabel[n].SetForeColor(m.WordColor);
+        if (m.fullTextWords.AllWordTextLabel[n].ForeColor() != plain)
+            m.fullTextWords.AllWordTextLabel[n].SetForeColor(m.WordColor);
     }
     const long panelPlain = m.wordRows.SenWordLabel[0].ForeColor();
     for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) {
@@ -64,7 +67,8 @@ void Inside::SetSenColor_Click() {
     const auto chosen = m.env.Desktop().ChooseColor(m.content.SenColor);
     if (!chosen) return;
     for (int n = 1; n <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(n); ++n) {
-        if (m.fullTextWords.AllWordTextLabel[n].BackStyle() != 0) m.fullTextWords.AllWordTextLabel[n].SetBackColor(*chosen);
+        if (m.fullTextWords.AllWordTextLabel[n].BackStyle() != 0)
+            m.fullTextWords.AllWordTextLabel[n].SetBackColor(*chosen);
     }
     m.content.SenColor = *chosen;
     m.fullTextWords.AllWordTextLabel[0].SetBackColor(*chosen);

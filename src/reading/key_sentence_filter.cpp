@@ -51,7 +51,8 @@ void Inside::SwitchFilterOn(const std::vector<std::string_view>& records) {
     std::string keyText(content::kRecordMark);
     std::vector<std::string_view> shown;
     for (int i = 1; i <= count; ++i) {
-        m.lessonRecords.Label2.Load(i).SetCaption(m.lessonRecords.BasicLabel.Exists(i) ? m.lessonRecords.BasicLabel[i].Caption() : std::string());
+        m.lessonRecords.Label2.Load(i).SetCaption(
+            m.lessonRecords.BasicLabel.Exists(i) ? m.lessonRecords.BasicLabel[i].Caption() : std::string());
         const std::string_view record = i <= static_cast<int>(records.size()) ? records[i - 1] : std::string_view();
         shown.push_back(record);
         if (content::EndsWithKeySenMark(record)) {

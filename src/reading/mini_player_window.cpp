@@ -2,33 +2,33 @@
 // sentence, dragging by the grip, the Chinese line, the word tip of a right-clicked word,
 // and leaving back to the mode and window state it was entered from.
 #include "app/controls/audio_timers.h"
-#include "reading/mini_strip_controls.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "audio/audio_elements.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "dictation/face.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "layout/window_rect.h"
 #include "modes/face.h"
 #include "presenter/face.h"
+#include "reading/mini_chinese_controls.h"
 #include "reading/mini_player_menu.h"
+#include "reading/mini_strip_controls.h"
 #include "reading/reading.h"
+#include "reading/reading_elements.h"
 #include "reading/row_wrap.h"
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/subtitle_window.h"
-#include "dictionary/word_panel_controls.h"
-#include "reading/mini_chinese_controls.h"
-#include "audio/audio_elements.h"
-#include "reading/reading_elements.h"
 
 namespace reading {
 
@@ -77,7 +77,9 @@ void Inside::BindMiniPlayer() {
     }
 }
 
-bool Inside::MiniChineseShown() const { return MiniPlayerMenuOf(m.form2).MiniChinese.Caption() == kChineseShownCaption; }
+bool Inside::MiniChineseShown() const {
+    return MiniPlayerMenuOf(m.form2).MiniChinese.Caption() == kChineseShownCaption;
+}
 
 // Above the screen, and hidden too: a window manager that keeps a few pixels of every window on
 // the screen would leave the tip's foot standing at the screen's top.
@@ -174,9 +176,10 @@ void Inside::SetMiniMode() {
 void Inside::FitMiniHeight(bool chineseShown) {
     const double r = m.DpiRatio;
     ui::Label& chinese = m.miniChinese.MiniChineseTextLabel;
-    const ui::Label& last = m.miniStrip.MiniEnglishTextLabel[m.miniStrip.MiniEnglishTextLabel.Exists(m.presenter.SenWordCount)
-                                                       ? m.presenter.SenWordCount
-                                                       : 0];
+    const ui::Label& last =
+        m.miniStrip.MiniEnglishTextLabel[m.miniStrip.MiniEnglishTextLabel.Exists(m.presenter.SenWordCount)
+                                             ? m.presenter.SenWordCount
+                                             : 0];
     m.tabs.MiniModePicture.SetHeight((chineseShown ? Bottom(chinese) : Bottom(last)) + 90 * r);
     chinese.SetVisible(chineseShown);
     m.SetHeight(m.tabs.MiniModePicture.Height());
@@ -198,7 +201,9 @@ void Inside::Image15_MouseDown(int button, double x, double y) {
     HideWordTip();
 }
 
-void Inside::Image15_MouseMove(int button, double x, double y) { m.layout.DragWindow(&m.miniStrip.Image15, button, x, y); }
+void Inside::Image15_MouseMove(int button, double x, double y) {
+    m.layout.DragWindow(&m.miniStrip.Image15, button, x, y);
+}
 
 void Inside::MiniEnglishTextLabel_MouseUp(int i, int button) {
     if (button == kLeftButton) {

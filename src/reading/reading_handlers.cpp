@@ -42,14 +42,14 @@ namespace {
 using layout::RowButton;
 
 // Sentence study's row: narrower buttons, so that the lesson title keeps the rest of the strip.
-constexpr double kSentenceButtonWidth = 1050, kTitleLeft = 6450, kTitleTop = 90, kTitleWidth = 1850,
-                 kTitleHeight = 300;
+constexpr double kSentenceButtonWidth = 1050, kTitleLeft = 6450, kTitleTop = 90, kTitleWidth = 1850, kTitleHeight = 300;
 const RowButton kSentenceRow[] = {
     {[](app::MainForm& m) -> ui::Button& { return m.sentenceSteps.SenBackCommand; }, "上一句", 15},
     {[](app::MainForm& m) -> ui::Button& { return m.sentenceRow.Command2; }, "上一句", 15},
     {[](app::MainForm& m) -> ui::Button& { return m.sentenceSteps.SenNextCommand; }, "下一句", 1080, true},
     {[](app::MainForm& m) -> ui::Button& { return m.sentenceStart.SenBegainCommand; }, nullptr, 1080},
-    {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(3); }, "标准读音", 2145, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(3); }, "标准读音",
+     2145, true},
     {[](app::MainForm& m) -> ui::Button& { return m.abRepeat.ABReadCommand; }, "A-B", 3210, true},
     {[](app::MainForm& m) -> ui::Button& { return m.sentenceRecord.RecordCommand; }, "录音", 4275, true},
     {[](app::MainForm& m) -> ui::Button& { return m.sentenceRecord.RecordStopCommand; }, "停止", 4275},
@@ -87,10 +87,16 @@ void Inside::BindHandlers() {
     BindSentencePanel();
     BindMiniPlayer();
     DesignFullTextTemplates();
-    m.fullTextWords.AllWordTextLabel.MouseDown = [this](int n, int, int, double, double) { AllWordTextLabel_MouseDown(n); };
-    m.fullTextWords.AllWordTextLabel.MouseUp = [this](int n, int button, int, double, double) { AllWordTextLabel_MouseUp(n, button); };
+    m.fullTextWords.AllWordTextLabel.MouseDown = [this](int n, int, int, double, double) {
+        AllWordTextLabel_MouseDown(n);
+    };
+    m.fullTextWords.AllWordTextLabel.MouseUp = [this](int n, int button, int, double, double) {
+        AllWordTextLabel_MouseUp(n, button);
+    };
     m.lessonTexts.AllVoiceImage.MouseDown = [this](int i, int, int, double, double) { AllVoiceImage_MouseDown(i); };
-    m.lessonTexts.AllVoiceImage.MouseUp = [this](int i, int button, int, double, double) { AllVoiceImage_MouseUp(i, button); };
+    m.lessonTexts.AllVoiceImage.MouseUp = [this](int i, int button, int, double, double) {
+        AllVoiceImage_MouseUp(i, button);
+    };
     m.lessonTexts.AllVoiceImage.MouseMove = [this](int i, int, int, double, double) { AllVoiceImage_MouseMove(i); };
     m.fullTextView.AllWordTextPicture.MouseMove = [this](int, int, double, double) { AllWordTextPicture_MouseMove(); };
     m.fullTextWords.AllWordTextLabel.DblClick = [this](int n) { AllWordTextLabel_DblClick(n); };
@@ -98,20 +104,28 @@ void Inside::BindHandlers() {
     // The check's picture answers a click as its caption does.
     m.fullTextChineseCheck.AllChineseCheckImage.Click = [this] { AllChineseCheckLabel_Click(); };
     m.lessonTexts.AllChineseLabel.Click = [this](int) { AllChineseLabel_Click(); };
-    m.lessonTexts.AllChineseLabel.MouseDown = [this](int, int button, int, double, double) { AllChineseLabel_MouseDown(button); };
+    m.lessonTexts.AllChineseLabel.MouseDown = [this](int, int button, int, double, double) {
+        AllChineseLabel_MouseDown(button);
+    };
     m.lessonTexts.NoteImage.Click = [this](int i) { NoteImage_Click(i); };
     m.fullTextPage.AllWordUpCommand.Click = [this] { AllWordUpCommand_Click(); };
     m.fullTextPage.AllWordDownCommand.Click = [this] { AllWordDownCommand_Click(); };
     m.fullTextKeySink.Combo2.KeyDown = [this](int& keyCode, int) { Combo2_KeyDown(keyCode); };
-    m.fullTextView.AllWordMoveImage.MouseDown = [this](int, int, double x, double y) { AllWordMoveImage_MouseDown(x, y); };
+    m.fullTextView.AllWordMoveImage.MouseDown = [this](int, int, double x, double y) {
+        AllWordMoveImage_MouseDown(x, y);
+    };
     m.fullTextView.AllWordMoveImage.MouseMove = [this](int button, int, double, double y) {
         AllWordMoveImage_MouseMove(button, y);
     };
     m.fullTextView.AllWordMainPicture.Click = [this] { AllWordMainPicture_Click(); };
     m.fullTextView.AllWordTextPicture.Click = [this] { AllWordTextPicture_Click(); };
     m.tabs.AllWordModePicture.Click = [this] { AllWordModePicture_Click(); };
-    m.fullTextView.AllWordMainPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
-    m.fullTextView.AllWordTextPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
+    m.fullTextView.AllWordMainPicture.MouseDown = [this](int button, int, double, double) {
+        AllWordMainPicture_MouseDown(button);
+    };
+    m.fullTextView.AllWordTextPicture.MouseDown = [this](int button, int, double, double) {
+        AllWordMainPicture_MouseDown(button);
+    };
     m.fullTextView.AllWordMainPicture.MouseMove = [this](int, int, double, double) { AllWordMainPicture_MouseMove(); };
     m.tabs.AllWordModePicture.MouseMove = [this](int, int, double, double) { AllWordModePicture_MouseMove(); };
 }
@@ -122,12 +136,18 @@ void Inside::BindSentencePanel() {
     m.sentenceStart.SenBegainCommand.Click = [this] { SenBegainCommand_Click(); };
     m.sentenceStart.SenBegainCommand.MouseMove = [this](int, int, double, double) { SenBegainCommand_MouseMove(); };
     m.sentenceNoteRow.SenPlayCommand.Click = [this] { SenPlayCommand_Click(); };
-    m.sentenceNoteRow.SenPlayCommand.MouseDown = [this](int button, int, double, double) { SenPlayCommand_MouseDown(button); };
+    m.sentenceNoteRow.SenPlayCommand.MouseDown = [this](int button, int, double, double) {
+        SenPlayCommand_MouseDown(button);
+    };
     m.sentenceRow.Command2.Click = [this] { m.fillin.SetFristCue(); };
-    m.wordRows.SenWordLabel.MouseUp = [this](int i, int button, int, double, double) { SenWordLabel_MouseUp(i, button); };
+    m.wordRows.SenWordLabel.MouseUp = [this](int i, int button, int, double, double) {
+        SenWordLabel_MouseUp(i, button);
+    };
     m.wordRows.SenWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.SenModePicture.MouseMove = [this](int, int, double, double) { SenModePicture_MouseMove(); };
-    m.modePanels.SenModePicture.MouseDown = [this](int button, int, double, double) { SenModePicture_MouseDown(button); };
+    m.modePanels.SenModePicture.MouseDown = [this](int button, int, double, double) {
+        SenModePicture_MouseDown(button);
+    };
     m.modePanels.SenModePicture.Click = [this] { dictionary::HideWordPanel(m); };
     m.sentenceChinese.SenChineseLabel.Click = [this] { SenChineseLabel_Click(); };
     m.sentenceChineseCheck.SenChineseCheckImage.Click = [this] { SenModeChinese_Click(); };
@@ -145,9 +165,12 @@ void Inside::BindSentencePanel() {
 void Inside::DesignFullTextTemplates() {
     m.fullTextPage.AllTextStyleBooksLabel.SetCaption(content::AllTextStyleBooks());
     ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.fullTextWords.AllWordTextLabel[0]), static_cast<ui::Control*>(&m.fullTextWords.AllWordLine[0]),
-                           static_cast<ui::Control*>(&m.lessonTexts.AllVoiceImage[0]), static_cast<ui::Control*>(&m.lessonTexts.SenNumLabel[0]),
-                           static_cast<ui::Control*>(&m.lessonTexts.AllChineseLabel[0]), static_cast<ui::Control*>(&m.lessonTexts.NoteImage[0])})
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.fullTextWords.AllWordTextLabel[0]),
+                           static_cast<ui::Control*>(&m.fullTextWords.AllWordLine[0]),
+                           static_cast<ui::Control*>(&m.lessonTexts.AllVoiceImage[0]),
+                           static_cast<ui::Control*>(&m.lessonTexts.SenNumLabel[0]),
+                           static_cast<ui::Control*>(&m.lessonTexts.AllChineseLabel[0]),
+                           static_cast<ui::Control*>(&m.lessonTexts.NoteImage[0])})
         c->SetContainer(&page);
     ui::Label& anchor = m.fullTextWords.AllWordTextLabel[0];
     anchor.SetAutoSize(true);

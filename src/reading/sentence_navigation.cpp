@@ -67,7 +67,9 @@ void Inside::SenBackCommand_Click() {
 }
 
 void Inside::CloseTestResults() {
-    if (m.WriteTestMode == 1 && m.ModeIndex == modes::ModeWriteWord && m.resultsAndReverseInput.ResultsPicture.Visible()) m.video.CloseResultsPage();
+    if (m.WriteTestMode == 1 && m.ModeIndex == modes::ModeWriteWord &&
+        m.resultsAndReverseInput.ResultsPicture.Visible())
+        m.video.CloseResultsPage();
 }
 
 void Inside::GoToFirstSentence() {

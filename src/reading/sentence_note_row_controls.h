@@ -18,7 +18,7 @@ public:
 
     ui::PictureBox& NoneNotePicture = window_.Add<ui::PictureBox>("NoneNotePicture");  // "[点此添加注释]"
     ui::Label& NoneNoteLabel = window_.Add<ui::Label>("NoneNoteLabel");                // its caption
-    ui::Button& SenPlayCommand = window_.Add<ui::Button>("SenPlayCommand");          // sentence study's replay
+    ui::Button& SenPlayCommand = window_.Add<ui::Button>("SenPlayCommand");            // sentence study's replay
     ui::Label& SenNoteHead = window_.Add<ui::Label>("SenNoteHead");
     ui::Image& SenNoteCheckImage = window_.Add<ui::Image>("SenNoteCheckImage");
 };

@@ -73,7 +73,8 @@ void Inside::SenWordLabel_MouseUp(int i, int button) {
 
 void Inside::HideBackToFirstTip() {
     // The tip stays while the mouse rests on it (which stops its timer).
-    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.contentElements.BackToFirstTip().SetVisible(false);
+    if (m.contentElements.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled())
+        m.contentElements.BackToFirstTip().SetVisible(false);
 }
 
 void Inside::SenModePicture_MouseMove() {

@@ -1,14 +1,14 @@
 // The study and reading clocks and the counters of studied sentences and words.
+#include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "dictionary/face.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
 #include "modes/mode_index.h"
 #include "scores/scores.h"
-#include "scores/study_counts.h"
 #include "scores/stat_counter_controls.h"
 #include "scores/stat_page_controls.h"
-#include "app/controls/loader_timers.h"
+#include "scores/study_counts.h"
 
 namespace scores {
 

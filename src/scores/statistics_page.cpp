@@ -5,22 +5,22 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/popup_buttons.h"
-#include "scores/stat_counter_controls.h"
-#include "scores/stat_page_controls.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"
+#include "audio/audio_elements.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "editing/add_sentence_form.h"
 #include "editing/face.h"
 #include "scores/menu_entries.h"
 #include "scores/scores.h"
+#include "scores/scores_elements.h"
+#include "scores/stat_counter_controls.h"
+#include "scores/stat_page_controls.h"
 #include "scores/study_counts.h"
 #include "tutorials/face.h"
 #include "tutorials/phonetic_chart.h"
 #include "ui/guarded.h"
-#include "audio/audio_elements.h"
-#include "scores/scores_elements.h"
 
 namespace scores {
 
@@ -32,8 +32,8 @@ constexpr long kPageBack = ui::RGB(240, 247, 255);
 constexpr long kDailyHeadColor = ui::RGB(128, 0, 0);
 constexpr double kPageWidth = 5250, kPageHeight = 6420, kCornerCloseWidth = 675;
 constexpr int kOverviewFrame = 1, kStarsFrame = 2;
-constexpr int kEditSentenceItem = 0, kVoiceAdjustItem = 1, kPhoneticsItem = 2, kGrammarItem = 3,
-              kStatisticsItem = 4, kCustomBookItem = 5;
+constexpr int kEditSentenceItem = 0, kVoiceAdjustItem = 1, kPhoneticsItem = 2, kGrammarItem = 3, kStatisticsItem = 4,
+              kCustomBookItem = 5;
 
 // The per-day cells by row (StatDailyLabels), from new sentences to study time.
 enum DailyRow { kNewSenDaily = 1, kSenReadsDaily, kNewWordsDaily, kWordReadsDaily, kSpokenDaily, kStudyDaily };
@@ -157,7 +157,8 @@ void Inside::DesignStatPage() {
         button.SetVisible(true);
     }
     // The corner button stands in the title band, at the page's right end.
-    app::PlaceCloseButton(page, m.popupButtons.Command12.LoadIfMissing(audio::AudioElements::kStatCloseCommands[1]), kCornerCloseWidth);
+    app::PlaceCloseButton(page, m.popupButtons.Command12.LoadIfMissing(audio::AudioElements::kStatCloseCommands[1]),
+                          kCornerCloseWidth);
 
     ui::PictureBox& tip = m.Picture7.LoadIfMissing(scores::ScoresElements::kStarTip);
     tip.SetContainer(&page);
@@ -209,8 +210,8 @@ void Inside::FillStatFigures() {
     // A day number below 1 (the clock set back) counts as the first day.
     const int days = std::max(1, StudyDate);
     m.statPage.StatPointsTotal.SetCaption(std::to_string(StudyPoints(
-        {static_cast<double>(m.StudyTime), Num(m.statCounters.StatNewSenTotal), Num(m.statCounters.StatSenReadsTotal), Num(m.statCounters.StatNewWordsTotal),
-         Num(m.statCounters.StatWordReadsTotal)})));
+        {static_cast<double>(m.StudyTime), Num(m.statCounters.StatNewSenTotal), Num(m.statCounters.StatSenReadsTotal),
+         Num(m.statCounters.StatNewWordsTotal), Num(m.statCounters.StatWordReadsTotal)})));
     const struct {
         int row;
         const ui::Label& total;
@@ -224,9 +225,10 @@ void Inside::FillStatFigures() {
     m.statPage.StatDailyLabels.LoadIfMissing(kStudyDaily)
         .SetCaption(ClockText(static_cast<long long>(base::Int(static_cast<double>(m.StudyTime) / days))));
     m.statPage.StatPointsDaily.SetCaption(Whole(Num(m.statPage.StatPointsTotal) / days));
-    m.statPage.StatPointsToday.SetCaption(std::to_string(StudyPoints(
-        {static_cast<double>(TodayStudyTime), Num(m.statCounters.StatNewSenToday), Num(m.statCounters.StatSenReadsToday),
-         Num(m.statCounters.StatNewWordsToday), Num(m.statCounters.StatWordReadsToday)})));
+    m.statPage.StatPointsToday.SetCaption(
+        std::to_string(StudyPoints({static_cast<double>(TodayStudyTime), Num(m.statCounters.StatNewSenToday),
+                                    Num(m.statCounters.StatSenReadsToday), Num(m.statCounters.StatNewWordsToday),
+                                    Num(m.statCounters.StatWordReadsToday)})));
     if (days != 1) {
         m.statPage.StatDailyHead.SetCaption(std::to_string(days) + "天平均");
         return;
@@ -240,9 +242,12 @@ void Inside::FillStatFigures() {
         {m.statPage.StatPointsToday, m.statPage.StatPointsDaily, m.statPage.StatPointsTotal},
         {m.statPage.StatStudyTimeToday, m.statPage.StatDailyLabels[kStudyDaily], m.statPage.StatStudyTimeTotal},
         {m.statCounters.StatSpokenTimeToday, m.statPage.StatDailyLabels[kSpokenDaily], m.statPage.StatSpokenTimeTotal},
-        {m.statCounters.StatWordReadsToday, m.statPage.StatDailyLabels[kWordReadsDaily], m.statCounters.StatWordReadsTotal},
-        {m.statCounters.StatNewWordsToday, m.statPage.StatDailyLabels[kNewWordsDaily], m.statCounters.StatNewWordsTotal},
-        {m.statCounters.StatSenReadsToday, m.statPage.StatDailyLabels[kSenReadsDaily], m.statCounters.StatSenReadsTotal},
+        {m.statCounters.StatWordReadsToday, m.statPage.StatDailyLabels[kWordReadsDaily],
+         m.statCounters.StatWordReadsTotal},
+        {m.statCounters.StatNewWordsToday, m.statPage.StatDailyLabels[kNewWordsDaily],
+         m.statCounters.StatNewWordsTotal},
+        {m.statCounters.StatSenReadsToday, m.statPage.StatDailyLabels[kSenReadsDaily],
+         m.statCounters.StatSenReadsTotal},
         {m.statCounters.StatNewSenToday, m.statPage.StatDailyLabels[kNewSenDaily], m.statCounters.StatNewSenTotal},
     };
     for (const auto& row : firstDay) {
@@ -255,14 +260,16 @@ void Inside::StudyStar() {
     const struct {
         const StarRow& row;
         const ui::Label& value;
-    } order[] = {{kStarRows[1], m.statPage.StatPointsDaily}, {kStarRows[0], m.statPage.StatPointsToday}, {kStarRows[2], m.statPage.StatPointsTotal}};
+    } order[] = {{kStarRows[1], m.statPage.StatPointsDaily},
+                 {kStarRows[0], m.statPage.StatPointsToday},
+                 {kStarRows[2], m.statPage.StatPointsTotal}};
     for (const auto& o : order) {
         const double value = Num(o.value);
         if (value < 0) continue;
         const auto lit = LitStars(value, o.row.thresholds);
         for (int k = 0; k < 5; ++k) {
-            const std::filesystem::path file =
-                m.programFolder.Resolve(lit[static_cast<std::size_t>(k)] ? "\\Bitmap\\Star_1.jpg" : "\\Bitmap\\Star_0.jpg");
+            const std::filesystem::path file = m.programFolder.Resolve(
+                lit[static_cast<std::size_t>(k)] ? "\\Bitmap\\Star_1.jpg" : "\\Bitmap\\Star_0.jpg");
             std::error_code ec;
             // A picture that cannot be loaded ends the stars there; the rest keep theirs.
             if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;

@@ -106,8 +106,8 @@ std::string StudySenKey(int node, int sentence) { return std::to_string(node) + 
 std::string CellPlusOne(std::string_view cell) { return base::NumText(std::floor(base::Val(cell)) + 1); }
 
 long long StudyPoints(const StudyFigures& f) {
-    return static_cast<long long>(base::Int(f.studySeconds / 10 + 10 * f.newSentences + 5 * f.sentencePlays +
-                                            2 * f.newWords + f.wordSounds));
+    return static_cast<long long>(
+        base::Int(f.studySeconds / 10 + 10 * f.newSentences + 5 * f.sentencePlays + 2 * f.newWords + f.wordSounds));
 }
 
 std::array<bool, 5> LitStars(double value, const StarThresholds& thresholds) {

@@ -1,5 +1,5 @@
-#include "app/desktop_open.h"
 #include "tutorials/document_viewer.h"
+#include "app/desktop_open.h"
 
 #include "app/main_form.h"
 #include "app/stored_file_bounds.h"

@@ -16,8 +16,8 @@ constexpr long kPaneBorder = ui::RGB(120, 155, 190);
 constexpr int kItemImage = 1, kTopicImage = 2;
 
 std::string UnreadGrammarText(std::string_view programPath, const base::StoredDocument& read) {
-    return "语法文件“" + std::string(base::ShownProgramPath(programPath)) + (read.HasText() ? "”没有完整读出：" : "”无法打开：") +
-           base::ReadProblemReason(read) + "。";
+    return "语法文件“" + std::string(base::ShownProgramPath(programPath)) +
+           (read.HasText() ? "”没有完整读出：" : "”无法打开：") + base::ReadProblemReason(read) + "。";
 }
 
 void PlacePaneFrame(ui::Shape& frame, double left, double top, double width, double height) {
@@ -94,7 +94,8 @@ void Form5::Form_Load() {
 void Form5::AddNodes() {
     for (const GrammarTopic& topic : GrammarTree()) {
         ui::TreeNode* parent = nullptr;
-        ui::Guarded([&] { parent = &TreeView1.Add(nullptr, ui::tvw::Last, topic.caption, topic.caption, kTopicImage); });
+        ui::Guarded(
+            [&] { parent = &TreeView1.Add(nullptr, ui::tvw::Last, topic.caption, topic.caption, kTopicImage); });
         for (const std::string_view item : topic.items)
             ui::Guarded([&] {
                 if (parent) TreeView1.Add(parent, ui::tvw::Child, "", item, kItemImage);

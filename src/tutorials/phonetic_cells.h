@@ -9,7 +9,7 @@ namespace tutorials {
 
 struct PhoneticCell {
     double left, top, width, height;  // twips at 96 dpi
-    std::string_view sound;            // the recording's name, without ".mp3"
+    std::string_view sound;           // the recording's name, without ".mp3"
 };
 
 inline constexpr int kPhoneticCellCount = 48;

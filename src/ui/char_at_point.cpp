@@ -6,8 +6,8 @@
 
 namespace ui {
 
-int CharAtPoint(const TextMetrics& m, std::string_view t, const Font& baseFont, double wrapWidth,
-                double x, double y, const std::function<const Font&(int unit)>& fontAt) {
+int CharAtPoint(const TextMetrics& m, std::string_view t, const Font& baseFont, double wrapWidth, double x, double y,
+                const std::function<const Font&(int unit)>& fontAt) {
     if (t.empty()) return -1;
     const double baseHeight = m.TextHeight(baseFont);
     // The line being laid out: its top, height, width so far, the character under

@@ -13,7 +13,7 @@ namespace ui {
 // that would pass it. A point past a line's end gives its last character; below
 // the last line, the last line. -1 for an empty text. fontAt gives the font of
 // the character at a UTF-16 index; baseFont sets the height of an empty line.
-int CharAtPoint(const TextMetrics& m, std::string_view text, const Font& baseFont, double wrapWidth,
-                double x, double y, const std::function<const Font&(int unit)>& fontAt);
+int CharAtPoint(const TextMetrics& m, std::string_view text, const Font& baseFont, double wrapWidth, double x, double y,
+                const std::function<const Font&(int unit)>& fontAt);
 
 }  // namespace ui

@@ -4,9 +4,7 @@
 
 namespace ui {
 
-OptionButton::OptionButton(const ControlInit& init) : Control(init, Kind::OptionButton) {
-    SetSizeSilently(1215, 255);
-}
+OptionButton::OptionButton(const ControlInit& init) : Control(init, Kind::OptionButton) { SetSizeSilently(1215, 255); }
 
 void OptionButton::SetValue(bool v) {
     if (v == value_) return;

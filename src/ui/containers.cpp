@@ -15,9 +15,7 @@ void CheckBorder(int b, const Control& c) {
 // A single border is one pixel of the screen on each side.
 double PictureBox::BorderTwips() const { return borderStyle_ ? Parent().Env().Desktop().TwipsPerPixel() : 0; }
 
-PictureBox::PictureBox(const ControlInit& init) : Control(init, Kind::PictureBox) {
-    SetSizeSilently(1215, 1215);
-}
+PictureBox::PictureBox(const ControlInit& init) : Control(init, Kind::PictureBox) { SetSizeSilently(1215, 1215); }
 
 void PictureBox::SetBorderStyle(int b) {
     CheckBorder(b, *this);
@@ -26,12 +24,8 @@ void PictureBox::SetBorderStyle(int b) {
     Notify(Prop::Appearance);
 }
 
-double PictureBox::ScaleWidth() const {
-    return std::max(0.0, Width() - 2 * BorderTwips());
-}
-double PictureBox::ScaleHeight() const {
-    return std::max(0.0, Height() - 2 * BorderTwips());
-}
+double PictureBox::ScaleWidth() const { return std::max(0.0, Width() - 2 * BorderTwips()); }
+double PictureBox::ScaleHeight() const { return std::max(0.0, Height() - 2 * BorderTwips()); }
 
 void PictureBox::CopyPropertiesFrom(const Control& other) {
     Control::CopyPropertiesFrom(other);

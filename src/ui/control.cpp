@@ -46,9 +46,7 @@ void Control::Notify(Prop p) {
 
 double Control::CheckedSize(double v, const char* what, const Control& c) {
     if (std::isnan(v)) throw Error(std::string(what) + " of " + c.Path() + " is not a number");
-    if (v < 0)
-        throw Error(std::string(what) + " of " + c.Path() + " can't be negative (" +
-                    std::to_string(v) + ")");
+    if (v < 0) throw Error(std::string(what) + " of " + c.Path() + " can't be negative (" + std::to_string(v) + ")");
     return v;
 }
 
@@ -60,10 +58,8 @@ static double CheckedPosition(double v, const char* what, const Control& c) {
 void Control::SetContainer(Control* container) {
     if (container == container_) return;
     if (container) {
-        if (&container->Parent() != form_)
-            throw Error("Container of " + Path() + " must be on the same form");
-        if (!container->IsContainer())
-            throw Error(container->Path() + " can't contain controls (" + Path() + ")");
+        if (&container->Parent() != form_) throw Error("Container of " + Path() + " must be on the same form");
+        if (!container->IsContainer()) throw Error(container->Path() + " can't contain controls (" + Path() + ")");
         for (Control* c = container; c; c = c->container_)
             if (c == this) throw Error("Container of " + Path() + " would contain itself");
     }
@@ -77,8 +73,7 @@ void Control::SetTop(double v) { Move(left_, v); }
 void Control::SetWidth(double v) { Move(left_, top_, v); }
 void Control::SetHeight(double v) { Move(left_, top_, width_, v); }
 
-void Control::Move(double left, double top, std::optional<double> width,
-                   std::optional<double> height) {
+void Control::Move(double left, double top, std::optional<double> width, std::optional<double> height) {
     // Check everything first so a refused value leaves the control unchanged.
     left = CheckedPosition(left, "Left", *this);
     top = CheckedPosition(top, "Top", *this);

@@ -21,8 +21,24 @@ class Form;
 struct ArrayEvents;
 
 enum class Kind : std::uint8_t {
-    Label, TextBox, PictureBox, Image, Frame, OptionButton, CheckBox, ListBox, ComboBox,
-    Shape, Line, Timer, Menu, TreeView, Slider, ProgressBar, RichTextBox, Button,
+    Label,
+    TextBox,
+    PictureBox,
+    Image,
+    Frame,
+    OptionButton,
+    CheckBox,
+    ListBox,
+    ComboBox,
+    Shape,
+    Line,
+    Timer,
+    Menu,
+    TreeView,
+    Slider,
+    ProgressBar,
+    RichTextBox,
+    Button,
 };
 const char* KindName(Kind k);
 
@@ -66,8 +82,7 @@ public:
     void SetWidth(double v);
     void SetHeight(double v);
     // Move(left, top[, width[, height]]) as one change; an omitted size is kept.
-    void Move(double left, double top, std::optional<double> width = {},
-              std::optional<double> height = {});
+    void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
     // Position relative to the form's client area (adds the containers' positions).
     Point FormPosition() const;
 
@@ -212,7 +227,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     std::uint8_t changeDepth_ = 0;
-    std::uint8_t busy_ = 0;  // events of this control being raised right now
+    std::uint8_t busy_ = 0;   // events of this control being raised right now
     bool announced_ = false;  // the observer hears of changes only after creation
     long foreColor_ = color::WindowText;
     long backColor_ = color::ButtonFace;

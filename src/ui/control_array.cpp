@@ -28,8 +28,7 @@ int ControlArrayBase::Count() const {
 
 void ControlArrayBase::ThrowMissing(int i) const {
     if (i < 0 || i > UBound())
-        throw Error("Index " + std::to_string(i) + " of " + name_ + " is beyond UBound " +
-                    std::to_string(UBound()));
+        throw Error("Index " + std::to_string(i) + " of " + name_ + " is beyond UBound " + std::to_string(UBound()));
     throw Error(name_ + "(" + std::to_string(i) + ") is not loaded");
 }
 

@@ -34,9 +34,7 @@ public:
     void Unload(int i);
 
 protected:
-    ControlArrayBase(Form& f, std::string name) : form_(f), name_(std::move(name)) {
-        form_.RegisterArray(*this);
-    }
+    ControlArrayBase(Form& f, std::string name) : form_(f), name_(std::move(name)) { form_.RegisterArray(*this); }
     void CheckLoadable(int i) const;
     [[noreturn]] void ThrowMissing(int i) const;
     void Place(int i, Control* c);
@@ -59,8 +57,8 @@ public:
         Place(0, &t);
     }
     // Menu arrays live under a parent menu; element 0 is made with the caption given.
-    ControlArray(Form& f, std::string name, Menu* parentMenu, std::string_view caption = "")
-        requires std::is_same_v<T, Menu>
+    ControlArray(Form& f, std::string name, Menu* parentMenu,
+                 std::string_view caption = "") requires std::is_same_v<T, Menu>
         : ControlArrayBase(f, std::move(name)) {
         Menu& m = form_.AddMenu(name_, caption, parentMenu, 0);
         Place(0, &m);
@@ -117,11 +115,18 @@ public:
     public:
         iterator(const ControlArray* a, int i) : a_(a), i_(i) { Skip(); }
         T& operator*() const { return (*a_)[i_]; }
-        iterator& operator++() { ++i_; Skip(); return *this; }
+        iterator& operator++() {
+            ++i_;
+            Skip();
+            return *this;
+        }
         bool operator!=(const iterator& o) const { return i_ != o.i_; }
         bool operator==(const iterator& o) const { return i_ == o.i_; }
+
     private:
-        void Skip() { while (i_ < int(a_->items_.size()) && !a_->items_[i_]) ++i_; }
+        void Skip() {
+            while (i_ < int(a_->items_.size()) && !a_->items_[i_]) ++i_;
+        }
         const ControlArray* a_;
         int i_;
     };
@@ -130,12 +135,14 @@ public:
 
 private:
     const Control* FirstElement() const {
-        for (Control* c : items_) if (c) return c;
+        for (Control* c : items_)
+            if (c) return c;
         return nullptr;
     }
     // The element loaded with the highest index below i (menu items go after it).
     Control* PreviousElement(int i) const {
-        for (int j = i - 1; j >= 0; --j) if (Exists(j)) return items_[j];
+        for (int j = i - 1; j >= 0; --j)
+            if (Exists(j)) return items_[j];
         return nullptr;
     }
 };

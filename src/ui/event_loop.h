@@ -67,14 +67,12 @@ private:
     struct Entry {
         std::int64_t due;
         std::uint64_t seq;
-        int timerSlot;            // -1 for posted work
-        std::uint64_t generation; // a timer entry is stale once its slot moved on
+        int timerSlot;             // -1 for posted work
+        std::uint64_t generation;  // a timer entry is stale once its slot moved on
         std::function<void()> work;
     };
     struct Later {
-        bool operator()(const Entry& a, const Entry& b) const {
-            return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-        }
+        bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
     };
     struct TimerSlot {
         Timer* timer = nullptr;

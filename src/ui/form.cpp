@@ -9,9 +9,7 @@
 
 namespace ui {
 
-Form::Form(Environment& env, std::string name) : env_(env), name_(std::move(name)) {
-    env_.Register(*this);
-}
+Form::Form(Environment& env, std::string name) : env_(env), name_(std::move(name)) { env_.Register(*this); }
 
 Form::~Form() {
     active_ = nullptr;
@@ -103,8 +101,7 @@ void Form::Release(Control& c) {
     if (c.IsRaisingEvent()) throw Error("Can't unload " + c.Path() + " inside its own event");
     if (c.IsContainer())
         for (auto& o : owned_)
-            if (o && o->Container() == &c)
-            throw Error("Can't unload " + c.Path() + ": it still contains " + o->Path());
+            if (o && o->Container() == &c) throw Error("Can't unload " + c.Path() + ": it still contains " + o->Path());
     ForgetFocus(c);
     if (observer_) observer_->ControlDestroyed(c);
     if (c.Index() < 0) byName_.erase(c.Name());

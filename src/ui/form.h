@@ -18,8 +18,8 @@
 // Add runs on a fully built Form. Handlers are bound later, in the constructor
 // or by the subsystem that owns them: `m.Label1.Click = [this](int i) {...};`.
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -116,8 +116,7 @@ public:
     void SetTop(double v);
     void SetWidth(double v);
     void SetHeight(double v);
-    void Move(double left, double top, std::optional<double> width = {},
-              std::optional<double> height = {});
+    void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
     // The client area: the size less the frame and title bar the front end reports.
     double ScaleWidth() const;
     double ScaleHeight() const;

@@ -9,8 +9,19 @@ class Control;
 class Form;
 
 enum class FormProp : std::uint8_t {
-    Geometry, Visible, Caption, WindowState, TopMost, Opacity, BackColor, Picture,
-    Icon, Focus, Owner, Other, ColorKey,
+    Geometry,
+    Visible,
+    Caption,
+    WindowState,
+    TopMost,
+    Opacity,
+    BackColor,
+    Picture,
+    Icon,
+    Focus,
+    Owner,
+    Other,
+    ColorKey,
 };
 
 class FormObserver {

@@ -8,9 +8,7 @@
 
 namespace ui {
 
-Label::Label(const ControlInit& init) : Control(init, Kind::Label) {
-    SetSizeSilently(1215, 255);
-}
+Label::Label(const ControlInit& init) : Control(init, Kind::Label) { SetSizeSilently(1215, 255); }
 
 void Label::SetAutoSize(bool b) {
     if (b == autoSize_) return;

@@ -8,8 +8,8 @@ namespace ui {
 
 void ListControl::CheckIndex(int index, const char* what) const {
     if (index < 0 || index >= int(items_.size()))
-        throw Error(std::string(what) + " of " + Path() + ": index " + std::to_string(index) +
-                    " outside 0 to " + std::to_string(int(items_.size()) - 1));
+        throw Error(std::string(what) + " of " + Path() + ": index " + std::to_string(index) + " outside 0 to " +
+                    std::to_string(int(items_.size()) - 1));
 }
 
 void ListControl::AddItem(std::string_view text, int index) {

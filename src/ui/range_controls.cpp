@@ -24,8 +24,8 @@ void Slider::SetMax(int v) {
 
 void Slider::SetValue(int v) {
     if (v < min_ || v > max_)
-        throw Error("Value " + std::to_string(v) + " of " + Path() + " is outside " + std::to_string(min_) +
-                    " to " + std::to_string(max_));
+        throw Error("Value " + std::to_string(v) + " of " + Path() + " is outside " + std::to_string(min_) + " to " +
+                    std::to_string(max_));
     if (v == value_) return;
     value_ = v;
     Notify(Prop::Value);
@@ -59,9 +59,7 @@ void Slider::CopyPropertiesFrom(const Control& other) {
     tickFrequency_ = o.tickFrequency_, orientation_ = o.orientation_;
 }
 
-ProgressBar::ProgressBar(const ControlInit& init) : Control(init, Kind::ProgressBar) {
-    SetSizeSilently(2415, 255);
-}
+ProgressBar::ProgressBar(const ControlInit& init) : Control(init, Kind::ProgressBar) { SetSizeSilently(2415, 255); }
 
 void ProgressBar::SetMin(double v) {
     if (!std::isfinite(v) || v >= max_) throw Error("Min of " + Path() + " must be below Max");

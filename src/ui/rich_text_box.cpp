@@ -77,7 +77,7 @@ void RichTextBox::OnTextChanged() {
 void RichTextBox::SetSelStart(int start) {
     sel_.SetStart(start, TextLength(), Path());
     const int caret = sel_.Start();
-    caretFormat_ = caret > 0 ? formats_[formatOfUnit_[caret - 1]]
+    caretFormat_ = caret > 0      ? formats_[formatOfUnit_[caret - 1]]
                    : TextLength() ? formats_[formatOfUnit_[0]]
                                   : BaseFormat();
     Notify(Prop::Selection);

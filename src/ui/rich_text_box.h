@@ -82,7 +82,8 @@ public:
     // (base/stored_file.h): its plain text, and an RTF document's character formats. The
     // box takes what was read, also of a document read only in part, and keeps its text
     // when nothing could be; the reading says which.
-    base::StoredDocument LoadFile(const base::ProgramFolder& folder, std::string_view programPath, std::uintmax_t maxBytes);
+    base::StoredDocument LoadFile(const base::ProgramFolder& folder, std::string_view programPath,
+                                  std::uintmax_t maxBytes);
     // Saves the plain text as an RTF document (throws ui::Error on failure).
     void SaveFile(const std::filesystem::path& path) const;
 

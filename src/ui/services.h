@@ -18,8 +18,7 @@ class Menu;
 
 // Message box styles (add one button set, one icon and one default button).
 namespace mb {
-constexpr int OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
-              RetryCancel = 5;
+constexpr int OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5;
 constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
 constexpr int DefaultButton2 = 256, DefaultButton3 = 512;
 // Answers.
@@ -47,8 +46,7 @@ public:
 
     // Shows a message box; returns the answer (mb::Ok, mb::Yes, ...). Modal: timers
     // keep firing while it is open.
-    virtual int MsgBox(std::string_view prompt, int style = mb::OkOnly,
-                       std::string_view title = "") = 0;
+    virtual int MsgBox(std::string_view prompt, int style = mb::OkOnly, std::string_view title = "") = 0;
     // Returns the typed text, or "" when cancelled (as the classic InputBox).
     virtual std::string InputBox(std::string_view prompt, std::string_view title = "",
                                  std::string_view defaultText = "") = 0;

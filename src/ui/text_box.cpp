@@ -116,15 +116,12 @@ void TextBox::OnTextChanged() {
 
 void TextBox::TypeCharacter(int keyAscii, std::string_view utf8) {
     if (locked_) return;
-    if (keyAscii >= 32 && maxLength_ > 0 &&
-        utf16::Length(Text()) - sel_.Length() + utf16::Length(utf8) > maxLength_)
+    if (keyAscii >= 32 && maxLength_ > 0 && utf16::Length(Text()) - sel_.Length() + utf16::Length(utf8) > maxLength_)
         return;
     detail::TypeIntoSelection(*this, keyAscii, std::string(utf8));
 }
 
-void TextBox::AcceptTypedKey(int keyAscii) {
-    TypeCharacter(keyAscii, utf16::Encode(char32_t(keyAscii)));
-}
+void TextBox::AcceptTypedKey(int keyAscii) { TypeCharacter(keyAscii, utf16::Encode(char32_t(keyAscii))); }
 
 void TextBox::CopyPropertiesFrom(const Control& other) {
     Control::CopyPropertiesFrom(other);

@@ -51,8 +51,7 @@ std::vector<Piece> Pieces(std::string_view line) {
 }
 }  // namespace
 
-std::vector<std::string> WrapLines(const TextMetrics& m, const Font& f, std::string_view text,
-                                   double width) {
+std::vector<std::string> WrapLines(const TextMetrics& m, const Font& f, std::string_view text, double width) {
     std::vector<std::string> out;
     for (std::string_view line : SplitLines(text)) {
         std::string current;

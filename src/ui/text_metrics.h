@@ -26,7 +26,6 @@ public:
 std::vector<std::string_view> SplitLines(std::string_view text);
 // Word-wrapped lines of a text within a width: breaks after blanks, or inside a
 // word (and between wide characters) when a word alone is wider than the width.
-std::vector<std::string> WrapLines(const TextMetrics& m, const Font& f, std::string_view text,
-                                   double width);
+std::vector<std::string> WrapLines(const TextMetrics& m, const Font& f, std::string_view text, double width);
 
 }  // namespace ui

@@ -11,15 +11,12 @@ Timer::Timer(const ControlInit& init)
 Timer::~Timer() { loop_.UnregisterTimer(slot_); }
 
 void Timer::Reschedule() {
-    if (Enabled() && interval_ > 0)
-        loop_.StartTimer(slot_, interval_);
-    else
-        loop_.StopTimer(slot_);
+    if (Enabled() && interval_ > 0) loop_.StartTimer(slot_, interval_);
+    else loop_.StopTimer(slot_);
 }
 
 void Timer::SetInterval(int ms) {
-    if (ms < 0 || ms > 65535)
-        throw Error("Interval of " + Path() + " must be 0 to 65535 (" + std::to_string(ms) + ")");
+    if (ms < 0 || ms > 65535) throw Error("Interval of " + Path() + " must be 0 to 65535 (" + std::to_string(ms) + ")");
     bool changed = ms != interval_;
     interval_ = ms;
     Reschedule();  // any assignment restarts the count, as on the platform

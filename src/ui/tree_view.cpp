@@ -5,9 +5,7 @@
 
 namespace ui {
 
-std::vector<TreeNode*>& TreeNode::Siblings() const {
-    return parent_ ? parent_->children_ : tree_.roots_;
-}
+std::vector<TreeNode*>& TreeNode::Siblings() const { return parent_ ? parent_->children_ : tree_.roots_; }
 
 TreeNode* TreeNode::Next() const {
     auto& s = Siblings();
@@ -83,15 +81,13 @@ TreeNode& TreeView::Add(std::string_view key, std::string_view text) {
     return Add(static_cast<TreeNode*>(nullptr), tvw::Last, key, text);
 }
 
-TreeNode& TreeView::Add(std::string_view relativeKey, int relationship, std::string_view key,
-                        std::string_view text) {
+TreeNode& TreeView::Add(std::string_view relativeKey, int relationship, std::string_view key, std::string_view text) {
     TreeNode* rel = Node(relativeKey);
     if (!rel) throw Error("No node with key \"" + std::string(relativeKey) + "\" in " + Path());
     return Add(rel, relationship, key, text);
 }
 
-TreeNode& TreeView::Add(TreeNode* relative, int relationship, std::string_view key,
-                        std::string_view text) {
+TreeNode& TreeView::Add(TreeNode* relative, int relationship, std::string_view key, std::string_view text) {
     if (relationship < tvw::First || relationship > tvw::Child)
         throw Error("Relationship " + std::to_string(relationship) + " of " + Path() + " must be 0 to 4");
     if (relative && &relative->tree_ != this) throw Error("Relative node is not in " + Path());
@@ -138,8 +134,7 @@ void TreeView::Forget(TreeNode& node) {
     for (TreeNode* c : node.children_) Forget(*c);
     if (selected_ == &node) selected_ = nullptr;
     if (!node.key_.empty()) byKey_.erase(node.key_);
-    all_.erase(std::remove_if(all_.begin(), all_.end(), [&](auto& p) { return p.get() == &node; }),
-               all_.end());
+    all_.erase(std::remove_if(all_.begin(), all_.end(), [&](auto& p) { return p.get() == &node; }), all_.end());
 }
 
 void TreeView::Remove(TreeNode& node) {

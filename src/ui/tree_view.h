@@ -83,11 +83,9 @@ public:
     TreeNode& Add(std::string_view key, std::string_view text);
     // relative nullptr: a root node (relationship First or Last).
     TreeNode& Add(TreeNode* relative, int relationship, std::string_view key, std::string_view text);
-    TreeNode& Add(std::string_view relativeKey, int relationship, std::string_view key,
-                  std::string_view text);
+    TreeNode& Add(std::string_view relativeKey, int relationship, std::string_view key, std::string_view text);
     // The same with the node's picture (1-based in the image list).
-    TreeNode& Add(TreeNode* relative, int relationship, std::string_view key, std::string_view text,
-                  int image) {
+    TreeNode& Add(TreeNode* relative, int relationship, std::string_view key, std::string_view text, int image) {
         TreeNode& n = Add(relative, relationship, key, text);
         n.SetImage(image);
         return n;

@@ -50,11 +50,10 @@ constexpr int Middle = 4;
 
 // The classic virtual key codes the program handles.
 namespace key {
-constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18,
-              Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
-              Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46,
-              F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118,
-              F8 = 119, F9 = 120, F10 = 121, F11 = 122, F12 = 123;
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27, Space = 32, PageUp = 33,
+              PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46,
+              F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119, F9 = 120, F10 = 121,
+              F11 = 122, F12 = 123;
 // Letters and digits are their upper-case ASCII codes ('A' = 65, '0' = 48).
 }  // namespace key
 
@@ -81,10 +80,10 @@ struct Rect {
 
 // Which property of a control changed, for the front end that mirrors the model.
 enum class Prop : std::uint8_t {
-    Geometry,     // Left, Top, Width or Height
+    Geometry,  // Left, Top, Width or Height
     Visible,
     Enabled,
-    Text,         // Caption or Text
+    Text,  // Caption or Text
     ForeColor,
     BackColor,
     BackStyle,
@@ -94,11 +93,11 @@ enum class Prop : std::uint8_t {
     ZOrder,
     Picture,
     Container,
-    Appearance,   // kind-specific look: alignment, word wrap, border, fill, stretch, style
-    Selection,    // SelStart/SelLength, ListIndex, selected node
-    Value,        // Value, Checked, Min/Max, Interval
-    Items,        // list items, tree nodes, menu children
-    Format,       // rich text runs
+    Appearance,  // kind-specific look: alignment, word wrap, border, fill, stretch, style
+    Selection,   // SelStart/SelLength, ListIndex, selected node
+    Value,       // Value, Checked, Min/Max, Interval
+    Items,       // list items, tree nodes, menu children
+    Format,      // rich text runs
     Focus,
 };
 

@@ -72,8 +72,10 @@ void Inside::ToggleFullScreen() {
     const ui::PictureBox& reference = m.modePanels.BackModePicture;
     panel.Move(reference.Left() - 45 * k, reference.Top());
     panel.Move(panel.Left(), panel.Top(), m.Width() - 90 * k - panel.Left(), reference.Height());
-    m.videoOutputs.Picture8.Move(75 * k, 360 * k, panel.Width() - 120 * k, panel.Height() - 515 * k - m.videoBar.Picture4.Height());
-    player.Move(panel.Left() + m.Left() + 75 * k, m.Top() + 2030 * k, m.videoOutputs.Picture8.Width(), m.videoOutputs.Picture8.Height());
+    m.videoOutputs.Picture8.Move(75 * k, 360 * k, panel.Width() - 120 * k,
+                                 panel.Height() - 515 * k - m.videoBar.Picture4.Height());
+    player.Move(panel.Left() + m.Left() + 75 * k, m.Top() + 2030 * k, m.videoOutputs.Picture8.Width(),
+                m.videoOutputs.Picture8.Height());
     SizePlayerToWindow();
     m.videoBar.Picture4.SetTop(panel.Height() - m.videoBar.Picture4.Height() - 45 * k);
     CentreToolbar();

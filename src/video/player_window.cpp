@@ -131,8 +131,8 @@ void Inside::WindowsMediaPlayer1_PlayStateChange() {
     platform::MediaPlayer* player = m.audio.LessonMediaPlayer();
     const bool playing = player && player->GetPlayState() == platform::PlayState::Playing;
     // Lesson playback nobody asked for in these two modes or in the notebook stops at once.
-    const bool quietMode = m.ModeIndex == modes::ModeVoice || m.ModeIndex == modes::ModeCurrentWord ||
-                           content::IsNoteBook(m.CurrentBook);
+    const bool quietMode =
+        m.ModeIndex == modes::ModeVoice || m.ModeIndex == modes::ModeCurrentWord || content::IsNoteBook(m.CurrentBook);
     if (playing && !m.NoteReadSen && quietMode) m.audio.VoicePause();
     const double k = m.DpiRatio;
     video::VideoForm& w = m.audio.videoForm;

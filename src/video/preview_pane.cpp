@@ -46,8 +46,7 @@ CutOutKind CutOutKindOf(std::string_view title) {
     return CutOutKind::Other;
 }
 
-std::optional<ui::Rect> MaxCutOut(CutOutKind kind, int sizeIndex, double paneWidth, double paneHeight,
-                                  double k) {
+std::optional<ui::Rect> MaxCutOut(CutOutKind kind, int sizeIndex, double paneWidth, double paneHeight, double k) {
     if (!ValidStep(sizeIndex)) return std::nullopt;
     if (kind == CutOutKind::MixedCourse) return ui::Rect{0, 0, paneWidth, paneHeight};
     const int i = sizeIndex - 1;

@@ -28,8 +28,7 @@ CutOutKind CutOutKindOf(std::string_view courseTitle);
 // The lesson player's place and size inside the player window in the maximised window at
 // size step 1 to 4 (nullopt otherwise), for a pane of the given size in twips. Kind A's
 // additions and offsets are the same twips at every resolution; kind C's scale.
-std::optional<ui::Rect> MaxCutOut(CutOutKind kind, int sizeIndex, double paneWidth, double paneHeight,
-                                  double dpiRatio);
+std::optional<ui::Rect> MaxCutOut(CutOutKind kind, int sizeIndex, double paneWidth, double paneHeight, double dpiRatio);
 
 // The lesson player's place and size in the normal window's pane, by course and lesson.
 ui::Rect NormalCutOut(std::string_view courseTitle, int lessonNumber, double dpiRatio);

@@ -64,8 +64,10 @@ void Inside::VideoSizeZoom() {
 void Inside::PlacePanelsAt(double left) {
     const double k = m.DpiRatio;
     m.modePanels.BackModePicture.SetLeft(left);
-    for (ui::PictureBox* panel : {&m.modePanels.OrderModePicture, &m.modePanels.SenModePicture, &m.modePanels.VoiceModePicture, &m.spelling.WriteModePicture,
-                                  &m.modePanels.ClickWordModePicture, &m.modePanels.WriteWordModePicture, &m.modePanels.CurrentWordModePicture})
+    for (ui::PictureBox* panel :
+         {&m.modePanels.OrderModePicture, &m.modePanels.SenModePicture, &m.modePanels.VoiceModePicture,
+          &m.spelling.WriteModePicture, &m.modePanels.ClickWordModePicture, &m.modePanels.WriteWordModePicture,
+          &m.modePanels.CurrentWordModePicture})
         panel->SetLeft(left);
     m.tabs.TextModePicture.SetLeft(left - 15 * k);
     m.tabs.AllWordModePicture.SetLeft(left - 15 * k);

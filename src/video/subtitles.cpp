@@ -189,7 +189,8 @@ void Inside::Picture4_MouseDown() {
 }
 
 void Inside::Picture4_MouseMove() {
-    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.videoElements.SubtitleTip(), &m.videoElements.VideoSenTipPicture()})
+    for (ui::PictureBox* tip :
+         {&m.contentElements.NextLessonTip(), &m.videoElements.SubtitleTip(), &m.videoElements.VideoSenTipPicture()})
         if (tip->Visible()) tip->SetVisible(false);
 }
 
@@ -213,13 +214,15 @@ void Inside::ShowChineseSubtitles(bool shown) {
 
 void Inside::Image12_MouseUp() {
     const bool shown = VideoEnglishCheck != 1;
-    app::ShowPictureFile(m, m.subtitleChecks.Image12, shown ? app::kEnglishSubtitlesShown : app::kEnglishSubtitlesHidden);
+    app::ShowPictureFile(m, m.subtitleChecks.Image12,
+                         shown ? app::kEnglishSubtitlesShown : app::kEnglishSubtitlesHidden);
     ShowEnglishSubtitles(shown);
 }
 
 void Inside::Image13_MouseUp() {
     const bool shown = VideoChineseCheck != 1;
-    app::ShowPictureFile(m, m.subtitleChecks.Image13, shown ? app::kChineseSubtitlesShown : app::kChineseSubtitlesHidden);
+    app::ShowPictureFile(m, m.subtitleChecks.Image13,
+                         shown ? app::kChineseSubtitlesShown : app::kChineseSubtitlesHidden);
     ShowChineseSubtitles(shown);
 }
 

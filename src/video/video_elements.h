@@ -17,7 +17,7 @@ public:
     ui::Label& SubtitleMeasureLabel() const { return Label1[kSubtitleMeasureLabel]; }
     ui::Label& VideoSenTipLabel() const { return Label1[kVideoSenTipLabel]; }
     // The subtitles' tip, the video tip's picture, the video pane's line, frame and edge.
-    static constexpr int kSubtitleTip = 18, kVideoSenTipPicture = 36;                              // Picture7
+    static constexpr int kSubtitleTip = 18, kVideoSenTipPicture = 36;                                // Picture7
     static constexpr int kVideoAreaLine = 50, kVideoPaneFrameLabel = 51, kVideoPaneEdgeLabel = 112;  // Label1
     ui::PictureBox& SubtitleTip() const { return Picture7[kSubtitleTip]; }
     ui::PictureBox& VideoSenTipPicture() const { return Picture7[kVideoSenTipPicture]; }

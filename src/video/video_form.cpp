@@ -47,7 +47,9 @@ void VideoForm::Form_Load() {
     ui::Guarded([&] { ScaleToScreen(); });
     // The player draws into the window of its control, never into one of its own.
     ui::Guarded([&] { LessonPlayer->SetVideoWindow(Env().Desktop().NativeWindowOf(WindowsMediaPlayer1)); });
-    LessonPlayer->PlayStateChange = [this](platform::PlayState) { InsideOf(m.video).WindowsMediaPlayer1_PlayStateChange(); };
+    LessonPlayer->PlayStateChange = [this](platform::PlayState) {
+        InsideOf(m.video).WindowsMediaPlayer1_PlayStateChange();
+    };
     LessonPlayer->LateOpenFailed = [this](const std::string& url) { m.audio.NoteLateOpenFailure(url); };
     WindowsMediaPlayer2->PlayStateChange = [this](platform::PlayState) {
         m.audio.WindowsMediaPlayer2_PlayStateChange();

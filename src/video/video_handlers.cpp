@@ -23,7 +23,9 @@ void Inside::BindHandlers() {
     VideoMenusOf(m.form2).VideoSetChinese.Click = [this] { VideoSetChinese_Click(); };
     m.menus.Form4.VideoSize.Click = [this](int i) { VideoSize_Click(i); };
     m.floatingVideo.Picture13.MouseDown = [this](int, int, double x, double y) { Picture13_MouseDown(x, y); };
-    m.floatingVideo.Picture13.MouseMove = [this](int button, int, double x, double y) { Picture13_MouseMove(button, x, y); };
+    m.floatingVideo.Picture13.MouseMove = [this](int button, int, double x, double y) {
+        Picture13_MouseMove(button, x, y);
+    };
     m.videoOutputs.Picture9.Click = [this] { Picture9_Click(); };
     // One-shot: a resize switches it on, its tick off.
     m.windowFrame.Timer8.SetEnabled(false);

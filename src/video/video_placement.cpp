@@ -38,14 +38,15 @@ void Inside::HidePlayerWindow() {
 
 void Inside::PlacePlayerOverVideoArea() {
     const double k = m.DpiRatio;
-    m.audio.videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * k, m.Top() + 2030 * k, m.videoOutputs.Picture8.Width(),
-                           m.videoOutputs.Picture8.Height());
+    m.audio.videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * k, m.Top() + 2030 * k,
+                           m.videoOutputs.Picture8.Width(), m.videoOutputs.Picture8.Height());
 }
 
 double Inside::SubtitleBarTop() const {
     const ui::Form& bar = m.Form15;
     if (m.audio.BackupEngine())
-        return m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height() - bar.Height();
+        return m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() +
+               m.videoOutputs.Picture8.Height() - bar.Height();
     const video::VideoForm& player = m.audio.videoForm;
     return player.Top() + player.Height() - bar.Height();
 }

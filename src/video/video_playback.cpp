@@ -42,9 +42,13 @@ void Inside::BindToolbar() {
     m.videoTools.VideoNextCommand.Click = [this] { VideoNextCommand_Click(); };
     m.videoTools.VideoNextCommand.MouseMove = [this](int, int, double, double) { VideoNextCommand_MouseMove(); };
     m.videoTools.VideoPlayCommand.Click = [this] { VideoPlayCommand_Click(); };
-    m.videoTools.VideoPlayCommand.MouseDown = [this](int button, int, double, double) { VideoPlayCommand_MouseDown(button); };
+    m.videoTools.VideoPlayCommand.MouseDown = [this](int button, int, double, double) {
+        VideoPlayCommand_MouseDown(button);
+    };
     m.videoBar.VideoModePicture.Click = [this] { m.dictionary.Form3.Hide(); };
-    m.videoBar.VideoModePicture.MouseMove = [this](int, int, double, double) { m.videoElements.VideoSenTipPicture().SetVisible(false); };
+    m.videoBar.VideoModePicture.MouseMove = [this](int, int, double, double) {
+        m.videoElements.VideoSenTipPicture().SetVisible(false);
+    };
 
     // The faces stand for the toolbar's pictures; the end-of-lesson tip names "■".
     const struct {

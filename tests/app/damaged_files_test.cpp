@@ -66,7 +66,7 @@ constexpr const char* kCustomBook = "[自建]课本1";
 constexpr const char* kLesson = "\\Book\\英语口语8000句\\1.dat";
 constexpr const char* kCustomLesson = "\\Book\\[自建]课本1\\1.dat";
 constexpr const char* kOtherCourse = "英语900句";  // where the learner goes on studying
-constexpr int kStartUpTimersMs = 600;            // the deferred start-up step and the focus timer
+constexpr int kStartUpTimersMs = 600;              // the deferred start-up step and the focus timer
 
 // Lesson 1: three one-word sentences "Hi!", the last two passed, so that one pass of the
 // first finishes the lesson.
@@ -130,14 +130,16 @@ struct Write {
 // bytes may have none, and then no note, mark or edit has a field to go into.
 Attempt InTheLesson(Session& s) {
     if (!s.InLesson(kCourse, 1)) return NotMade("lesson 1 is not open");
-    if (!content::RecordField(s.m.lessonRecords.BasicLabel[1].Caption(), 6)) return NotMade("its first record has no fields");
+    if (!content::RecordField(s.m.lessonRecords.BasicLabel[1].Caption(), 6))
+        return NotMade("its first record has no fields");
     return Made();
 }
 
 std::string FirstRecordShows(Session& s, const char* what, const std::function<bool(const std::string&)>& holds) {
     const auto records = s.Records(kLesson);
     if (!records.empty() && holds(records[0])) return "";
-    return std::string("the lesson file's first record shows no ") + what + ": " + (records.empty() ? "<none>" : records[0]);
+    return std::string("the lesson file's first record shows no ") + what + ": " +
+           (records.empty() ? "<none>" : records[0]);
 }
 
 const Write kNote = {
@@ -170,7 +172,9 @@ const Write kKeyMark = {
         s.m.modes.AllSetWord = false;
         return Made();
     },
-    [](Session& s) { return FirstRecordShows(s, "key-sentence mark", [](const std::string& r) { return content::IsKeySentence(r); }); },
+    [](Session& s) {
+        return FirstRecordShows(s, "key-sentence mark", [](const std::string& r) { return content::IsKeySentence(r); });
+    },
 };
 
 // The first sentence passed in test mode: the lesson's last pass, so its star is written too.
@@ -301,7 +305,8 @@ const Write kRename = {
     [](Session& s) {
         for (const char* path : {"\\SETTING\\BookList\\[自建]课本1.dat", "\\SETTING\\Results\\[自建]课本1.dat"}) {
             const std::string text = s.Document(path);
-            if (text.find("新的标题^") == std::string::npos) return std::string(path) + " shows no new title: " + text.substr(0, 80);
+            if (text.find("新的标题^") == std::string::npos)
+                return std::string(path) + " shows no new title: " + text.substr(0, 80);
         }
         return std::string();
     },
@@ -412,28 +417,56 @@ struct FileKind {
 
 const std::vector<FileKind>& Kinds() {
     static const std::vector<FileKind> kinds = {
-        {"a lesson file", kLesson, '*', app::kLessonFileBound, {},
+        {"a lesson file",
+         kLesson,
+         '*',
+         app::kLessonFileBound,
+         {},
          {{&kNote, true}, {&kKeyMark, true}, {&kPass, true}, {&kSentenceEdit, true}, {&kExitWithNote, true}},
          HiRecord(1, false)},
-        {"a custom book's lesson file", kCustomLesson, '*', app::kLessonFileBound,
-         [](Session& s) { InTheCustomLesson(s); }, {{&kSentenceAdded, true}}, kCustomRecord},
+        {"a custom book's lesson file",
+         kCustomLesson,
+         '*',
+         app::kLessonFileBound,
+         [](Session& s) { InTheCustomLesson(s); },
+         {{&kSentenceAdded, true}},
+         kCustomRecord},
         {"a course list", "\\SETTING\\BookList\\英语口语8000句.dat", '^', app::kCourseListBound, {}, {{&kExit, false}}},
-        {"a custom book's list", "\\SETTING\\BookList\\[自建]课本1.dat", '^', app::kCourseListBound, {},
+        {"a custom book's list",
+         "\\SETTING\\BookList\\[自建]课本1.dat",
+         '^',
+         app::kCourseListBound,
+         {},
          {{&kRename, true}, {&kSentenceAdded, false}}},
         {"a notebook", "\\Book\\我的笔记本\\1.dat", '*', app::kNoteBookFileBound, {}, {{&kFiling, true}}},
-        {"a results file", "\\SETTING\\Results\\英语口语8000句.dat", '^', app::kResultsFileBound,
-         [](Session& s) { s.m.dictation.ShowResults(); }, {{&kPassAndStar, true}, {&kLessonClear, true}}},
-        {"a custom book's results file", "\\SETTING\\Results\\[自建]课本1.dat", '^', app::kResultsFileBound,
+        {"a results file",
+         "\\SETTING\\Results\\英语口语8000句.dat",
+         '^',
+         app::kResultsFileBound,
+         [](Session& s) { s.m.dictation.ShowResults(); },
+         {{&kPassAndStar, true}, {&kLessonClear, true}}},
+        {"a custom book's results file",
+         "\\SETTING\\Results\\[自建]课本1.dat",
+         '^',
+         app::kResultsFileBound,
          [](Session& s) {
              InTheCustomLesson(s);
              s.m.dictation.ShowResults();
          },
          {{&kRename, true}}},
-        {"the dictionary", "\\SETTING\\lib.dll", '$', app::kDictionaryFileBound, {}, {{&kWordLookedUp, true, false}, {&kMeaningEdited, true}}},
+        {"the dictionary",
+         "\\SETTING\\lib.dll",
+         '$',
+         app::kDictionaryFileBound,
+         {},
+         {{&kWordLookedUp, true, false}, {&kMeaningEdited, true}}},
         {"the settings file", "\\SETTING\\SetFile.dat", '/', app::kSettingsFileBound, {}, {{&kExit, true}}},
         {"the study data", "\\SETTING\\StudyData.dat", '*', app::kStudyDataFileBound, {}, {{&kExit, true}}},
         {"the word data", "\\SETTING\\WordData.dat", '*', app::kWordDataFileBound, {}, {{&kExit, true}}},
-        {"a grammar text", "\\SETTING\\Grammar\\名词.txt", ',', app::kGrammarTextBound,
+        {"a grammar text",
+         "\\SETTING\\Grammar\\名词.txt",
+         ',',
+         app::kGrammarTextBound,
          [](Session& s) {
              s.m.tutorials.GraLesson = "名词";
              s.m.tutorials.ShowGrammarTutorial();
@@ -457,7 +490,8 @@ void Prepare(ProgramFixture& fx, const Write& write) {
     for (const char* sound : {"type.wav", "wrong.wav", "WordRight.wav", "SenDone.wav", "SenWrong.wav", "Reg.wav"})
         fx.WriteBytes(std::string("\\SETTING\\Sound\\") + sound, "RIFF");
     // The clear takes the star away; a pass puts it in.
-    fx.WriteDocument("\\SETTING\\Results\\英语口语8000句.dat", &write == &kLessonClear ? "^★问候^☆点餐^☆问路^" : "^☆问候^☆点餐^☆问路^");
+    fx.WriteDocument("\\SETTING\\Results\\英语口语8000句.dat",
+                     &write == &kLessonClear ? "^★问候^☆点餐^☆问路^" : "^☆问候^☆点餐^☆问路^");
     std::string custom = "^";
     for (int k = 1; k <= 100; ++k) custom += "☆第" + std::to_string(k) + "课^";
     fx.WriteDocument("\\SETTING\\Results\\[自建]课本1.dat", custom);
@@ -470,7 +504,8 @@ void Prepare(ProgramFixture& fx, const Write& write) {
 
 // The seed of every row's: the same in every run, unless TAVRILO_DAMAGE_SEED says otherwise.
 unsigned BaseSeed() {
-    if (const char* given = std::getenv("TAVRILO_DAMAGE_SEED")) return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+    if (const char* given = std::getenv("TAVRILO_DAMAGE_SEED"))
+        return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
     return 20240611u;
 }
 unsigned SeedOf(std::size_t kind, std::size_t damage, std::size_t write) {
@@ -522,7 +557,8 @@ void RunSession(ProgramFixture& fx, const FileKind& kind, const FileKind::Pairin
     const std::size_t startUpCount = atStart.size() - atOpening.size();
     if (found == Found::Whole && !atStart.empty()) problem("a whole file was told of when opened:" + Listed(atStart));
     if (!whole && (atStart.empty() || startUpCount > 1 || atOpening.size() > 1))
-        problem("the learner should be told once, naming the file, when it is opened; the boxes naming it:" + Listed(atStart));
+        problem("the learner should be told once, naming the file, when it is opened; the boxes naming it:" +
+                Listed(atStart));
     // A lesson read in part is studied as far as it was read.
     if (found == Found::InPart && !kind.firstRecord.empty() &&
         readPart.find("*" + kind.firstRecord + "*") != std::string::npos) {
@@ -538,7 +574,8 @@ void RunSession(ProgramFixture& fx, const FileKind& kind, const FileKind::Pairin
         if (node == 0) return problem("the tree has no lesson 1 of " + std::string(kOtherCourse));
         s.fx.OpenNode(node);
         if (!s.InLesson(kOtherCourse, 1)) return problem("another course's lesson cannot be opened");
-        if (const auto studies = StudiesOnePanel(s.m); !studies) problem(std::string("another course's lesson is not studied: ") + studies.message());
+        if (const auto studies = StudiesOnePanel(s.m); !studies)
+            problem(std::string("another course's lesson is not studied: ") + studies.message());
         child.Reached("usable");
     };
     if (write.exits) {
@@ -556,11 +593,13 @@ void RunSession(ProgramFixture& fx, const FileKind& kind, const FileKind::Pairin
     const auto told = NamingBoxes(s, beforeWrite, name);
     if (found == Found::Whole) {
         if (!attempt.made) problem("the write could not be made on a whole file: " + attempt.why);
-        else if (const std::string missing = write.reached(s); !missing.empty()) problem("the write did not go ahead: " + missing);
+        else if (const std::string missing = write.reached(s); !missing.empty())
+            problem("the write did not go ahead: " + missing);
         if (!told.empty()) problem("the write over a whole file was told of:" + Listed(told));
     }
     for (const auto& box : NamingBoxes(s, 0, name))
-        if (whole && box.find("没有完整读出") != std::string::npos) problem("a whole file was called not read whole: \"" + box + "\"");
+        if (whole && box.find("没有完整读出") != std::string::npos)
+            problem("a whole file was called not read whole: \"" + box + "\"");
     if (!whole && pairing.writesIt && pairing.toldAtWrite && attempt.made && told.empty())
         problem("the write was not refused with a message naming the file; the boxes of the write:" +
                 Listed(Prompts(s, beforeWrite)));
@@ -582,9 +621,11 @@ void RunRow(std::size_t k, std::size_t d, std::size_t w, std::vector<std::string
     const std::optional<std::string> wholeBytes = fx.ReadBytes(kind.path);
     ASSERT_TRUE(wholeBytes) << kind.path;
     const testing_support::MadeDamage made = damage.make({fx.Root(), path, *wholeBytes, kind.mark, kind.bound, seed});
-    const std::string label = std::string(kind.name) + " (" + NameOf(kind.path) + "), " + damage.name + " (" + made.what +
-                              (damage.random ? ", seed " + std::to_string(seed) + " of TAVRILO_DAMAGE_SEED=" + std::to_string(BaseSeed()) : "") + ", " +
-                              testing_support::FoundName(made.found) + "), then " + pairing.write->name + ": ";
+    const std::string label =
+        std::string(kind.name) + " (" + NameOf(kind.path) + "), " + damage.name + " (" + made.what +
+        (damage.random ? ", seed " + std::to_string(seed) + " of TAVRILO_DAMAGE_SEED=" + std::to_string(BaseSeed())
+                       : "") +
+        ", " + testing_support::FoundName(made.found) + "), then " + pairing.write->name + ": ";
     if (!damage.random && made.found != damage.meant)
         ADD_FAILURE() << label << "the damage should make a file " << testing_support::FoundName(damage.meant);
     const std::string readPart =
@@ -619,8 +660,8 @@ void RunRow(std::size_t k, std::size_t d, std::size_t w, std::vector<std::string
                 ADD_FAILURE() << label << "a write left \"" << entry << "\" beside the file";
     }
     for (std::size_t i = 0; i < made.outside.size(); ++i) {
-        const std::string change =
-            testing_support::EntryChange(outsideBefore[i], testing_support::EntryStateOf(made.outside[i] / path.filename()));
+        const std::string change = testing_support::EntryChange(
+            outsideBefore[i], testing_support::EntryStateOf(made.outside[i] / path.filename()));
         if (!change.empty()) ADD_FAILURE() << label << "the file the link leads to was written over: " << change;
     }
     testing_support::RemoveOutside(made);

@@ -186,7 +186,7 @@ TEST_F(DialogFrameTest, TheTwoTellingRules) {
     auto typed = Make(ScalingRule::TypeBased, 120);
     typed->Command1.ZOrder(0);
     typed->frame.ScaleForScreen();
-    EXPECT_EQ(typed->Edge.X2(), 880);  // a line by its kind
+    EXPECT_EQ(typed->Edge.X2(), 880);                       // a line by its kind
     EXPECT_GT(typed->Edge.ZKey(), typed->Command1.ZKey());  // and brought to the front
 
     auto named = Make(ScalingRule::NameBased, 120);

@@ -165,7 +165,8 @@ TEST(ExitFilesKept, FilesWithoutReadPermissionAreToldOnceAndNeverWrittenOver) {
     for (const ExitFile& file : ExitFiles()) ::chmod(fx.Path(file.path).c_str(), 0644);
     if (!result) GTEST_SKIP() << why;
     EXPECT_EQ(*result, 0);
-    for (std::size_t i = 0; i < ExitFiles().size(); ++i) EXPECT_EQ(testing_support::StandingAt(InFolder(fx, ExitFiles()[i].path)), before[i]) << i;
+    for (std::size_t i = 0; i < ExitFiles().size(); ++i)
+        EXPECT_EQ(testing_support::StandingAt(InFolder(fx, ExitFiles()[i].path)), before[i]) << i;
 }
 
 // A NUL inside the RTF header ("\view", NUL, "kind4") is damage: no study key "kind4" is

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
-#include "support/recordings.h"
 #include "audio/face.h"
-#include "video/video_form.h"
 #include "audio/voice_windows.h"
 #include "menus/form2.h"
 #include "scores/face.h"
-#include "video/subtitle_window.h"
 #include "scores/stat_counter_controls.h"
-#include "app/controls/window_frame.h"
+#include "support/recordings.h"
+#include "video/subtitle_window.h"
+#include "video/video_form.h"
 
 namespace app_test {
 namespace exit_test {
@@ -56,10 +56,10 @@ TEST(Exit, WritesTheFilesThenUnloadsEveryLoadedWindowInOrderThenEnds) {
     m.scores.StudyDataText = "*英语口语8000句~1~1*";
     m.windowFrame.ExitCommand.Click();
     EXPECT_TRUE(log.filesBeforeEveryUnload);
-    EXPECT_EQ(log.order, (std::vector<std::string>{"Form1", "VideoForm", "Form2", "AudioRecorder", "Form3", "Form4",
-                                                   "Form19", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10",
-                                                   "Form11", "Form12", "Form13", "Form14", "Form15", "Form16",
-                                                   "DownLoadForm"}));
+    EXPECT_EQ(log.order, (std::vector<std::string>{"Form1",  "VideoForm", "Form2",  "AudioRecorder", "Form3",
+                                                   "Form4",  "Form19",    "Form5",  "Form6",         "Form7",
+                                                   "Form8",  "Form9",     "Form10", "Form11",        "Form12",
+                                                   "Form13", "Form14",    "Form15", "Form16",        "DownLoadForm"}));
     for (const auto& w : m.ExitOrder()) EXPECT_FALSE(w.window->IsLoaded()) << w.name;
     EXPECT_EQ(fx.env.services.endRequests, 1);
     WrittenFields(fx);
@@ -126,11 +126,11 @@ TEST(Exit, AnUnwritableSettingFolderStillEnds) {
 // has not put back yet are saved as they were read, not as the window began, and start-up
 // goes no further. Before the settings are read nothing is written at all.
 TEST(Exit, AnExitDuringStartUpSavesTheFieldsNotYetRestoredAsTheyWereRead) {
-    const std::map<int, std::string> saved = {{41, "1"},    {49, "2"},    {61, "2"},   {67, "3"},
+    const std::map<int, std::string> saved = {{41, "1"},    {49, "2"},    {61, "2"},    {67, "3"},
                                               {68, "1500"}, {73, "5000"}, {74, "3000"}, {75, "700"}};
     const struct {
         const char* what;
-        int step;  // the exit comes before this step
+        int step;    // the exit comes before this step
         bool close;  // the window manager's close, else the session's end
     } cases[] = {{"the download notice, closed", 29, true},
                  {"the key-sentence notice, session end", 32, false},

@@ -3,21 +3,21 @@
 // the settings of the modes put back after the load.
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
-#include "app/startup_fixture.h"
-#include "support/recordings.h"
-#include "audio/face.h"
-#include "content/face.h"
-#include "content/download_ids.h"
-#include "dictionary/face.h"
-#include "menus/form2.h"
-#include "presenter/face.h"
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
+#include "app/main_form.h"
+#include "app/startup_fixture.h"
+#include "audio/face.h"
+#include "content/download_ids.h"
+#include "content/face.h"
+#include "dictionary/face.h"
+#include "menus/form2.h"
+#include "practice/translation_page_controls.h"
+#include "presenter/face.h"
 #include "reading/sentence_position_controls.h"
 #include "reading/sentence_step_controls.h"
-#include "practice/translation_page_controls.h"
+#include "support/recordings.h"
 
 namespace app_test {
 namespace first_lesson_test {

@@ -80,22 +80,27 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
         ExpectFont(m.fillInElements.RecordWordPronLabel(), "pron", c.pron, true);  // the phonetic face stays
         ExpectFont(m.wordStudyRow.RecordWordLabel[0], c.name, c.row);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
-                 &m.wordDictation.WriteWordText, &m.spelling.WriteText, &m.fillInEntry.CurrentWordWriteText, &m.settingsElements.InputMeasureLabel(), &m.settingsElements.MinInputWidthLabel(),
+                 &m.wordDictation.WriteWordText, &m.spelling.WriteText, &m.fillInEntry.CurrentWordWriteText,
+                 &m.settingsElements.InputMeasureLabel(), &m.settingsElements.MinInputWidthLabel(),
                  &m.sentenceMeasures.SenEnglishMeasureLabel, &m.spellingMeasure.Label4[0]})
             EXPECT_EQ(same->Font(), (ui::Font{c.name, size})) << same->Path();
         // Free spelling's sentence takes the size; its face is that of its view (masked
         // "Times New Roman", English "Arial"), which the first sentence shown sets.
-        for (const ui::Control* sized : std::initializer_list<const ui::Control*>{&m.spellingLines.WriteSenEnglishLabel, &m.spellingLines.RichTextBox2})
+        for (const ui::Control* sized : std::initializer_list<const ui::Control*>{&m.spellingLines.WriteSenEnglishLabel,
+                                                                                  &m.spellingLines.RichTextBox2})
             EXPECT_DOUBLE_EQ(sized->Font().Size, size) << sized->Path();
         // Face only: the boxes and templates keep their designed size.
         for (const ui::Control* face : std::initializer_list<const ui::Control*>{
-                 &m.resultsAndReverseInput.BackText, &m.dictationElements.WriteWholeWordText(), &m.fillInElements.RecordCopyText(), &m.reverseDictationRow.BackLabel[0], &m.orderingSlots.OrderLabel[0],
-                 &m.orderingChoices.ShowClickLabel[0], &m.dictationElements.BackInputMeasureLabel()})
+                 &m.resultsAndReverseInput.BackText, &m.dictationElements.WriteWholeWordText(),
+                 &m.fillInElements.RecordCopyText(), &m.reverseDictationRow.BackLabel[0],
+                 &m.orderingSlots.OrderLabel[0], &m.orderingChoices.ShowClickLabel[0],
+                 &m.dictationElements.BackInputMeasureLabel()})
             EXPECT_EQ(face->Font(), (ui::Font{c.name, 18})) << face->Path();
         // The hint box's word row shows its placeholder for the sentence shown, in its own face.
         EXPECT_EQ(m.hintBox.CueWordTextLabel.Font(), (ui::Font{"新宋体", 9}));
         EXPECT_EQ(m.dictionaryElements.WordListMeasureLabel().Font(), (ui::Font{c.name, 12}));
-        EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[0].Font().Name, c.name) << "the fill-in word takes the English face";
+        EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[0].Font().Name, c.name)
+            << "the fill-in word takes the English face";
     }
 }
 
@@ -114,16 +119,26 @@ TEST(FontsRestored, TheSentenceChineseFontAndTheHintFactors) {
         ExpectFont(m.sentenceNote.SenNoteText, "新宋体", c.hint);  // the note box keeps its face
         const double size = std::stod(c.size);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
-                 &m.sentenceMeasures.SenChineseMeasureLabel, &m.spellingLines.WriteSenChineseLabel, &m.recallChinese.ClickWordChineseLabel, &m.wordStudyChinese.VoiceChineseTextLabel,
-                 &m.wordDictationChinese.WriteWordChineseLabel, &m.fillInElements.RecordWordChineseLabel(), &m.dictationElements.BackChineseLabel(), &m.practiceElements.OrderChineseLabel(),
+                 &m.sentenceMeasures.SenChineseMeasureLabel, &m.spellingLines.WriteSenChineseLabel,
+                 &m.recallChinese.ClickWordChineseLabel, &m.wordStudyChinese.VoiceChineseTextLabel,
+                 &m.wordDictationChinese.WriteWordChineseLabel, &m.fillInElements.RecordWordChineseLabel(),
+                 &m.dictationElements.BackChineseLabel(), &m.practiceElements.OrderChineseLabel(),
                  &m.fillInElements.CurrentWordChineseLabel()})
             EXPECT_EQ(same->Font(), (ui::Font{"楷体", size})) << same->Path();
-        for (const ui::Label* cover : m.modesElements.ChineseCoverLabels()) EXPECT_EQ(cover->Font(), (ui::Font{"楷体", size})) << cover->Path();
+        for (const ui::Label* cover : m.modesElements.ChineseCoverLabels())
+            EXPECT_EQ(cover->Font(), (ui::Font{"楷体", size})) << cover->Path();
     }
 }
 
 TEST(FontsRestored, SubtitleAndMiniFontsReachTheirMeasuringLabels) {
-    Started s({{96, "30"}, {97, "Verdana"}, {98, "20"}, {99, "黑体"}, {100, "12"}, {101, "Tahoma"}, {102, "9"}, {103, "楷体"}});
+    Started s({{96, "30"},
+               {97, "Verdana"},
+               {98, "20"},
+               {99, "黑体"},
+               {100, "12"},
+               {101, "Tahoma"},
+               {102, "9"},
+               {103, "楷体"}});
     app::MainForm& m = s.m();
     EXPECT_EQ(m.Form15.Label1[0].Font(), (ui::Font{"Verdana", 30, true})) << "bold as designed";
     EXPECT_EQ(m.Form15.Label2.Font(), (ui::Font{"黑体", 20, true}));
@@ -141,7 +156,8 @@ TEST(FontsRestored, SubtitleAndMiniFontsReachTheirMeasuringLabels) {
 TEST(FontsRestored, ARefusedSizeOrNameKeepsTheDesignFontEverywhere) {
     Started design({});
     std::map<std::string, ui::Font> designFonts;
-    for (const fonts::FontCopy& copy : fonts::FontCopies()) designFonts[copy.target(design.m()).Path()] = copy.target(design.m()).Font();
+    for (const fonts::FontCopy& copy : fonts::FontCopies())
+        designFonts[copy.target(design.m()).Path()] = copy.target(design.m()).Font();
     const struct {
         const char* what;
         std::map<int, std::string> fields;
@@ -180,8 +196,9 @@ TEST(FontsRestored, WordOneStartsAtTheMarginInEveryFont) {
             EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[1].Left(), margin);
             EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[1].Left(), margin);
             EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[0].Left() + m.wordRows.SenWordLabel[0].Width(), margin);
-            for (auto* tpl : {&m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.wordDictationRow.WriteWordLabel, &m.orderingSlots.OrderLabel, &m.recallRow.ClickWordLabel,
-                              &m.fillInRow.CurrentWordSenLabel})
+            for (auto* tpl : {&m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel,
+                              &m.wordDictationRow.WriteWordLabel, &m.orderingSlots.OrderLabel,
+                              &m.recallRow.ClickWordLabel, &m.fillInRow.CurrentWordSenLabel})
                 EXPECT_EQ((*tpl)[0].Left(), m.wordRows.SenWordLabel[0].Left());
         }
     }

@@ -86,10 +86,22 @@ TEST(SlotsRestored, AStoredZeroTakesTheSlotsDefaultAndEveryOtherTextStays) {
         int pickIndex;
         const char *pickBook, *book1, *book2, *book3, *chineseReadings;
     } cases[] = {
-        {"all not set", {{110, "0"}, {113, "0"}, {115, "0"}, {116, "0"}, {117, "0"}, {122, "0"}},
-         1, "[自建]课本1", "[自建]课本1", "[自建]课本2", "[自建]课本3", "1"},
-        {"set by the dialogs", {{110, "4"}, {113, "[自建]英语"}, {115, "[自建]英语"}, {116, "[自建]B"}, {117, "[自建]C"}, {122, "3"}},
-         4, "[自建]英语", "[自建]英语", "[自建]B", "[自建]C", "3"},
+        {"all not set",
+         {{110, "0"}, {113, "0"}, {115, "0"}, {116, "0"}, {117, "0"}, {122, "0"}},
+         1,
+         "[自建]课本1",
+         "[自建]课本1",
+         "[自建]课本2",
+         "[自建]课本3",
+         "1"},
+        {"set by the dialogs",
+         {{110, "4"}, {113, "[自建]英语"}, {115, "[自建]英语"}, {116, "[自建]B"}, {117, "[自建]C"}, {122, "3"}},
+         4,
+         "[自建]英语",
+         "[自建]英语",
+         "[自建]B",
+         "[自建]C",
+         "3"},
         {"empty", {{110, ""}, {113, ""}, {115, ""}, {116, ""}, {117, ""}, {122, ""}}, 1, "", "", "", "", ""},
     };
     for (const auto& c : cases) {
@@ -115,14 +127,34 @@ TEST(SlotsRestored, ATitleThatCannotNameAFolderTakesItsDefault) {
         const char *pickBook, *book1, *book2, *book3;
         Refused refused;
     } cases[] = {
-        {"leaving the folder", {{113, "[自建]英语"}, {115, "..\\..\\x"}, {116, "[自建]英语"}},
-         "[自建]英语", "[自建]课本1", "[自建]英语", "[自建]课本3", {{"..\\..\\x", "[自建]课本1"}}},
-        {"the chosen book, too", {{113, "[自建]a\\b"}, {115, "[自建]A"}, {116, "[自建]a\\b"}, {117, "[自建]\t"}},
-         "[自建]课本2", "[自建]A", "[自建]课本2", "[自建]课本3", {{"[自建]a\\b", "[自建]课本2"}, {"[自建]\t", "[自建]课本3"}}},
-        {"the chosen book alone", {{113, "..\\x"}}, "[自建]课本1", "[自建]课本1", "[自建]课本2", "[自建]课本3",
+        {"leaving the folder",
+         {{113, "[自建]英语"}, {115, "..\\..\\x"}, {116, "[自建]英语"}},
+         "[自建]英语",
+         "[自建]课本1",
+         "[自建]英语",
+         "[自建]课本3",
+         {{"..\\..\\x", "[自建]课本1"}}},
+        {"the chosen book, too",
+         {{113, "[自建]a\\b"}, {115, "[自建]A"}, {116, "[自建]a\\b"}, {117, "[自建]\t"}},
+         "[自建]课本2",
+         "[自建]A",
+         "[自建]课本2",
+         "[自建]课本3",
+         {{"[自建]a\\b", "[自建]课本2"}, {"[自建]\t", "[自建]课本3"}}},
+        {"the chosen book alone",
+         {{113, "..\\x"}},
+         "[自建]课本1",
+         "[自建]课本1",
+         "[自建]课本2",
+         "[自建]课本3",
          {{"..\\x", "[自建]课本1"}}},
-        {"names a file can have", {{113, "[自建]a..b"}, {115, "[自建]a..b"}, {116, "[自建] 2"}},
-         "[自建]a..b", "[自建]a..b", "[自建] 2", "[自建]课本3", {}},
+        {"names a file can have",
+         {{113, "[自建]a..b"}, {115, "[自建]a..b"}, {116, "[自建] 2"}},
+         "[自建]a..b",
+         "[自建]a..b",
+         "[自建] 2",
+         "[自建]课本3",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,8 +194,10 @@ TEST(SlotsRestored, ReadEndChineseReadingAndTheWebDictionaryShowTheirValues) {
         const char* chineseCaption;
         int dictionaryItem;
     } cases[] = {
-        {"0", "0", "0", 0, "开启中文朗读", 0}, {"1", "1", "2", 1, "关闭中文朗读", 2},
-        {"2", "", "3", 2, "关闭中文朗读", 3},  {"3", "x", "7", -1, "关闭中文朗读", -1},
+        {"0", "0", "0", 0, "开启中文朗读", 0},
+        {"1", "1", "2", 1, "关闭中文朗读", 2},
+        {"2", "", "3", 2, "关闭中文朗读", 3},
+        {"3", "x", "7", -1, "关闭中文朗读", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.readEnd) + "/" + c.chineseReading + "/" + c.dictionary);
@@ -186,8 +220,10 @@ TEST(ColoursRestored, CoverColoursReachTheRowsAndTheCovers) {
     EXPECT_EQ(m.modesElements.ChineseCoverColorLabel().BackColor(), ui::RGB(225, 225, 225));
     EXPECT_EQ(m.lessonTexts.ChineseTextLabel[0].BackColor(), ui::RGB(225, 225, 225));
     EXPECT_EQ(m.lessonTexts.ChinesePointLabel[0].BackColor(), ui::RGB(225, 225, 225));
-    for (const ui::Label* cover : m.modesElements.ChineseCoverLabels()) EXPECT_EQ(cover->ForeColor(), ui::RGB(225, 225, 225));
-    EXPECT_NE(m.dictationElements.BackChineseLabel().ForeColor(), ui::RGB(225, 225, 225)) << "a Chinese line keeps its own colour";
+    for (const ui::Label* cover : m.modesElements.ChineseCoverLabels())
+        EXPECT_EQ(cover->ForeColor(), ui::RGB(225, 225, 225));
+    EXPECT_NE(m.dictationElements.BackChineseLabel().ForeColor(), ui::RGB(225, 225, 225))
+        << "a Chinese line keeps its own colour";
 
     // A colour that is none: the first-start colours.
     Started unreadable({{106, ""}, {107, "red"}});
@@ -227,7 +263,8 @@ TEST(ReadCountsRestored, IntervalsTickAndTimeOnlyOnceTheSentenceIsShown) {
 }
 
 TEST(ReadCountsRestored, TheMiniPlayersLessonEndShowsOneOfItsTwoItems) {
-    for (const auto& [text, item] : std::initializer_list<std::pair<const char*, int>>{{"1", 1}, {"2", 1}, {"0", 0}, {"", 0}}) {
+    for (const auto& [text, item] :
+         std::initializer_list<std::pair<const char*, int>>{{"1", 1}, {"2", 1}, {"0", 0}, {"", 0}}) {
         SCOPED_TRACE(text);
         Started s({{48, text}});
         EXPECT_EQ(s.m().form2.miniPlayer.LessonReturnSet.TickedIndex(), item);
@@ -315,8 +352,9 @@ TEST(DisplayRestored, CheckPicturesOfThePanelsAndTheSubtitleButtons) {
         app::MainForm& m = fx.Form();
         m.Load();
         const std::string check = shown ? "check_1.jpg" : "check_0.jpg";
-        for (const ui::Control* image : std::initializer_list<const ui::Control*>{&m.sentenceChineseCheck.SenChineseCheckImage,
-                                                                                 &m.spellingCheck.EnglishCheckImage, &m.spellingLines.ChineseCheckImage})
+        for (const ui::Control* image : std::initializer_list<const ui::Control*>{
+                 &m.sentenceChineseCheck.SenChineseCheckImage, &m.spellingCheck.EnglishCheckImage,
+                 &m.spellingLines.ChineseCheckImage})
             EXPECT_EQ(std::filesystem::path(image->Picture()), fx.Path("\\Bitmap\\" + check)) << image->Path();
         EXPECT_EQ(std::filesystem::path(m.subtitleChecks.Image12.Picture()),
                   fx.Path(shown ? "\\Bitmap\\EnglishCheck_1.jpg" : "\\Bitmap\\EnglishCheck_0.jpg"));
@@ -328,7 +366,9 @@ TEST(DisplayRestored, SubtitlesEnglishOnlyAtOneChineseUnlessZero) {
     const struct {
         const char *english, *chinese;
         bool englishOn, chineseOn;
-    } cases[] = {{"1", "1", true, true}, {"2", "2", false, true}, {"0", "0", false, false},
+    } cases[] = {{"1", "1", true, true},
+                 {"2", "2", false, true},
+                 {"0", "0", false, false},
                  {"", "", true, true}};  // no number: the first-start subtitles
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.english) + "/" + c.chinese);
@@ -346,7 +386,7 @@ TEST(DisplayRestored, WordOrderAlwaysOneTickAndReadWordSenKeptWhenUnread) {
         int item;
         const char* readWordSen;
         bool readWordSenTicked;
-    // No truth value: the first-start tick, by first letter.
+        // No truth value: the first-start tick, by first letter.
     } cases[] = {{"False", 1, "False", false}, {"True", 0, "True", true}, {"", 0, "", true}, {"0", 1, "abc", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
@@ -423,10 +463,13 @@ TEST(PageColourRestored, ASchemeColourTicksItsItemAndSetsItsHeader) {
         EXPECT_EQ(m.dictionaryElements.WordListResetPicture().BackColor(), c.header);
         for (int k : app::SettingsElements::kModePanelShapes) EXPECT_EQ(m.tabs.ModeShape[k].FillColor(), c.page) << k;
         for (const ui::Control* panel : std::initializer_list<const ui::Control*>{
-                 &m.fullTextView.AllWordMainPicture, &m.wordList.WordListPicture, &m.translationPage.TextPicture, &m.translationPage.MainPicture, &m.sentenceNoteRow.NoneNotePicture,
-                 &m.sentenceNote.SenNoteText, &m.wordStudyCopy.RecordCopyPicture, &m.fillInElements.RecordCopyText(), &m.wordDictation.WriteWordText, &m.spellingLines.RichTextBox2, &m.spelling.WriteText,
-                 &m.resultsAndReverseInput.BackText, &m.fillInEntry.CurrentWordWriteText, &m.dictationElements.BackInputPicture(), &m.dictationElements.WriteWordTickPicture(),
-                 &m.dictationElements.WriteSenDonePicture(), &m.dictationElements.BackSenDonePicture()})
+                 &m.fullTextView.AllWordMainPicture, &m.wordList.WordListPicture, &m.translationPage.TextPicture,
+                 &m.translationPage.MainPicture, &m.sentenceNoteRow.NoneNotePicture, &m.sentenceNote.SenNoteText,
+                 &m.wordStudyCopy.RecordCopyPicture, &m.fillInElements.RecordCopyText(), &m.wordDictation.WriteWordText,
+                 &m.spellingLines.RichTextBox2, &m.spelling.WriteText, &m.resultsAndReverseInput.BackText,
+                 &m.fillInEntry.CurrentWordWriteText, &m.dictationElements.BackInputPicture(),
+                 &m.dictationElements.WriteWordTickPicture(), &m.dictationElements.WriteSenDonePicture(),
+                 &m.dictationElements.BackSenDonePicture()})
             EXPECT_EQ(panel->BackColor(), c.page) << panel->Path();
     }
 }
@@ -496,7 +539,8 @@ TEST(FullTextFontsRestored, TheDerivedFontsFollowTheTwoTemplates) {
     app::MainForm& m = s.m();
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[0].Font(), (ui::Font{"Arial", 20}));
     EXPECT_EQ(m.lessonTexts.AllChineseLabel[0].Font(), (ui::Font{"黑体", 12}));
-    for (const ui::Control* english : std::initializer_list<const ui::Control*>{&m.lessonTexts.EnglishTextLabel[0], &m.lessonTexts.Text2[0], &m.wordListRows.WordEnglishLabel[0]})
+    for (const ui::Control* english : std::initializer_list<const ui::Control*>{
+             &m.lessonTexts.EnglishTextLabel[0], &m.lessonTexts.Text2[0], &m.wordListRows.WordEnglishLabel[0]})
         EXPECT_EQ(english->Font(), (ui::Font{"Arial", 20})) << english->Path();
     EXPECT_FLOAT_EQ(m.wordListRows.WordPronLabel[0].Font().Size, 0.684 * 20);
     EXPECT_EQ(m.wordListRows.WordPronLabel[0].Font().Name, "pron") << "the phonetic keeps its face";
@@ -526,8 +570,9 @@ TEST(ModeSettingsRestored, TestModeMenusPanelsAndDoneMarks) {
     EXPECT_FALSE(m.wordDictationPosition.WriteSenPosLabel.Visible());
     EXPECT_TRUE(m.dictationElements.WriteSenDonePicture().Visible());
     EXPECT_TRUE(m.dictationElements.BackSenDonePicture().Visible());
-    for (ui::Menu* entry : {&m.form2.dictation.WriteSet0, &m.form2.dictation.WriteSet6, &m.form2.dictation.LookResults, &m.form2.dictation.SetBackPass,
-                            &m.form2.dictation.LookTip, &m.form2.dictation.LookBackResults})
+    for (ui::Menu* entry :
+         {&m.form2.dictation.WriteSet0, &m.form2.dictation.WriteSet6, &m.form2.dictation.LookResults,
+          &m.form2.dictation.SetBackPass, &m.form2.dictation.LookTip, &m.form2.dictation.LookBackResults})
         EXPECT_TRUE(entry->Visible()) << entry->Path();
     EXPECT_FALSE(m.form2.fillin.OpenAutoCue.Visible());
     EXPECT_FALSE(m.form2.fillin.CueOption.Visible());
@@ -563,7 +608,8 @@ TEST(ModeSettingsRestored, WordStudyReadingsIntervalAndTheWordTips) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.readCount);
-        Started s({{67, c.readCount}, {68, c.interval}, {64, c.writeReadWord}, {65, c.backReadWord}, {66, c.automatic}});
+        Started s(
+            {{67, c.readCount}, {68, c.interval}, {64, c.writeReadWord}, {65, c.backReadWord}, {66, c.automatic}});
         app::MainForm& m = s.m();
         EXPECT_EQ(m.fillin.WordReadCount, std::stoi(c.readCount));
         EXPECT_EQ(m.form2.fillin.WordReadNumSet.TickedIndex(), c.readItem);

@@ -39,8 +39,8 @@ TEST(SettingsFields, AreTheTextsBetweenMarks) {
         int k;
         std::optional<std::string_view> field;
     } cases[] = {
-        {0, "10"}, {1, "abc"}, {2, ""}, {3, "中文"},
-        {4, std::nullopt},  // its closing mark is missing
+        {0, "10"},           {1, "abc"},         {2, ""},
+        {3, "中文"},         {4, std::nullopt},  // its closing mark is missing
         {151, std::nullopt}, {-1, std::nullopt}, {152, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -83,11 +83,11 @@ TEST(SettingsFields, TheDefaultTextHasEveryField) {
     EXPECT_EQ(marks[kFieldCount], int(defaults.size())) << "the line ends with its 152nd mark";
     for (int k = 0; k < kFieldCount; ++k) EXPECT_TRUE(Field(defaults, marks, k)) << k;
     const auto fields = FieldsOrFallback(defaults, "");
-    EXPECT_EQ(fields[0], "2");   // node 2: lesson 1 of the first course
-    EXPECT_EQ(fields[2], "1");   // full-text mode
-    EXPECT_EQ(fields[9], "1");   // a read count
-    EXPECT_EQ(fields[10], "10"); // no interval
-    EXPECT_EQ(fields[33], "2");  // the default engine
+    EXPECT_EQ(fields[0], "2");    // node 2: lesson 1 of the first course
+    EXPECT_EQ(fields[2], "1");    // full-text mode
+    EXPECT_EQ(fields[9], "1");    // a read count
+    EXPECT_EQ(fields[10], "10");  // no interval
+    EXPECT_EQ(fields[33], "2");   // the default engine
     EXPECT_EQ(fields[87], "16777215");
     EXPECT_EQ(fields[92], "新宋体");
     EXPECT_EQ(fields[93], "18");
@@ -107,10 +107,10 @@ TEST(SettingsReadModes, TruthIsTrueFalseOrANumber) {
         const char* text;
         std::optional<bool> truth;
     } cases[] = {
-        {"True", true},        {"False", false},      {"1", true},          {"-1", true},
-        {"0", false},          {"0.0", false},        {"2.5", true},        {" 1 ", true},
-        {"", std::nullopt},    {"yes", std::nullopt}, {"1a", std::nullopt}, {"TRUEx", std::nullopt},
-        {"-", std::nullopt},   {".", std::nullopt},   {"1e", std::nullopt}, {"1e2", true},
+        {"True", true},      {"False", false},      {"1", true},          {"-1", true},
+        {"0", false},        {"0.0", false},        {"2.5", true},        {" 1 ", true},
+        {"", std::nullopt},  {"yes", std::nullopt}, {"1a", std::nullopt}, {"TRUEx", std::nullopt},
+        {"-", std::nullopt}, {".", std::nullopt},   {"1e", std::nullopt}, {"1e2", true},
     };
     for (const auto& c : cases) EXPECT_EQ(AsTruth(c.text), c.truth) << '"' << c.text << '"';
 }
@@ -131,8 +131,9 @@ TEST(SettingsWrittenForms, NumbersTruthsTextsAndDates) {
 // 152 awkward values written and read back: each comes back as written, a "/" as "／".
 TEST(SettingsLine, RoundTripsAwkwardValues) {
     std::array<std::string, kFieldCount> values;
-    const std::string samples[] = {"", "0", "-12", "3.25", "-0.5", "新宋体", "[自建]课本1", "Times New Roman",
-                                   "a/b", "//", "True", "中文：，。", "\\path\\", "1E+16", "x#y*z"};
+    const std::string samples[] = {
+        "",    "0",  "-12",  "3.25",       "-0.5",     "新宋体", "[自建]课本1", "Times New Roman",
+        "a/b", "//", "True", "中文：，。", "\\path\\", "1E+16",  "x#y*z"};
     for (std::size_t k = 0; k < values.size(); ++k) values[k] = samples[k % std::size(samples)];
     const std::string line = SettingsLine(values);
     EXPECT_EQ(line.back(), '/');

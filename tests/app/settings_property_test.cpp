@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "app/main_form.h"
 #include "app/field_takes.h"
+#include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "modes/mode_table.h"
 
@@ -49,13 +49,13 @@ public:
         if (Pick(4) == 0) return Garbage();
         switch (KindOf(k)) {
             case Kind::Whole: return std::to_string(Pick(2) ? Between(-3, 14) : Between(-1000000, 1000000));
-            case Kind::Number:
-                return NumberText(Pick(2) ? Between(0, 100000) : Between(-100000, 100000) / 100.0);
+            case Kind::Number: return NumberText(Pick(2) ? Between(0, 100000) : Between(-100000, 100000) / 100.0);
             case Kind::Truth: return Pick(2) ? "True" : "False";
             case Kind::Colour: return std::to_string(Between(0, 0xFFFFFF));
             case Kind::FontSize: return NumberText(Between(4, 288) / 4.0);
             case Kind::FontName: {
-                static const char* const names[] = {"Arial", "宋体", "Times New Roman", "楷体", "Tahoma", "DejaVu Sans"};
+                static const char* const names[] = {"Arial", "宋体",   "Times New Roman",
+                                                    "楷体",  "Tahoma", "DejaVu Sans"};
                 return Pick(2) ? names[Pick(6)] : Text(1, 30);
             }
             case Kind::Date:
@@ -69,15 +69,16 @@ private:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen_); }
     int Between(int first, int last) { return std::uniform_int_distribution<int>(first, last)(gen_); }
     std::string Text(int shortest, int longest) {
-        static const std::vector<std::string> letters = {"a", "Z", "0", "7", " ", "-", ".", ",", "\\", "{", "}",
-                                                        "中", "文", "课", "／", "■", "'", "\""};
+        static const std::vector<std::string> letters = {"a", "Z", "0",  "7",  " ",  "-",  ".", ",", "\\",
+                                                         "{", "}", "中", "文", "课", "／", "■", "'", "\""};
         std::string s;
         for (int n = Between(shortest, longest); n > 0; --n) s += letters[std::size_t(Pick(int(letters.size())))];
         return s;
     }
     std::string Garbage() {
-        static const char* const garbage[] = {"", "abc", "True", "1e999", "-1e999", "0.01", "-1", "0",
-                                              "99999999999999999999", " 12 ", "12abc", "NaN", "Infinity", "{\\rtf1}"};
+        static const char* const garbage[] = {
+            "",     "abc",   "True", "1e999",    "-1e999",  "0.01", "-1", "0", "99999999999999999999",
+            " 12 ", "12abc", "NaN",  "Infinity", "{\\rtf1}"};
         if (Pick(20) == 0) return std::string(std::size_t(Between(100, 5000)), 'x');
         return garbage[Pick(int(std::size(garbage)))];
     }
@@ -131,7 +132,8 @@ TEST(SettingsProperty, StoredValuesComeBackAsStoredOrAsTheirDefaultAndEveryStart
                 const auto runs = app::settings::TakesWhole(value) ? app::settings::AsWhole(value) : std::nullopt;
                 expected = runs && *runs < INT_MAX ? NumberText(*runs + 1) : "1";
             }
-            EXPECT_TRUE(written[std::size_t(k)] == expected || written[std::size_t(k)] == defaultsWritten[std::size_t(k)])
+            EXPECT_TRUE(written[std::size_t(k)] == expected ||
+                        written[std::size_t(k)] == defaultsWritten[std::size_t(k)])
                 << "field " << k << " stored \"" << value.substr(0, 40) << "\" written \""
                 << written[std::size_t(k)].substr(0, 40) << "\", its default written \""
                 << defaultsWritten[std::size_t(k)] << "\"";

@@ -5,8 +5,12 @@
 
 #include <optional>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "audio/engine_controls.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
 #include "fillin/menu_entries.h"
@@ -14,16 +18,12 @@
 #include "modes/face.h"
 #include "practice/menu_entries.h"
 #include "presenter/face.h"
-#include "tutorials/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/mini_player_menu.h"
 #include "reading/sentence_study_menu.h"
-#include "app/controls/audio_timers.h"
-#include "app/controls/loader_timers.h"
-#include "app/controls/word_rows.h"
-#include "audio/engine_controls.h"
-#include "reading/full_text_view_controls.h"
-#include "presenter/presenter_elements.h"
+#include "tutorials/face.h"
 
 namespace app_test {
 namespace settings_read_modes_test {
@@ -38,24 +38,24 @@ constexpr int kFields[] = {9, 10, 50, 77, 7, 106, 87, 92, 93, 57, 55, 41, 68, 48
 
 struct Outcome {
     const char* text;
-    double senReadCount;            // field 9, a number kept with its fraction
-    int readCountItem;              // the ticked item of its menu, -1 none
-    bool noIntervalTicked;          // field 10: "无间隔", the first-start code, is ticked
-    bool hintTicked;                // field 50, unticked in the design
-    bool readWordSenTicked;         // field 77, ticked in the design
-    int clickMode;                  // field 7, a whole number
-    bool pointModeTicked;           // its menu shows a tick
-    long englishCover;              // field 106, a whole number itself
-    long pageColour;                // field 87, the number taken whole
-    const char* sentenceFontName;   // field 92
-    double sentenceFontSize;        // field 93
-    int noteBook;                   // field 57, 1 to 10
-    bool autoHints;                 // field 55
-    int testMode;                   // field 41
-    int recordWordInterval;         // field 68, positive
-    int miniNextLessonItem;         // field 48
-    bool backupEngine;              // field 33
-    int runCount;                   // field 46, plus this start
+    double senReadCount;           // field 9, a number kept with its fraction
+    int readCountItem;             // the ticked item of its menu, -1 none
+    bool noIntervalTicked;         // field 10: "无间隔", the first-start code, is ticked
+    bool hintTicked;               // field 50, unticked in the design
+    bool readWordSenTicked;        // field 77, ticked in the design
+    int clickMode;                 // field 7, a whole number
+    bool pointModeTicked;          // its menu shows a tick
+    long englishCover;             // field 106, a whole number itself
+    long pageColour;               // field 87, the number taken whole
+    const char* sentenceFontName;  // field 92
+    double sentenceFontSize;       // field 93
+    int noteBook;                  // field 57, 1 to 10
+    bool autoHints;                // field 55
+    int testMode;                  // field 41
+    int recordWordInterval;        // field 68, positive
+    int miniNextLessonItem;        // field 48
+    bool backupEngine;             // field 33
+    int runCount;                  // field 46, plus this start
 };
 
 // A text a field cannot hold (no number in a number field, no truth value, no colour, a

@@ -10,10 +10,10 @@
 
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
-#include "support/recordings.h"
 #include "base/atomic_file.h"
 #include "scores/face.h"
 #include "support/disk_faults.h"
+#include "support/recordings.h"
 
 namespace app_test {
 namespace settings_start_test {

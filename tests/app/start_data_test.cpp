@@ -113,8 +113,9 @@ TEST(StartData, StudyDataAtTheirBoundAreReadAndSearchedWhole) {
 // Texts of every shape a data file can take after hand edits and damage: marks missing,
 // doubled or alone, blank lines, line ends, tabs, control bytes, byte order marks.
 std::string RandomDataText(std::mt19937& random) {
-    static const char* const kPieces[] = {"*", "*", "*", "**", "12", "3", "word", "ice cream", "英语900句~1~2",
-                                          " ", "\r\n", "\n", "\t", "\x01", "\xEF\xBB\xBF"};
+    static const char* const kPieces[] = {
+        "*", "*",    "*",  "**", "12",   "3",           "word", "ice cream", "英语900句~1~2",
+        " ", "\r\n", "\n", "\t", "\x01", "\xEF\xBB\xBF"};
     std::uniform_int_distribution<int> length(0, 24);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
     std::string text;
@@ -147,7 +148,8 @@ TEST(StartData, WhatTheExitWritesHoldsEveryEntryStartUpRead) {
         m.dictionary.CurrentWord = "fresh";
         m.scores.WordStudyAdd();
         m.SetDat();
-        for (const auto& [file, added] : {std::pair{"\\SETTING\\StudyData.dat", "21"}, {"\\SETTING\\WordData.dat", "fresh"}}) {
+        for (const auto& [file, added] :
+             {std::pair{"\\SETTING\\StudyData.dat", "21"}, {"\\SETTING\\WordData.dat", "fresh"}}) {
             SCOPED_TRACE(file);
             std::vector<std::string> want = expected;
             if (std::find(want.begin(), want.end(), added) == want.end()) want.emplace_back(added);
@@ -164,8 +166,9 @@ TEST(StartData, AnswerBoxesHaveNoContextMenuAndTheRowBoxesOfALessonNeither) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
     m.Load();
-    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText, &m.dictationElements.WriteWholeWordText(),
-                             &m.lessonTexts.Text2[0], &m.spelling.WriteText})
+    for (ui::TextBox* box :
+         {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText,
+          &m.dictationElements.WriteWholeWordText(), &m.lessonTexts.Text2[0], &m.spelling.WriteText})
         EXPECT_TRUE(box->ContextMenuSuppressed()) << box->Path();
     ASSERT_GT(m.AllSenCount, 0);
     for (int i = 1; i <= m.AllSenCount; ++i) EXPECT_TRUE(m.lessonTexts.Text2[i].ContextMenuSuppressed()) << i;

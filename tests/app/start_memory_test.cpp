@@ -67,8 +67,10 @@ const std::vector<Place>& Places() {
         {"the dictionary", "\\SETTING\\lib.dll", "“SETTING\\lib.dll”没有完整读出", "32 MB", false, nullptr},
         {"the lesson", "\\Book\\英语口语8000句\\1.dat", "的课文文件", "4 MB", false, nullptr},
         {"a notebook", "\\Book\\我的笔记本\\1.dat", "的课文文件", "4 MB", false, OpenFirstNoteBook},
-        {"the course's results", "\\SETTING\\Results\\英语口语8000句.dat", "Results\\英语口语8000句.dat", "4 MB", true, ShowResults},
-        {"the course list", "\\SETTING\\BookList\\英语口语8000句.dat", "BookList\\英语口语8000句.dat", "1 MB", true, nullptr},
+        {"the course's results", "\\SETTING\\Results\\英语口语8000句.dat", "Results\\英语口语8000句.dat", "4 MB", true,
+         ShowResults},
+        {"the course list", "\\SETTING\\BookList\\英语口语8000句.dat", "BookList\\英语口语8000句.dat", "1 MB", true,
+         nullptr},
     };
     return places;
 }
@@ -93,9 +95,12 @@ TEST(StartMemoryChild, StartsOnThePreparedFolder) {
     EXPECT_GT(m.AllSenCount, 0) << "a lesson is open";
     if (!p.path) return;
     const auto& boxes = fx.env.services.boxes;
-    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const ui::RecordedBox& b) {
-        return b.prompt.find(p.names) != std::string::npos && b.prompt.find(p.bound) != std::string::npos;
-    })) << "no message names " << p.names << " and its bound " << p.bound << "; said:\n"
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                            [&](const ui::RecordedBox& b) {
+                                return b.prompt.find(p.names) != std::string::npos &&
+                                       b.prompt.find(p.bound) != std::string::npos;
+                            }))
+        << "no message names " << p.names << " and its bound " << p.bound << "; said:\n"
         << [&] {
                std::string said;
                for (const auto& b : boxes) said += b.prompt + "\n";
@@ -120,12 +125,14 @@ void ExpectEachStartWithinTheGoal(bool courseFiles) {
         ProgramFixture fx;
         if (place.path) MakeLarge(fx, place.path);
         const fs::path peakFile = fx.Root().string() + ".peak";
-        const testing_support::ChildRun run = testing_support::RunTestsInChild(
-            "StartMemoryChild.*",
-            {{kFolderVariable, fx.Root().string()}, {kPlaceVariable, std::to_string(i)}, {kPeakFileVariable, peakFile.string()}},
-            std::chrono::seconds(120));
+        const testing_support::ChildRun run = testing_support::RunTestsInChild("StartMemoryChild.*",
+                                                                               {{kFolderVariable, fx.Root().string()},
+                                                                                {kPlaceVariable, std::to_string(i)},
+                                                                                {kPeakFileVariable, peakFile.string()}},
+                                                                               std::chrono::seconds(120));
         EXPECT_FALSE(run.pastDeadline) << "the start never ended";
-        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "the child's checks failed: " << run.status;
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+            << "the child's checks failed: " << run.status;
         long peakKb = 0;
         std::ifstream(peakFile) >> peakKb;
         fs::remove(peakFile);

@@ -56,11 +56,13 @@ inline std::vector<int> ShownStudyPanels(app::MainForm& m) {
 // Whether a label on screen inside `panel` shows a word of the current sentence (of three
 // letters or more; a label may hold a line of them), its Chinese or the Chinese's cover.
 inline bool PanelShowsSentence(app::MainForm& m, const ui::Control& panel) {
-    std::set<std::string> sentence = {m.sentenceChinese.SenChineseLabel.Caption(), m.readingElements.SenChineseCoverLabel().Caption()};
+    std::set<std::string> sentence = {m.sentenceChinese.SenChineseLabel.Caption(),
+                                      m.readingElements.SenChineseCoverLabel().Caption()};
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         if (!m.wordRows.SenWordLabel.Exists(i)) continue;
         const std::string& word = m.wordRows.SenWordLabel[i].Caption();
-        if (std::count_if(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) >= 3)
+        if (std::count_if(word.begin(), word.end(),
+                          [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) >= 3)
             sentence.insert(word);
     }
     sentence.erase("");
@@ -80,14 +82,16 @@ inline bool PanelShowsSentence(app::MainForm& m, const ui::Control& panel) {
 // The window studies: exactly one study panel on screen, and the current sentence in it.
 inline ::testing::AssertionResult StudiesOnePanel(app::MainForm& m) {
     const std::vector<int> shown = ShownStudyPanels(m);
-    if (shown.size() != 1) return ::testing::AssertionFailure() << "study panels shown: " << ::testing::PrintToString(shown);
+    if (shown.size() != 1)
+        return ::testing::AssertionFailure() << "study panels shown: " << ::testing::PrintToString(shown);
     if (!PanelShowsSentence(m, *modes::Row(shown[0]).panel(m))) {
         std::string shownLabels;
         for (const auto& c : m.Controls())
             if (const auto* label = dynamic_cast<const ui::Label*>(c.get()); label && label->IsShown())
                 shownLabels += " [" + label->Path() + " \"" + label->Caption().substr(0, 30) + "\"]";
-        return ::testing::AssertionFailure() << "the panel of mode " << shown[0] << " shows no word of sentence " << m.CurrentSentence
-                                             << " of " << m.CurrentBook << " " << m.LessonIndex << "; shown:" << shownLabels;
+        return ::testing::AssertionFailure()
+               << "the panel of mode " << shown[0] << " shows no word of sentence " << m.CurrentSentence << " of "
+               << m.CurrentBook << " " << m.LessonIndex << "; shown:" << shownLabels;
     }
     return ::testing::AssertionSuccess();
 }

@@ -10,8 +10,7 @@ TEST(StartUpRules, DpiRatio) {
     const struct {
         int dpi;
         double ratio;
-    } cases[] = {{96, 1}, {120, 0.800000011920929}, {144, 0.666666686534882}, {72, 1.33333337306976},
-                 {0, 1}, {-5, 1}};
+    } cases[] = {{96, 1}, {120, 0.800000011920929}, {144, 0.666666686534882}, {72, 1.33333337306976}, {0, 1}, {-5, 1}};
     for (const auto& c : cases) EXPECT_NEAR(double(DpiRatioFor(c.dpi)), c.ratio, 1e-14) << c.dpi;
     // Single precision exactly: the dialogs compare it with 1 and scale by it.
     EXPECT_EQ(DpiRatioFor(120), 0.8f);
@@ -25,7 +24,7 @@ TEST(StartUpRules, StudyDateCountsDaysFromTheFirstDay) {
         int day;
     } cases[] = {{"2024/3/1", 1}, {"2024/2/29", 2}, {"2024/2/1", 30}, {"2023/3/1", 367},
                  {"2024/3/2", 1},  // a first day after today
-                 {"2030/1/1", 1},  {"", 1}, {"0", 1}, {"yesterday", 1}};
+                 {"2030/1/1", 1}, {"", 1},          {"0", 1},         {"yesterday", 1}};
     for (const auto& c : cases) EXPECT_EQ(StudyDateFor(c.first, today), c.day) << c.first;
 }
 

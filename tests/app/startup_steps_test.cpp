@@ -68,7 +68,10 @@ TEST(StartUpSteps, DpiFactorIsNinetySixOverTheScreenDpiInSinglePrecision) {
     const struct {
         int dpi;
         double ratio;
-    } cases[] = {{96, 1}, {120, 0.800000011920929}, {144, 0.666666686534882}, {192, 0.5},
+    } cases[] = {{96, 1},
+                 {120, 0.800000011920929},
+                 {144, 0.666666686534882},
+                 {192, 0.5},
                  {0, 1}};  // no DPI to read keeps the designed sizes
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dpi);

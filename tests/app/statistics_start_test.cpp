@@ -2,10 +2,10 @@
 // they were saved, and the day number of use counts from the first day.
 #include <gtest/gtest.h>
 
-#include "scores/stat_counter_controls.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "scores/face.h"
+#include "scores/stat_counter_controls.h"
 
 namespace app_test {
 namespace statistics_start_test {
@@ -15,8 +15,8 @@ using testing_support::ProgramFixture;
 constexpr std::string_view kSetFile = "\\SETTING\\SetFile.dat";
 
 std::map<int, std::string> SavedStatistics(std::string savedDay, std::string firstDay = "2024-5-1") {
-    return {{78, "40"}, {79, std::move(savedDay)}, {80, "3"}, {81, "12"}, {82, "5"},
-            {83, "9"},  {84, "600"},               {85, "75"}, {86, std::move(firstDay)}};
+    return {{78, "40"}, {79, std::move(savedDay)}, {80, "3"}, {81, "12"}, {82, "5"}, {83, "9"}, {84, "600"},
+            {85, "75"}, {86, std::move(firstDay)}};
 }
 
 TEST(StatisticsAtStartUp, TodayValuesComeBackOnlyOnTheDayTheyWereSaved) {
@@ -69,13 +69,12 @@ TEST(StatisticsAtStartUp, DayNumberOfUseCountsFromTheFirstDay) {
     const struct {
         const char* firstDay;  // field 86
         int studyDate;
-        const char* kept;      // FirstDay afterwards
+        const char* kept;  // FirstDay afterwards
     } cases[] = {
-        {"0", 1, "2024/5/6"},          // the first run: today
-        {"2024-5-6", 1, "2024/5/6"},   {"2024-5-5", 2, "2024/5/5"},
-        {"2024-5-1", 6, "2024/5/1"},   {"2023-5-6", 367, "2023/5/6"},
-        {"2024-5-7", 1, "2024/5/7"},   // the clock was set back: never below day 1
-        {"garbage", 1, "2024/5/6"},    // no date: counted, and kept, as today
+        {"0", 1, "2024/5/6"},  // the first run: today
+        {"2024-5-6", 1, "2024/5/6"},   {"2024-5-5", 2, "2024/5/5"},  {"2024-5-1", 6, "2024/5/1"},
+        {"2023-5-6", 367, "2023/5/6"}, {"2024-5-7", 1, "2024/5/7"},  // the clock was set back: never below day 1
+        {"garbage", 1, "2024/5/6"},                                  // no date: counted, and kept, as today
         {"", 1, "2024/5/6"},           {"2024-2-30", 1, "2024/5/6"},
     };
     for (const auto& c : cases) {

@@ -6,20 +6,20 @@
 #include <map>
 #include <string>
 
+#include "app/controls/lesson_texts.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "app/stored_file_bounds.h"
-#include "support/recordings.h"
 #include "content/face.h"
 #include "dictation/face.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
-#include "reading/face.h"
-#include "app/controls/lesson_texts.h"
-#include "app/controls/tabs.h"
-#include "app/controls/word_rows.h"
 #include "practice/translation_page_controls.h"
+#include "reading/face.h"
 #include "reading/full_text_view_controls.h"
+#include "support/recordings.h"
 
 namespace app_test {
 namespace study_window_at_start_test {
@@ -140,10 +140,12 @@ TEST(StudyWindowAtStart, ARestoredTranslationScrollStaysOnThePage) {
         ProgramFixture fx;
         app::MainForm& m = Start(fx, {{0, "999"}, {2, "3"}, {3, top}, {4, "9000"}});
         ASSERT_EQ(m.LessonIndex, 1) << "the saved lesson is gone: lesson 1 opens";
-        ASSERT_LE(m.translationPage.MainPicture.Height(), m.translationPage.TextPicture.Height()) << "the rows fit their view";
+        ASSERT_LE(m.translationPage.MainPicture.Height(), m.translationPage.TextPicture.Height())
+            << "the rows fit their view";
         EXPECT_EQ(m.translationPage.MainPicture.Top(), 0);
         EXPECT_EQ(m.translationPage.MoveImage.Top(), 255) << "the thumb at the top of its track";
-        const double rowTop = m.translationPage.MainPicture.Top() + m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Top();
+        const double rowTop =
+            m.translationPage.MainPicture.Top() + m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Top();
         EXPECT_GE(rowTop, 0);
         EXPECT_LT(rowTop, m.translationPage.TextPicture.Height());
         EXPECT_TRUE(StudiesOnePanel(m));
@@ -157,8 +159,8 @@ TEST(StudyWindowAtStart, EveryWrittenValueReadsBackTheSame) {
         int field;
         std::string stored;
     } cases[] = {
-        {55, "1e999"}, {55, "-1e999"}, {110, "abc"}, {110, "0.4"}, {110, "-3"}, {9, "1e999"},
-        {78, "1e999"}, {84, "1e30"}, {73, "1e999"}, {4, "1e999"},
+        {55, "1e999"}, {55, "-1e999"}, {110, "abc"}, {110, "0.4"},  {110, "-3"},
+        {9, "1e999"},  {78, "1e999"},  {84, "1e30"}, {73, "1e999"}, {4, "1e999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("field " + std::to_string(c.field) + " \"" + c.stored + "\"");

@@ -34,24 +34,24 @@ struct Key {
 const std::map<Key, bool>& Kinds() {
     static const std::map<Key, bool> kinds = {
         // The main window.
-        {{"MainForm", "SenNoteText", -1}, kSeveral},    // the sentence panel's note
-        {{"MainForm", "AllNoteText", -1}, kSeveral},    // the note pop-up's box
-        {{"MainForm", "Text4", -1}, kSeveral},          // the authoring box
-        {{"MainForm", "Text3", -1}, kOne},              // its scratch box
-        {{"MainForm", "WriteText", -1}, kSeveral},      // free spelling's answer
-        {{"MainForm", "WriteWordText", -1}, kOne},      // the answer over a blank
+        {{"MainForm", "SenNoteText", -1}, kSeveral},  // the sentence panel's note
+        {{"MainForm", "AllNoteText", -1}, kSeveral},  // the note pop-up's box
+        {{"MainForm", "Text4", -1}, kSeveral},        // the authoring box
+        {{"MainForm", "Text3", -1}, kOne},            // its scratch box
+        {{"MainForm", "WriteText", -1}, kSeveral},    // free spelling's answer
+        {{"MainForm", "WriteWordText", -1}, kOne},    // the answer over a blank
         {{"MainForm", "CurrentWordWriteText", -1}, kOne},
         {{"MainForm", "BackText", -1}, kOne},
         {{"MainForm", "StartTimeText", -1}, kOne},
         {{"MainForm", "EndTimeText", -1}, kOne},
-        {{"MainForm", "Text2", kAnyIndex}, kSeveral},   // translation practice's rows
-        {{"MainForm", "Text1", 0}, kOne},               // the array's template
-        {{"MainForm", "Text1", 2}, kOne},               // the whole-word box
-        {{"MainForm", "Text1", 3}, kOne},               // the copy box
-        {{"MainForm", "Text1", 4}, kOne},               // the phonetic editor
-        {{"MainForm", "Text1", 5}, kOne},               // the headword editor
-        {{"MainForm", "Text1", 6}, kSeveral},           // the meaning editor
-        {{"MainForm", "Text1", 7}, kOne},               // the voice-timing shift
+        {{"MainForm", "Text2", kAnyIndex}, kSeveral},  // translation practice's rows
+        {{"MainForm", "Text1", 0}, kOne},              // the array's template
+        {{"MainForm", "Text1", 2}, kOne},              // the whole-word box
+        {{"MainForm", "Text1", 3}, kOne},              // the copy box
+        {{"MainForm", "Text1", 4}, kOne},              // the phonetic editor
+        {{"MainForm", "Text1", 5}, kOne},              // the headword editor
+        {{"MainForm", "Text1", 6}, kSeveral},          // the meaning editor
+        {{"MainForm", "Text1", 7}, kOne},              // the voice-timing shift
         // The editing dialogs.
         {{"Form6", "Text2", -1}, kSeveral},   // sentence edit: English
         {{"Form6", "Text3", -1}, kSeveral},   // and Chinese
@@ -106,9 +106,8 @@ TEST(TextBoxKinds, EveryBoxOfEveryWindowIsOfItsDesignedKind) {
                 continue;
             }
             ++seen[row->first];
-            EXPECT_EQ(box.MultiLine(), row->second)
-                << key.form << "." << key.box << "(" << key.index << ") should be "
-                << (row->second ? "several lines" : "one line");
+            EXPECT_EQ(box.MultiLine(), row->second) << key.form << "." << key.box << "(" << key.index << ") should be "
+                                                    << (row->second ? "several lines" : "one line");
         }
     }
     for (const auto& [key, multi] : Kinds())

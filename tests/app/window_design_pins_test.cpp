@@ -60,9 +60,10 @@ TEST(WindowDesignPins, TheControlsAreMadeInTheKeptOrder) {
     std::size_t i = 0;
     while (i < now.size() && i < kept.size() && now[i] == kept[i]) ++i;
     if (i < now.size() || i < kept.size()) {
-        ADD_FAILURE() << "the window's controls differ from the kept order at control " << i + 1 << ":\n  kept: "
-                      << (i < kept.size() ? kept[i] : "(none)") << "\n  made: " << (i < now.size() ? now[i] : "(none)")
-                      << "\n(" << kept.size() << " kept, " << now.size() << " made; " << KeptOrderFile() << ")";
+        ADD_FAILURE() << "the window's controls differ from the kept order at control " << i + 1
+                      << ":\n  kept: " << (i < kept.size() ? kept[i] : "(none)")
+                      << "\n  made: " << (i < now.size() ? now[i] : "(none)") << "\n(" << kept.size() << " kept, "
+                      << now.size() << " made; " << KeptOrderFile() << ")";
     }
 }
 
@@ -71,7 +72,8 @@ TEST(WindowDesignPins, EveryDesignRowFindsItsControlAndContainer) {
     const std::vector<std::string> missing = layout::DesignRowsWithoutControl(fx.Form());
     std::ostringstream list;
     for (const std::string& row : missing) list << "\n  " << row;
-    EXPECT_TRUE(missing.empty()) << missing.size() << " rows of the design place no control of the window:" << list.str();
+    EXPECT_TRUE(missing.empty()) << missing.size()
+                                 << " rows of the design place no control of the window:" << list.str();
 }
 
 // A table of design rows kept beside its group is applied only when the design's list of
@@ -95,7 +97,8 @@ TEST(WindowDesignPins, EveryGroupsDesignTableIsApplied) {
             // The table's group is the last group class declared before it.
             std::string owner;
             const std::string before = s.substr(0, static_cast<std::size_t>(t->position()));
-            for (auto c = std::sregex_iterator(before.begin(), before.end(), groupClass); c != std::sregex_iterator(); ++c)
+            for (auto c = std::sregex_iterator(before.begin(), before.end(), groupClass); c != std::sregex_iterator();
+                 ++c)
                 owner = (*c)[1];
             ++tables;
             const std::string name = owner + "::" + (*t)[1].str();
@@ -110,7 +113,8 @@ TEST(WindowDesignPins, EveryGroupsDesignTableIsApplied) {
     const std::regex ownTable(R"(constexpr Designed (k\w+)\[\] = )");
     int own = 0;
     for (auto t = std::sregex_iterator(d.begin(), d.end(), ownTable); t != std::sregex_iterator(); ++t, ++own)
-        EXPECT_NE(d.find("    " + (*t)[1].str() + ",\n"), std::string::npos) << (*t)[1] << " is not in the design's list of tables";
+        EXPECT_NE(d.find("    " + (*t)[1].str() + ",\n"), std::string::npos)
+            << (*t)[1] << " is not in the design's list of tables";
     EXPECT_GT(own, 10) << "the design's own tables were not found";
 }
 

@@ -90,11 +90,14 @@ TEST_F(Resize, ShowsThePlayerWindowOnlyInVideoModeForAVideoLesson) {
         int mode;
         bool shown;
     } cases[] = {
-        {"365天口语大全", 296, modes::ModeVideo, true}, {"365天口语大全", 297, modes::ModeVideo, false},
-        {"365天口语大全", 298, modes::ModeVideo, false}, {"365天口语大全", 295, modes::ModeVideo, false},
+        {"365天口语大全", 296, modes::ModeVideo, true},
+        {"365天口语大全", 297, modes::ModeVideo, false},
+        {"365天口语大全", 298, modes::ModeVideo, false},
+        {"365天口语大全", 295, modes::ModeVideo, false},
         {"[电影]冰河世纪1", 1, modes::ModeVideo, true},
         {"[电影]冰河世纪", 1, modes::ModeVideo, false},  // only a part of a film title
-        {"老友记第一季", 1, modes::ModeVideo, true},   {"老友记第一季", 1, modes::ModeAll, false},
+        {"老友记第一季", 1, modes::ModeVideo, true},
+        {"老友记第一季", 1, modes::ModeAll, false},
         {"英语口语8000句", 1, modes::ModeVideo, false},
     };
     for (const auto& c : cases) {
@@ -159,7 +162,8 @@ TEST_F(Resize, MaximisedByTheWindowSystemKeepsTheSubtitlesAndTheCaptionButtons) 
 
 TEST_F(Resize, CaptionButtonsFollowTheRightEdgeOfTheShownWindowOnly) {
     app::MainForm& m = Window("英语口语8000句", 1, modes::ModeAll);
-    for (ui::Button* b : {&m.windowFrame.ExitCommand, &m.windowFrame.MaxCommand, &m.windowFrame.MiniCommand}) b->SetWidth(300);
+    for (ui::Button* b : {&m.windowFrame.ExitCommand, &m.windowFrame.MaxCommand, &m.windowFrame.MiniCommand})
+        b->SetWidth(300);
     m.Move(0, 0, 9000, 6000);
     EXPECT_DOUBLE_EQ(m.windowFrame.ExitCommand.Left(), 8700);
     EXPECT_DOUBLE_EQ(m.windowFrame.MaxCommand.Left(), 8400);

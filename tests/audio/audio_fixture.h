@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
-#include "audio/playback_rules.h"
-#include "support/media_time_print.h"
-#include "audio/audio.h"
-#include "modes/mode_index.h"
-#include "platform/headless/headless_services.h"
-#include "ui/headless/headless_environment.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
-#include "video/video_form.h"
+#include "app/main_form.h"
+#include "audio/audio.h"
 #include "audio/engine_controls.h"
+#include "audio/playback_rules.h"
+#include "modes/mode_index.h"
+#include "platform/headless/headless_services.h"
+#include "support/media_time_print.h"
+#include "ui/headless/headless_environment.h"
+#include "video/video_form.h"
 
 namespace audio::loop_tests {
 
@@ -57,16 +57,15 @@ protected:
     platform::headless::HeadlessHandles& handles() { return set_->handles; }
 
     // Sentence 1 of a lesson on the chosen engine, opened as the loader would.
-    void OpenSentence(double startSeconds, double endSeconds, bool backup = false,
-                      const std::string& record = "") {
+    void OpenSentence(double startSeconds, double endSeconds, bool backup = false, const std::string& record = "") {
         m().engine.Option3.SetValue(backup);
         m().engine.Option4.SetValue(!backup);
         m().audio.PlayEngine = backup ? 1 : 2;
         if (!backup && !m().audio.videoForm.IsLoaded()) m().audio.videoForm.Load();
         if (!m().lessonRecords.BasicLabel.Exists(1)) m().lessonRecords.BasicLabel.Load(1);
-        m().lessonRecords.BasicLabel[1].SetCaption(record.empty() ? "Hello.#你好。#" + std::to_string(startSeconds) + "#" +
-                                                          std::to_string(endSeconds) + "###"
-                                                    : record);
+        m().lessonRecords.BasicLabel[1].SetCaption(record.empty() ? "Hello.#你好。#" + std::to_string(startSeconds) +
+                                                                        "#" + std::to_string(endSeconds) + "###"
+                                                                  : record);
         m().course.SenCountLabel.SetCaption("1");  // a lesson of one sentence
         m().CurrentSentence = 1;
         const PlayEngine engine = backup ? PlayEngine::Backup : PlayEngine::Default;

@@ -1,26 +1,26 @@
 // Engine switch, lesson media set-up, volume dialog and word sounds on a headless window.
 #include <fstream>
 
+#include "app/controls/loader_timers.h"
+#include "app/controls/spoken_text.h"
 #include "app/dialog_frame.h"
+#include "audio/ab_repeat_controls.h"
 #include "audio/audio.h"
+#include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
 #include "audio/voice_windows.h"
 #include "audio/volume_dialog.h"
-#include "fillin/menu_entries.h"
 #include "audio_fixture.h"
+#include "dictionary/word_panel_controls.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "reading/face.h"
 #include "ui/headless/driver.h"
-#include "app/controls/spoken_text.h"
-#include "app/controls/loader_timers.h"
-#include "video/video_form.h"
-#include "audio/ab_repeat_controls.h"
-#include "audio/engine_controls.h"
 #include "video/floating_video_controls.h"
 #include "video/floating_video_surface_controls.h"
+#include "video/video_form.h"
 #include "video/video_output_controls.h"
-#include "dictionary/word_panel_controls.h"
 
 namespace audio::loop_tests {
 namespace engine_and_words_test {
@@ -171,7 +171,8 @@ TEST_F(EngineSwitch, VideoCourseOnTheBackupEngineDrawsIntoTheRightWindow) {
         bool floatingShown;
         const ui::Control* output;
     };
-    const Case cases[] = {{modes::ModeSen, true, &m().floatingVideoSurface.Picture12}, {modes::ModeVideo, false, &m().videoOutputs.Picture9}};
+    const Case cases[] = {{modes::ModeSen, true, &m().floatingVideoSurface.Picture12},
+                          {modes::ModeVideo, false, &m().videoOutputs.Picture9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         OpenSentence(1, 2);
@@ -206,8 +207,10 @@ TEST_F(MediaSetUp, AutomaticAndManualVolumesByCourse) {
         int lesson;
         int sentence;
     };
-    const Case cases[] = {{"英语口语8000句", 1, 50}, {"新概念第二册视频版", 1, 70},
-                          {"365天口语大全", 72, 30}, {"365天口语大全", 73, 100}};
+    const Case cases[] = {{"英语口语8000句", 1, 50},
+                          {"新概念第二册视频版", 1, 70},
+                          {"365天口语大全", 72, 30},
+                          {"365天口语大全", 73, 100}};
     OpenSentence(1, 2);
     for (const Case& c : cases) {
         m().audio.TM15 = "0";
@@ -350,8 +353,7 @@ TEST_F(CustomBookVoice, SilentWhereTheModeOrTheDialogSaysSo) {
         bool pick;
         int inputLoad;
     };
-    const Case cases[] = {
-        {modes::ModeCurrentWord, true, 0}, {modes::ModeVoice, false, 0}, {modes::ModeSen, false, 1}};
+    const Case cases[] = {{modes::ModeCurrentWord, true, 0}, {modes::ModeVoice, false, 0}, {modes::ModeSen, false, 1}};
     m().form2.fillin.ReadWordSen.SetChecked(false);  // "读词后朗读句子" unticked
     for (const Case& c : cases) {
         Untimed(c.mode);

@@ -151,10 +151,10 @@ TEST_F(FullTextReading, AutoScrollHalfAViewOrToTheEnd) {
         double pageHeight, top, labelTop, newTop;
         bool thumbMoves;
     } cases[] = {
-        {10000, 0, 3500, -1500, true},       // half a view up
-        {10000, -6000, 9000, -6999, true},   // near the end: bottom aligned
-        {10000, 0, 1000, 0, false},          // sentence in view: nothing
-        {2000, 0, 3500, 1001, false},        // a page that fits: no thumb travel
+        {10000, 0, 3500, -1500, true},      // half a view up
+        {10000, -6000, 9000, -6999, true},  // near the end: bottom aligned
+        {10000, 0, 1000, 0, false},         // sentence in view: nothing
+        {2000, 0, 3500, 1001, false},       // a page that fits: no thumb travel
     };
     m.fullTextView.AllWordTextPicture.SetHeight(3001);  // rounded half: 1500
     for (const auto& c : cases) {

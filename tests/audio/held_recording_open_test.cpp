@@ -43,7 +43,9 @@ protected:
         m.audio.VoiceSet();
     }
     std::string Mp3() const { return (folder.Path() / "lesson.mp3").string(); }
-    platform::real::MpvPlayer& Player() { return dynamic_cast<platform::real::MpvPlayer&>(*m.audio.LessonMediaPlayer()); }
+    platform::real::MpvPlayer& Player() {
+        return dynamic_cast<platform::real::MpvPlayer&>(*m.audio.LessonMediaPlayer());
+    }
     int BoxesNaming(const std::string& file) const {
         return int(std::count_if(w.desktop.boxes.begin(), w.desktop.boxes.end(),
                                  [&](const auto& b) { return b.prompt.find(file) != std::string::npos; }));

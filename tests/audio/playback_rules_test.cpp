@@ -32,14 +32,23 @@ TEST(IntervalCodes, SentenceLengthMultiplesAgainstShortAndCappedSentences) {
     };
     const Case cases[] = {
         // A 4 s sentence.
-        {70000, 9, 4000, 2000}, {80000, 10, 4000, 4000}, {90000, 11, 4000, 6000},
-        {100000, 12, 4000, 8000}, {110000, 13, 4000, 12000},
+        {70000, 9, 4000, 2000},
+        {80000, 10, 4000, 4000},
+        {90000, 11, 4000, 6000},
+        {100000, 12, 4000, 8000},
+        {110000, 13, 4000, 12000},
         // A 30 s sentence counts as 20 s.
-        {70000, 9, 30000, 10000}, {80000, 10, 30000, 20000}, {90000, 11, 30000, 30000},
-        {100000, 12, 30000, 40000}, {110000, 13, 30000, 60000},
+        {70000, 9, 30000, 10000},
+        {80000, 10, 30000, 20000},
+        {90000, 11, 30000, 30000},
+        {100000, 12, 30000, 40000},
+        {110000, 13, 30000, 60000},
         // Halves go to the even neighbour.
-        {70000, 9, 2345, 1172}, {90000, 11, 2345, 3518},
-        {70000, 9, 2750, 1375}, {90000, 11, 2750, 4125}, {110000, 13, 2750, 8250},
+        {70000, 9, 2345, 1172},
+        {90000, 11, 2345, 3518},
+        {70000, 9, 2750, 1375},
+        {90000, 11, 2750, 4125},
+        {110000, 13, 2750, 8250},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " on " << c.lengthMs);
@@ -49,8 +58,8 @@ TEST(IntervalCodes, SentenceLengthMultiplesAgainstShortAndCappedSentences) {
 }
 
 TEST(IntervalCodes, UntimedOrGarbledSentenceNeverGivesPauseBelowTenMs) {
-    const double lengths[] = {0, -1, -25000, 1, 3, std::numeric_limits<double>::quiet_NaN(),
-                              -std::numeric_limits<double>::infinity()};
+    const double lengths[] = {
+        0, -1, -25000, 1, 3, std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()};
     for (int code : {70000, 80000, 90000, 100000, 110000})
         for (double length : lengths) {
             SCOPED_TRACE(testing::Message() << code << " on " << length);
@@ -136,7 +145,6 @@ TEST(NoRecordingRule, WhichModesSpeak) {
         EXPECT_EQ(SpeaksSentenceWithoutRecording(rule, c.readWordSen, c.pick), c.speaks) << c.mode;
     }
 }
-
 
 }  // namespace playback_rules_test
 }  // namespace audio

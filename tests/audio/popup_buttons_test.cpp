@@ -43,13 +43,20 @@ TEST_F(PopupButtons, ClosingButtonsHideTheirPanels) {
         int element;
         ui::Control& (*panel)(app::MainForm&);
     } cases[] = {
-        {audio::AudioElements::kEngineCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; }},
-        {audio::AudioElements::kNoteImportCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); }},
-        {audio::AudioElements::kNoteImportCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); }},
-        {audio::AudioElements::kNoteCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.contentElements.NotePicture(); }},
-        {audio::AudioElements::kStatCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.scoresElements.StatPicture(); }},
-        {audio::AudioElements::kStatCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.scoresElements.StatPicture(); }},
-        {audio::AudioElements::kVoiceAdjustCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.audioElements.VoiceAdjustPicture(); }},
+        {audio::AudioElements::kEngineCloseCommand,
+         [](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; }},
+        {audio::AudioElements::kNoteImportCloseCommands[0],
+         [](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); }},
+        {audio::AudioElements::kNoteImportCloseCommands[1],
+         [](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); }},
+        {audio::AudioElements::kNoteCloseCommand,
+         [](app::MainForm& m) -> ui::Control& { return m.contentElements.NotePicture(); }},
+        {audio::AudioElements::kStatCloseCommands[0],
+         [](app::MainForm& m) -> ui::Control& { return m.scoresElements.StatPicture(); }},
+        {audio::AudioElements::kStatCloseCommands[1],
+         [](app::MainForm& m) -> ui::Control& { return m.scoresElements.StatPicture(); }},
+        {audio::AudioElements::kVoiceAdjustCloseCommand,
+         [](app::MainForm& m) -> ui::Control& { return m.audioElements.VoiceAdjustPicture(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
@@ -64,12 +71,15 @@ TEST_F(PopupButtons, ClosingButtonsHideTheirPanels) {
 
 TEST_F(PopupButtons, EveryElementShowsAFaceSoNoButtonIsBlank) {
     for (int k = 0; k <= m.popupButtons.Command12.UBound(); ++k) {
-        if (!m.popupButtons.Command12.Exists(k) || !m.popupButtons.Command12[k].Container()) continue;  // not a button of a panel
+        if (!m.popupButtons.Command12.Exists(k) || !m.popupButtons.Command12[k].Container())
+            continue;  // not a button of a panel
         SCOPED_TRACE(k);
         EXPECT_FALSE(m.popupButtons.Command12[k].Caption().empty() && m.popupButtons.Command12[k].Picture().empty());
     }
-    EXPECT_EQ(m.popupButtons.Command12[audio::AudioElements::kMiniCloseCommand].Caption(), audio::AudioElements::kCloseButtonFace);
-    EXPECT_EQ(m.popupButtons.Command12[audio::AudioElements::kMiniMinCommand].Caption(), audio::AudioElements::kMinimiseButtonFace);
+    EXPECT_EQ(m.popupButtons.Command12[audio::AudioElements::kMiniCloseCommand].Caption(),
+              audio::AudioElements::kCloseButtonFace);
+    EXPECT_EQ(m.popupButtons.Command12[audio::AudioElements::kMiniMinCommand].Caption(),
+              audio::AudioElements::kMinimiseButtonFace);
 }
 
 TEST_F(PopupButtons, ElementsWithoutAnActionDoNothing) {
@@ -103,9 +113,8 @@ TEST_F(PopupButtons, ScoreRuleAndLessonButtons) {
     ASSERT_FALSE(w.fx.env.services.boxes.empty());
     const auto& box = w.fx.env.services.boxes.back();
     EXPECT_EQ(box.title, "计分标准");
-    EXPECT_EQ(box.prompt,
-              "学习积分=新学句子数×10+句子总学习次数×5+新学单词数×2+单词总学习次数×1+学习时间（分钟）×5\r\n"
-              "注意：句子和单词至少需要朗读一次才可计分");
+    EXPECT_EQ(box.prompt, "学习积分=新学句子数×10+句子总学习次数×5+新学单词数×2+单词总学习次数×1+学习时间（分钟）×5\r\n"
+                          "注意：句子和单词至少需要朗读一次才可计分");
     w.OpenLesson(2, 2);
     w.fx.OpenNode(2);
     Click(audio::AudioElements::kNextLessonCommand);

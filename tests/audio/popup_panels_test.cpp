@@ -51,11 +51,14 @@ struct PanelCase {
 
 const std::vector<PanelCase>& Cases() {
     static const std::vector<PanelCase> cases = {
-        {"the voice timing panel from the tools menu", [](app::MainForm& m) { m.form2.scores.HelpTool.Click(1); },
+        {"the voice timing panel from the tools menu",
+         [](app::MainForm& m) { m.form2.scores.HelpTool.Click(1); },
          [](app::MainForm& m) -> ui::Control& { return m.audioElements.VoiceAdjustPicture(); },
-         {"语音调整", "开始点：", "结束点：", "-", "+", "朗读", "保存", "截取", "批量调节>>", audio::AudioElements::kCloseButtonFace},
+         {"语音调整", "开始点：", "结束点：", "-", "+", "朗读", "保存", "截取", "批量调节>>",
+          audio::AudioElements::kCloseButtonFace},
          {audio::AudioElements::kVoiceAdjustCloseCommand}},
-        {"the engine chooser from the tools menu", [](app::MainForm& m) { m.form2.editing.ytg.Click(2); },
+        {"the engine chooser from the tools menu",
+         [](app::MainForm& m) { m.form2.editing.ytg.Click(2); },
          [](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; },
          {"选择发音引擎", "发音引擎", "默认引擎", "备用引擎", audio::AudioElements::kCloseButtonFace},
          {audio::AudioElements::kEngineCloseCommand}},
@@ -67,11 +70,14 @@ const std::vector<PanelCase>& Cases() {
          [](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; },
          {"选择发音引擎", "发音引擎", "默认引擎", "备用引擎"},
          {audio::AudioElements::kEngineCloseCommand}},
-        {"the notebook notice after an import", [](app::MainForm& m) { m.form2.content.ToNote.Click(); },
+        {"the notebook notice after an import",
+         [](app::MainForm& m) { m.form2.content.ToNote.Click(); },
          [](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); },
-         {"提示", "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）", "打开笔记本", "关闭", audio::AudioElements::kCloseButtonFace},
+         {"提示", "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）", "打开笔记本", "关闭",
+          audio::AudioElements::kCloseButtonFace},
          {audio::AudioElements::kNoteImportCloseCommands[0], audio::AudioElements::kNoteImportCloseCommands[1]}},
-        {"the note pop-up from the full text's menu", [](app::MainForm& m) { m.form2.Entry("SetAllAnno").RaiseClick(); },
+        {"the note pop-up from the full text's menu",
+         [](app::MainForm& m) { m.form2.Entry("SetAllAnno").RaiseClick(); },
          [](app::MainForm& m) -> ui::Control& { return m.contentElements.NotePicture(); },
          {"注释", audio::AudioElements::kCloseButtonFace},
          {audio::AudioElements::kNoteCloseCommand}},
@@ -98,7 +104,8 @@ TEST_F(PopupPanels, EachShowsItsDesignWholeAndClosesByEachOfItsButtons) {
             EXPECT_TRUE(findings.empty()) << testing_support::AuditReport(findings);
             const std::vector<std::string> shown = ShownCaptions(m, panel);
             for (const std::string& caption : c.captions)
-                EXPECT_NE(std::find(shown.begin(), shown.end(), caption), shown.end()) << "\"" << caption << "\" is not shown";
+                EXPECT_NE(std::find(shown.begin(), shown.end(), caption), shown.end())
+                    << "\"" << caption << "\" is not shown";
             ui::Button& button = m.popupButtons.Command12[close];
             ASSERT_TRUE(button.IsShown()) << "the close button is not on the panel";
             m.popupButtons.Command12.Click(close);
@@ -112,7 +119,8 @@ TEST_F(PopupPanels, TheBatchLinkUncoversTheBatchRowInsideTheVoiceTimingPanel) {
     m.form2.scores.HelpTool.Click(1);
     ui::Control& panel = m.audioElements.VoiceAdjustPicture();
     const auto closed = ShownCaptions(m, panel);
-    EXPECT_EQ(std::find(closed.begin(), closed.end(), "从当前句至末句每句调节："), closed.end()) << "shown before the link";
+    EXPECT_EQ(std::find(closed.begin(), closed.end(), "从当前句至末句每句调节："), closed.end())
+        << "shown before the link";
     m.Label1.Click(audio::AudioElements::kVoiceAdjustBatchLink);
     EXPECT_DOUBLE_EQ(panel.Height(), 2370 * m.DpiRatio);
     const auto open = ShownCaptions(m, panel);

@@ -7,22 +7,22 @@
 #include <thread>
 #include <vector>
 
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
 #include "app/main_form.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
-#include "reading/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"
-#include "platform/real_loop.h"
 #include "platform/real/mpv_player.h"
 #include "platform/real/real_services.h"
+#include "platform/real_loop.h"
+#include "reading/face.h"
 #include "ui/environment.h"
 #include "ui/headless/fixed_text_metrics.h"
 #include "ui/headless/headless_services.h"
-#include "app/controls/course.h"
-#include "app/controls/lesson_records.h"
 #include "video/video_form.h"
-#include "audio/engine_controls.h"
 
 namespace audio::real_engine {
 
@@ -44,13 +44,12 @@ struct RealWindow {
             clock, [this](std::int64_t due, platform::Task t) { loop.PostAt(due, std::move(t)); }, options);
         m = std::make_unique<app::MainForm>(env, services, base::ProgramFolder(root));
     }
-    ~RealWindow() {
-        m.reset();
-    }
+    ~RealWindow() { m.reset(); }
 
     // Runs the loop in real time until `done` holds or the time is up.
     bool RunUntil(const std::function<bool()>& done, std::int64_t timeoutMs) {
-        return platform::testing::TurnUntil(clock, [this] { loop.RunDue(); }, done, timeoutMs, longestTurnMs);
+        return platform::testing::TurnUntil(
+            clock, [this] { loop.RunDue(); }, done, timeoutMs, longestTurnMs);
     }
     std::int64_t longestTurnMs = 0;  // of the last RunUntil: how late the watcher may have looked
 };

@@ -74,7 +74,8 @@ TEST(RealRecording, BothEnginesCaptureTheToneAndPlayItBack) {
     UseToneAsDefaultInput(folder.Path());
     platform::WaveFormat format;  // engine 1 records in the format of "\Recorder.wav"
     format.samplesPerSecond = kRate;
-    ASSERT_TRUE(platform::WriteWavFile(folder.Path() / "Recorder.wav", format, std::vector<std::uint8_t>(2 * kRate, 0)));
+    ASSERT_TRUE(
+        platform::WriteWavFile(folder.Path() / "Recorder.wav", format, std::vector<std::uint8_t>(2 * kRate, 0)));
     RealWindow w(folder.Path());
     app::MainForm& m = *w.m;
     w.services.settings->Set("AudioRecorder", "StartUp", "Rate", std::to_string(kRate));

@@ -54,8 +54,12 @@ public:
         ASSERT_TRUE(platform::WriteWavFile(w.fx.Path("\\Recorder.wav"), format, std::vector<std::uint8_t>(2204, 0)));
     }
     void UseEngine(int mode) { m.menus.RecordMode = mode; }
-    bool IsRecording() const { return m.sentenceRecord.RecordStopCommand.Visible() && !m.sentenceRecord.RecordCommand.Visible(); }
-    bool Idle() const { return m.sentenceRecord.RecordCommand.Visible() && !m.sentenceRecord.RecordStopCommand.Visible(); }
+    bool IsRecording() const {
+        return m.sentenceRecord.RecordStopCommand.Visible() && !m.sentenceRecord.RecordCommand.Visible();
+    }
+    bool Idle() const {
+        return m.sentenceRecord.RecordCommand.Visible() && !m.sentenceRecord.RecordStopCommand.Visible();
+    }
     size_t Boxes() const { return w.fx.env.services.boxes.size(); }
     platform::headless::RecorderScript& device() { return *w.fx.platform.handles.recorder; }
 
@@ -101,8 +105,10 @@ TEST_F(LearnerRecording, FailedRecordLeavesTheButtonsIdleWithOneNotice) {
         {"no capture device, engine 1", 1, [](LearnerRecording& t) { t.device().noCaptureDevice = true; }},
         {"no capture device, engine 2", 2, [](LearnerRecording& t) { t.device().noCaptureDevice = true; }},
         {"Recorder.wav missing", 1, [](LearnerRecording& t) { t.w.fx.Remove("\\Recorder.wav"); }},
-        {"Recorder.wav truncated", 1, [](LearnerRecording& t) { t.w.fx.WriteBytes("\\Recorder.wav", "RIFF\x10\0\0\0WA"); }},
-        {"Recorder.wav garbled", 1, [](LearnerRecording& t) { t.w.fx.WriteBytes("\\Recorder.wav", std::string(64, 'x')); }},
+        {"Recorder.wav truncated", 1,
+         [](LearnerRecording& t) { t.w.fx.WriteBytes("\\Recorder.wav", "RIFF\x10\0\0\0WA"); }},
+        {"Recorder.wav garbled", 1,
+         [](LearnerRecording& t) { t.w.fx.WriteBytes("\\Recorder.wav", std::string(64, 'x')); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

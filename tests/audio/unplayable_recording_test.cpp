@@ -26,9 +26,9 @@ protected:
         return m().audio.LessonMediaPlayer()->CurrentPosition() * 1000.0;
     }
     int BoxesNaming(const std::string& file) const {
-        return static_cast<int>(std::count_if(env_.services.boxes.begin(), env_.services.boxes.end(), [&](const auto& b) {
-            return b.prompt.find(file) != std::string::npos && b.title == "提示";
-        }));
+        return static_cast<int>(std::count_if(
+            env_.services.boxes.begin(), env_.services.boxes.end(),
+            [&](const auto& b) { return b.prompt.find(file) != std::string::npos && b.title == "提示"; }));
     }
 };
 
@@ -59,7 +59,8 @@ TEST_F(UnplayableRecording, ARecordingThatCannotBeOpenedRunsNoClockAndNoWatcher)
         m().abRepeat.ABReadCommand.SetForeColor(kPausedColour);
         WordDictation(3);
         m().audio.SenPlaySound();
-        EXPECT_NE(m().abRepeat.ABReadCommand.ForeColor(), kPlayingColour) << "A-B does not show a play that is not there";
+        EXPECT_NE(m().abRepeat.ABReadCommand.ForeColor(), kPlayingColour)
+            << "A-B does not show a play that is not there";
         EXPECT_FALSE(m().loaderTimers.SpokenClockTimer().Enabled()) << "no reading time counted for silence";
         env_.Advance(20);
         EXPECT_FALSE(m().audioTimers.ReadTimer.Enabled()) << "the watcher stopped at its first look";

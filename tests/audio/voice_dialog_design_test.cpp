@@ -22,7 +22,7 @@ namespace voice_dialog_design_test {
 using testing_support::StudyWindow;
 
 constexpr int kVolumeItem = 1, kEnglishVoiceItem = 7;  // of the tools menu
-constexpr int kChineseSettingsItem = 3;              // of the Chinese reading menu
+constexpr int kChineseSettingsItem = 3;                // of the Chinese reading menu
 
 // A designed place; a width of 0 marks a caption that is as large as its text.
 struct Place {
@@ -32,11 +32,11 @@ struct Place {
 };
 
 constexpr Place kSharedPlaces[] = {
-    {"IconImage", 24, 105, 165, 240, 240}, {"Label1", 111, 420, 180, 0, 0},
-    {"ExitCommand", -1, 5805, 0, 645, 450}, {"Label2", 2, 225, 585, 0, 0},
-    {"Text1", -1, 210, 900, 5955, 900},     {"Label2", 0, 240, 1905, 0, 0},
-    {"VoiceCB", -1, 225, 2220, 5910, 300},  {"Label2", 1, 240, 2775, 0, 0},
-    {"Label3", -1, 240, 3555, 0, 0},        {"Command3", -1, 3390, 3480, 1365, 390},
+    {"IconImage", 24, 105, 165, 240, 240},   {"Label1", 111, 420, 180, 0, 0},
+    {"ExitCommand", -1, 5805, 0, 645, 450},  {"Label2", 2, 225, 585, 0, 0},
+    {"Text1", -1, 210, 900, 5955, 900},      {"Label2", 0, 240, 1905, 0, 0},
+    {"VoiceCB", -1, 225, 2220, 5910, 300},   {"Label2", 1, 240, 2775, 0, 0},
+    {"Label3", -1, 240, 3555, 0, 0},         {"Command3", -1, 3390, 3480, 1365, 390},
     {"Command4", -1, 4800, 3480, 1380, 390},
 };
 constexpr Place kEnglishPlaces[] = {{"RateSldr", -1, 210, 3015, 5970, 375}};
@@ -83,9 +83,13 @@ TEST_F(VoiceDialogDesign, EachVoiceDialogOpensCentredAsDesigned) {
         std::vector<Place> own;
     };
     const Case cases[] = {
-        {"English", m.audio.Form7, [&] { m.form2.editing.ytg.Click(kEnglishVoiceItem); },
+        {"English",
+         m.audio.Form7,
+         [&] { m.form2.editing.ytg.Click(kEnglishVoiceItem); },
          {std::begin(kEnglishPlaces), std::end(kEnglishPlaces)}},
-        {"Chinese", m.audio.Form16, [&] { m.form2.audio.bjk.Click(kChineseSettingsItem); },
+        {"Chinese",
+         m.audio.Form16,
+         [&] { m.form2.audio.bjk.Click(kChineseSettingsItem); },
          {std::begin(kChinesePlaces), std::end(kChinesePlaces)}},
     };
     for (const Case& c : cases) {

@@ -38,7 +38,7 @@ TEST(VoiceTimingRules, BoxesSteppedAndWrittenInTheNumberForm) {
         double by;
         const char* out;
     } cases[] = {
-        {"1.5", -0.1, "1.4"}, {"0", -0.1, "-0.1"}, {"abc", -0.1, "-0.1"}, {"+0.5", 0, "0.5"},
+        {"1.5", -0.1, "1.4"}, {"0", -0.1, "-0.1"}, {"abc", -0.1, "-0.1"},      {"+0.5", 0, "0.5"},
         {"2.0", 0, "2"},      {"1.5", 0.5, "2"},   {"12.345x", 0.1, "12.445"}, {"", 0.1, "0.1"},
     };
     for (const auto& c : cases) EXPECT_EQ(ShiftedTime(c.box, c.by), c.out) << c.box << " " << c.by;
@@ -153,7 +153,8 @@ TEST_F(VoiceTiming, PlayerPositionTakenOnBothEngines) {
         Click(audio::AudioElements::kEndHereCommand);
         const double end = base::Val(m.voiceTimingBoxes.EndTimeText.Text());
         EXPECT_DOUBLE_EQ(end, at);
-        EXPECT_NE(LessonFile().find("#第2句。#" + m.voiceTimingBoxes.StartTimeText.Text() + "#" + m.voiceTimingBoxes.EndTimeText.Text() + "#"),
+        EXPECT_NE(LessonFile().find("#第2句。#" + m.voiceTimingBoxes.StartTimeText.Text() + "#" +
+                                    m.voiceTimingBoxes.EndTimeText.Text() + "#"),
                   std::string::npos);
         if (backup) {
             EXPECT_EQ(base::NumText(end * 1000), base::NumText(std::round(end * 1000)));  // whole ms
@@ -198,7 +199,8 @@ TEST_F(VoiceTiming, ALessonReadInPartIsNeitherSavedNorShifted) {
     w.fx.OpenNode(2);
     ASSERT_EQ(m.AllSenCount, 3);
     Show(2);
-    for (const int command : {audio::AudioElements::kVoiceAdjustSaveCommand, audio::AudioElements::kVoiceAdjustBatchCommand}) {
+    for (const int command :
+         {audio::AudioElements::kVoiceAdjustSaveCommand, audio::AudioElements::kVoiceAdjustBatchCommand}) {
         SCOPED_TRACE(command);
         w.fx.env.services.boxes.clear();
         Click(command);
@@ -224,7 +226,9 @@ protected:
         ASSERT_EQ(m.AllSenCount, 2);
         Show(1);
     }
-    static int Records(const std::string& file) { return static_cast<int>(std::count(file.begin(), file.end(), '*')) - 1; }
+    static int Records(const std::string& file) {
+        return static_cast<int>(std::count(file.begin(), file.end(), '*')) - 1;
+    }
 };
 
 TEST_F(VoiceTimingFiltered, ASaveChangesTheWholeLessonsRecordOfTheShownSentence) {

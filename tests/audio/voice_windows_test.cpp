@@ -36,7 +36,10 @@ TEST_F(VoiceWindows, StoredVoiceAndRateLoadedWhereInRange) {
         int listIndex;  // -1: none chosen, the default voice speaks
         int sliderRate;
     } cases[] = {
-        {"1", "-10", 1, -10}, {"7", "3", -1, 3}, {"abc", "99", 0, 0}, {"0.4", "2.5", 0, 2},
+        {"1", "-10", 1, -10},
+        {"7", "3", -1, 3},
+        {"abc", "99", 0, 0},
+        {"0.4", "2.5", 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);

@@ -14,8 +14,7 @@ TEST(WordAudioPath, FolderByFirstCharacterCaseKept) {
 }
 
 TEST(WordAudioPath, WordsThatCouldLeaveTheFolderGiveNoPath) {
-    for (const char* bad : {"", "..", "../SETTING/lib", "a/b", "a\\b", "..\\..\\x", "tab\tword",
-                            "new\nline"})
+    for (const char* bad : {"", "..", "../SETTING/lib", "a/b", "a\\b", "..\\..\\x", "tab\tword", "new\nline"})
         EXPECT_FALSE(WordAudioRelativePath(bad).has_value()) << bad;
 }
 

@@ -135,7 +135,12 @@ TEST(AtomicFileWriterTest, AFailureIsNamedAndLaterCallsFail) {
 
 // The test seam fails writers as the disk would, for any user, and only while it lives.
 TEST(AtomicFileTest, AWriteFaultFailsEveryWriterLikeTheDisk) {
-    struct Case { const char* name; ScopedWriteFault::Step step; int error; size_t bytesBefore; };
+    struct Case {
+        const char* name;
+        ScopedWriteFault::Step step;
+        int error;
+        size_t bytesBefore;
+    };
     const Case cases[] = {
         {"read-only folder", ScopedWriteFault::Step::Create, EROFS, 0},
         {"full disk at once", ScopedWriteFault::Step::Write, ENOSPC, 0},

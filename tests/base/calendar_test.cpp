@@ -15,13 +15,27 @@ TEST(Calendar, ReadsYearMonthDayWithEitherSeparator) {
         const char* text;
         std::optional<Date> date;
     } cases[] = {
-        {"2024/5/6", Date{2024, 5, 6}},   {"2024-5-6", Date{2024, 5, 6}},   {"2024-05-06", Date{2024, 5, 6}},
-        {" 2024/5/6 ", Date{2024, 5, 6}}, {"2024/2/29", Date{2024, 2, 29}}, {"2000/2/29", Date{2000, 2, 29}},
-        {"2023/2/29", std::nullopt},      {"1900/2/29", std::nullopt},      {"2024/13/1", std::nullopt},
-        {"2024/4/31", std::nullopt},      {"2024/0/1", std::nullopt},       {"2024/5/0", std::nullopt},
-        {"2024/5-6", std::nullopt},       {"2024/5/6/", std::nullopt},      {"2024/5", std::nullopt},
-        {"0", std::nullopt},              {"", std::nullopt},               {"garbage", std::nullopt},
-        {"20245/5/6", std::nullopt},      {"2024/5/6x", std::nullopt},      {"-2024/5/6", std::nullopt},
+        {"2024/5/6", Date{2024, 5, 6}},
+        {"2024-5-6", Date{2024, 5, 6}},
+        {"2024-05-06", Date{2024, 5, 6}},
+        {" 2024/5/6 ", Date{2024, 5, 6}},
+        {"2024/2/29", Date{2024, 2, 29}},
+        {"2000/2/29", Date{2000, 2, 29}},
+        {"2023/2/29", std::nullopt},
+        {"1900/2/29", std::nullopt},
+        {"2024/13/1", std::nullopt},
+        {"2024/4/31", std::nullopt},
+        {"2024/0/1", std::nullopt},
+        {"2024/5/0", std::nullopt},
+        {"2024/5-6", std::nullopt},
+        {"2024/5/6/", std::nullopt},
+        {"2024/5", std::nullopt},
+        {"0", std::nullopt},
+        {"", std::nullopt},
+        {"garbage", std::nullopt},
+        {"20245/5/6", std::nullopt},
+        {"2024/5/6x", std::nullopt},
+        {"-2024/5/6", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

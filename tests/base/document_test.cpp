@@ -41,22 +41,29 @@ TEST(RtfReaderTest, FontsOfTheKindsOfText) {
     const std::string fonts = "{\\fonttbl{\\f0\\fcharset0 T;}{\\f13\\fcharset134 S;}{\\f14\\fcharset136 M;}"
                               "{\\f15\\fcharset128 J;}{\\f39\\fcharset178 A;}}";
     const std::string western = "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts;
-    struct Case { const char* name; std::string rtf, text; };
+    struct Case {
+        const char* name;
+        std::string rtf, text;
+    };
     const Case cases[] = {
         {"double-byte font by \\af", western + "\\loch\\f0\\hich\\af0\\dbch\\af13 \\'c4\\'e3}", "你"},
         {"double-byte font by \\f", western + "\\loch\\af0\\hich\\af0\\dbch\\f13 \\'c4\\'e3}", "你"},
         {"high-ANSI run", western + "\\hich\\af0\\dbch\\af13\\loch\\f0 caf\\hich\\f0 \\'e9}", "café"},
         {"high bytes after \\loch are double-byte", western + "\\hich\\af0\\dbch\\af13\\loch\\f0 \\'c4\\'e3}", "你"},
         {"a Chinese font named for ASCII", western + "\\loch\\f13 \\'c4\\'e3}", "你"},
-        {"right-to-left font", western + "\\loch\\af0\\hich\\af0\\dbch\\af13 {\\rtlch\\fcs1 \\af39 "
-                                         "\\ltrch\\fcs0 \\'c4\\'e3}}", "你"},
+        {"right-to-left font",
+         western + "\\loch\\af0\\hich\\af0\\dbch\\af13 {\\rtlch\\fcs1 \\af39 "
+                   "\\ltrch\\fcs0 \\'c4\\'e3}}",
+         "你"},
         {"kinds end with the group", western + "{\\dbch\\f13 \\'c4\\'e3}\\'e9}", "你é"},
         {"plain drops the kinds", western + "\\dbch\\f13 \\plain\\'e9}", "é"},
         {"big5 run", western + "\\loch\\af14\\hich\\af14\\dbch\\f14 \\'a4\\'a4}", "中"},
         {"shift-jis run", western + "\\loch\\af15\\hich\\af15\\dbch\\f15 \\'82\\'a0}", "あ"},
-        {"charset 0 in a Chinese document", "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0\\'c4\\'e3}", "你"},
+        {"charset 0 in a Chinese document",
+         "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0\\'c4\\'e3}", "你"},
         {"charset 1 in a Western document", "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset1 X;}}\\f0\\'e9}", "é"},
-        {"charset 1 in a Chinese document", "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset1 X;}}\\f0\\'c4\\'e3}", "你"},
+        {"charset 1 in a Chinese document", "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset1 X;}}\\f0\\'c4\\'e3}",
+         "你"},
     };
     for (const auto& c : cases) {
         const auto text = ParseRtf(c.rtf);
@@ -66,7 +73,10 @@ TEST(RtfReaderTest, FontsOfTheKindsOfText) {
 }
 
 TEST(RtfReaderTest, Table) {
-    struct Case { const char* name; std::string rtf, text; };
+    struct Case {
+        const char* name;
+        std::string rtf, text;
+    };
     const Case cases[] = {
         {"plain", "{\\rtf1 abc}", "abc"},
         {"unicode", "{\\rtf1 a\\u20013?b}", "a中b"},
@@ -93,24 +103,32 @@ TEST(RtfReaderTest, Table) {
         {"picture with binary", "{\\rtf1 a{\\pict\\bin4 }{}}}b}", "ab"},
         {"picture hex", "{\\rtf1 a{\\pict\\wmetafile8 0a1b2c}b}", "ab"},
         {"field result", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt link}}}", "link"},
-        {"font charsets", "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset134 S;}}"
-                          "\\f0 caf\\'e9 \\f1\\'d6\\'d0}", "café 中"},
-        {"default font", "{\\rtf1\\ansi\\ansicpg1252\\deff1{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset134 S;}}\\'d6\\'d0}", "中"},
+        {"font charsets",
+         "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset134 S;}}"
+         "\\f0 caf\\'e9 \\f1\\'d6\\'d0}",
+         "café 中"},
+        {"default font",
+         "{\\rtf1\\ansi\\ansicpg1252\\deff1{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset134 S;}}\\'d6\\'d0}", "中"},
         {"big5 font", "{\\rtf1{\\fonttbl{\\f2\\fcharset136 M;}}\\f2\\'a4\\'a4}", "中"},
         {"font code page", "{\\rtf1{\\fonttbl{\\f0\\cpg1251 C;}}\\f0\\'c0}", "А"},
         {"no code page given", "{\\rtf1\\'d6\\'d0}", "中"},
         {"ansicpg", "{\\rtf1\\ansi\\ansicpg1252 caf\\'e9}", "café"},
         {"raw 8-bit bytes", "{\\rtf1 \xD6\xD0}", "中"},
         {"pair split by a letter", "{\\rtf1\\'d6\xD0x}", "中x"},
-        {"symbols", "{\\rtf1 a\\~b\\emdash\\lquote x\\rquote\\-\\_}", "a\xC2\xA0" "b—‘x’-"},
+        {"symbols", "{\\rtf1 a\\~b\\emdash\\lquote x\\rquote\\-\\_}",
+         "a\xC2\xA0"
+         "b—‘x’-"},
         {"ends at the document's brace", "{\\rtf1 a}b", "a"},
         {"unknown words", "{\\rtf1\\zzz12 a\\q-5 b}", "ab"},
         {"header only", "{\\rtf1}", ""},
         {"leading blank", "\r\n {\\rtf1 x}", "x"},
-        {"newer control header", "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033{\\fonttbl{\\f0\\fnil"
-                                 "\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n{\\*\\generator X 10.0;}\\viewkind4\\uc1 "
-                                 "\\pard\\sa200\\sl276\\slmult1\\f0\\fs22\\lang2052 \\'d6\\'d0\\'ce\\'c4\\par\r\n}\r\n", "中文"},
-        {"unicode-aware header", "{\\rtf1{\\upr{\\fonttbl{\\f0\\fcharset134 S;}}{\\*\\ud{\\fonttbl{\\f0 S;}}}}\\f0\\'d6\\'d0}", "中"},
+        {"newer control header",
+         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033{\\fonttbl{\\f0\\fnil"
+         "\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n{\\*\\generator X 10.0;}\\viewkind4\\uc1 "
+         "\\pard\\sa200\\sl276\\slmult1\\f0\\fs22\\lang2052 \\'d6\\'d0\\'ce\\'c4\\par\r\n}\r\n",
+         "中文"},
+        {"unicode-aware header",
+         "{\\rtf1{\\upr{\\fonttbl{\\f0\\fcharset134 S;}}{\\*\\ud{\\fonttbl{\\f0 S;}}}}\\f0\\'d6\\'d0}", "中"},
     };
     for (const auto& c : cases) {
         const auto text = ParseRtf(c.rtf);
@@ -123,7 +141,10 @@ TEST(RtfReaderTest, DamagedInputGivesTextOrAClearFailure) {
     EXPECT_FALSE(ParseRtf("").has_value());
     EXPECT_FALSE(ParseRtf("plain text").has_value());
     EXPECT_FALSE(ParseRtf("{\\rt").has_value());
-    struct Case { const char* name; std::string rtf, text; };
+    struct Case {
+        const char* name;
+        std::string rtf, text;
+    };
     const Case cases[] = {
         {"truncated escape", "{\\rtf1 abc\\'d", "abc"},
         {"truncated pair", "{\\rtf1 abc\\'d6", "abc\xEF\xBF\xBD"},
@@ -214,9 +235,9 @@ TEST(StyledRtfTest, RunsOfFontSizeBoldItalicUnderlineAndColour) {
 // Objects, pictures and field instructions stay out of the text, in the styled read too;
 // a field's shown result is plain text.
 TEST(StyledRtfTest, ObjectsPicturesAndFieldsGiveNoText) {
-    const auto doc = ParseStyledRtf(
-        "{\\rtf1 a{\\object\\objemb{\\*\\objdata 0102}{\\result{\\pict\\pngblip 8950}}}"
-        "{\\field{\\*\\fldinst{ HYPERLINK \"file:///bin/sh\"}}{\\fldrslt{\\ul link}}}{\\pict 00ff}b}");
+    const auto doc =
+        ParseStyledRtf("{\\rtf1 a{\\object\\objemb{\\*\\objdata 0102}{\\result{\\pict\\pngblip 8950}}}"
+                       "{\\field{\\*\\fldinst{ HYPERLINK \"file:///bin/sh\"}}{\\fldrslt{\\ul link}}}{\\pict 00ff}b}");
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->text, "alinkb");
     const auto runs = Runs(*doc);
@@ -226,9 +247,10 @@ TEST(StyledRtfTest, ObjectsPicturesAndFieldsGiveNoText) {
 }
 
 TEST(StyledRtfTest, DamagedTablesAndPlainTextNeverFail) {
-    for (const std::string rtf : {std::string("{\\rtf1{\\colortbl\\red999;;\\cf77 x}\\cf1 a\\cf5 b\\fs-4 c\\fs99999 d}"),
-                                  std::string("{\\rtf1{\\fonttbl{\\f0 \\'cb"), std::string("{\\rtf1{\\fonttbl;;}\\f9 a}"),
-                                  std::string("{\\rtf1 \\b"), std::string("{\\rtf1\\par}")}) {
+    for (const std::string rtf :
+         {std::string("{\\rtf1{\\colortbl\\red999;;\\cf77 x}\\cf1 a\\cf5 b\\fs-4 c\\fs99999 d}"),
+          std::string("{\\rtf1{\\fonttbl{\\f0 \\'cb"), std::string("{\\rtf1{\\fonttbl;;}\\f9 a}"),
+          std::string("{\\rtf1 \\b"), std::string("{\\rtf1\\par}")}) {
         const auto doc = ParseStyledRtf(rtf);
         ASSERT_TRUE(doc) << rtf;
         EXPECT_EQ(doc->text, ParseRtf(rtf)) << rtf;
@@ -254,7 +276,8 @@ TEST(StyledRtfTest, DamagedTablesAndPlainTextNeverFail) {
 
 TEST(RtfWriterTest, WritesTheChineseCodePage) {
     const std::string rtf = MakeRtf("中◆a{b}\\\t\r\n\xF0\x9D\x84\x9E");
-    EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}", 0), 0u);
+    EXPECT_EQ(
+        rtf.rfind("{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}", 0), 0u);
     EXPECT_NE(rtf.find("\\'d6\\'d0\\'a1\\'f4a\\{b\\}\\\\\\tab \\par\r\n\\u-10188?\\u-8930?"), std::string::npos) << rtf;
     EXPECT_EQ(rtf.substr(rtf.size() - 9), "\\par\r\n}\r\n");
 }
@@ -279,7 +302,10 @@ TEST(RtfWriterTest, RoundTripsLessonTexts) {
 }
 
 TEST(RtfWriterTest, MalformedUtf8IsWrittenAsReplacement) {
-    EXPECT_EQ(ParseRtf(MakeRtf("a\xFF" "b")), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(ParseRtf(MakeRtf("a\xFF"
+                               "b")),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST(DocumentFileTest, SavedFileReadsBackExactly) {
@@ -296,16 +322,27 @@ TEST(DocumentFileTest, SavedFileReadsBackExactly) {
 TEST(DocumentFileTest, PlainTextFiles) {
     EXPECT_EQ(ReadDocumentText(kData / "gbk_plain.txt"), "^第一课^第二课 Lesson 2^\r\n");
     base_test::TempFolder dir;
-    struct Case { const char* name; std::string bytes, text; };
+    struct Case {
+        const char* name;
+        std::string bytes, text;
+    };
     const Case cases[] = {
         {"gbk", Utf8ToGbk("中文 text"), "中文 text"},
         {"ascii", "*abc*", "*abc*"},
         {"utf-8 with mark", "\xEF\xBB\xBF中文", "中文"},
         {"utf-8", "中文", "中文"},
         {"gbk that is also two-byte utf-8", "\xC4\xB3", "某"},
-        {"utf-16le", std::string("\xFF\xFE\x2D\x4E" "a\0", 6), "中a"},
+        {"utf-16le",
+         std::string("\xFF\xFE\x2D\x4E"
+                     "a\0",
+                     6),
+         "中a"},
         {"utf-16be", std::string("\xFE\xFF\x4E\x2D\0a", 6), "中a"},
-        {"utf-16 cut short", std::string("\xFF\xFE" "a\0b", 5), "a\xEF\xBF\xBD"},
+        {"utf-16 cut short",
+         std::string("\xFF\xFE"
+                     "a\0b",
+                     5),
+         "a\xEF\xBF\xBD"},
         {"bad gbk", "\xD6\xD0\xFF", "中\xEF\xBF\xBD"},
         {"empty", "", ""},
     };

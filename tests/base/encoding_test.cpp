@@ -12,7 +12,9 @@ using namespace base;
 const std::string kFffd = "\xEF\xBF\xBD";
 
 TEST(EncodingTest, GbkRoundTripTable) {
-    struct Case { std::string utf8, gbk; };
+    struct Case {
+        std::string utf8, gbk;
+    };
     const Case cases[] = {
         {"", ""},
         {"Hello, world!", "Hello, world!"},
@@ -43,8 +45,12 @@ TEST(EncodingTest, FourByteSequencesAreNotLost) {
 }
 
 TEST(EncodingTest, UnencodableBecomesQuestionMark) {
-    EXPECT_EQ(Utf8ToGbk("a\xF0\x9D\x84\x9E" "b"), "a?b");  // U+1D11E
-    EXPECT_EQ(Utf8ToGbk("a\xFF" "b"), "a?b");              // malformed UTF-8
+    EXPECT_EQ(Utf8ToGbk("a\xF0\x9D\x84\x9E"
+                        "b"),
+              "a?b");  // U+1D11E
+    EXPECT_EQ(Utf8ToGbk("a\xFF"
+                        "b"),
+              "a?b");  // malformed UTF-8
     std::string out;
     EXPECT_FALSE(AppendGbkChar(out, 0x1D11E));
     EXPECT_TRUE(out.empty());
@@ -53,13 +59,17 @@ TEST(EncodingTest, UnencodableBecomesQuestionMark) {
 }
 
 TEST(EncodingTest, BadBytesBecomeReplacementAndReadingGoesOn) {
-    struct Case { std::string gbk, utf8; };
+    struct Case {
+        std::string gbk, utf8;
+    };
     const Case cases[] = {
         {"\xFF", kFffd},
-        {"a\xFF" "b", "a" + kFffd + "b"},
-        {"\xD6", kFffd},                         // lead byte cut short at the end
+        {"a\xFF"
+         "b",
+         "a" + kFffd + "b"},
+        {"\xD6", kFffd},  // lead byte cut short at the end
         {"\xD6\xD0\xD6", "中" + kFffd},
-        {"\xD6 a", kFffd + " a"},               // a bad trail byte is read again as itself
+        {"\xD6 a", kFffd + " a"},  // a bad trail byte is read again as itself
         {std::string("\0x", 2), std::string("\0x", 2)},
     };
     for (const auto& c : cases) EXPECT_EQ(GbkToUtf8(c.gbk), c.utf8);

@@ -23,7 +23,10 @@ protected:
 TEST_F(PathsTest, ResolveMapsWindowsPathsWhateverTheCase) {
     const ProgramFolder folder(dir.path());
     const fs::path root = dir.path();
-    struct Case { const char* in; fs::path want; };
+    struct Case {
+        const char* in;
+        fs::path want;
+    };
     const Case cases[] = {
         {"\\SETTING\\lib.dll", root / "SETTING/lib.dll"},
         {"\\setting\\LIB.DLL", root / "SETTING/lib.dll"},
@@ -60,7 +63,10 @@ TEST_F(PathsTest, ResolveRefusesLinksLeadingOutOfTheRoot) {
     fs::create_symlink(root / "SETTING/nothing.rtf", root / "SETTING/broken.rtf");
     fs::create_symlink("../../..", root / "Book/up");
     const ProgramFolder folder(root);
-    struct Case { const char* in; fs::path want; };
+    struct Case {
+        const char* in;
+        fs::path want;
+    };
     const Case cases[] = {
         {"\\SETTING\\out.rtf", {}},
         {"\\setting\\OUT.RTF", {}},
@@ -93,12 +99,28 @@ TEST_F(PathsTest, ExactSpellingWinsOverOtherCase) {
 }
 
 TEST(SafeNameTest, Table) {
-    struct Case { std::string name; bool safe; };
+    struct Case {
+        std::string name;
+        bool safe;
+    };
     const Case cases[] = {
-        {"新概念英语第一册", true}, {"apple", true}, {"My Book 2", true}, {"a..b", true},
-        {"..", false}, {".", false}, {"", false}, {"a/b", false}, {"a\\b", false},
-        {"../x", false}, {"a\nb", false}, {"a\tb", false}, {std::string("a\0b", 3), false},
-        {"\x7F", false}, {"\xFF\xFE", false}, {std::string(256, 'a'), false}, {std::string(255, 'a'), true},
+        {"新概念英语第一册", true},
+        {"apple", true},
+        {"My Book 2", true},
+        {"a..b", true},
+        {"..", false},
+        {".", false},
+        {"", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"../x", false},
+        {"a\nb", false},
+        {"a\tb", false},
+        {std::string("a\0b", 3), false},
+        {"\x7F", false},
+        {"\xFF\xFE", false},
+        {std::string(256, 'a'), false},
+        {std::string(255, 'a'), true},
     };
     for (const auto& c : cases) EXPECT_EQ(IsSafeFileName(c.name), c.safe) << c.name;
     EXPECT_EQ(SafeChild("/p", "x.dat"), fs::path("/p/x.dat"));

@@ -10,25 +10,29 @@ using namespace base;
 constexpr const char* kClef = "\xF0\x9D\x84\x9E";
 
 TEST(TextTest, LenCountsUtf16Units) {
-    struct Case { std::string s; int len; };
+    struct Case {
+        std::string s;
+        int len;
+    };
     const Case cases[] = {
-        {"", 0}, {"abc", 3}, {"中文", 2}, {"◆￥＄", 3},
-        {std::string("a") + kClef + "b", 4},
-        {"\xFF\xFE", 2},          // malformed bytes count one each
-        {"\xE4\xB8", 2},          // truncated sequence
+        {"", 0},         {"abc", 3}, {"中文", 2}, {"◆￥＄", 3}, {std::string("a") + kClef + "b", 4},
+        {"\xFF\xFE", 2},  // malformed bytes count one each
+        {"\xE4\xB8", 2},  // truncated sequence
     };
     for (const auto& c : cases) EXPECT_EQ(Len(c.s), c.len) << c.s;
 }
 
 TEST(TextTest, MidLeftRightTable) {
     const std::string clef = std::string("a") + kClef + "b";
-    struct Case { std::string got, want; };
+    struct Case {
+        std::string got, want;
+    };
     const Case cases[] = {
         {Mid("Hello", 2, 3), "ell"},
         {Mid("Hello", 2), "ello"},
-        {Mid("Hello", 6), ""},            // start just past the end
+        {Mid("Hello", 6), ""},  // start just past the end
         {Mid("Hello", 99, 2), ""},
-        {Mid("Hello", 0, 2), "He"},       // start clamps to 1
+        {Mid("Hello", 0, 2), "He"},  // start clamps to 1
         {Mid("Hello", -5), "Hello"},
         {Mid("Hello", 4, 100), "lo"},
         {Mid("Hello", 2, 0), ""},
@@ -53,33 +57,27 @@ TEST(TextTest, MidLeftRightTable) {
 
 TEST(TextTest, InStrTable) {
     const std::string clef = std::string(kClef) + "x#y#";
-    struct Case { int got, want; };
+    struct Case {
+        int got, want;
+    };
     const Case cases[] = {
-        {InStr("abcabc", "bc"), 2},
-        {InStr(3, "abcabc", "bc"), 5},
-        {InStr(6, "abcabc", "bc"), 0},
-        {InStr("abc", "z"), 0},
-        {InStr("abc", ""), 1},            // empty needle gives start
-        {InStr(3, "abc", ""), 3},
-        {InStr(4, "abc", ""), 4},
-        {InStr(5, "abc", ""), 0},
-        {InStr("", ""), 0},
-        {InStr("", "a"), 0},
-        {InStr(0, "abc", "a"), 1},        // start clamps to 1
-        {InStr(99, "abc", "a"), 0},
-        {InStr("中文#英文", "#"), 3},
-        {InStr(clef, "#"), 4},            // the pair counts two
-        {InStr(5, clef, "#"), 6},
-        {InStr("*a*b*", "*"), 1},
+        {InStr("abcabc", "bc"), 2}, {InStr(3, "abcabc", "bc"), 5}, {InStr(6, "abcabc", "bc"), 0},
+        {InStr("abc", "z"), 0},     {InStr("abc", ""), 1},  // empty needle gives start
+        {InStr(3, "abc", ""), 3},   {InStr(4, "abc", ""), 4},      {InStr(5, "abc", ""), 0},
+        {InStr("", ""), 0},         {InStr("", "a"), 0},           {InStr(0, "abc", "a"), 1},  // start clamps to 1
+        {InStr(99, "abc", "a"), 0}, {InStr("中文#英文", "#"), 3},  {InStr(clef, "#"), 4},      // the pair counts two
+        {InStr(5, clef, "#"), 6},   {InStr("*a*b*", "*"), 1},
     };
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
 }
 
 TEST(TextTest, InStrRevTable) {
-    struct Case { int got, want; };
+    struct Case {
+        int got, want;
+    };
     const Case cases[] = {
         {InStrRev("abcabc", "bc"), 5},
-        {InStrRev("abcabc", "bc", 5), 2},   // a match must end within start
+        {InStrRev("abcabc", "bc", 5), 2},  // a match must end within start
         {InStrRev("abcabc", "bc", 6), 5},
         {InStrRev("abcabc", "a", 1), 1},
         {InStrRev("abcabc", "z"), 0},

@@ -183,7 +183,9 @@ protected:
         std::string text = "*";
         for (int i = 1; i <= 2; ++i) {
             if (recorded) text += testing_support::SentenceRecord(i) + "*";
-            else text += "^Say$say$$$$$^ ^word$word$$$$$^ ^" + std::to_string(i) + "^.^#第" + std::to_string(i) + "句。#0#0#######*";
+            else
+                text += "^Say$say$$$$$^ ^word$word$$$$$^ ^" + std::to_string(i) + "^.^#第" + std::to_string(i) +
+                        "句。#0#0#######*";
         }
         fx.WriteDocument(LessonPath(lesson), text);
         WriteRecording(lesson);
@@ -191,7 +193,8 @@ protected:
 
     void WriteRecording(int lesson) {
         if (*course_->recording == '\0') return;
-        const std::string sound = "\\Sound\\" + std::string(course_->title) + "\\" + std::to_string(lesson) + course_->recording;
+        const std::string sound =
+            "\\Sound\\" + std::string(course_->title) + "\\" + std::to_string(lesson) + course_->recording;
         fx.WriteBytes(sound, "fake");
         fx.platform.handles.media->SetLength(fx.Path(sound).string(), 60);
     }
@@ -276,7 +279,8 @@ TEST_P(LessonEdge, OneNoticeAtMostThenTheProgramWaits) {
     EXPECT_EQ(m.course.TreeView1.SelectedItem()->Index(), m.NodeIndex) << "the tree shows the lesson shown";
     EXPECT_EQ(LessonTimersOn(), std::vector<std::string>{});
     EXPECT_NE(m.audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Playing);
-    EXPECT_EQ(fx.platform.handles.voices->spoken.size(), moves_.spokenBeforeMove) << "nothing is read after the advance";
+    EXPECT_EQ(fx.platform.handles.voices->spoken.size(), moves_.spokenBeforeMove)
+        << "nothing is read after the advance";
 
     // Waiting means nothing more happens, however long.
     const size_t spoken = fx.platform.handles.voices->spoken.size();

@@ -36,9 +36,10 @@ TEST(CourseTree, SkipsCoursesWithoutAListAndNumbersTheRest) {
     const struct {
         int node;
         const char* text;
-    } cases[] = {{1, "英语口语8000句"}, {2, "问候"}, {4, "问路"}, {5, "英语900句"}, {7, "第二课"},
-                 {8, "出国实用英语会话"}, {10, "我的笔记本"}, {20, "笔记本10"}, {21, "[自建]课本1"},
-                 {122, "[自建]课本2"}, {223, "[自建]课本3"}, {323, "第100课"}};
+    } cases[] = {{1, "英语口语8000句"}, {2, "问候"},          {4, "问路"},
+                 {5, "英语900句"},      {7, "第二课"},        {8, "出国实用英语会话"},
+                 {10, "我的笔记本"},    {20, "笔记本10"},     {21, "[自建]课本1"},
+                 {122, "[自建]课本2"},  {223, "[自建]课本3"}, {323, "第100课"}};
     for (const auto& c : cases) EXPECT_EQ(m.course.TreeView1.NodeAt(c.node).Text(), c.text) << c.node;
     EXPECT_EQ(m.course.TreeView1.NodeAt(1).Key(), "英语口语8000句");
 
@@ -58,16 +59,16 @@ TEST(CourseTree, NotebookAndCustomBookNodesAreFoundByWalkingTheTree) {
     for (int i = 1; i <= 50; ++i) fiftyTitles += "第" + std::to_string(i) + "课^";
     const struct {
         const char* what;
-        const char* list;       // the course list rewritten ...
-        const char* content;    // ... with this text, or removed when null
+        const char* list;     // the course list rewritten ...
+        const char* content;  // ... with this text, or removed when null
         bool noteFound, picksFound;
         int note, pick1, pick2, pick3;  // 0: not set
     } cases[] = {
         {"a custom book of 50 lessons", "[自建]课本1", "", true, true, 10, 21, 72, 173},
         {"no notebook course", "我的笔记本", nullptr, false, true, 0, 10, 111, 212},
         {"no second custom book", "[自建]课本2", nullptr, true, false, 10, 21, 0, 122},
-        {"a lesson titled like the notebook course", "英语900句", "^我的笔记本^[自建]课本1^", true, true, 10, 21,
-         122, 223},
+        {"a lesson titled like the notebook course", "英语900句", "^我的笔记本^[自建]课本1^", true, true, 10, 21, 122,
+         223},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,8 +88,9 @@ TEST(CourseTree, NotebookAndCustomBookNodesAreFoundByWalkingTheTree) {
         EXPECT_EQ(m.content.PickNode3, c.pick3);
         // Each node found is its course's node, so lesson n of it is node + n.
         for (const auto& [node, course] : {std::pair{c.note, std::string("我的笔记本")},
-                                            {c.pick1, m.content.NewBook1}, {c.pick2, m.content.NewBook2},
-                                            {c.pick3, m.content.NewBook3}}) {
+                                           {c.pick1, m.content.NewBook1},
+                                           {c.pick2, m.content.NewBook2},
+                                           {c.pick3, m.content.NewBook3}}) {
             if (node == 0) continue;
             m.NodeIndex = node + 1;
             ASSERT_TRUE(m.content.GetNodeLesson());
@@ -105,8 +107,9 @@ TEST(CourseTree, NodeToCourseAndLesson) {
         int node;
         const char* course;
         int lesson;
-    } cases[] = {{2, "英语口语8000句", 1}, {1, "英语口语8000句", 0}, {4, "英语口语8000句", 3},
-                 {7, "英语900句", 2}, {9, "出国实用英语会话", 1}, {10 + 3, "我的笔记本", 3},
+    } cases[] = {{2, "英语口语8000句", 1},         {1, "英语口语8000句", 0},
+                 {4, "英语口语8000句", 3},         {7, "英语900句", 2},
+                 {9, "出国实用英语会话", 1},       {10 + 3, "我的笔记本", 3},
                  {21 + 101 + 5, "[自建]课本2", 5}, {323, "[自建]课本3", 100}};
     for (const auto& c : cases) {
         m.NodeIndex = c.node;
@@ -252,8 +255,11 @@ TEST(CourseTree, DamagedCourseListsAndResultsFiles) {
     const struct {
         const char* name;
         std::string bytes;
-    } cases[] = {{"empty", ""}, {"garbled", garbled}, {"truncated RTF", rtf.substr(0, 14)},
-                 {"unbalanced RTF", "{\\rtf1 ^a^b^{{{"}, {"no marks", "just text"}};
+    } cases[] = {{"empty", ""},
+                 {"garbled", garbled},
+                 {"truncated RTF", rtf.substr(0, 14)},
+                 {"unbalanced RTF", "{\\rtf1 ^a^b^{{{"},
+                 {"no marks", "just text"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::ProgramFixture fx;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/authoring_controls.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_rows.h"
+#include "content/authoring_controls.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
@@ -15,11 +15,11 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "reading/full_text_menu.h"
-#include "support/program_fixture.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_note_controls.h"
-#include "presenter/presenter_elements.h"
+#include "support/program_fixture.h"
 
 namespace content {
 namespace key_marks_test {

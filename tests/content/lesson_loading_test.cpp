@@ -57,7 +57,8 @@ TEST(LessonLoading, ALessonChosenInTheTreeFillsTheArraysAndCounters) {
     EXPECT_EQ(m.course.SenCountLabel.Caption(), "3");
     EXPECT_EQ(m.course.WordCountLabel.Caption(), "1");   // one "◆"
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "1");  // sentence 3 passed
-    EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption(), "^How$how$$$$$^ ^are$be$$$$$^ ^you$you$$$$$^?^#你好吗？#2.1#3.4#####@#");
+    EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption(),
+              "^How$how$$$$$^ ^are$be$$$$$^ ^you$you$$$$$^?^#你好吗？#2.1#3.4#####@#");
     EXPECT_EQ(m.lessonTexts.EnglishTextLabel[2].Caption(), "How are you?");
     EXPECT_EQ(m.lessonTexts.Text2[2].Text(), "How are you?");
     EXPECT_EQ(m.lessonTexts.ChineseTextLabel[2].Caption(), "你好吗？");
@@ -72,8 +73,15 @@ TEST(LessonLoading, ALessonChosenInTheTreeFillsTheArraysAndCounters) {
     const struct {
         int n;
         const char* caption;
-    } labels[] = {{1, "Good"}, {2, " "}, {3, "morning"}, {4, "."}, {5, "#早上好。#0.5#1.8#####"},
-                  {6, "How"}, {11, "?"}, {12, "#你好吗？#2.1#3.4#####@#"}, {19, "#我很好。#3.9#5.2#a note#1#"}};
+    } labels[] = {{1, "Good"},
+                  {2, " "},
+                  {3, "morning"},
+                  {4, "."},
+                  {5, "#早上好。#0.5#1.8#####"},
+                  {6, "How"},
+                  {11, "?"},
+                  {12, "#你好吗？#2.1#3.4#####@#"},
+                  {19, "#我很好。#3.9#5.2#a note#1#"}};
     for (const auto& l : labels) EXPECT_EQ(m.fullTextWords.AllWordTextLabel[l.n].Caption(), l.caption) << l.n;
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[3].ForeColor(), m.WordColor);
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[1].ForeColor(), m.fullTextWords.AllWordTextLabel[0].ForeColor());
@@ -151,7 +159,8 @@ TEST(LessonLoading, KeySentencesAreNotHighlightedWhileTheFilterIsOn) {
     m.content.LoadData();
     EXPECT_EQ(m.AllSenCount, 1);
     EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), m.content.KeySenText.substr(1, m.content.KeySenText.size() - 2));
-    for (int n = 1; n <= m.AllWordCount; ++n) EXPECT_EQ(m.fullTextWords.AllWordTextLabel[n].BackStyle(), ui::Transparent);
+    for (int n = 1; n <= m.AllWordCount; ++n)
+        EXPECT_EQ(m.fullTextWords.AllWordTextLabel[n].BackStyle(), ui::Transparent);
 }
 
 TEST(LessonLoading, AReloadKeepsTheCurrentSentenceAndTheButtonsFollowIt) {
@@ -253,7 +262,8 @@ TEST(LessonLoading, AnEmptyLessonShowsAndPlaysNoSentenceOfTheLessonBefore) {
     EXPECT_EQ(m.miniChinese.MiniChineseTextLabel.Caption(), "");
     EXPECT_EQ(m.presenter.SenWordCount, 0);
     for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) EXPECT_FALSE(m.wordRows.SenWordLabel[i].Visible()) << i;
-    for (int i = 1; i <= m.miniStrip.MiniEnglishTextLabel.UBound(); ++i) EXPECT_FALSE(m.miniStrip.MiniEnglishTextLabel[i].Visible()) << i;
+    for (int i = 1; i <= m.miniStrip.MiniEnglishTextLabel.UBound(); ++i)
+        EXPECT_FALSE(m.miniStrip.MiniEnglishTextLabel[i].Visible()) << i;
     EXPECT_FALSE(w.Playing());
     w.d.Advance(3000);
     EXPECT_FALSE(w.Playing());
@@ -306,12 +316,15 @@ TEST(LessonLoading, FullWidthMarksAreShownAtOnceAndReachTheFileWithTheNextSave) 
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(3);
     EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption(), "^Why$why$$$$$^?^#为什么？#0.2#1.0#####");
-    EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption(), "^Tea$tea$$$$$^,^ ^please$please$$$$$^.^#请来杯茶。#1.2#2.5#####");
+    EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption(),
+              "^Tea$tea$$$$$^,^ ^please$please$$$$$^.^#请来杯茶。#1.2#2.5#####");
     EXPECT_NE(fx.ReadDocument(kLesson2Path)->find("^？^"), std::string::npos);
     ASSERT_TRUE(m.content.SaveData());
     const auto saved = fx.ReadDocument(kLesson2Path);
     EXPECT_EQ(saved->find("^？^"), std::string::npos);
-    EXPECT_EQ(*saved, "*^Why$why$$$$$^?^#为什么？#0.2#1.0#####*^Tea$tea$$$$$^,^ ^please$please$$$$$^.^#请来杯茶。#1.2#2.5#####*");
+    EXPECT_EQ(
+        *saved,
+        "*^Why$why$$$$$^?^#为什么？#0.2#1.0#####*^Tea$tea$$$$$^,^ ^please$please$$$$$^.^#请来杯茶。#1.2#2.5#####*");
 }
 
 TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
@@ -325,7 +338,8 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     const auto saved = *fx.ReadDocument(kLesson1Path);
-    EXPECT_EQ(saved, JoinRecords({"^Hi$hi$$$$$^#嗨#0#0#####", m.lessonRecords.BasicLabel[2].Caption(), m.lessonRecords.BasicLabel[3].Caption()}));
+    EXPECT_EQ(saved, JoinRecords({"^Hi$hi$$$$$^#嗨#0#0#####", m.lessonRecords.BasicLabel[2].Caption(),
+                                  m.lessonRecords.BasicLabel[3].Caption()}));
     EXPECT_EQ(m.LessonText, saved);
     EXPECT_FALSE(fx.ReadDocument("\\Book\\英语900句\\2.dat"));
 
@@ -346,8 +360,7 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
     m.lessonRecords.BasicLabel[1].SetCaption(changed);
     m.lessonRecords.Label2[2].SetCaption(changed);
     ASSERT_TRUE(m.content.SaveData());
-    EXPECT_EQ(*fx.ReadDocument(kLesson1Path),
-              JoinRecords({std::string(records[0]), changed, std::string(records[2])}));
+    EXPECT_EQ(*fx.ReadDocument(kLesson1Path), JoinRecords({std::string(records[0]), changed, std::string(records[2])}));
 }
 
 // The records in memory go back to the lesson they were read from, even when that lesson
@@ -402,8 +415,8 @@ TEST(GetTokenWordOnForm, ReadsTheHeadwordOfTheCurrentSentence) {
 
 // Damaged files: each either loads or is refused; the program goes on and no file changes.
 TEST(LessonLoading, DamagedFilesLoadOrAreRefusedAndStayUnchanged) {
-    const std::string good = base::MakeRtf(
-        "*^Tea$tea$$$$$^,^ ^please$please$$$$$^#请来杯茶。#1.2#2.5#####*^Go$go$$$$$^#走#0#0#####*");
+    const std::string good =
+        base::MakeRtf("*^Tea$tea$$$$$^,^ ^please$please$$$$$^#请来杯茶。#1.2#2.5#####*^Go$go$$$$$^#走#0#0#####*");
     std::mt19937 rng(7);
     std::string garbled(4096, '\0');
     for (auto& c : garbled) c = static_cast<char>(rng());
@@ -486,7 +499,7 @@ TEST(LessonRecording, ANotebookSentenceOpensItsSourceRecordingOnce) {
     m.CurrentSentence = 1;
     m.content.OpenNoteSourceRecording();
     EXPECT_EQ(fx.env.services.boxes.size(), 1u);  // same source: nothing reopened
-    m.content.LastSen.clear();                   // as a lesson load leaves it
+    m.content.LastSen.clear();                    // as a lesson load leaves it
     m.content.OpenNoteSourceRecording();
     EXPECT_EQ(fx.env.services.boxes.size(), 2u);
 }

@@ -31,9 +31,7 @@ TEST(LessonNavigation, NextLessonWrapsToLessonOneOfTheSameCourse) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
-    const struct {
-        int node, lesson;
-    } steps[] = {{3, 2}, {4, 3}, {2, 1}, {3, 2}};
+    const struct { int node, lesson; } steps[] = {{3, 2}, {4, 3}, {2, 1}, {3, 2}};
     for (const auto& s : steps) {
         m.CurrentSentence = 2;
         m.content.IntoNextLesson();
@@ -124,9 +122,10 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     m.form2.video.htm[1].SetChecked(true);
 
     auto firstButtons = [&m] {
-        return std::vector<std::string>{m.spellingRow.WriteModeCommand[3].Caption(), m.reverseRow.BackModeCommand[0].Caption(),
-                                        m.orderingRow.OrderModeCommand[0].Caption(), m.recallStart.WordBegainCommand.Caption(),
-                                        m.sentenceStart.SenBegainCommand.Caption(), m.wordDictationButtons.WriteCommand[0].Caption()};
+        return std::vector<std::string>{
+            m.spellingRow.WriteModeCommand[3].Caption(), m.reverseRow.BackModeCommand[0].Caption(),
+            m.orderingRow.OrderModeCommand[0].Caption(), m.recallStart.WordBegainCommand.Caption(),
+            m.sentenceStart.SenBegainCommand.Caption(),  m.wordDictationButtons.WriteCommand[0].Caption()};
     };
     m.form2.video.htm.Click(1);  // untick in the video menu
     EXPECT_FALSE(m.form2.content.AutoNextLesson.Checked());
@@ -148,8 +147,9 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     EXPECT_EQ(m.content.SenEndAction, "进入下一课");
     EXPECT_EQ(m.contentElements.NextLessonTipLabel().Caption(), "继续点击将进入下一课，点击“■”返回首句");
     EXPECT_DOUBLE_EQ(m.contentElements.BackToFirstTip().Top(), 2085 * m.DpiRatio);
-    EXPECT_DOUBLE_EQ(m.contentElements.NextLessonTip().Left(),
-                     m.videoBar.VideoBegainCommand.Left() + m.videoBar.Picture4.Left() + m.videoBar.VideoModePicture.Left());
+    EXPECT_DOUBLE_EQ(
+        m.contentElements.NextLessonTip().Left(),
+        m.videoBar.VideoBegainCommand.Left() + m.videoBar.Picture4.Left() + m.videoBar.VideoModePicture.Left());
 }
 
 }  // namespace lesson_navigation_test

@@ -176,7 +176,8 @@ TEST_F(LessonNotes, UnderTheFilterInACustomBookEveryNoteStays) {
     m.form2.fullText.PointSen.RaiseClick();
     ASSERT_EQ(m.AllSenCount, 5);
     EXPECT_EQ(NotesOf(w.fx.ReadRecords(kPickLesson)), expected);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(AnnoField(m.lessonRecords.BasicLabel[i].Caption()), expected[static_cast<size_t>(i)]) << i;
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(AnnoField(m.lessonRecords.BasicLabel[i].Caption()), expected[static_cast<size_t>(i)]) << i;
 }
 
 // "[点此添加注释]" stands over the panel's note box exactly while the box is empty and the
@@ -224,8 +225,8 @@ TEST_F(LessonNotes, ANoteInItsBoxOutlivesEveryDialogThatRewritesItsSentence) {
         const char* what;
         void (*open)(app::MainForm&);
         void (*apply)(app::MainForm&);
-        int records;           // in the file afterwards
-        const char* chinese;   // of record 4 afterwards
+        int records;          // in the file afterwards
+        const char* chinese;  // of record 4 afterwards
     } dialogs[] = {
         {"sentence edit", [](app::MainForm& m) { m.form2.editing.SenEdit[0].RaiseClick(); },
          [](app::MainForm& m) {
@@ -268,7 +269,8 @@ TEST_F(LessonNotes, ANoteInItsBoxOutlivesEveryDialogThatRewritesItsSentence) {
             EXPECT_EQ(ChineseField(file[3]), d.chinese) << "the dialog's edit";
             EXPECT_EQ(AnnoField(file[2]), "旧") << "the other notes stay";
             EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "对话框") << "shown again after the reload";
-            for (const auto& box : w.fx.env.services.boxes) EXPECT_NE(box.prompt, "当前句子已经改变，请关闭本窗口后重新打开。");
+            for (const auto& box : w.fx.env.services.boxes)
+                EXPECT_NE(box.prompt, "当前句子已经改变，请关闭本窗口后重新打开。");
         }
 }
 

@@ -208,7 +208,8 @@ TEST_F(ReadInPart, EverySaveIsRefusedByNameAndNothingClaimsSuccess) {
         EXPECT_NE(said[0].find(std::string("文件“") + kShownLesson + "”没有保存：这个文件打开时没有完整读出"),
                   std::string::npos);
         for (const std::string& prompt : said) {
-            for (const char* success : {"已将", "完成", "完毕"}) EXPECT_EQ(prompt.find(success), std::string::npos) << prompt;
+            for (const char* success : {"已将", "完成", "完毕"})
+                EXPECT_EQ(prompt.find(success), std::string::npos) << prompt;
         }
         if (path.recordsAsRead) {
             EXPECT_EQ(m.form2.fullText.PointSen.Caption(), "只显示重点句");
@@ -307,7 +308,8 @@ TEST_F(ReadInPart, ALessonWithoutReadPermissionIsRefusedByNameAndReason) {
     fx.OpenNode(2);
     testing_support::MakeOpenToAll(fx.Root().string());
     ASSERT_EQ(::chmod(fx.Path(kLesson).c_str(), 0), 0);
-    const std::string expected = LessonName() + "的课文文件“" + kShownLesson + "”未能载入：没有读取它的权限。仍显示原来的课文。";
+    const std::string expected =
+        LessonName() + "的课文文件“" + kShownLesson + "”未能载入：没有读取它的权限。仍显示原来的课文。";
     std::string why;
     const auto result = testing_support::RunUnprivileged(
         [&] {

@@ -9,8 +9,7 @@ namespace content {
 namespace lesson_record_test {
 
 // "Hello, Tom's friends." as the editing dialogs encode it.
-constexpr std::string_view kEnglish =
-    "^Hello$hello$$$$$^,^ ^Tom's$Tom's$◆$$$$^ ^friends$friend$$$$$^.^";
+constexpr std::string_view kEnglish = "^Hello$hello$$$$$^,^ ^Tom's$Tom's$◆$$$$^ ^friends$friend$$$$$^.^";
 const std::string kRecord = std::string(kEnglish) + "#你好，汤姆的朋友们。#1.5#3.25#a note#1#";
 
 struct SplitCase {
@@ -92,12 +91,12 @@ TEST(LessonRecord, PassedNoteKeyAndNoAudioRules) {
         bool passed, note, endsKey, key, noAudio;
     } cases[] = {
         {"^a$a$$$$$^#啊#0#0##1#", true, false, false, false, true},
-        {"^a$a$$$$$^#啊#0#0## 1#", false, false, false, false, true},  // blank before "1"
-        {"^a$a$$$$$^#啊#0#0##1 #", false, false, false, false, true},  // blank after "1"
+        {"^a$a$$$$$^#啊#0#0## 1#", false, false, false, false, true},    // blank before "1"
+        {"^a$a$$$$$^#啊#0#0##1 #", false, false, false, false, true},    // blank after "1"
         {"^a$a$$$$$^#啊#1#2#   ##", false, false, false, false, false},  // blank note
         {"^a$a$$$$$^#啊#1#2# x ##@#", false, true, true, true, false},
         {"^a$a$$$$$^#啊#1#2#note@home##", false, true, false, true, false},  // "@" in the note
-        {"^a@b$a$$$$$^#啊#1#2###", false, false, false, false, false},      // "@" before the first "#"
+        {"^a@b$a$$$$$^#啊#1#2###", false, false, false, false, false},       // "@" before the first "#"
         {"^a$a$$$$$^#啊#0#0#######", false, false, false, false, true},
         {"^a$a$$$$$^#啊#0#", false, false, false, false, false},  // too short for fields 5 and 6
     };
@@ -124,9 +123,8 @@ TEST(LessonRecord, TokensAndTheirParts) {
         std::optional<std::string_view> head;
         bool key;
     } cases[] = {
-        {0, true, "Hello", "hello", false}, {1, false, ",", std::nullopt, false},
-        {2, false, " ", std::nullopt, false}, {3, true, "Tom's", "Tom's", true},
-        {5, true, "friends", "friend", false}, {6, false, ".", std::nullopt, false},
+        {0, true, "Hello", "hello", false}, {1, false, ",", std::nullopt, false},  {2, false, " ", std::nullopt, false},
+        {3, true, "Tom's", "Tom's", true},  {5, true, "friends", "friend", false}, {6, false, ".", std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
@@ -175,13 +173,10 @@ TEST(GetTokenWordRule, ReadsTheHeadwordOfTheIndexedToken) {
         int pos;
         std::optional<std::string> word;
     } cases[] = {
-        {1, 1, "go"},
-        {2, 14, std::nullopt},    // separator: no headword, position known
-        {3, 16, "child"},         // the third "^" of the record
-        {4, 0, std::nullopt},     // the closing "^" opens no token
-        {0, 0, std::nullopt},
-        {-3, 0, std::nullopt},
-        {99, 0, std::nullopt},
+        {1, 1, "go"},         {2, 14, std::nullopt},  // separator: no headword, position known
+        {3, 16, "child"},                             // the third "^" of the record
+        {4, 0, std::nullopt},                         // the closing "^" opens no token
+        {0, 0, std::nullopt}, {-3, 0, std::nullopt}, {99, 0, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);

@@ -32,9 +32,9 @@ TEST(LessonSize, CountsRowsLabelsAndTheLongestSentence) {
         {"**", 1, 1, 0},  // one empty record: its end label only
         {"*" + RecordOf(3) + "*" + RecordOf(5) + "*" + RecordOf(4) + "*", 3, 15, 5},
         {"*no marks at all*", 1, 1, 0},
-        {"*^a$a$$$$$^ ^b$b$$$$$^*", 1, 4, 3},  // no "#": the whole record is its English
+        {"*^a$a$$$$$^ ^b$b$$$$$^*", 1, 4, 3},             // no "#": the whole record is its English
         {"*" + RecordOf(2) + "*trailing text", 1, 3, 2},  // nothing after the last "*"
-        {"*^a$a$$$$$^ ^b$b$$$$$^", 0, 0, 0},             // no closing "*": no record
+        {"*^a$a$$$$$^ ^b$b$$$$$^", 0, 0, 0},              // no closing "*": no record
     };
     for (const auto& c : cases) {
         const LessonSize size = MeasureLesson(c.text);
@@ -58,8 +58,8 @@ TEST(LessonSize, TheBoundsAreInclusive) {
     };
     for (const auto& c : cases) {
         const LessonSize size = MeasureLesson(c.text);
-        EXPECT_EQ(FitsTheWindow(size), c.fits) << size.sentences << " sentences, " << size.wordLabels
-                                               << " labels, longest " << size.longestSentence;
+        EXPECT_EQ(FitsTheWindow(size), c.fits)
+            << size.sentences << " sentences, " << size.wordLabels << " labels, longest " << size.longestSentence;
     }
 }
 
@@ -74,7 +74,8 @@ TEST(LessonSize, AnEditIsRefusedExactlyWhenTheLoaderWouldRefuseItsLesson) {
         {"a file at the size bound", LessonOf(3, 7), kMaxLessonFileBytes, nullptr},
         {"a file one byte past it", LessonOf(3, 7), kMaxLessonFileBytes + 1, "这样修改后，课文文件将超过4 MB"},
         {"a sentence at the token bound", LessonOf(1, kMaxSentenceTokens), 2000, nullptr},
-        {"a sentence past it", LessonOf(2, kMaxSentenceTokens + 1), 2000, "这样修改后，课文太长，软件无法再载入这一课：共2句、"},
+        {"a sentence past it", LessonOf(2, kMaxSentenceTokens + 1), 2000,
+         "这样修改后，课文太长，软件无法再载入这一课：共2句、"},
         {"too many labels", LessonOf(kMaxLessonWordLabels / 20 + 1, 19), 2000, "这样修改后，课文太长"},
     };
     for (const auto& c : cases) {

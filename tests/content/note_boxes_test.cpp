@@ -44,16 +44,27 @@ using testing_support::StudyWindow;
 
 enum class Way { Typed, Pasted, Dropped, InputMethod, SetByProgram };
 enum class Leaving {
-    NextButton, PreviousButton, PageDown, PageUp, Home, AutomaticAdvance, ModeSwitch,
-    LessonChange, SameLessonReload, FilterToggled, WindowClosed, SentenceEdited, PhraseAdded
+    NextButton,
+    PreviousButton,
+    PageDown,
+    PageUp,
+    Home,
+    AutomaticAdvance,
+    ModeSwitch,
+    LessonChange,
+    SameLessonReload,
+    FilterToggled,
+    WindowClosed,
+    SentenceEdited,
+    PhraseAdded
 };
 enum class Box { SentencePanel, PopUp };
 
 constexpr Way kWays[] = {Way::Typed, Way::Pasted, Way::Dropped, Way::InputMethod, Way::SetByProgram};
-constexpr Leaving kLeavings[] = {Leaving::NextButton,   Leaving::PreviousButton,   Leaving::PageDown,
-                                 Leaving::PageUp,       Leaving::Home,             Leaving::AutomaticAdvance,
-                                 Leaving::ModeSwitch,   Leaving::LessonChange,     Leaving::SameLessonReload,
-                                 Leaving::FilterToggled, Leaving::WindowClosed, Leaving::SentenceEdited,
+constexpr Leaving kLeavings[] = {Leaving::NextButton,    Leaving::PreviousButton, Leaving::PageDown,
+                                 Leaving::PageUp,        Leaving::Home,           Leaving::AutomaticAdvance,
+                                 Leaving::ModeSwitch,    Leaving::LessonChange,   Leaving::SameLessonReload,
+                                 Leaving::FilterToggled, Leaving::WindowClosed,   Leaving::SentenceEdited,
                                  Leaving::PhraseAdded};
 
 const char* NameOf(Way w) {
@@ -61,9 +72,18 @@ const char* NameOf(Way w) {
     return names[static_cast<int>(w)];
 }
 const char* NameOf(Leaving l) {
-    constexpr const char* names[] = {"next button", "previous button", "Page Down", "Page Up", "Home",
-                                     "automatic advance", "mode switch", "lesson change", "same lesson reloaded",
-                                     "filter toggled", "window closed", "sentence edit dialog",
+    constexpr const char* names[] = {"next button",
+                                     "previous button",
+                                     "Page Down",
+                                     "Page Up",
+                                     "Home",
+                                     "automatic advance",
+                                     "mode switch",
+                                     "lesson change",
+                                     "same lesson reloaded",
+                                     "filter toggled",
+                                     "window closed",
+                                     "sentence edit dialog",
                                      "phrase dialog"};
     return names[static_cast<int>(l)];
 }

@@ -6,23 +6,23 @@
 #include <vector>
 
 #include "app/controls/lesson_records.h"
-#include "content/notebook_controls.h"
+#include "app/stored_file_bounds.h"
+#include "base/atomic_file.h"
+#include "base/document.h"
 #include "content/content.h"
+#include "content/content_elements.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
 #include "content/menu_entries.h"
-#include "base/document.h"
+#include "content/notebook_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
-#include "app/stored_file_bounds.h"
-#include "base/atomic_file.h"
+#include "reading/full_text_word_controls.h"
 #include "support/program_fixture.h"
 #include "support/unread_files.h"
-#include "reading/full_text_word_controls.h"
-#include "content/content_elements.h"
 
 namespace content {
 namespace notebooks_test {
@@ -50,7 +50,8 @@ TEST_F(NoteBookFixture, ImportAppendsTheSentenceWithItsSource) {
     EXPECT_FALSE(m.form2.content.CurrentNoteIndex[0].Checked());
     Open(4, 1);  // lesson 3
     InsideOf(m.content).ToNote_Click();
-    EXPECT_EQ(fx.ReadDocument(NoteBook(2)), "*^Go$go$$$$$^ ^left$left$$$$$^.^#向左走。#0.4#1.6######英语口语8000句~3#*");
+    EXPECT_EQ(fx.ReadDocument(NoteBook(2)),
+              "*^Go$go$$$$$^ ^left$left$$$$$^.^#向左走。#0.4#1.6######英语口语8000句~3#*");
     EXPECT_TRUE(m.contentElements.NoteImportTip().Visible());
     ASSERT_EQ(fx.platform.handles.sounds->played.size(), 1u);
     EXPECT_EQ(fx.platform.handles.sounds->played[0].filename(), "Reg.wav");
@@ -123,10 +124,12 @@ TEST_F(NoteBookFixture, ANotebookThatCannotBeReadIsNeverWrittenOver) {
     };
     testing_support::OutsideFolder outside;
     std::vector<Case> cases = {
-        {"garbled", "不是笔记本", [](const std::filesystem::path& f) { ASSERT_TRUE(base::AtomicWriteFile(f, "\x01\x02 not a notebook")); }},
+        {"garbled", "不是笔记本",
+         [](const std::filesystem::path& f) { ASSERT_TRUE(base::AtomicWriteFile(f, "\x01\x02 not a notebook")); }},
     };
     for (const auto& kind : testing_support::UnreadFileKinds())
-        cases.push_back({kind.name, kind.reason, [&](const std::filesystem::path& f) { kind.make(f, whole, kNoteBookBound, outside.path()); }});
+        cases.push_back({kind.name, kind.reason,
+                         [&](const std::filesystem::path& f) { kind.make(f, whole, kNoteBookBound, outside.path()); }});
     const std::filesystem::path file = fx.Path(NoteBook(3));
     std::filesystem::create_directories(file.parent_path());
     for (const auto& c : cases) {
@@ -161,7 +164,8 @@ TEST_F(NoteBookFixture, ANotebookThatCannotBeReadIsNeverWrittenOver) {
 // The notebook that filings go to is read at every lesson load: one not read whole is told
 // at the first, outside the notebook course only (nothing is filed inside it), and once.
 TEST_F(NoteBookFixture, ANotebookNotReadWholeIsToldAtTheFirstLessonLoadOnly) {
-    fx.WriteBytes(NoteBook(1), base::MakeRtf("*^A^#甲#0#1######英语口语8000句~1#*") + "*^B^#乙#0#1######英语口语8000句~1#*");
+    fx.WriteBytes(NoteBook(1),
+                  base::MakeRtf("*^A^#甲#0#1######英语口语8000句~1#*") + "*^B^#乙#0#1######英语口语8000句~1#*");
     fx.env.services.boxes.clear();
     Open(11, 1);  // notebook 1 itself, in the notebook course: the loader's to tell of
     const size_t inTheNotebookCourse = fx.env.services.boxes.size();
@@ -218,8 +222,12 @@ TEST_F(NoteBookFixture, AFilingThatWouldMakeTheNotebookUnopenableIsRefused) {
     for (int k = 0; k < 4999; ++k) longEnglish += "a^";
     const std::vector<std::string> atTheLabelBound(40, longEnglish + source);
     // One sentence whose document falls a few bytes short of the file-size bound.
-    auto fillerOf = [&](size_t bytes) { return std::vector<std::string>{"^a^" + source + std::string(bytes, 'x') + "#"}; };
-    auto documentBytes = [](const std::vector<std::string>& records) { return base::MakeRtf(JoinRecords(records)).size(); };
+    auto fillerOf = [&](size_t bytes) {
+        return std::vector<std::string>{"^a^" + source + std::string(bytes, 'x') + "#"};
+    };
+    auto documentBytes = [](const std::vector<std::string>& records) {
+        return base::MakeRtf(JoinRecords(records)).size();
+    };
     const size_t target = kMaxLessonFileBytes - 16;
     size_t filler = target - documentBytes(fillerOf(0));
     while (documentBytes(fillerOf(filler)) > target) filler -= documentBytes(fillerOf(filler)) - target;

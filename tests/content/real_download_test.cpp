@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "app/controls/course.h"
-#include "content/face.h"
 #include "content/download_form.h"
+#include "content/face.h"
 #include "platform/local_http_server.h"
 #include "platform/media_fixture.h"
 #include "platform/real/curl_downloader.h"
@@ -18,8 +18,8 @@
 namespace content {
 namespace real_download_test {
 
-using platform::testing::LocalHttpServer;
 using platform::testing::kRealDeadlineMs;
+using platform::testing::LocalHttpServer;
 using testing_support::ProgramFixture;
 
 constexpr const char* kCourse = "英语口语900句";  // identifier "yyky900"
@@ -128,7 +128,8 @@ TEST_F(RealDownload, ASlowTransferCutShortByAnotherLessonLeavesNoFile) {
     EXPECT_EQ(fx.ReadBytes(Sound(2)), recording);
     // Nothing else was left in the course's folder (no part of the cut transfer).
     int files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(fx.Path(Sound(2)).parent_path())) files += e.is_regular_file();
+    for (const auto& e : std::filesystem::directory_iterator(fx.Path(Sound(2)).parent_path()))
+        files += e.is_regular_file();
     EXPECT_EQ(files, 1);
     EXPECT_EQ(FailureBoxes(), 0);
 }

@@ -93,11 +93,9 @@ TEST(MergedRecord, NineFieldsFromBothSentences) {
         const char* name;
         std::string a, b, merged;
     } cases[] = {
-        {"word then word: one blank token between",
-         "^Hi$hi$$$$$^#嗨#0.5#1#甲#1#x#@#", "^Tom$Tom$$$$$^.^#汤姆。#1.2#2#乙#1#",
-         "^Hi$hi$$$$$^ ^Tom$Tom$$$$$^.^#嗨 汤姆。#0.5#2#甲乙#####"},
-        {"punctuation then word: the marks join",
-         "^Hi$hi$$$$$^.^#嗨。#0#1###", "^Go$go$$$$$^#走#1#2###",
+        {"word then word: one blank token between", "^Hi$hi$$$$$^#嗨#0.5#1#甲#1#x#@#",
+         "^Tom$Tom$$$$$^.^#汤姆。#1.2#2#乙#1#", "^Hi$hi$$$$$^ ^Tom$Tom$$$$$^.^#嗨 汤姆。#0.5#2#甲乙#####"},
+        {"punctuation then word: the marks join", "^Hi$hi$$$$$^.^#嗨。#0#1###", "^Go$go$$$$$^#走#1#2###",
          "^Hi$hi$$$$$^.^Go$go$$$$$^#嗨。 走#0#2######"},
     };
     for (const auto& c : cases) {

@@ -6,16 +6,16 @@
 
 #include "app/controls/course.h"
 #include "audio/face.h"
-#include "content/face.h"
 #include "content/download_form.h"
 #include "content/download_rules.h"
+#include "content/face.h"
 #include "support/program_fixture.h"
 
 namespace content {
 namespace recording_download_test {
 
-using testing_support::ProgramFixture;
 using platform::headless::ScriptedDownload;
+using testing_support::ProgramFixture;
 
 constexpr const char* kCourse = "英语口语900句";  // identifier "yyky900"
 constexpr const char* kFailed =

@@ -31,9 +31,7 @@ struct EditFixture : ::testing::Test {
         fx.OpenNode(6);
     }
     std::vector<std::string> File() const { return fx.ReadRecords(kLesson); }
-    std::string LastBox() const {
-        return fx.env.services.boxes.empty() ? "" : fx.env.services.boxes.back().prompt;
-    }
+    std::string LastBox() const { return fx.env.services.boxes.empty() ? "" : fx.env.services.boxes.back().prompt; }
 };
 
 TEST_F(EditFixture, MergeWithTheNextKeepsTheOthersEvenWhenEqual) {

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "content/face.h"
@@ -12,12 +15,9 @@
 #include "content/record_edits.h"
 #include "menus/form2.h"
 #include "modes/face.h"
+#include "support/build_paths.h"
 #include "support/program_fixture.h"
 #include "support/recordings.h"
-#include "support/build_paths.h"
-#include "app/controls/course.h"
-#include "app/controls/lesson_records.h"
-#include "audio/engine_controls.h"
 
 namespace content {
 namespace startup_test {
@@ -129,7 +129,7 @@ TEST(StartUp, AFolderWithoutCoursesIsToldOnce) {
         EXPECT_EQ(fx.env.services.boxes[0].title, "提示");
         const std::string& said = fx.env.services.boxes[0].prompt;
         for (const std::string& part : {fx.Root().string(), std::string("\\SETTING\\BookList\\"),
-                                       std::string("\\Book\\"), std::string("--program-folder")}) {
+                                        std::string("\\Book\\"), std::string("--program-folder")}) {
             EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
         }
         EXPECT_EQ(m.course.TreeView1.NodeCount(), 0);

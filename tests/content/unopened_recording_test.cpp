@@ -54,7 +54,9 @@ struct UnopenedRecording : ::testing::TestWithParam<bool> {
     std::string Recording(int i) const {
         return fx.Path("\\Sound\\" + std::string(kCourse) + "\\" + std::to_string(i) + ".mp3").string();
     }
-    void Install(int i) { testing_support::InstallRecording(fx, "\\Sound\\" + std::string(kCourse) + "\\" + std::to_string(i) + ".mp3"); }
+    void Install(int i) {
+        testing_support::InstallRecording(fx, "\\Sound\\" + std::string(kCourse) + "\\" + std::to_string(i) + ".mp3");
+    }
     int Notices(const std::string& file) const {
         return static_cast<int>(std::count_if(fx.env.services.boxes.begin(), fx.env.services.boxes.end(),
                                               [&](const auto& b) { return b.prompt.find(file) != std::string::npos; }));

@@ -94,7 +94,8 @@ public:
     ReverseBox() : DictationBox(modes::ModeBack) {}
     void Type(std::string_view text) override { w.w.d.Type(m.resultsAndReverseInput.BackText, text); }
     bool Taken(int target) const override {
-        return m.reverseDictationRow.BackLabel[target].BackColor() != m.presenterElements.EnglishCoverColorLabel().BackColor();
+        return m.reverseDictationRow.BackLabel[target].BackColor() !=
+               m.presenterElements.EnglishCoverColorLabel().BackColor();
     }
 };
 
@@ -186,7 +187,8 @@ const Answer kAnswers[] = {
     {Box::WordDictation, "sentence form", "mice ", kMiceToken, true, 0, 0, "type.wav×5 WordRight.wav"},
     {Box::WordDictation, "dictionary form", "mouse.", kMiceToken, true, 0, 0, "type.wav×6 WordRight.wav"},
     {Box::WordDictation, "case", "MICE ", kMiceToken, true, 0, 0, "type.wav×5 WordRight.wav"},
-    {Box::WordDictation, "full-width letters and space", "ｍｉｃｅ　", kMiceToken, true, 0, 0, "type.wav×5 WordRight.wav"},
+    {Box::WordDictation, "full-width letters and space", "ｍｉｃｅ　", kMiceToken, true, 0, 0,
+     "type.wav×5 WordRight.wav"},
     {Box::WordDictation, "full-width comma", "mice，", kMiceToken, true, 0, 0, "type.wav×5 WordRight.wav"},
     {Box::WordDictation, "curly apostrophe", "mice don’t.", kDontToken, true, 0, 0,
      "type.wav×5 WordRight.wav type.wav×6 WordRight.wav SenDone.wav"},
@@ -198,7 +200,8 @@ const Answer kAnswers[] = {
     {Box::FreeSpelling, "sentence", "mice don't\n", 0, true, 0, 0, "type.wav×10 SenDone.wav"},
     {Box::FreeSpelling, "dictionary form", "mouse don't\n", 0, false, 0, 0, "type.wav×11 wrong.wav"},
     {Box::FreeSpelling, "case", "MICE DON'T\n", 0, true, 0, 0, "type.wav×10 SenDone.wav"},
-    {Box::FreeSpelling, "full-width letters and space", "ＭＩＣＥ　ｄｏｎ'ｔ\n", 0, true, 0, 0, "type.wav×10 SenDone.wav"},
+    {Box::FreeSpelling, "full-width letters and space", "ＭＩＣＥ　ｄｏｎ'ｔ\n", 0, true, 0, 0,
+     "type.wav×10 SenDone.wav"},
     {Box::FreeSpelling, "curly apostrophe", "mice don’t\n", 0, true, 0, 0, "type.wav×10 SenDone.wav"},
     {Box::FreeSpelling, "extra spaces", "  mice   don't \n", 0, true, 0, 0, "type.wav×15 SenDone.wav"},
     {Box::FreeSpelling, "wrong letter", "mike don't\n", 0, false, 0, 0, "type.wav×10 wrong.wav"},

@@ -3,18 +3,18 @@
 // both ends of the sentence, the restart, and the layouts of practice and test mode.
 #include <gtest/gtest.h>
 
-#include "dictation/hold_timer_controls.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
+#include "dictation/hold_timer_controls.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "dictation_window.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
-#include "reading/face.h"
-#include "dictation/sentence_score_controls.h"
-#include "dictation/word_dictation_controls.h"
-#include "dictation/word_dictation_row_controls.h"
-#include "dictation/word_dictation_button_controls.h"
 #include "fillin/key_word_button_controls.h"
-#include "dictation/dictation_elements.h"
+#include "reading/face.h"
 
 namespace dictation {
 namespace button_bar_test {
@@ -26,7 +26,8 @@ namespace key = ui::key;
 // Eleven blanks "a b c ... k." so that a hold has room to repeat.
 std::string ElevenBlanks() {
     std::string english = "^";
-    for (char c = 'a'; c <= 'k'; ++c) english += std::string(1, c) + "$" + std::string(1, c) + "$$$$$^" + (c < 'k' ? " ^" : "");
+    for (char c = 'a'; c <= 'k'; ++c)
+        english += std::string(1, c) + "$" + std::string(1, c) + "$$$$$^" + (c < 'k' ? " ^" : "");
     return english + ".^#十一个。#0.2#1###";
 }
 
@@ -72,7 +73,7 @@ TEST_F(ButtonBar, AHoldRepeatsFrom350msEvery50msAndOnceMoreAtTheRelease) {
 }
 
 TEST_F(ButtonBar, AHoldPastTheLastBlankCompletesTheSentenceOnce) {
-    w.TestMode(60);  // a second completion would judge twice
+    w.TestMode(60);                                            // a second completion would judge twice
     m.wordDictationButtons.WriteCommand[8].SetVisible(false);  // the test layout covers "填写": reach it for the hold
     w.w.d.MouseDown(Fill());
     w.w.d.Advance(350 + 50 * 12);

@@ -64,7 +64,10 @@ public:
         return names;
     }
     void ForgetSounds() { w.fx.platform.handles.sounds->played.clear(); }
-    bool Revealed(int i) const { return !m.wordDictationRow.WriteWordLine[i].Visible() && m.wordDictationRow.WriteWordLabel[i].ForeColor() == ui::color::Black; }
+    bool Revealed(int i) const {
+        return !m.wordDictationRow.WriteWordLine[i].Visible() &&
+               m.wordDictationRow.WriteWordLabel[i].ForeColor() == ui::color::Black;
+    }
     std::string Record(int i) const { return m.lessonRecords.BasicLabel[i].Caption(); }
     std::string LessonFile() const { return w.fx.ReadDocument(kLessonPath).value_or("<none>"); }
     std::string ResultsFile() const { return w.fx.ReadDocument(kResultsPath).value_or("<none>"); }

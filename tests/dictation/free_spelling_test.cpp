@@ -27,11 +27,11 @@ TEST(SpellingRules, OnlyTheLettersCount) {
     } cases[] = {
         {"im fine thanks", "I'm fine, thanks.", true, 15, 18},
         {"apples", "2 apples", true, 7, 9},
-        {"", "Hi!", false, 1, 1},              // nothing typed: the first letter is missing
-        {"", "123.", true, 1, 5},              // no letter on either side
-        {"hi there", "Hi!", false, 4, 4},      // the first extra letter; no sentence letter marked
+        {"", "Hi!", false, 1, 1},          // nothing typed: the first letter is missing
+        {"", "123.", true, 1, 5},          // no letter on either side
+        {"hi there", "Hi!", false, 4, 4},  // the first extra letter; no sentence letter marked
         {"hx", "Hi!", false, 2, 2},
-        {"café", "cafe", false, 5, 4},         // an accented letter is no letter: "e" is missing
+        {"café", "cafe", false, 5, 4},  // an accented letter is no letter: "e" is missing
         {"HI", "hi", true, 3, 3},
     };
     for (const auto& c : cases) {
@@ -85,7 +85,8 @@ TEST_F(FreeSpelling, ARightCheckShowsTheBannerAndTheNextEnterGoesOn) {
     w.w.d.Type(m.spelling.WriteText, "im fine thanks");
     Enter();
     EXPECT_TRUE(m.dictationElements.PenSenRightTip().Visible());
-    EXPECT_EQ(m.dictationElements.PenSenRightText().Caption(), "句子拼写正确，请继续按回车键进入下一句，或按F12键重做当前句子");
+    EXPECT_EQ(m.dictationElements.PenSenRightText().Caption(),
+              "句子拼写正确，请继续按回车键进入下一句，或按F12键重做当前句子");
     EXPECT_EQ(w.Sounds().back(), "SenDone.wav");
     EXPECT_EQ(m.spelling.WriteText.Text(), "im fine thanks");  // Enter never reaches the text
     w.w.d.Type(m.spelling.WriteText, "x");
@@ -172,7 +173,8 @@ TEST_F(FreeSpelling, TheSentenceIsLaidOutInRowsAtTheRowWidth) {
     EXPECT_DOUBLE_EQ(m.spellingMeasure.Label4[7].Left(), m.spellingMeasure.Label4[1].Left());
     EXPECT_GT(m.spellingMeasure.Label4[7].Top(), m.spellingMeasure.Label4[1].Top());
     EXPECT_DOUBLE_EQ(m.spellingLines.WriteSenEnglishLabel.Width(), ch * 10);  // "I'm fine, " is the widest row
-    EXPECT_DOUBLE_EQ(m.spellingLines.RichTextBox2.Width(), m.spellingLines.WriteSenEnglishLabel.Width() + 60 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.spellingLines.RichTextBox2.Width(),
+                     m.spellingLines.WriteSenEnglishLabel.Width() + 60 * m.DpiRatio);
     // A second run loads its pieces anew.
     m.presenter.PenRowWidth = 100000;
     m.dictation.SetWriteSenLayout();

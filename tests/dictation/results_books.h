@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "app/controls/course.h"
-#include "dictation/results_page_controls.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/results_count.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
+#include "dictation/results_page_controls.h"
 #include "dictation/results_rules.h"
 #include "dictation_window.h"
-#include "dictation/results_and_reverse_input_controls.h"
 
 namespace dictation::testing {
 
@@ -110,7 +110,9 @@ public:
         return shown;
     }
 
-    std::vector<std::string> Records(const std::string& book, int lesson) const { return fx.ReadRecords(LessonPath(book, lesson)); }
+    std::vector<std::string> Records(const std::string& book, int lesson) const {
+        return fx.ReadRecords(LessonPath(book, lesson));
+    }
     std::string Results(const std::string& book) const { return fx.ReadDocument(ResultsPath(book)).value_or("<none>"); }
     // The entries of a book's results file.
     std::vector<std::string> Entries(const std::string& book) const {

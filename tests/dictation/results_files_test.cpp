@@ -27,7 +27,8 @@ class ResultsFiles : public ::testing::Test {
 protected:
     bool Passed(const std::string& book, int lesson) const {
         const auto records = b.Records(book, lesson);
-        return !records.empty() && std::all_of(records.begin(), records.end(), [](const std::string& r) { return content::IsPassed(r); });
+        return !records.empty() &&
+               std::all_of(records.begin(), records.end(), [](const std::string& r) { return content::IsPassed(r); });
     }
     // The lessons whose entries open with "★", by their place in the file.
     std::vector<int> Starred(const std::string& book) const {
@@ -56,8 +57,8 @@ TEST_F(ResultsFiles, TheBookClearReachesEveryListedLessonPastMissingFiles) {
     const struct {
         const char* what;
         bool custom;
-        int first, last;      // the two lessons with passes; none between has a file
-        size_t bytesFirst;    // what the disk takes before it is full (0: no fault)
+        int first, last;    // the two lessons with passes; none between has a file
+        size_t bytesFirst;  // what the disk takes before it is full (0: no fault)
         const char* notice;
     } cases[] = {
         {"custom book, lessons 2 and 9", true, 2, 9, 0, "本册成绩清除完毕"},
@@ -124,7 +125,8 @@ TEST_F(ResultsFiles, UnderTheFilterOnlyTheWholeLessonEarnsItsStar) {
         EXPECT_EQ(m.presenter.DictationPassMark, "1");
         EXPECT_TRUE(content::IsPassed(b.Records(kCourse, 1)[1]));
         EXPECT_EQ(b.Results(kCourse), c.results);
-        const std::string banner = c.reverse ? m.dictationElements.BackSenDoneText().Caption() : m.dictationElements.WriteSenDoneText().Caption();
+        const std::string banner = c.reverse ? m.dictationElements.BackSenDoneText().Caption()
+                                             : m.dictationElements.WriteSenDoneText().Caption();
         EXPECT_EQ(banner.find("本课听写") != std::string::npos, c.othersPassed) << banner;
         m.form2.fullText.PointSen.Click();  // the filter off again
     }

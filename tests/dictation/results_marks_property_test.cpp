@@ -26,8 +26,8 @@ using testing::HiRecord;
 
 constexpr int kStepsPerSeed = 60;
 constexpr unsigned kSeeds[] = {1, 2, 3, 5, 8, 13, 21, 34, 55, 89};
-constexpr int kCourseLessons[] = {1, 3};      // of 问候, 点餐, 问路: 点餐 has no file
-constexpr int kCustomLessons[] = {2, 5, 9};   // of 100 lessons listed
+constexpr int kCourseLessons[] = {1, 3};     // of 问候, 点餐, 问路: 点餐 has no file
+constexpr int kCustomLessons[] = {2, 5, 9};  // of 100 lessons listed
 const char* const kTitles[] = {"Review", "Top★Ten", "☆Star", "Lesson 1", "Lesson 10", "第2课", "Day ★ 5"};
 
 struct Lesson {
@@ -58,30 +58,31 @@ public:
     // One step chosen by the seed, passes most often; what it did is added to the log.
     void Step() {
         enum Kind { kOpen, kPass, kClearLesson, kClearBook, kRetitle, kDelete, kFilter, kReverse };
-        static constexpr Kind kWeighted[] = {kOpen,   kOpen,   kPass,    kPass,   kPass,   kPass,  kPass,
-                                             kPass,   kClearLesson, kClearBook, kRetitle, kDelete, kFilter, kFilter,
-                                             kReverse};
+        static constexpr Kind kWeighted[] = {kOpen,    kOpen,   kPass,   kPass,        kPass,
+                                             kPass,    kPass,   kPass,   kClearLesson, kClearBook,
+                                             kRetitle, kDelete, kFilter, kFilter,      kReverse};
         switch (kWeighted[Pick(0, int(std::size(kWeighted)) - 1)]) {
-        case kOpen: Open(lessons_[size_t(Pick(0, int(lessons_.size()) - 1))]); break;
-        case kPass: Pass(); break;
-        case kClearLesson: ClearFromPage(4, "clear the lesson"); break;
-        case kClearBook: ClearFromPage(3, "clear the book"); break;
-        case kRetitle: Retitle(); break;
-        case kDelete: Delete(); break;
-        case kFilter:
-            Log("filter toggled");
-            m.form2.fullText.PointSen.Click();
-            break;
-        case kReverse:
-            Log("reverse dictation");
-            b.EnterReverseDictation();
-            break;
+            case kOpen: Open(lessons_[size_t(Pick(0, int(lessons_.size()) - 1))]); break;
+            case kPass: Pass(); break;
+            case kClearLesson: ClearFromPage(4, "clear the lesson"); break;
+            case kClearBook: ClearFromPage(3, "clear the book"); break;
+            case kRetitle: Retitle(); break;
+            case kDelete: Delete(); break;
+            case kFilter:
+                Log("filter toggled");
+                m.form2.fullText.PointSen.Click();
+                break;
+            case kReverse:
+                Log("reverse dictation");
+                b.EnterReverseDictation();
+                break;
         }
     }
 
     // Whether some lesson of either book is finished now.
     bool AnyStar() const {
-        return b.Results(Book(false)).find("^★") != std::string::npos || b.Results(Book(true)).find("^★") != std::string::npos;
+        return b.Results(Book(false)).find("^★") != std::string::npos ||
+               b.Results(Book(true)).find("^★") != std::string::npos;
     }
 
     // Every entry of both files, against the lesson files and the titles.
@@ -90,7 +91,8 @@ public:
             const std::string expected = ExpectedResults(custom);
             const std::string actual = b.Results(Book(custom));
             if (actual != expected)
-                return ::testing::AssertionFailure() << Book(custom) << " results\n  are " << actual << "\n want " << expected;
+                return ::testing::AssertionFailure()
+                       << Book(custom) << " results\n  are " << actual << "\n want " << expected;
         }
         return ::testing::AssertionSuccess();
     }
@@ -137,7 +139,8 @@ private:
         Log(what);
         m.dictation.ShowResults();
         InsideOf(m.dictation).ResultsSetCommand_Click(command);
-        if (m.resultsAndReverseInput.ResultsPicture.Visible()) InsideOf(m.dictation).ResultsSetCommand_Click(1);  // refused
+        if (m.resultsAndReverseInput.ResultsPicture.Visible())
+            InsideOf(m.dictation).ResultsSetCommand_Click(1);  // refused
     }
     // A custom lesson gets a title of the pool (two lessons may share one), or the book
     // another name.

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "dictation/results_page_controls.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
+#include "dictation/results_and_reverse_input_controls.h"
+#include "dictation/results_page_controls.h"
 #include "dictation_window.h"
 #include "support/screen_audit.h"
-#include "dictation/results_and_reverse_input_controls.h"
-#include "dictation/dictation_elements.h"
 
 namespace dictation {
 namespace results_page_layout_test {

@@ -12,15 +12,15 @@
 
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
-#include "dictation/results_page_controls.h"
+#include "app/stored_file_bounds.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
+#include "dictation/results_and_reverse_input_controls.h"
+#include "dictation/results_page_controls.h"
 #include "dictation_window.h"
 #include "reading/full_text_menu.h"
-#include "app/stored_file_bounds.h"
 #include "support/disk_faults.h"
 #include "support/unread_files.h"
-#include "dictation/results_and_reverse_input_controls.h"
-#include "dictation/dictation_elements.h"
 
 namespace dictation {
 namespace results_test {
@@ -80,7 +80,9 @@ TEST_F(Results, OddResultsFilesAreListedAsFarAsTheyGoAndNeverChanged) {
         std::string text;
         int lessons;
         bool told;
-    } files[] = {{"empty", "", 0, false}, {"truncated", "^☆第1课^★第", 1, false}, {"garbled", "\x01\x7f^★", 0, false},
+    } files[] = {{"empty", "", 0, false},
+                 {"truncated", "^☆第1课^★第", 1, false},
+                 {"garbled", "\x01\x7f^★", 0, false},
                  {"10 MB", huge, 0, true}};  // beyond the bound of a results file: not read, and told
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
@@ -95,7 +97,8 @@ TEST_F(Results, OddResultsFilesAreListedAsFarAsTheyGoAndNeverChanged) {
     m.dictation.ShowResults();
     EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), "0");
     EXPECT_EQ(m.dictationElements.BookResultsLabel().Caption(), "本册共有0课，已听写完成0课");
-    EXPECT_DOUBLE_EQ(m.resultsPage.BookWidthPicture.Left(), -m.resultsPage.BookWidthPicture.Width());  // empty, no divide by 0
+    EXPECT_DOUBLE_EQ(m.resultsPage.BookWidthPicture.Left(),
+                     -m.resultsPage.BookWidthPicture.Width());  // empty, no divide by 0
 }
 
 TEST_F(Results, ALineGoesToItsSentenceAndTheEmptyListTextDoesNothing) {

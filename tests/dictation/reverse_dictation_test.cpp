@@ -42,7 +42,10 @@ protected:
     }
     void Type(std::string_view text) { w.w.d.Type(m.resultsAndReverseInput.BackText, text); }
     int Target() const { return m.dictation.BackWordIndex; }
-    bool Covered(int i) const { return m.reverseDictationRow.BackLabel[i].BackColor() == m.presenterElements.EnglishCoverColorLabel().BackColor(); }
+    bool Covered(int i) const {
+        return m.reverseDictationRow.BackLabel[i].BackColor() ==
+               m.presenterElements.EnglishCoverColorLabel().BackColor();
+    }
 
     DictationWindow w;
     app::MainForm& m = w.m;
@@ -54,13 +57,11 @@ TEST_F(Reverse, TheTypedTextChoosesTheCoveredWordItSpells) {
         int target;
         bool solved;
     } cases[] = {
-        {"", 1, false},       // the first covered word
-        {"a", 5, true},       // "a" spelled in full beats "another" and "an"
-        {"an", 3, true},      // the first "an" in sentence order
-        {"ano", 1, false},
-        {"HE", 7, true},      // case ignored both ways
-        {"hel", 9, false},
-        {"zz", 1, false},     // no covered word begins so: the target stays
+        {"", 1, false},                       // the first covered word
+        {"a", 5, true},                       // "a" spelled in full beats "another" and "an"
+        {"an", 3, true},                      // the first "an" in sentence order
+        {"ano", 1, false}, {"HE", 7, true},   // case ignored both ways
+        {"hel", 9, false}, {"zz", 1, false},  // no covered word begins so: the target stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -259,7 +260,8 @@ TEST_F(Reverse, ClicksInTheBoxWriteTheTargetAndThenUncoverIt) {
     w.w.d.Click(m.resultsAndReverseInput.BackText);
     w.w.d.Click(m.resultsAndReverseInput.BackText);
     EXPECT_TRUE(m.dictationElements.BackSenDoneTip().Visible());
-    EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(), "句子提示完成，请继续点击拼写框进入下一句，或点击“重置”按钮重做当前句子");
+    EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(),
+              "句子提示完成，请继续点击拼写框进入下一句，或点击“重置”按钮重做当前句子");
 }
 
 TEST_F(Reverse, RestartCoversEveryWordAgainWithAFullScore) {
@@ -281,7 +283,8 @@ TEST_F(Reverse, TheTestVerdictPassesAndAPassedSentenceWaitsForSpace) {
     Type("you ");
     EXPECT_EQ(m.presenter.DictationPassMark, "1");
     EXPECT_TRUE(m.dictationElements.BackSenDonePicture().Visible());
-    EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(), "您的本句得分为100分，恭喜您已完成本句听写，请按空格键进入下一句");
+    EXPECT_EQ(m.dictationElements.BackSenDoneText().Caption(),
+              "您的本句得分为100分，恭喜您已完成本句听写，请按空格键进入下一句");
     EXPECT_NE(w.LessonFile().find("#嗨#2.2#3##1#"), std::string::npos);
     // Done again later: no verdict, the banner waits.
     m.presenter.ShowCurrentSen();

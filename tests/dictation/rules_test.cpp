@@ -33,8 +33,8 @@ TEST(TypingRules, FullWidthFormsAndCurlyQuotesFoldToAsciiUnitForUnit) {
         {"ｗｅｎｔ", "went"},
         {"ＨＩ！", "HI!"},
         {"went，", "went,"},
-        {"went　", "went "},       // the ideographic space
-        {"don’t", "don't"},       // right single quotation mark
+        {"went　", "went "},  // the ideographic space
+        {"don’t", "don't"},   // right single quotation mark
         {"‘go’ “go”", "'go' \"go\""},
         {"！～", "!~"},            // both ends of the full-width block
         {"｟中文。", "｟中文。"},  // past its end, and other characters, stay
@@ -53,7 +53,8 @@ TEST(TypingRules, FullWidthFormsAndCurlyQuotesFoldToAsciiUnitForUnit) {
 }
 
 TEST(TypingRules, EveryCheckComparesTheFoldedAnswer) {
-    for (const char* typed : {"went，", "went　", "went．", "went？", "went！"}) EXPECT_TRUE(EndsWithTerminator(typed)) << typed;
+    for (const char* typed : {"went，", "went　", "went．", "went？", "went！"})
+        EXPECT_TRUE(EndsWithTerminator(typed)) << typed;
     EXPECT_FALSE(EndsWithTerminator("went；"));
     EXPECT_TRUE(SameWord("ｗｅｎｔ", "went"));
     EXPECT_TRUE(SameWord("ＷＥＮＴ", "went"));
@@ -74,12 +75,10 @@ TEST(TypingRules, ATerminatorChecksOnceTheTextIsAsLongAsEitherForm) {
         const char *before, *surface, *headword;
         bool checks;
     } cases[] = {
-        {"xy", "went", "go", true},   // as long as the dictionary form
-        {"wen", "went", "go", true},
-        {"g", "went", "go", false},
+        {"xy", "went", "go", true},  // as long as the dictionary form
+        {"wen", "went", "go", true},    {"g", "went", "go", false},
         {"bo", "book", "book", false},  // stays in the box as a character
-        {"boo", "book", "book", false},
-        {"book", "book", "book", true},
+        {"boo", "book", "book", false}, {"book", "book", "book", true},
         {"", "a", "a", false},
     };
     for (const auto& c : cases) {
@@ -93,9 +92,9 @@ TEST(TypingRules, TheFirstWrongLetterIsFoundIgnoringCaseInUtf16Units) {
         const char *typed, *word;
         int p;
     } cases[] = {
-        {"wenx", "go", 1},     {"bookk", "book", 5}, {"BOOK", "book", 5}, {"bok", "book", 3},
-        {"go", "go", 3},       {"", "go", 1},        {"g", "", 1},        {"café", "cafe", 4},
-        {"𝐚b", "xb", 1},       {"x𝐚c", "x𝐚d", 4},  // a character above U+FFFF counts two
+        {"wenx", "go", 1}, {"bookk", "book", 5}, {"BOOK", "book", 5}, {"bok", "book", 3},
+        {"go", "go", 3},   {"", "go", 1},        {"g", "", 1},        {"café", "cafe", 4},
+        {"𝐚b", "xb", 1},   {"x𝐚c", "x𝐚d", 4},  // a character above U+FFFF counts two
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -110,7 +109,7 @@ TEST(Deductions, EachKindCostsByTheBandOfTheBlanks) {
     const struct {
         int blanks, letter, word, sentence, wrong, english;
     } cases[] = {{0, 3, 15, 70, 10, 10}, {5, 3, 15, 70, 10, 10}, {6, 2, 10, 50, 5, 10},
-                 {10, 2, 10, 50, 5, 10}, {11, 1, 5, 30, 3, 10}, {60, 1, 5, 30, 3, 10}};
+                 {10, 2, 10, 50, 5, 10}, {11, 1, 5, 30, 3, 10},  {60, 1, 5, 30, 3, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blanks);
         EXPECT_EQ(fillin::HintCostPoints(HintCost::Letter, c.blanks), c.letter);
@@ -176,8 +175,7 @@ TEST(BannerText, NamesTheWayTheSentenceWasCompleted) {
 }
 
 TEST(VerdictText, TellsTheScoreAndThePassMark) {
-    EXPECT_EQ(FailedText("-10", 60),
-              "您的本句得分为-10分，低于设定的过关分数60分，您未能过关，请按空格键重做当前句子");
+    EXPECT_EQ(FailedText("-10", 60), "您的本句得分为-10分，低于设定的过关分数60分，您未能过关，请按空格键重做当前句子");
     EXPECT_EQ(PassedText("87", false, ""), "您的本句得分为87分，恭喜您已完成本句听写，请按空格键进入下一句");
     EXPECT_EQ(PassedText("87", true, "返回首句"),
               "您的本句得分为87分，恭喜您已完成本句听写，当前句为最后一句，按空格键可以返回首句");
@@ -198,12 +196,12 @@ TEST(ResultsText, ListsTheStarredEntriesInFileOrder) {
     } cases[] = {
         {"", 0, 0},
         {"^", 0, 0},
-        {"^第1课^★第2课^", 1, 1},    // an entry without a star is skipped
-        {"^☆第1课^★第2", 1, 0},       // truncated: text after the last "^" is no entry
-        {"☆第1课^★第2课^", 2, 1},     // no leading "^": the first entry is taken whole
+        {"^第1课^★第2课^", 1, 1},  // an entry without a star is skipped
+        {"^☆第1课^★第2", 1, 0},    // truncated: text after the last "^" is no entry
+        {"☆第1课^★第2课^", 2, 1},  // no leading "^": the first entry is taken whole
         {"★第1课^★第2课^", 2, 2},
         {"☆Lesson 1^☆Lesson 10^", 2, 0},
-        {"\r\n^☆第1课^", 1, 0},      // a line end before the mark is an entry without a star
+        {"\r\n^☆第1课^", 1, 0},  // a line end before the mark is an entry without a star
         {"^☆A^^☆B^", 2, 0},
         {"garbled ★ text", 0, 0},
     };
@@ -262,7 +260,7 @@ TEST(ResultsText, ALessonsEntryIsTheOneInItsPlaceWhenItHoldsItsTitle) {
         {3, "Review", true, "^☆Review^☆Day 2^★Review^", "^☆Review^☆Day 2^★Review^"},  // already done
         {2, "Review", true, "^☆Review^☆Day 2^☆Review^", "^★Review^☆Day 2^★Review^"},  // not in its place
         {9, "Day 2", true, "^☆Review^☆Day 2^☆Review^", "^☆Review^★Day 2^☆Review^"},   // past the end
-        {2, "Day 2", true, "☆Review^☆Day 2^tail", "☆Review^★Day 2^tail"},              // no opening "^"
+        {2, "Day 2", true, "☆Review^☆Day 2^tail", "☆Review^★Day 2^tail"},             // no opening "^"
         {1, "Top★Ten", false, "^★Top★Ten^★Top★Ten^", "^☆Top★Ten^★Top★Ten^"},
     };
     for (const auto& c : cases) {

@@ -57,7 +57,8 @@ TEST_F(SubModes, EachItemOpensItsPanelAndMovesTheTickInAllThreeMenus) {
                 EXPECT_EQ(row.tab(m)->Visible(), row.mode == mode);
             }
         }
-        for (menus::MenuArray* menu : {&m.form2.dictation.LookWriteModeSet, &m.form2.dictation.PenWriteModeSet, &m.form2.dictation.BackWriteModeSet})
+        for (menus::MenuArray* menu : {&m.form2.dictation.LookWriteModeSet, &m.form2.dictation.PenWriteModeSet,
+                                       &m.form2.dictation.BackWriteModeSet})
             EXPECT_TRUE((*menu)[item].Checked());
         EXPECT_TRUE(m.loaderTimers.SetFocusTimer.Enabled());
     }
@@ -66,10 +67,11 @@ TEST_F(SubModes, EachItemOpensItsPanelAndMovesTheTickInAllThreeMenus) {
 TEST_F(SubModes, TheHiddenSpellingPairsTickTheItemOfTheChosenSubMode) {
     // The tab (through the mode selection) only ticks; a chosen item sets both pairs.
     auto ticks = [&] {
-        return std::vector<bool>{m.form2.dictation.WordMode1.Checked(), m.form2.dictation.WordMode2.Checked(), m.form2.dictation.PenMode1.Checked(),
-                                 m.form2.dictation.PenMode2.Checked()};
+        return std::vector<bool>{m.form2.dictation.WordMode1.Checked(), m.form2.dictation.WordMode2.Checked(),
+                                 m.form2.dictation.PenMode1.Checked(), m.form2.dictation.PenMode2.Checked()};
     };
-    EXPECT_TRUE(m.form2.dictation.WordMode2.Checked() && m.form2.dictation.PenMode2.Checked()) << "word dictation entered by its tab";
+    EXPECT_TRUE(m.form2.dictation.WordMode2.Checked() && m.form2.dictation.PenMode2.Checked())
+        << "word dictation entered by its tab";
     const struct {
         int mode;
         std::vector<bool> ticks;  // WordMode1, WordMode2, PenMode1, PenMode2
@@ -104,8 +106,9 @@ TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
     EXPECT_EQ(w.Score(), "100");
     EXPECT_EQ(w.Blank(), 1);
     EXPECT_TRUE(m.form2.dictation.BackTestSet[1].Checked());
-    for (ui::Menu* item : {&m.form2.dictation.WriteSet0, &m.form2.dictation.WriteSet6, &m.form2.dictation.LookResults, &m.form2.dictation.SetBackPass,
-                           &m.form2.dictation.LookTip, &m.form2.dictation.LookBackResults})
+    for (ui::Menu* item :
+         {&m.form2.dictation.WriteSet0, &m.form2.dictation.WriteSet6, &m.form2.dictation.LookResults,
+          &m.form2.dictation.SetBackPass, &m.form2.dictation.LookTip, &m.form2.dictation.LookBackResults})
         EXPECT_TRUE(item->Visible());
     EXPECT_FALSE(m.form2.fillin.OpenAutoCue.Visible());
     EXPECT_TRUE(m.dictationElements.TestProgressPicture().Visible());
@@ -135,7 +138,9 @@ TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePosi
         SCOPED_TRACE(std::string(c.maximised ? "maximised" : "normal") + (c.test ? ", test" : ", practice") +
                      (c.stateFirst ? ", state first" : ", mode first"));
         const auto state = [&] { c.maximised ? m.layout.MaxCommand_Click() : m.layout.NormalCommand_Click(); };
-        const auto mode = [&] { c.test ? m.form2.dictation.PenStudySet.Click(1) : m.form2.dictation.BackTestSet.Click(0); };
+        const auto mode = [&] {
+            c.test ? m.form2.dictation.PenStudySet.Click(1) : m.form2.dictation.BackTestSet.Click(0);
+        };
         if (c.stateFirst) state(), mode();
         else mode(), state();
         ASSERT_EQ(row.IsShown(), c.test);
@@ -210,7 +215,8 @@ TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {
     m.modes.TabImage_Click(modes::ModeBack);
     m.resultsAndReverseInput.BackText.SetText("i");
     m.dictation.RevealBackWord();
-    ASSERT_FALSE(m.reverseDictationRow.BackLabel[1].BackColor() == m.presenterElements.EnglishCoverColorLabel().BackColor());
+    ASSERT_FALSE(m.reverseDictationRow.BackLabel[1].BackColor() ==
+                 m.presenterElements.EnglishCoverColorLabel().BackColor());
     m.form2.dictation.BackTestSet.Click(1);
     EXPECT_EQ(m.reverseDictationRow.BackLabel[1].BackColor(), m.presenterElements.EnglishCoverColorLabel().BackColor());
     EXPECT_EQ(w.Score(), "100");

@@ -8,8 +8,10 @@
 
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
+#include "base/write_failure.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/sentence_score_controls.h"
@@ -21,10 +23,8 @@
 #include "fillin/fill_source.h"
 #include "reading/face.h"
 #include "reading/sentence_note_controls.h"
-#include "base/write_failure.h"
 #include "support/damaged_lesson.h"
 #include "support/disk_faults.h"
-#include "dictation/dictation_elements.h"
 
 namespace dictation {
 namespace word_dictation_test {
@@ -57,18 +57,14 @@ TEST_F(WordDictation, EitherFormOfTheWordIsRightAndATerminatorMovesOn) {
         int wrongSteps;
         bool rightTip;
     } cases[] = {
-        {"go", kWent, "go", 0, true},          // the dictionary form is right
-        {"GO", kWent, "GO", 0, true},          // case ignored
-        {"went", kWent, "went", 0, true},
-        {"go ", kTo, "", 0, false},            // a terminator moves on
-        {"went,", kTo, "", 0, false},
-        {"went.", kTo, "", 0, false},
-        {"Went?", kTo, "", 0, false},
-        {"go!", kTo, "", 0, false},
-        {"g ", kWent, "g ", 0, false},         // too short: the space stays a character
-        {"wenx", kWent, "wenx", 1, false},     // as long as the surface form and not it
-        {"xy ", kWent, "xy", 1, false},        // judged at the dictionary form's length
-        {"wenx,", kWent, ",", 1, false},       // the next key replaces the wrong part
+        {"go", kWent, "go", 0, true},                                   // the dictionary form is right
+        {"GO", kWent, "GO", 0, true},                                   // case ignored
+        {"went", kWent, "went", 0, true},  {"go ", kTo, "", 0, false},  // a terminator moves on
+        {"went,", kTo, "", 0, false},      {"went.", kTo, "", 0, false},  {"Went?", kTo, "", 0, false},
+        {"go!", kTo, "", 0, false},        {"g ", kWent, "g ", 0, false},  // too short: the space stays a character
+        {"wenx", kWent, "wenx", 1, false},                                 // as long as the surface form and not it
+        {"xy ", kWent, "xy", 1, false},                                    // judged at the dictionary form's length
+        {"wenx,", kWent, ",", 1, false},                                   // the next key replaces the wrong part
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -135,7 +131,7 @@ TEST_F(WordDictation, TheRightWordIsReadAloudOnceWhenReadAfterSpellingIsTicked) 
     EXPECT_EQ(m.presenter.ChosenWordIndex, kWent);
     EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled());
     m.loaderTimers.WordSoundTimer().SetEnabled(false);
-    w.Type("x");         // wrong for a moment, then right again
+    w.Type("x");  // wrong for a moment, then right again
     w.Press(key::Back);
     EXPECT_EQ(m.dictation.WordRightCount, 2);
     EXPECT_FALSE(m.loaderTimers.WordSoundTimer().Enabled());
@@ -180,7 +176,8 @@ TEST_F(WordDictation, TheLastBlankDoneTheBannerShowsAndTheLastTokenIsRevealed) {
     EXPECT_TRUE(m.wordDictationButtons.WriteCommand[4].Visible());  // practice: the go-on button over "填写"
     EXPECT_TRUE(w.Revealed(1));
     EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
-    EXPECT_EQ(w.Sounds(), (std::vector<std::string>{"type.wav", "type.wav", "type.wav", "WordRight.wav", "SenDone.wav"}));
+    EXPECT_EQ(w.Sounds(),
+              (std::vector<std::string>{"type.wav", "type.wav", "type.wav", "WordRight.wav", "SenDone.wav"}));
     w.Press(key::Space);
     EXPECT_EQ(m.CurrentSentence, 2);
 }
@@ -256,7 +253,8 @@ TEST_F(TestMode, EightySevenPassesAtEightyAndTheLessonFileKeepsTheDoneMark) {
     EXPECT_EQ(w.LessonFile(), "*" + w.Record(1) + "*" + kOneBlank + "*");
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "1");
     EXPECT_EQ(m.dictationElements.WriteProgressLabel().Caption(), "1 / 2");
-    EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption(), "您的本句得分为87分，恭喜您已完成本句听写，请按空格键进入下一句");
+    EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption(),
+              "您的本句得分为87分，恭喜您已完成本句听写，请按空格键进入下一句");
     EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");  // one sentence still to go
     w.Press(key::Space);
     EXPECT_EQ(m.CurrentSentence, 2);
@@ -315,7 +313,8 @@ TEST_F(TestMode, APassTheLessonFileCannotTakeIsNoPass) {
         EXPECT_NE(w.w.fx.env.services.boxes[0].prompt.find("没有保存"), std::string::npos);
         EXPECT_EQ(m.presenter.DictationPassMark, "");
         EXPECT_FALSE(m.dictationElements.WriteSenDonePicture().Visible());
-        EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption().find("恭喜"), std::string::npos) << m.dictationElements.WriteSenDoneText().Caption();
+        EXPECT_EQ(m.dictationElements.WriteSenDoneText().Caption().find("恭喜"), std::string::npos)
+            << m.dictationElements.WriteSenDoneText().Caption();
         EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");
         EXPECT_FALSE(m.resultsAndReverseInput.ResultsPicture.Visible());
         EXPECT_EQ(w.Record(1), "^Hi$hi$$$$$^!^#嗨！#2.2#3#my note##");
@@ -335,7 +334,8 @@ TEST_F(TestMode, APassOfALessonReadInPartIsNoPass) {
     w.w.fx.env.services.boxes.clear();
     w.Type("hi!");
     ASSERT_EQ(w.w.fx.env.services.boxes.size(), 1u);
-    EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, base::UnsavedFileNotice(testing::kLessonPath, base::kErrorNotReadWhole));
+    EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt,
+              base::UnsavedFileNotice(testing::kLessonPath, base::kErrorNotReadWhole));
     EXPECT_EQ(m.presenter.DictationPassMark, "");
     EXPECT_FALSE(m.dictationElements.WriteSenDonePicture().Visible());
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");

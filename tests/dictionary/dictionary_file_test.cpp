@@ -280,9 +280,9 @@ TEST_F(DictionaryFileTest, BadTextsAreReadAndAppendedToWithoutLosingEntries) {
         const char* stored;
         std::vector<const char*> kept;
     } cases[] = {
-        {"$a[1]one$b[2]two", {"a", "b"}},                       // no final "$"
-        {"$a[1]one$b two$c[3]three$", {"a", "c"}},              // an entry without "["
-        {"$a[1 one$c[3]three$", {"a", "c"}},                    // an entry without "]"
+        {"$a[1]one$b[2]two", {"a", "b"}},                             // no final "$"
+        {"$a[1]one$b two$c[3]three$", {"a", "c"}},                    // an entry without "["
+        {"$a[1 one$c[3]three$", {"a", "c"}},                          // an entry without "]"
         {"$a[1]one\r\n$b[2]two\r\n$c[3]three\r\n", {"a", "b", "c"}},  // a line per entry
         {"", {}},
     };

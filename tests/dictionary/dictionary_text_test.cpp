@@ -9,9 +9,8 @@
 namespace dictionary {
 namespace dictionary_text_test {
 
-const char* const kSmall =
-    "$the[ðə]这，那$then[ðen]然后$bathe[beið]洗澡$China[tʃainə]中国$china[tʃainə]瓷器"
-    "$look after[luk a:ftə]照顾$well-known[]著名的$";
+const char* const kSmall = "$the[ðə]这，那$then[ðen]然后$bathe[beið]洗澡$China[tʃainə]中国$china[tʃainə]瓷器"
+                           "$look after[luk a:ftə]照顾$well-known[]著名的$";
 
 std::string EntryAt(const DictionaryText& d, std::string_view word) { return std::string(d.EntryText(d.Find(word))); }
 
@@ -81,9 +80,9 @@ TEST(DictionaryEntry, SplitsIntoHeadwordPhoneticAndMeaning) {
         {"$word[]暂无解释", "word", "", "暂无解释"},
         {"$set[set]v. 放置 [计] 集合 [数]", "set", "set", "v. 放置 [计] 集合 [数]"},
         {"$odd[od]奇数]的", "odd", "od", "奇数]的"},
-        {"$bare[be", "bare", "be", ""},            // no "]": no meaning
-        {"$lonely", "lonely", "", ""},             // no "[": all headword
-        {"$a]b[c]d", "a]b", "c", "d"},             // a "]" before "[" belongs to the headword
+        {"$bare[be", "bare", "be", ""},  // no "]": no meaning
+        {"$lonely", "lonely", "", ""},   // no "[": all headword
+        {"$a]b[c]d", "a]b", "c", "d"},   // a "]" before "[" belongs to the headword
         {"$", "", "", ""},
         {"", "", "", ""},
     };
@@ -185,7 +184,8 @@ TEST(DictionaryEdit, EditsThatAddOrRemoveMarksReindex) {
 TEST(DictionaryIndex, AlwaysAgreesWithThePlainSearch) {
     std::mt19937 rng(7);
     const std::vector<std::string> heads = {"a", "A", "ab", "Ab", "b", "go", "GO", "went", "look at", "x-y", ""};
-    const std::vector<std::string> pieces = {"$", "[", "]", "a", "b", "go", "A", "went", " ", "中", "\r\n", "[]", "look at"};
+    const std::vector<std::string> pieces = {"$",    "[", "]",  "a",    "b",  "go",     "A",
+                                             "went", " ", "中", "\r\n", "[]", "look at"};
     auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
     for (int round = 0; round < 200; ++round) {
         std::string text;
@@ -195,9 +195,7 @@ TEST(DictionaryIndex, AlwaysAgreesWithThePlainSearch) {
         DictionaryText d{text};
         for (int step = 0; step < 12; ++step) {
             switch (rng() % 3) {
-                case 0:
-                    d.AppendEntry(pick(heads), "", kUnknownMeaning);
-                    break;
+                case 0: d.AppendEntry(pick(heads), "", kUnknownMeaning); break;
                 default: {
                     std::size_t size = d.Text().size();
                     std::size_t pos = 1 + (size ? rng() % (size + 1) : 0);

@@ -119,7 +119,8 @@ TEST_F(IconReleases, TheMoreIconOpensTheWordMenuAndTheSpeakerReadsTheWord) {
     m.IconImage[fillin::FillInElements::kRecordReadIcon].SetPicture("pressed");
     m.loaderTimers.WordSoundTimer().SetEnabled(false);
     Release(fillin::FillInElements::kRecordReadIcon);
-    EXPECT_EQ(m.IconImage[fillin::FillInElements::kRecordReadIcon].Picture(), w.fx.Path("\\Bitmap\\Read_0.gif").string());
+    EXPECT_EQ(m.IconImage[fillin::FillInElements::kRecordReadIcon].Picture(),
+              w.fx.Path("\\Bitmap\\Read_0.gif").string());
     EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled());
 }
 

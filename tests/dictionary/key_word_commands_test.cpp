@@ -52,7 +52,8 @@ struct KeyWordFixture : ::testing::Test {
     std::vector<std::string> FileRecords() const { return fx.ReadRecords(kLesson); }
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
-        for (int n = 1; n <= m->dictionary.WordListCount; ++n) rows.push_back(m->wordListRows.WordEnglishLabel[n].Caption());
+        for (int n = 1; n <= m->dictionary.WordListCount; ++n)
+            rows.push_back(m->wordListRows.WordEnglishLabel[n].Caption());
         return rows;
     }
     // A press on word-list row n: its sentence shown, its word made current.
@@ -64,7 +65,9 @@ struct KeyWordFixture : ::testing::Test {
         m->CurrentSentence = sentence;
         m->presenter.ShowCurrentSen();
     }
-    ui::Label& FullTextWord(int token) const { return m->fullTextWords.AllWordTextLabel[m->presenter.AllSenOffset + token]; }
+    ui::Label& FullTextWord(int token) const {
+        return m->fullTextWords.AllWordTextLabel[m->presenter.AllSenOffset + token];
+    }
     void ExpectDisarmed() const {
         EXPECT_FALSE(m->modes.AllSetWord);
         EXPECT_FALSE(m->modes.SenSetWord);
@@ -79,7 +82,8 @@ TEST_F(KeyWordFixture, DeletingARowUnmarksTheFirstMarkedTokenOfItsHeadwordOnly) 
     m->form2.dictionary.ListDelWord.SetCaption("删除当前单词");
     m->form2.dictionary.ListDelWord.Click();
     std::vector<std::string> expected = kRecords;
-    expected[0] = "^I$I$$$$$^ ^saw$see$◆$$$$^ ^a$a$$$$$^ ^saw$saw$◆$$$$^ ^books$book$$$$$^ ^book$book$◆$$$$^#甲#0#1#####";
+    expected[0] =
+        "^I$I$$$$$^ ^saw$see$◆$$$$^ ^a$a$$$$$^ ^saw$saw$◆$$$$^ ^books$book$$$$$^ ^book$book$◆$$$$^#甲#0#1#####";
     EXPECT_EQ(FileRecords(), expected);
     EXPECT_EQ(FullTextWord(9).ForeColor(), m->fullTextWords.AllWordTextLabel[0].ForeColor());
     EXPECT_EQ(FullTextWord(11).ForeColor(), m->WordColor);
@@ -119,7 +123,8 @@ TEST_F(KeyWordFixture, AWordNotFoundChangesNothing) {
     m->ModeIndex = modes::ModeVoice;
     Show(2);
     for (const char* caption : {"将该单词设为重点词", "取消该单词为重点词"}) {
-        m->fillInElements.RecordCurrentWordLabel().SetCaption("see");  // each command ends by showing the practice word again
+        m->fillInElements.RecordCurrentWordLabel().SetCaption(
+            "see");  // each command ends by showing the practice word again
         m->form2.dictionary.ListDelWord.SetCaption(caption);
         m->form2.dictionary.ListDelWord.Click();
     }

@@ -41,8 +41,8 @@ TEST(SenTipWord, LastLetterDecidesWhatMayStartALine) {
     const struct {
         const char* caption;
         bool word;
-    } cases[] = {{"book", true}, {"I", true}, {"TV", true}, {"look after", true}, {"well-known", true},
-                 {".", false},   {" ", false}, {"2", false}, {"书", false},        {"", false}, {"it's", true}};
+    } cases[] = {{"book", true}, {"I", true},  {"TV", true},  {"look after", true}, {"well-known", true}, {".", false},
+                 {" ", false},   {"2", false}, {"书", false}, {"", false},          {"it's", true}};
     for (const auto& c : cases) EXPECT_EQ(IsTipWord(c.caption), c.word) << c.caption;
 }
 
@@ -62,15 +62,49 @@ TEST(SenTipLayout, LinesWidthAndTheChineseLine) {
     };
     const Case cases[] = {
         // One line: as wide as the last token's right edge + 180.
-        {"one line", 1, 9000, {W(500), S(100), W(400)}, 300,
-         {{137, 0}, {637, 0}, {737, 0}}, 1317, 122, 360, 300, 240, 690, false},
+        {"one line",
+         1,
+         9000,
+         {W(500), S(100), W(400)},
+         300,
+         {{137, 0}, {637, 0}, {737, 0}},
+         1317,
+         122,
+         360,
+         300,
+         240,
+         690,
+         false},
         // The Chinese line wider than the words gives the width.
         {"chinese wider", 1, 9000, {W(500)}, 2000, {{137, 0}}, 2122, 122, 360, 2000, 240, 690, false},
         // A word past the room less 60 starts the next line; the tip is the room wide.
-        {"wraps", 1, 1500, {W(500), S(100), W(800), S(50)},
-         300, {{137, 0}, {637, 0}, {137, 300}, {937, 300}}, 1500, 122, 660, 300, 240, 990, false},
+        {"wraps",
+         1,
+         1500,
+         {W(500), S(100), W(800), S(50)},
+         300,
+         {{137, 0}, {637, 0}, {137, 300}, {937, 300}},
+         1500,
+         122,
+         660,
+         300,
+         240,
+         990,
+         false},
         // Punctuation past the room stays at the end of its line.
-        {"punctuation stays", 1, 1500, {W(1200), S(300)}, 300, {{137, 0}, {1337, 0}}, 1817, 122, 360, 300, 240, 690, false},
+        {"punctuation stays",
+         1,
+         1500,
+         {W(1200), S(300)},
+         300,
+         {{137, 0}, {1337, 0}},
+         1817,
+         122,
+         360,
+         300,
+         240,
+         690,
+         false},
         // A Chinese line 2.5 rooms wide wraps into three lines of the room left; the tip keeps
         // the width its one line gave it.
         {"chinese wraps", 1, 3000, {W(500)}, 6970, {{137, 0}}, 7092, 122, 360, 2788, 720, 1170, true},
@@ -155,8 +189,9 @@ TEST_F(SenTip, ADoubleClickOnARowShowsItsSentenceHighlightsTheWordAndPlaysIt) {
     EXPECT_EQ(m.sentenceTip.SenTipLabel[6].MousePointer(), 0) << "the full stop is no word";
     EXPECT_EQ(m.dictionaryElements.SenTipChineseLabel().Caption(), "我读书。");
     const ui::Label& last = m.sentenceTip.SenTipLabel[6];
-    EXPECT_DOUBLE_EQ(Tip().Width(), std::max(last.Left() + last.Width() + 180,
-                                             m.dictionaryElements.SenTipChineseLabel().Left() + m.dictionaryElements.SenTipChineseLabel().Width()));
+    EXPECT_DOUBLE_EQ(Tip().Width(),
+                     std::max(last.Left() + last.Width() + 180, m.dictionaryElements.SenTipChineseLabel().Left() +
+                                                                    m.dictionaryElements.SenTipChineseLabel().Width()));
     EXPECT_DOUBLE_EQ(Tip().Left(), m.wordList.WordListPicture.Left() + m.wordListRows.EnglishClickLabel[1].Left() +
                                        m.tabs.AllWordModePicture.Left() + m.wordListRows.WordEnglishLabel[1].Width());
     EXPECT_GT(Tip().Top(), m.wordListRows.EnglishClickLabel[1].Top());
@@ -179,7 +214,8 @@ TEST_F(SenTip, ATokenlessSentenceShowsItsChineseAloneAndAMissingRowNothing) {
     ASSERT_TRUE(Tip().Visible());
     EXPECT_EQ(TipWords(), 0);
     EXPECT_EQ(m.dictionaryElements.SenTipChineseLabel().Caption(), "只有中文。");
-    EXPECT_DOUBLE_EQ(Tip().Width(), m.dictionaryElements.SenTipChineseLabel().Left() + m.dictionaryElements.SenTipChineseLabel().Width());
+    EXPECT_DOUBLE_EQ(Tip().Width(), m.dictionaryElements.SenTipChineseLabel().Left() +
+                                        m.dictionaryElements.SenTipChineseLabel().Width());
 
     Tip().SetVisible(false);
     for (int row : {0, 3, -1}) {
@@ -208,8 +244,8 @@ TEST_F(SenTip, ARowNearTheWindowBottomOpensItsTipAboveTheRow) {
     m.dictionary.WordInLesson();
     m.wordList.WordListPicture.SetTop(m.Height());
     InsideOf(m.dictionary).WordSenTip();
-    const double offset =
-        m.wordList.WordListPicture.Top() + m.fullTextView.AllWordMainPicture.Top() + m.fullTextView.AllWordTextPicture.Top() + m.tabs.AllWordModePicture.Top();
+    const double offset = m.wordList.WordListPicture.Top() + m.fullTextView.AllWordMainPicture.Top() +
+                          m.fullTextView.AllWordTextPicture.Top() + m.tabs.AllWordModePicture.Top();
     EXPECT_DOUBLE_EQ(Tip().Top(), m.wordListRows.EnglishClickLabel[1].Top() - Tip().Height() + offset);
 }
 
@@ -287,8 +323,7 @@ TEST_F(SenTip, RowEvents) {
         ASSERT_EQ(w.fx.env.services.popups.size(), c.menu ? 1u : 0u) << c.name;
         if (c.menu) {
             EXPECT_EQ(m.form2.dictionary.ListDelWord.Caption(), "删除当前单词") << c.name;
-            EXPECT_TRUE(m.form2.dictionary.ListAddWord.Visible() &&
-                        m.form2.dictionary.WebListWord[2].Visible() &&
+            EXPECT_TRUE(m.form2.dictionary.ListAddWord.Visible() && m.form2.dictionary.WebListWord[2].Visible() &&
                         m.form2.fillin.ToRecordMode.Visible())
                 << c.name;
             EXPECT_FALSE(m.form2.dictionary.CutListWord.Visible()) << c.name << ": book is no phrase";
@@ -301,8 +336,7 @@ TEST_F(SenTip, RowEvents) {
     m.form2.content.WordListSen.SetCaption("x");
     m.wordListRows.EnglishClickLabel.MouseDown(2, 2, 0, 10, 10);
     EXPECT_EQ(m.form2.content.WordListSen.Caption(), "x");
-    EXPECT_TRUE(m.form2.dictionary.CutListWord.Visible() &&
-                m.form2.dictionary.LookWordFind.Visible())
+    EXPECT_TRUE(m.form2.dictionary.CutListWord.Visible() && m.form2.dictionary.LookWordFind.Visible())
         << "look after is a phrase";
     m.wordList.WordAddImage.Click(2);
     EXPECT_EQ(m.form2.content.WordListSen.Caption(), "取消单词所在句为重点句");

@@ -65,8 +65,8 @@ TEST(WebLookup, EachItemTakesItsWord) {
     InsideOf(m.dictionary).WebFindWord_Click(5);  // the separator opens nothing
     InsideOf(m.dictionary).WebListWord_Click(0);
     const std::string q = "https://yd.test/search?q=", tail = "&keyfrom=dict.index";
-    EXPECT_EQ(fx.platform.handles.shell->opened,
-              (std::vector<std::string>{q + "book" + tail, q + "books" + tail, q + "at" + tail, q + "look%20at" + tail}));
+    EXPECT_EQ(fx.platform.handles.shell->opened, (std::vector<std::string>{q + "book" + tail, q + "books" + tail,
+                                                                           q + "at" + tail, q + "look%20at" + tail}));
     m.menus.DicIndex = 7;
     InsideOf(m.dictionary).WebFindWord_Click(0);
     EXPECT_EQ(fx.platform.handles.shell->opened.size(), 4u);

@@ -45,7 +45,8 @@ struct ListFixture : ::testing::Test {
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
         for (int n = 1; n <= m->dictionary.WordListCount; ++n) {
-            rows.push_back(m->wordListRows.WordEnglishLabel[n].Caption() + " " + m->wordListRows.WordPronLabel[n].Caption() + " " +
+            rows.push_back(m->wordListRows.WordEnglishLabel[n].Caption() + " " +
+                           m->wordListRows.WordPronLabel[n].Caption() + " " +
                            m->wordListRows.WordChineseLabel[n].Caption());
         }
         return rows;
@@ -63,7 +64,8 @@ TEST_F(ListFixture, OneRowPerKeyWordLabelInLessonOrder) {
         EXPECT_DOUBLE_EQ(m->wordListRows.WordChineseLabel[n].Left(), m->wordListRows.WordChineseLabel[1].Left());
     }
     EXPECT_GT(m->wordListRows.WordChineseLabel[1].Left(), m->wordListRows.WordPronLabel[1].Left());
-    EXPECT_DOUBLE_EQ(m->dictionaryElements.WordListResetPicture().Left(), m->wordList.WordAddImage[1].Left() - 75 * m->DpiRatio);
+    EXPECT_DOUBLE_EQ(m->dictionaryElements.WordListResetPicture().Left(),
+                     m->wordList.WordAddImage[1].Left() - 75 * m->DpiRatio);
 
     // The row's sentence: the first that marks its headword, its first token of it.
     m->practice.WordListRow = 4;
@@ -90,14 +92,17 @@ TEST_F(ListFixture, TheHeaderNamesTheColumnsOverTheirRows) {
         EXPECT_EQ(head.Container(), &m->wordList.WordListPicture) << h.caption;
         EXPECT_TRUE(head.Visible()) << h.caption;
         EXPECT_DOUBLE_EQ(head.Left(), h.column->Left()) << h.caption;
-        EXPECT_LT(head.Top() + head.Height(), m->wordListRows.EnglishClickLabel[1].Top() + 1) << h.caption << " above the rows";
+        EXPECT_LT(head.Top() + head.Height(), m->wordListRows.EnglishClickLabel[1].Top() + 1)
+            << h.caption << " above the rows";
     }
     EXPECT_EQ(bar.Container(), &m->wordList.WordListPicture);
     EXPECT_DOUBLE_EQ(bar.Width(), m->wordList.WordListPicture.Width());
     // The speaker stands left of the word, the word's hit area over the word.
-    EXPECT_LE(m->wordListSpeakers.WordReadImage[1].Left() + m->wordListSpeakers.WordReadImage[1].Width(), m->wordListRows.WordEnglishLabel[1].Left());
+    EXPECT_LE(m->wordListSpeakers.WordReadImage[1].Left() + m->wordListSpeakers.WordReadImage[1].Width(),
+              m->wordListRows.WordEnglishLabel[1].Left());
     EXPECT_LE(m->wordListRows.EnglishClickLabel[1].Left(), m->wordListRows.WordEnglishLabel[1].Left());
-    for (int id = dictionary::DictionaryElements::kWordListFirstColumnLine; id <= dictionary::DictionaryElements::kWordListRightLine; ++id)
+    for (int id = dictionary::DictionaryElements::kWordListFirstColumnLine;
+         id <= dictionary::DictionaryElements::kWordListRightLine; ++id)
         EXPECT_DOUBLE_EQ(m->Label1[id].Height(), m->wordList.WordListPicture.Height()) << id;
 }
 
@@ -134,15 +139,16 @@ TEST_F(ListFixture, ARowWithoutAMarkedSentenceChangesNothing) {
 std::vector<std::string> RowLooks(const app::MainForm& m) {
     std::vector<std::string> looks;
     auto look = [&](const ui::Control& c) {
-        looks.push_back(c.Path() + " " + c.Caption() + " " + std::to_string(c.Left()) + "," +
-                        std::to_string(c.Top()) + " " + std::to_string(c.Width()) + "x" +
-                        std::to_string(c.Height()) + " " + std::to_string(c.Visible()) + " " +
-                        std::to_string(c.ForeColor()) + " " + std::to_string(c.BackColor()) + " " +
-                        std::to_string(c.BackStyle()) + " " + std::to_string(c.Font().Size) + " " +
-                        c.ToolTipText() + " " + std::to_string(bool(c.Click)) + std::to_string(bool(c.MouseDown)));
+        looks.push_back(c.Path() + " " + c.Caption() + " " + std::to_string(c.Left()) + "," + std::to_string(c.Top()) +
+                        " " + std::to_string(c.Width()) + "x" + std::to_string(c.Height()) + " " +
+                        std::to_string(c.Visible()) + " " + std::to_string(c.ForeColor()) + " " +
+                        std::to_string(c.BackColor()) + " " + std::to_string(c.BackStyle()) + " " +
+                        std::to_string(c.Font().Size) + " " + c.ToolTipText() + " " + std::to_string(bool(c.Click)) +
+                        std::to_string(bool(c.MouseDown)));
     };
-    for (const auto* rows : {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel, &m.wordListRows.WordLineLabel,
-                             &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {
+    for (const auto* rows :
+         {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel,
+          &m.wordListRows.WordLineLabel, &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {
         looks.push_back(rows->Name() + " up to " + std::to_string(rows->UBound()));
         for (const ui::Label& row : *rows) {
             look(row);
@@ -200,7 +206,8 @@ TEST_F(SplitFixture, APhraseBecomesWordTokensEvenWhenMarkedOrTwice) {
         std::string english, split;
     } cases[] = {
         {"plain", "^I$I$$$$$^ ^look after$look after$$$$$^.^", "^I$I$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^.^"},
-        {"key phrase", "^I$I$$$$$^ ^look after$look after$◆$$$$^.^", "^I$I$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^.^"},
+        {"key phrase", "^I$I$$$$$^ ^look after$look after$◆$$$$^.^",
+         "^I$I$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^.^"},
         {"twice", "^I$I$$$$$^ ^look after$look after$$$$$^ ^look after$look after$$$$$^",
          "^I$I$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^"},
     };
@@ -234,7 +241,8 @@ TEST_F(SplitFixture, ALessonReadInPartIsNotSplitNorCalledDone) {
     EXPECT_EQ(fx.ReadBytes(kLesson), damaged);
     ASSERT_FALSE(fx.env.services.boxes.empty());
     for (const auto& box : fx.env.services.boxes) EXPECT_NE(box.prompt, "词组拆分完毕");
-    EXPECT_NE(fx.env.services.boxes.back().prompt.find("没有保存"), std::string::npos) << fx.env.services.boxes.back().prompt;
+    EXPECT_NE(fx.env.services.boxes.back().prompt.find("没有保存"), std::string::npos)
+        << fx.env.services.boxes.back().prompt;
 }
 
 // From the word list: the row's phrase shows its words' meanings, then is split; the key

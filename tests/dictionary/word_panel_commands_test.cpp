@@ -68,9 +68,7 @@ struct WordPanelCommands : ::testing::Test {
     }
     std::string Dictionary() const { return w.fx.ReadDocument(kDictionary).value_or(""); }
     void PressEnter() { w.d.PressKey(m, 13); }
-    std::string LastBox() const {
-        return w.fx.env.services.boxes.empty() ? "" : w.fx.env.services.boxes.back().prompt;
-    }
+    std::string LastBox() const { return w.fx.env.services.boxes.empty() ? "" : w.fx.env.services.boxes.back().prompt; }
 };
 
 TEST_F(WordPanelCommands, ThePhoneticEditorStoresOnEnterWithTheKeypadAndReservedMarksReplaced) {
@@ -135,7 +133,8 @@ TEST_F(WordPanelCommands, AnEditedMeaningOrPhoneticShowsInTheWordListAtOnce) {
     EXPECT_EQ(row(1), "say [sei] v. 说");
     EXPECT_EQ(row(2), "word [wə:d] n. 单词；字；话语");
     EXPECT_EQ(row(3), "word [wə:d] n. 单词；字；话语");
-    EXPECT_GE(m.wordListRows.WordChineseLabel[2].Width(), m.env.Metrics().TextWidth(m.wordListRows.WordChineseLabel[2].Font(), "n. 单词；字；话语"));
+    EXPECT_GE(m.wordListRows.WordChineseLabel[2].Width(),
+              m.env.Metrics().TextWidth(m.wordListRows.WordChineseLabel[2].Font(), "n. 单词；字；话语"));
 
     m.form2.dictionary.EditSet[1].Click();
     ASSERT_TRUE(m.dictionaryElements.WordPronEditText().Visible());
@@ -160,8 +159,9 @@ TEST_F(WordPanelCommands, TheHeadwordEditorRewritesEveryTokenOfTheSentenceAndRel
     OpenPanel(1, 3, "word");
     m.audio.VoicePlay();
     m.form2.dictionary.EditSet[2].Click();
-    EXPECT_EQ(LastBox(),
-              "注意：此处修改的是查词窗口中的单词，并非句子中的单词，如需修改句子中的单词，请在“全文浏览”模式点击“设置”-“辅助工具”-“句子修改”");
+    EXPECT_EQ(
+        LastBox(),
+        "注意：此处修改的是查词窗口中的单词，并非句子中的单词，如需修改句子中的单词，请在“全文浏览”模式点击“设置”-“辅助工具”-“句子修改”");
     ui::TextBox& editor = m.dictionaryElements.WordEditText();
     ASSERT_TRUE(editor.Visible());
     EXPECT_EQ(editor.Text(), "word");
@@ -199,7 +199,8 @@ TEST_F(WordPanelCommands, WithTheFilterOnTheHeadwordEditReachesTheWholeLessonRec
     const auto records = w.fx.ReadRecords(kLesson);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], kRecords[0]);
-    EXPECT_EQ(records[1], "^Look after$look after$$$$$^ ^it$its$$$$$^ ^get rid of$get rid of$$$$$^.^#照顾#1.2#2#####@#");
+    EXPECT_EQ(records[1],
+              "^Look after$look after$$$$$^ ^it$its$$$$$^ ^get rid of$get rid of$$$$$^.^#照顾#1.2#2#####@#");
 }
 
 TEST_F(WordPanelCommands, TheRecordingItemTellsTheFileAndOpensItsFolder) {

@@ -21,9 +21,8 @@ namespace word_panel_test {
 
 namespace fs = std::filesystem;
 
-const char* const kWords =
-    "$China[tʃainə]中国$china[tʃinə]瓷器$what[w8t]什么$set[set]v. 放置 [计] 集合$blank[]空白"
-    "$hop[hCp]跳$hope[h3up]希望$run[rVn]跑$look after[luk a:ftə]照顾$";
+const char* const kWords = "$China[tʃainə]中国$china[tʃinə]瓷器$what[w8t]什么$set[set]v. 放置 [计] 集合$blank[]空白"
+                           "$hop[hCp]跳$hope[h3up]希望$run[rVn]跑$look after[luk a:ftə]照顾$";
 
 class WordPanelTest : public ::testing::Test {
 protected:
@@ -231,10 +230,8 @@ TEST_F(WordPanelTest, PanelHeadwordRulesUseThePanelOrder) {
         bool found;
     } cases[] = {
         {"hoped", "hop", "hCp", true},  // w-2 before w-1 on the panel
-        {"hoping", "hop", "hCp", true},
-        {"Running", "run", "rVn", true},
-        {"xyzing", "xyzing", "", false},
-        {"went", "went", "", false},
+        {"hoping", "hop", "hCp", true},  {"Running", "run", "rVn", true},
+        {"xyzing", "xyzing", "", false}, {"went", "went", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inflected);
@@ -285,7 +282,8 @@ TEST_F(WordPanelTest, LayoutScalesItsGapsByTheDpiFactor) {
     m.dictionary.StackWordPanelRows();
     const ui::Label& head = m.wordPanel.WordEnglishTextLabel;
     EXPECT_DOUBLE_EQ(m.wordPanel.WordPronTextLabel.Top(), Bottom(head) + 37.5);
-    EXPECT_DOUBLE_EQ(m.wordPanel.WordMoreImage.Top(), head.Top() + head.Height() / 2 - m.wordPanel.WordMoreImage.Height() / 2 + 37.5);
+    EXPECT_DOUBLE_EQ(m.wordPanel.WordMoreImage.Top(),
+                     head.Top() + head.Height() / 2 - m.wordPanel.WordMoreImage.Height() / 2 + 37.5);
     Look(m, "what");
     EXPECT_DOUBLE_EQ(InsideOf(m.dictionary).WordRowWidth, m.wordPanel.Label5[0].Width() * 22.39 * 1.25);
 }

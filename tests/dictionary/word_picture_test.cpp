@@ -109,7 +109,8 @@ TEST_F(PanelFixture, APhraseShowsItsPartsEachLookedUp) {
             EXPECT_EQ(Caption(dictionary::DictionaryElements::kPhrasePronLabels[k]), c.prons[k]) << c.head;
             EXPECT_TRUE(m->IconImage[dictionary::DictionaryElements::kWordSoundIcons[k]].Visible()) << c.head;
         }
-        EXPECT_EQ(m->IconImage[dictionary::DictionaryElements::kWordSoundIcons[2]].Visible(), c.words.size() == 3) << c.head;
+        EXPECT_EQ(m->IconImage[dictionary::DictionaryElements::kWordSoundIcons[2]].Visible(), c.words.size() == 3)
+            << c.head;
         EXPECT_EQ(InsideOf(m->dictionary).PhrasePos2, c.pos2) << c.head;
         const ui::Label& last = m->Label1[dictionary::DictionaryElements::kPhraseChineseLabels[c.words.size() - 1]];
         EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Height(), Bottom(last) + 127 * m->DpiRatio) << c.head;
@@ -125,11 +126,8 @@ TEST_F(PanelFixture, AnInflectedFormGetsItsLine) {
         const char* head;
         const char* name;  // "" for no line at all
     } cases[] = {
-        {"Looked", "look", "（过去式/过去分词："},
-        {"LOOKED", "look", "（"},
-        {"went", "go", "（"},
-        {"plays", "play", "（第三人称单数/复数："},
-        {"Look", "look", nullptr},
+        {"Looked", "look", "（过去式/过去分词："},  {"LOOKED", "look", "（"},  {"went", "go", "（"},
+        {"plays", "play", "（第三人称单数/复数："}, {"Look", "look", nullptr},
     };
     for (const auto& c : cases) {
         Click(c.form, c.head);
@@ -142,7 +140,8 @@ TEST_F(PanelFixture, AnInflectedFormGetsItsLine) {
         EXPECT_GE(m->wordPanel.WordPicture.Width(), line.Left() + line.Width());
         // One row of text: each label inside the line, the line no taller than its labels.
         double tallest = 0;
-        for (int id : {dictionary::DictionaryElements::kWordFormName, dictionary::DictionaryElements::kWordFormWord, dictionary::DictionaryElements::kWordFormClose}) {
+        for (int id : {dictionary::DictionaryElements::kWordFormName, dictionary::DictionaryElements::kWordFormWord,
+                       dictionary::DictionaryElements::kWordFormClose}) {
             const ui::Label& label = m->Label1[id];
             EXPECT_LE(Bottom(label), line.Height()) << c.form << " " << id;
             tallest = std::max(tallest, Bottom(label));
@@ -166,11 +165,14 @@ TEST_F(PanelFixture, ThePanelStaysBesideThePointerInsideTheWindow) {
     Click("look", "look");
     EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Top(), 660 * 15 * d + 230 * d);
     // The frame always has the panel's size.
-    EXPECT_DOUBLE_EQ(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Width(), m->wordPanel.WordPicture.Width());
-    EXPECT_DOUBLE_EQ(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Height(), m->wordPanel.WordPicture.Height());
+    EXPECT_DOUBLE_EQ(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Width(),
+                     m->wordPanel.WordPicture.Width());
+    EXPECT_DOUBLE_EQ(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Height(),
+                     m->wordPanel.WordPicture.Height());
     // And it is drawn: a loaded element starts hidden.
     EXPECT_TRUE(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Visible());
-    EXPECT_EQ(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Container(), &m->wordPanel.WordPicture);
+    EXPECT_EQ(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Container(),
+              &m->wordPanel.WordPicture);
 }
 
 }  // namespace word_picture_test

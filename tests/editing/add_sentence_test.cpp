@@ -11,6 +11,7 @@
 
 #include "app/controls/window_frame.h"
 #include "app/settings_slots.h"
+#include "app/stored_file_bounds.h"
 #include "audio/face.h"
 #include "audio/voice_windows.h"
 #include "base/atomic_file.h"
@@ -23,7 +24,6 @@
 #include "editing_fixture.h"
 #include "layout/face.h"
 #include "menus/form2.h"
-#include "app/stored_file_bounds.h"
 #include "support/disk_faults.h"
 #include "support/unread_files.h"
 
@@ -186,7 +186,8 @@ TEST_F(AddSentence, APairGoesIntoTheLessonTheDialogShows) {
     fx.OpenNode(m.content.PickNode1 + 3);
     ASSERT_EQ(add.Combo1.ListIndex(), 1);  // still lesson 2
     Add("Hello", "你好");
-    EXPECT_EQ(Records(CustomLesson(2)), (std::vector<std::string>{Rec("A", "甲#0#0#######"), "^Hello$Hello$$$$$^#你好#0#0#######"}));
+    EXPECT_EQ(Records(CustomLesson(2)),
+              (std::vector<std::string>{Rec("A", "甲#0#0#######"), "^Hello$Hello$$$$$^#你好#0#0#######"}));
     EXPECT_EQ(Records(CustomLesson(3)), third);
     EXPECT_EQ(m.LessonIndex, 2);
     EXPECT_EQ(m.CurrentSentence, 2);
@@ -241,12 +242,15 @@ TEST_F(AddSentence, BadLessonFilesAreNeverWrittenOver) {
     testing_support::OutsideFolder outside;
     std::vector<Case> cases = {
         {"empty", [&] { fx.WriteBytes(path, ""); }, "", ""},
-        {"blanks and NULs after the end", [&] { fx.WriteBytes(path, base::MakeRtf(lesson) + std::string(" \0\r\n", 4)); }, "", ""},
-        {"garbled", [&] { fx.WriteBytes(path, "\x01\x02garbage without marks"); }, "课文文件无法读取，未做任何修改。", ""},
+        {"blanks and NULs after the end",
+         [&] { fx.WriteBytes(path, base::MakeRtf(lesson) + std::string(" \0\r\n", 4)); }, "", ""},
+        {"garbled", [&] { fx.WriteBytes(path, "\x01\x02garbage without marks"); }, "课文文件无法读取，未做任何修改。",
+         ""},
         {"truncated rtf", [&] { fx.WriteBytes(path, "{\\rtf1\\ansi *^A$a$$$$$^#x#0#0#"); }, named, "已损坏"},
     };
     for (const auto& kind : testing_support::UnreadFileKinds())
-        cases.push_back({kind.name, [&] { kind.make(file, lesson, app::kLessonFileBound, outside.path()); }, named, kind.reason});
+        cases.push_back(
+            {kind.name, [&] { kind.make(file, lesson, app::kLessonFileBound, outside.path()); }, named, kind.reason});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing_support::ClearAt(file);
@@ -456,7 +460,8 @@ TEST_F(BulkImport, ALongImportShowsItsProgressAndTheWindowsAnswer) {
     };
     std::vector<Look> looks;
     fx.env.Loop().SetDoEventsHook([&] {
-        looks.push_back({bulk.ImportProgress.Visible(), bulk.ImportProgress.Value(), bulk.ImportProgress.Max(), bulk.IsLoaded()});
+        looks.push_back(
+            {bulk.ImportProgress.Visible(), bulk.ImportProgress.Value(), bulk.ImportProgress.Max(), bulk.IsLoaded()});
         bulk.Command1.RaiseClick();
         bulk.ExitCommand.RaiseClick();
     });
@@ -547,8 +552,9 @@ TEST(BulkImportFiles, AreThoseOfThePairsAddedOneByOne) {
         }
         std::vector<std::optional<std::string>> Files() const {
             std::vector<std::optional<std::string>> bytes;
-            for (const std::string& path : {EditingFixture::CustomLesson(2), std::string("\\SETTING\\SetFile.dat"),
-                                            std::string("\\SETTING\\StudyData.dat"), std::string("\\SETTING\\WordData.dat")})
+            for (const std::string& path :
+                 {EditingFixture::CustomLesson(2), std::string("\\SETTING\\SetFile.dat"),
+                  std::string("\\SETTING\\StudyData.dat"), std::string("\\SETTING\\WordData.dat")})
                 bytes.push_back(fx.ReadBytes(path));
             return bytes;
         }

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "app/controls/course.h"
-#include "content/notebook_controls.h"
 #include "app/settings_slots.h"
+#include "app/stored_file_bounds.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
+#include "content/notebook_controls.h"
 #include "editing/course_edit_form.h"
 #include "editing/editing.h"
 #include "editing/menu_entries.h"
 #include "editing_fixture.h"
 #include "menus/form2.h"
-#include "app/stored_file_bounds.h"
 #include "support/disk_faults.h"
 #include "support/unread_files.h"
 
@@ -122,12 +122,14 @@ TEST_F(CourseEdit, ANewBookNameMovesTheListsAndFolders) {
 TEST_F(CourseEdit, ARenamedBooksNotebookSentencesKeepTheirRecording) {
     const auto noteBook = [](int n) { return "\\Book\\我的笔记本\\" + std::to_string(n) + ".dat"; };
     const auto filed = [](const std::string& source) { return Rec("N", "记#0.5#1#######" + source + "#"); };
-    fx.WriteDocument(noteBook(3), content::JoinRecords({filed("[自建]课本1~2"), filed("英语口语8000句~1"), filed("[自建]课本12~2")}));
+    fx.WriteDocument(noteBook(3), content::JoinRecords(
+                                      {filed("[自建]课本1~2"), filed("英语口语8000句~1"), filed("[自建]课本12~2")}));
     fx.WriteDocument(noteBook(7), content::JoinRecords({filed("[自建]课本1~5")}));
     m.content.CurrentNoteIndex_Click(2);
     Open(2);
     Ok("Day 2", "English");
-    const std::vector<std::string> renamed = {filed("[自建]English~2"), filed("英语口语8000句~1"), filed("[自建]课本12~2")};
+    const std::vector<std::string> renamed = {filed("[自建]English~2"), filed("英语口语8000句~1"),
+                                              filed("[自建]课本12~2")};
     EXPECT_EQ(Records(noteBook(3)), renamed);
     EXPECT_EQ(Records(noteBook(7)), std::vector<std::string>{filed("[自建]English~5")});
     // The next filing appends to the notebook as it now stands.
@@ -217,7 +219,8 @@ TEST_F(CourseEdit, TheTwoTitleListsChangeTogetherOrNotAtAll) {
     std::string newList = DaysAndReviews(false);
     newList.replace(newList.find("^Day 2^"), 7, "^Greetings^");
     ASSERT_LT(base::MakeRtf(newList).size(), base::MakeRtf(DaysAndReviews(true)).size());
-    const std::string node = m.course.TreeView1.NodeAt(m.NodeIndex).Text(), page = m.course.AllLessonTitleLabel.Caption();
+    const std::string node = m.course.TreeView1.NodeAt(m.NodeIndex).Text(),
+                      page = m.course.AllLessonTitleLabel.Caption();
     const size_t lists = testing_support::EntryCount(fx.Path(kList).parent_path());
     {
         const base::ScopedWriteFault full(base::ScopedWriteFault::Step::Write, ENOSPC, base::MakeRtf(newList).size());
@@ -255,8 +258,9 @@ TEST_F(CourseEdit, AListNotReadWholeIsToldAtOpeningAndNeverWritten) {
         std::string text;
         std::uintmax_t bound;
     };
-    const List lists[] = {{kList, "SETTING\\BookList\\[自建]课本1.dat", DaysAndReviews(false), app::kCourseListBound},
-                          {kResults, "SETTING\\Results\\[自建]课本1.dat", DaysAndReviews(true), app::kResultsFileBound}};
+    const List lists[] = {
+        {kList, "SETTING\\BookList\\[自建]课本1.dat", DaysAndReviews(false), app::kCourseListBound},
+        {kResults, "SETTING\\Results\\[自建]课本1.dat", DaysAndReviews(true), app::kResultsFileBound}};
     testing_support::OutsideFolder outside;
     for (const List& list : lists) {
         for (const auto& kind : testing_support::UnreadFileKinds()) {
@@ -277,7 +281,8 @@ TEST_F(CourseEdit, AListNotReadWholeIsToldAtOpeningAndNeverWritten) {
                     damage();
                 } else {
                     ASSERT_EQ(Boxes().size(), 1u);
-                    EXPECT_TRUE(Boxes()[0].starts_with(std::string("文件“") + list.named + "”没有完整读出：")) << Boxes()[0];
+                    EXPECT_TRUE(Boxes()[0].starts_with(std::string("文件“") + list.named + "”没有完整读出："))
+                        << Boxes()[0];
                     EXPECT_NE(Boxes()[0].find(kind.reason), std::string::npos) << Boxes()[0];
                 }
                 const std::string before = testing_support::StandingAt(file);
@@ -310,8 +315,10 @@ TEST_F(CourseEdit, AListUnreadableAtOpeningIsNeverWritten) {
     dialog.Unload();
     m.form2.editing.ytg[10].RaiseClick();
     Ok("Changed");
-    EXPECT_EQ(LastBox(), "未做任何修改：文件“SETTING\\BookList\\[自建]课本1.dat”没有完整读出：它不是普通文件（是文件夹、管道或设备）。"
-                         "为了不丢失其中的内容，程序不会改写这个文件。");
+    EXPECT_EQ(
+        LastBox(),
+        "未做任何修改：文件“SETTING\\BookList\\[自建]课本1.dat”没有完整读出：它不是普通文件（是文件夹、管道或设备）。"
+        "为了不丢失其中的内容，程序不会改写这个文件。");
     EXPECT_TRUE(std::filesystem::is_directory(fx.Path(kList)));
     EXPECT_EQ(fx.ReadDocument(kResults), DaysAndReviews(true));
 }

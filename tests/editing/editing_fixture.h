@@ -23,7 +23,9 @@ struct EditingFixture : ::testing::Test {
     testing_support::ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
 
-    static std::string CustomLesson(int k) { return std::string("\\Book\\") + kCustomBook + "\\" + std::to_string(k) + ".dat"; }
+    static std::string CustomLesson(int k) {
+        return std::string("\\Book\\") + kCustomBook + "\\" + std::to_string(k) + ".dat";
+    }
 
     void OpenPlain(const std::vector<std::string>& records) {
         fx.WriteDocument(kPlainLesson, content::JoinRecords(records));

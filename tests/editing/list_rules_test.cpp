@@ -53,7 +53,8 @@ TEST(BulkLines, Normalisation) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"pairs with a blank line and a final break", "Hello\r\n你好\r\n\r\nGood night\r\n晚安\r\n",
+        {"pairs with a blank line and a final break",
+         "Hello\r\n你好\r\n\r\nGood night\r\n晚安\r\n",
          {"Hello", "你好", "Good night", "晚安"}},
         {"spaces at the text's ends only", "  Hi  \r\n  你好  ", {"Hi  ", "  你好"}},
         {"a star inside a line cuts it", "a*b\r\nc", {"a", "b", "c"}},
@@ -112,7 +113,7 @@ TEST(PhraseMarking, ThePartsAroundThePhrase) {
     const Case cases[] = {
         {"He [looks after] it.", {"He ", "looks after", " it."}},
         {"[Look after] it", {"", "Look after", " it"}},
-        {"it [a  b]", {"it ", "a  b", ""}},   // two blanks count two: accepted
+        {"it [a  b]", {"it ", "a  b", ""}},  // two blanks count two: accepted
         {"[x-y] and [z]", {"", "x-y", " and [z]"}},
     };
     for (const Case& c : cases) {

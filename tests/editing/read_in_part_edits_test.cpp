@@ -21,7 +21,8 @@
 namespace editing::testing {
 namespace read_in_part_edits_test {
 
-const std::string kTea = "^I$i$$$$$^ ^like$like$$$$$^ ^tea$tea$$$$$^ ^and$and$$$$$^ ^coffee$coffee$$$$$^.^#我喜欢茶和咖啡。#1.2#3.9#####";
+const std::string kTea =
+    "^I$i$$$$$^ ^like$like$$$$$^ ^tea$tea$$$$$^ ^and$and$$$$$^ ^coffee$coffee$$$$$^.^#我喜欢茶和咖啡。#1.2#3.9#####";
 const std::vector<std::string> kLesson = {Rec("Before", "前#0.2#1.2#####"), kTea, Rec("After", "后#3.9#5#####")};
 constexpr const char* kRecording = "\\Sound\\[自建]课本1\\2.mp3";
 
@@ -55,8 +56,7 @@ TEST_F(ReadInPartEdits, EveryDialogsEditIsRefusedByNameAndNoneSaysItIsDone) {
         bool customLesson;
         std::function<void(ReadInPartEdits&)> edit;
     } edits[] = {
-        {"the sentence edit",
-         false,
+        {"the sentence edit", false,
          [](ReadInPartEdits& t) {
              SentenceEditForm& dialog = t.m.editing.Form6();
              t.m.form2.editing.SenEdit[0].RaiseClick();
@@ -64,8 +64,7 @@ TEST_F(ReadInPartEdits, EveryDialogsEditIsRefusedByNameAndNoneSaysItIsDone) {
              dialog.Text3.SetText("新茶");
              dialog.Command1.RaiseClick();
          }},
-        {"the split",
-         false,
+        {"the split", false,
          [](ReadInPartEdits& t) {
              SplitForm& split = t.m.editing.Form12();
              t.m.form2.editing.SenEdit[1].RaiseClick();
@@ -74,8 +73,7 @@ TEST_F(ReadInPartEdits, EveryDialogsEditIsRefusedByNameAndNoneSaysItIsDone) {
              split.Text10.SetText("2.40");
              split.Command3.RaiseClick();
          }},
-        {"the phrase",
-         false,
+        {"the phrase", false,
          [](ReadInPartEdits& t) {
              t.m.editing.ShowAddPhrase();
              t.m.editing.Form13().Text4.SetText("I like [tea and coffee].");

@@ -25,10 +25,9 @@ TEST(RecordRules, EditKeepsEverythingFromTheSecondHash) {
 }
 
 TEST(RecordRules, SplitGivesTwoRecordsAroundTheCut) {
-    const auto halves = SplitRecord("^I$i$◆$$$$^ ^like$like$$$$$^#我喜欢茶和咖啡。#1.2#3.9#note#1#@#",
-                                    {"^I$i$$$$$^ ^like$like$$$$$^ ^tea$tea$$$$$^", "我喜欢茶",
-                                     "^ and ^coffee$coffee$$$$$^.^", "和咖啡。"},
-                                    "2.4");
+    const auto halves = SplitRecord(
+        "^I$i$◆$$$$^ ^like$like$$$$$^#我喜欢茶和咖啡。#1.2#3.9#note#1#@#",
+        {"^I$i$$$$$^ ^like$like$$$$$^ ^tea$tea$$$$$^", "我喜欢茶", "^ and ^coffee$coffee$$$$$^.^", "和咖啡。"}, "2.4");
     ASSERT_TRUE(halves);
     EXPECT_EQ(halves->first, "^I$i$$$$$^ ^like$like$$$$$^ ^tea$tea$$$$$^#我喜欢茶#1.2#2.4#note#1#@#");
     EXPECT_EQ(halves->second, "^ and ^coffee$coffee$$$$$^.^#和咖啡。#2.4#3.9#note#1#@#");
@@ -46,8 +45,8 @@ TEST(RecordRules, Half) {
         double twips;
         long long half;
     };
-    const Case cases[] = {{12255, 6127}, {9120, 4560}, {6450, 3225}, {4005, 2002}, {2.5, 1},
-                          {3.5, 2},     {4004.5, 2002}, {0, 0},   {-7, -3}};
+    const Case cases[] = {{12255, 6127}, {9120, 4560},   {6450, 3225}, {4005, 2002}, {2.5, 1},
+                          {3.5, 2},      {4004.5, 2002}, {0, 0},       {-7, -3}};
     for (const Case& c : cases) EXPECT_EQ(half(c.twips), c.half) << c.twips;
 }
 
@@ -56,9 +55,18 @@ TEST(RecordRules, SecondsAsTextAndMilliseconds) {
         const char* box;
         std::optional<double> seconds;
     };
-    const Case cases[] = {{"12.345", 12.345}, {" 7 ", 7.0}, {".5", 0.5}, {"0", 0.0}, {"3.", 3.0},
-                          {"", std::nullopt}, {"-1", std::nullopt}, {"1e3", std::nullopt}, {"12abc", std::nullopt},
-                          {"1.2.3", std::nullopt}, {".", std::nullopt}, {"&H10", std::nullopt}};
+    const Case cases[] = {{"12.345", 12.345},
+                          {" 7 ", 7.0},
+                          {".5", 0.5},
+                          {"0", 0.0},
+                          {"3.", 3.0},
+                          {"", std::nullopt},
+                          {"-1", std::nullopt},
+                          {"1e3", std::nullopt},
+                          {"12abc", std::nullopt},
+                          {"1.2.3", std::nullopt},
+                          {".", std::nullopt},
+                          {"&H10", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(ParseSeconds(c.box), c.seconds) << c.box;
     EXPECT_EQ(SecondsText(12.345), "12.345");
     EXPECT_EQ(SecondsText(7), "7");

@@ -1,11 +1,13 @@
 // The sentence edit dialog and the tools and sentence-edit menus.
 #include <gtest/gtest.h>
 
+#include "app/controls/lesson_records.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
+#include "audio/voice_windows.h"
 #include "audio/volume_dialog.h"
 #include "content/lesson_record.h"
 #include "content/record_edits.h"
-#include "audio/voice_windows.h"
 #include "editing/editing.h"
 #include "editing/menu_entries.h"
 #include "editing/sentence_edit_form.h"
@@ -13,8 +15,6 @@
 #include "menus/form2.h"
 #include "reading/face.h"
 #include "support/disk_faults.h"
-#include "app/controls/lesson_records.h"
-#include "audio/engine_controls.h"
 
 namespace editing::testing {
 namespace sentence_edit_test {
@@ -55,7 +55,8 @@ TEST_F(SentenceEdit, OkReplacesEnglishAndChineseAndKeepsTheRestOfTheRecord) {
 TEST_F(SentenceEdit, TheReservedMarksNeverReachTheRecord) {
     Edit("a#b*c^d$e", "甲#乙*丙◆");
     EXPECT_EQ(Records(kPlainLesson).size(), 3u);
-    EXPECT_EQ(Records(kPlainLesson).at(0), "^a$a$$$$$^＃^b$b$$$$$^＊^c$c$$$$$^＾^d$d$$$$$^＄^e$e$$$$$^#甲＃乙＊丙◇#1.2#3.9#note#1#@#");
+    EXPECT_EQ(Records(kPlainLesson).at(0),
+              "^a$a$$$$$^＃^b$b$$$$$^＊^c$c$$$$$^＾^d$d$$$$$^＄^e$e$$$$$^#甲＃乙＊丙◇#1.2#3.9#note#1#@#");
 }
 
 TEST_F(SentenceEdit, TheSentenceCurrentAtTheClickIsEdited) {
@@ -167,8 +168,8 @@ TEST_F(EditingFixture, SentenceEditStaysInsideTheWorkAreaWhateverTheMainWindowsS
     OpenPlain(kThree);
     struct Case {
         const char* what;
-        double width, height;   // of the main window
-        double left, top;       // of the dialog
+        double width, height;  // of the main window
+        double left, top;      // of the dialog
     };
     const Case cases[] = {
         {"maximised", 28800, 15600, 11535, 5798},
@@ -191,8 +192,9 @@ TEST_F(EditingFixture, VolumeItemOnTheBackupEngineOnlyTellsWhy) {
     OpenPlain(kThree);
     m.engine.Option3.SetValue(true);
     m.form2.editing.ytg[1].RaiseClick();
-    EXPECT_EQ(LastBox(),
-              "您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。");
+    EXPECT_EQ(
+        LastBox(),
+        "您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。");
     EXPECT_FALSE(m.audio.Form17.IsLoaded());
     m.engine.Option3.SetValue(false);
     m.form2.editing.ytg[1].RaiseClick();

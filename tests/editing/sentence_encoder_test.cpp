@@ -18,10 +18,12 @@ std::string Dict(std::initializer_list<const char*> heads) {
     return text;
 }
 
-const std::string kCommon = Dict({"he", "look", "look at", "at", "me", "hi", "hello", "like", "big", "apple",
-                                  "after", "it", "look after", "as well", "as well as", "as", "well", "get up",
-                                  "up to", "get", "up", "walk", "work", "i", "have", "book", "one two",
-                                  "two three", "look forward", "look forward to"});
+const std::string kCommon =
+    Dict({"he",         "look",    "look at",    "at",        "me",           "hi",
+          "hello",      "like",    "big",        "apple",     "after",        "it",
+          "look after", "as well", "as well as", "as",        "well",         "get up",
+          "up to",      "get",     "up",         "walk",      "work",         "i",
+          "have",       "book",    "one two",    "two three", "look forward", "look forward to"});
 
 // The display text of a token string: each piece between "^" marks, cut before its
 // first "$".
@@ -119,8 +121,7 @@ TEST(SentenceEncoder, KeepsNoKeyMarkOfAnEarlierTokenString) {
 
 TEST(SentenceEncoder, ReservedMarksBecomeLookAlikesThatSeparate) {
     DictionaryText words{kCommon};
-    EXPECT_EQ(EncodeSentence(content::CleanFieldText("It costs $5#"), words),
-              "^It$it$$$$$^ ^costs$costs$$$$$^ ＄5＃^");
+    EXPECT_EQ(EncodeSentence(content::CleanFieldText("It costs $5#"), words), "^It$it$$$$$^ ^costs$costs$$$$$^ ＄5＃^");
     EXPECT_EQ(EncodeSentence(content::CleanFieldText("tom@example.org 3~5"), words),
               "^tom$tom$$$$$^＠^example$example$$$$$^.^org$org$$$$$^ 3～5^");
 }

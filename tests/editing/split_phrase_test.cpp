@@ -16,7 +16,8 @@
 namespace editing::testing {
 namespace split_phrase_test {
 
-const std::string kTea = "^I$i$◆$$$$^ ^like$like$$$$$^ ^tea$tea$$$$$^ ^and$and$$$$$^ ^coffee$coffee$$$$$^.^#我喜欢茶和咖啡。#1.2#3.9#a note#1#@#";
+const std::string kTea =
+    "^I$i$◆$$$$^ ^like$like$$$$$^ ^tea$tea$$$$$^ ^and$and$$$$$^ ^coffee$coffee$$$$$^.^#我喜欢茶和咖啡。#1.2#3.9#a note#1#@#";
 const std::vector<std::string> kLesson = {Rec("Before", "前#0.2#1.2###"), kTea, Rec("After", "后#3.9#5###")};
 
 struct Split : EditingFixture {
@@ -133,7 +134,9 @@ TEST_F(Phrase, ThePhraseBecomesOneWordTokenAndTheRestStays) {
     Mark("I like [tea and coffee].");
     const auto file = Records(kPlainLesson);
     ASSERT_EQ(file.size(), 3u);
-    EXPECT_EQ(file[1], "^I$I$$$$$^ ^like$like$$$$$^ ^tea and coffee$tea and coffee$$$$$^.^#我喜欢茶和咖啡。#1.2#3.9#a note#1#@#");
+    EXPECT_EQ(
+        file[1],
+        "^I$I$$$$$^ ^like$like$$$$$^ ^tea and coffee$tea and coffee$$$$$^.^#我喜欢茶和咖啡。#1.2#3.9#a note#1#@#");
     EXPECT_EQ(LastBox().substr(0, 18), "词组添加完毕");
     EXPECT_FALSE(phrase.IsLoaded());
 }

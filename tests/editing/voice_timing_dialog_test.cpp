@@ -206,7 +206,8 @@ TEST_F(VoiceTiming, ANoteWrittenWhileTheDialogIsOpenStaysBesideTheSavedTimes) {
         const size_t boxes = fx.env.services.boxes.size();
         Save("0.5", boxLeft ? "1.5" : "1");
         EXPECT_EQ(fx.env.services.boxes.size(), boxes) << LastBox();
-        EXPECT_EQ(Records(CustomLesson(2)).at(0), Rec("One", "一#0.5#" + std::string(boxLeft ? "1.5" : "1") + "#" + note + "######"));
+        EXPECT_EQ(Records(CustomLesson(2)).at(0),
+                  Rec("One", "一#0.5#" + std::string(boxLeft ? "1.5" : "1") + "#" + note + "######"));
     }
 }
 

@@ -2,16 +2,16 @@
 // an MP3 spoken by espeak-ng and encoded by lame, on the steady clock.
 #include <gtest/gtest.h>
 
+#include "app/controls/lesson_records.h"
 #include "audio/real_engine_fixture.h"
+#include "audio/voice_windows.h"
 #include "base/document.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "editing/editing.h"
 #include "editing/voice_timing_form.h"
-#include "audio/voice_windows.h"
 #include "platform/real/espeak_engine.h"
-#include "app/controls/lesson_records.h"
 
 namespace editing {
 namespace voice_timing_real_test {
@@ -30,13 +30,15 @@ struct RealTiming {
         const fs::path root = folder.Path();
         const fs::path mp3 = root / "Sound" / kBook / "1.mp3";
         fs::create_directories(mp3.parent_path());
-        if (!platform::testing::MakeSpokenRecording(platform::testing::kLongText, root / "lesson.wav", mp3)) return false;
+        if (!platform::testing::MakeSpokenRecording(platform::testing::kLongText, root / "lesson.wav", mp3))
+            return false;
         fs::create_directories(root / "SETTING" / "BookList");
         fs::create_directories(root / "Book" / kBook);
         std::string titles = "^";
         for (int k = 1; k <= 100; ++k) titles += "第" + std::to_string(k) + "课^";
         base::WriteDocumentText(root / "SETTING" / "BookList" / (std::string(kBook) + ".dat"), titles);
-        base::WriteDocumentText(root / "Book" / kBook / "1.dat", "*^One$one$$$$$^#一#0#0#######*^Two$two$$$$$^#二#0#0#######*");
+        base::WriteDocumentText(root / "Book" / kBook / "1.dat",
+                                "*^One$one$$$$$^#一#0#0#######*^Two$two$$$$$^#二#0#0#######*");
         window.emplace(root);
         app::MainForm& m = *window->m;
         m.content.FillCourseTree();
@@ -103,12 +105,14 @@ TEST(VoiceSettingsReal, TheSecondReadingIsQueuedBehindTheFirst) {
     if (!voice.voice) GTEST_SKIP() << "espeak-ng is not available";
     const std::string text = "one two three";
     const auto once = platform::real::EspeakEngine::Instance().Synthesize(text, "en", voice.voice->Rate(), 100);
-    const double onceMs = 1000.0 * static_cast<double>(once.size()) / platform::real::EspeakEngine::Instance().SampleRate();
+    const double onceMs =
+        1000.0 * static_cast<double>(once.size()) / platform::real::EspeakEngine::Instance().SampleRate();
     voice.Text1.SetText(text);
     const auto started = std::chrono::steady_clock::now();
     voice.Command3.RaiseClick();
     voice.Command3.RaiseClick();
-    ASSERT_TRUE(w.RunUntil([&] { return voice.voice->RunningState() == platform::VoiceRunningState::Done; }, kDeadlineMs * 2));
+    ASSERT_TRUE(
+        w.RunUntil([&] { return voice.voice->RunningState() == platform::VoiceRunningState::Done; }, kDeadlineMs * 2));
     const double tookMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     EXPECT_GT(tookMs, 1.8 * onceMs);  // both readings, neither cut short
 }

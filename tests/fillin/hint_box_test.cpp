@@ -44,8 +44,9 @@ protected:
     }
     // The five value labels, meaning to word.
     std::vector<std::string> Rows() const {
-        return {m.hintBox.CueChineseLabel.Caption(), m.hintBox.CueFristLabel.Caption(), m.hintBox.WordReadLabel.Caption(),
-                m.hintBox.CuePronLabel.Caption(), m.hintBox.CueWordTextLabel.Caption()};
+        return {m.hintBox.CueChineseLabel.Caption(), m.hintBox.CueFristLabel.Caption(),
+                m.hintBox.WordReadLabel.Caption(), m.hintBox.CuePronLabel.Caption(),
+                m.hintBox.CueWordTextLabel.Caption()};
     }
     DictationWindow w;
     app::MainForm& m = w.m;
@@ -224,8 +225,8 @@ TEST_F(HintBox, TheFirstSentenceNoticeShowsForOneSecond) {
 }
 
 TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInPracticeOnly) {
-    for (ui::Menu* option : {&m.form2.fillin.CueChinese, &m.form2.fillin.CueFrist, &m.form2.fillin.CueRead, &m.form2.fillin.CuePron,
-                             &m.form2.fillin.CueWord})
+    for (ui::Menu* option : {&m.form2.fillin.CueChinese, &m.form2.fillin.CueFrist, &m.form2.fillin.CueRead,
+                             &m.form2.fillin.CuePron, &m.form2.fillin.CueWord})
         option->SetChecked(false);
     m.form2.fillin.CueFrist.SetChecked(true);
     m.form2.fillin.OpenAutoCue.SetCaption("开启自动提示");

@@ -71,7 +71,8 @@ TEST_F(PracticeWord, ThePracticeWordIsTheBlankWithTheAnswerBoxOverIt) {
     const double room = ui::TextBox::kBorderedLineRoomPixels * 15;
     EXPECT_DOUBLE_EQ(box.Top(), m.wordRows.SenWordLabel[3].Top() - room / 2);
     EXPECT_DOUBLE_EQ(box.Height(), m.wordRows.SenWordLabel[3].Height() + room);
-    EXPECT_DOUBLE_EQ(box.Width(), std::max(m.wordRows.SenWordLabel[3].Width(), m.settingsElements.MinInputWidthLabel().Width()));
+    EXPECT_DOUBLE_EQ(box.Width(),
+                     std::max(m.wordRows.SenWordLabel[3].Width(), m.settingsElements.MinInputWidthLabel().Width()));
     EXPECT_FALSE(m.fillInElements.CurrentWordRightTip().Visible());
 }
 
@@ -108,7 +109,7 @@ TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
     EXPECT_EQ(w.Word(), 3);
     EXPECT_FALSE(m.keyWordButtons.Command5.Visible());
     EXPECT_TRUE(m.fillInEntry.Command7[3].Visible());  // the substitute of a disabled "上一词"
-    m.fillin.BackKeyWord();  // before the first key word nothing moves
+    m.fillin.BackKeyWord();                            // before the first key word nothing moves
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Counter(), "1 / 3");
 }
@@ -158,8 +159,10 @@ TEST_F(PracticeWord, ALessonWithoutKeyWordsDisablesEveryKeyWordButton) {
     w.Open({testing::kKeyWordLesson[1], testing::kKeyWordLesson[3]});
     w.Show(1);
     EXPECT_EQ(w.Counter(), "0 / 0");
-    for (ui::Button* b : {&m.keyWordButtons.Command1, &m.keyWordButtons.Command5, &m.keyWordButtons.Command6, &m.wordStudyButtons.VoiceModeCommand[0], &m.wordStudyButtons.VoiceModeCommand[1],
-                          &m.wordStudyButtons.VoiceModeCommand[2], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]})
+    for (ui::Button* b :
+         {&m.keyWordButtons.Command1, &m.keyWordButtons.Command5, &m.keyWordButtons.Command6,
+          &m.wordStudyButtons.VoiceModeCommand[0], &m.wordStudyButtons.VoiceModeCommand[1],
+          &m.wordStudyButtons.VoiceModeCommand[2], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]})
         EXPECT_FALSE(b->Enabled()) << b->Path();
     w.w.d.PressKey(m, ui::key::Home);
     w.w.d.PressKey(m, ui::key::PageDown);

@@ -23,7 +23,7 @@ using testing::FillInWindow;
 
 TEST(AnswerCheck, BothFormsCaseWrongLettersAndTooLong) {
     const struct {
-        const char* typed, *form, *head;
+        const char *typed, *form, *head;
         bool solved;
         std::optional<int> firstWrong, cutTo;
     } cases[] = {
@@ -31,16 +31,16 @@ TEST(AnswerCheck, BothFormsCaseWrongLettersAndTooLong) {
         {"WENT", "went", "go", true, {}, {}},
         {"go", "went", "go", true, {}, {}},
         {"Apple", "apples", "apple", true, {}, {}},
-        {"wen", "went", "go", false, {}, {}},          // not yet at full length
-        {"wenx", "went", "go", false, 1, {}},         // departs from the headword at once
+        {"wen", "went", "go", false, {}, {}},  // not yet at full length
+        {"wenx", "went", "go", false, 1, {}},  // departs from the headword at once
         {"aplle", "apple", "apple", false, 3, {}},
-        {"mous", "mice", "mouse", false, {}, {}},     // on the way to the longer headword
-        {"mouse", "mice", "mouse", true, {}, {}},     // the headword, though longer than the form
+        {"mous", "mice", "mouse", false, {}, {}},  // on the way to the longer headword
+        {"mouse", "mice", "mouse", true, {}, {}},  // the headword, though longer than the form
         {"ｍｏｕｓｅ", "mice", "mouse", true, {}, {}},
-        {"mousex", "mice", "mouse", false, 6, 4},     // past the headword: wrong, cut to the form
-        {"ｗｅｎｔ", "went", "go", true, {}, {}},      // full-width letters
+        {"mousex", "mice", "mouse", false, 6, 4},  // past the headword: wrong, cut to the form
+        {"ｗｅｎｔ", "went", "go", true, {}, {}},  // full-width letters
         {"ｗｅｎｘ", "went", "go", false, 1, {}},
-        {"wentxyz", "went", "go", false, 1, 4},       // a paste: cut to the word's length at once
+        {"wentxyz", "went", "go", false, 1, 4},  // a paste: cut to the word's length at once
         {"", "went", "go", false, {}, {}},
     };
     for (const auto& c : cases) {
@@ -53,8 +53,10 @@ TEST(AnswerCheck, BothFormsCaseWrongLettersAndTooLong) {
 }
 
 TEST(FillInBanner, TheWordingNamesWhatLeadsOn) {
-    EXPECT_EQ(FillInBannerText(FillByTyping, true, true, kBackToFirstWord), "拼写正确，请按空格键进入下一词，或按删除键重写。");
-    EXPECT_EQ(FillInBannerText(FillByF5, true, true, kBackToFirstWord), "填写完成，请继续按F5键进入下一词，或按F7键重写");
+    EXPECT_EQ(FillInBannerText(FillByTyping, true, true, kBackToFirstWord),
+              "拼写正确，请按空格键进入下一词，或按删除键重写。");
+    EXPECT_EQ(FillInBannerText(FillByF5, true, true, kBackToFirstWord),
+              "填写完成，请继续按F5键进入下一词，或按F7键重写");
     EXPECT_EQ(FillInBannerText(FillByTyping, false, true, kBackToFirstWord),
               "拼写正确，当前单词为最后一词，按空格键将返回首词，按删除键可以重写。");
     EXPECT_EQ(FillInBannerText(FillByButton, false, true, kEnterNextLesson),
@@ -66,8 +68,9 @@ TEST(FillInBanner, TheWordingNamesWhatLeadsOn) {
 class WordFillIn : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (ui::Menu* option : {&m.form2.fillin.CurrentWordChinese, &m.form2.fillin.CurrentWordFrist, &m.form2.fillin.CurrentWordRead,
-                                 &m.form2.fillin.CurrentWordPron, &m.form2.fillin.CurrentWordEnglish})
+        for (ui::Menu* option :
+             {&m.form2.fillin.CurrentWordChinese, &m.form2.fillin.CurrentWordFrist, &m.form2.fillin.CurrentWordRead,
+              &m.form2.fillin.CurrentWordPron, &m.form2.fillin.CurrentWordEnglish})
             option->SetChecked(false);
         m.form2.content.AutoNextLesson.SetChecked(false);
         w.Enter(modes::ModeCurrentWord);
@@ -85,7 +88,8 @@ TEST_F(WordFillIn, TheHeadwordOrTheSentencesFormSolvesItInAnyCase) {
         Box().SetText("");
         Type(answer);
         EXPECT_TRUE(m.fillInElements.CurrentWordRightTip().Visible());
-        EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(), "拼写正确，请按空格键进入下一词，或按删除键重写。");
+        EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(),
+                  "拼写正确，请按空格键进入下一词，或按删除键重写。");
         EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
     }
     EXPECT_FALSE(m.NoteReadSen);
@@ -133,7 +137,8 @@ TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
     m.fillin.NextKeyWord();
     ASSERT_FALSE(m.keyWordButtons.Command1.Enabled());
     Type("ann");
-    EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(), "拼写正确，当前单词为最后一词，按空格键将返回首词，按删除键可以重写。");
+    EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(),
+              "拼写正确，当前单词为最后一词，按空格键将返回首词，按删除键可以重写。");
     Type(" ");
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Word(), 3);
@@ -160,7 +165,8 @@ TEST_F(WordFillIn, TheHintRowStandsUnderTheChineseLineLeftToRight) {
     for (int key : {ui::key::F1, ui::key::F2, ui::key::F4}) w.w.d.PressKey(m, key);
     const auto& row = m.fillInHints.CurrentWordTextLabel;
     EXPECT_DOUBLE_EQ(row[1].Left(), m.wordRows.SenWordLabel[1].Left() + 30);
-    EXPECT_DOUBLE_EQ(row[1].Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
+    EXPECT_DOUBLE_EQ(row[1].Top(),
+                     m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
     EXPECT_DOUBLE_EQ(row[3].Left(), row[1].Left() + row[1].Width());
     EXPECT_DOUBLE_EQ(row[2].Left(), row[3].Left() + row[3].Width());
     EXPECT_DOUBLE_EQ(row[0].Left(), row[2].Left() + row[2].Width());
@@ -171,7 +177,8 @@ TEST_F(WordFillIn, InALessonWithoutKeyWordsSpaceOnlyEmptiesTheBox) {
     w.Open({testing::kKeyWordLesson[1]});
     w.Show(1);
     Type("keys");
-    EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(), "拼写正确，使用更多填空词请在“全文浏览”界面Ctrl+鼠标右键点击设置重点词");
+    EXPECT_EQ(m.fillInElements.CurrentWordRightText().Caption(),
+              "拼写正确，使用更多填空词请在“全文浏览”界面Ctrl+鼠标右键点击设置重点词");
     Type(" ");
     EXPECT_EQ(Box().Text(), "");
     EXPECT_EQ(m.CurrentSentence, 1);

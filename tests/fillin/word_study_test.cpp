@@ -67,8 +67,8 @@ TEST_F(WordStudy, ThePanelShowsTheWordItsPhoneticMeaningAndWhyItWasChosen) {
 }
 
 TEST_F(WordStudy, TheWordItsPhoneticAndMeaningStandInThePanelStackedAboveTheSentence) {
-    const ui::Label* stack[] = {&m.fillInElements.RecordCurrentWordLabel(), &m.fillInElements.RecordWordPronLabel(), &m.fillInElements.RecordWordChineseLabel(),
-                                &m.wordStudyRow.RecordWordLabel[1]};
+    const ui::Label* stack[] = {&m.fillInElements.RecordCurrentWordLabel(), &m.fillInElements.RecordWordPronLabel(),
+                                &m.fillInElements.RecordWordChineseLabel(), &m.wordStudyRow.RecordWordLabel[1]};
     for (const ui::Label* l : stack) {
         SCOPED_TRACE(l->Name() + "(" + std::to_string(l->Index()) + ")");
         EXPECT_TRUE(l->IsShown());
@@ -79,18 +79,21 @@ TEST_F(WordStudy, TheWordItsPhoneticAndMeaningStandInThePanelStackedAboveTheSent
         EXPECT_GE(stack[i]->Top(), stack[i - 1]->Top() + stack[i - 1]->Height()) << i;
     const ui::Image& speaker = m.fillInElements.RecordReadIcon();
     EXPECT_EQ(speaker.Container(), &m.modePanels.VoiceModePicture);
-    EXPECT_GE(speaker.Left(), m.fillInElements.RecordCurrentWordLabel().Left() + m.fillInElements.RecordCurrentWordLabel().Width());
+    EXPECT_GE(speaker.Left(),
+              m.fillInElements.RecordCurrentWordLabel().Left() + m.fillInElements.RecordCurrentWordLabel().Width());
 }
 
 // A 36-word sentence: the copy area stands between the Chinese line and the button row,
 // and "抄写单词：" stands in the copy area left of the copy box, on its first line.
 TEST(WordStudyLongSentence, TheCopyAreaAndItsCaptionStandAboveTheButtonRow) {
     std::string record;
-    for (const char* w : {"When", "we", "finally", "arrived", "at", "the", "small", "station", "near", "the", "old", "harbour",
-                          "after", "a", "very", "long", "journey", "through", "the", "green", "hills", "we", "found", "that",
-                          "the", "last", "train", "to", "the", "big", "city", "had", "already", "left", "without", "us"})
+    for (const char* w : {"When", "we",    "finally", "arrived", "at",    "the",     "small", "station", "near",
+                          "the",  "old",   "harbour", "after",   "a",     "very",    "long",  "journey", "through",
+                          "the",  "green", "hills",   "we",      "found", "that",    "the",   "last",    "train",
+                          "to",   "the",   "big",     "city",    "had",   "already", "left",  "without", "us"})
         record += std::string(record.empty() ? "^" : "^ ^") + w + "$" + w + "$$$$$";
-    record += "^.^#当我们经过穿越群山的漫长旅程终于到达老港口附近的小车站时，我们发现开往城里的最后一班火车已经开走了。#0.2#4####";
+    record +=
+        "^.^#当我们经过穿越群山的漫长旅程终于到达老港口附近的小车站时，我们发现开往城里的最后一班火车已经开走了。#0.2#4####";
     FillInWindow w({record});
     app::MainForm& m = w.m;
     m.form2.fillin.WordLate.SetChecked(false);
@@ -241,7 +244,7 @@ TEST_F(WordStudy, TheColourDialogPaintsThePracticeWordAndACancelChangesNothing) 
 TEST_F(WordStudy, ACtrlRightClickMakesAKeyWordAndTheCountersFollow) {
     w.Show(2);
     ASSERT_EQ(m.fillInElements.RecordWordPosLabel().Caption(), "1 / 3");
-    m.modes.SenSetWord = true;  // Ctrl held
+    m.modes.SenSetWord = true;                                            // Ctrl held
     w.w.d.MouseUp(m.wordStudyRow.RecordWordLabel[3], ui::button::Right);  // "keys"
     m.modes.SenSetWord = false;
     EXPECT_NE(m.lessonRecords.BasicLabel[2].Caption().find("keys$key$◆"), std::string::npos);

@@ -25,13 +25,12 @@ namespace fonts_test {
 
 // Sentence 1 has two key words of different widths; the others none.
 inline std::string KeyWordLesson() {
-    return "*^Good$good$◆$$$$^ ^morning$morning$◆$$$$^ ^.^#早上好。#0.2#1#####*" +
-           testing_support::SentenceRecord(2) + "*" + testing_support::SentenceRecord(3) + "*";
+    return "*^Good$good$◆$$$$^ ^morning$morning$◆$$$$^ ^.^#早上好。#0.2#1#####*" + testing_support::SentenceRecord(2) +
+           "*" + testing_support::SentenceRecord(3) + "*";
 }
 
 struct FontWindow {
-    explicit FontWindow(int dpi = 96)
-        : w(3, [dpi](ui::HeadlessServices& s) { s.dpi = dpi; }) {
+    explicit FontWindow(int dpi = 96) : w(3, [dpi](ui::HeadlessServices& s) { s.dpi = dpi; }) {
         w.OpenLessonText(KeyWordLesson());
         w.StopPlayback();
     }

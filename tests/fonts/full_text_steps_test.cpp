@@ -87,9 +87,11 @@ TEST(FullTextRefresh, ARowWiderThanTheRowWidthWrapsByTheLayoutDivision) {
         EXPECT_DOUBLE_EQ(m.lessonTexts.ChinesePointLabel[c.row].Top(), chinese.Top() - 45);
         EXPECT_DOUBLE_EQ(m.lessonTexts.ChinesePointLabel[c.row].Height(), chinese.Height() + 90);
         EXPECT_DOUBLE_EQ(m.lessonTexts.HornImage[c.row].Top(),
-                         e.Top() + double(base::LayoutIntDiv(300, 2) - base::LayoutIntDiv(m.lessonTexts.HornImage[c.row].Height(), 2)));
+                         e.Top() + double(base::LayoutIntDiv(300, 2) -
+                                          base::LayoutIntDiv(m.lessonTexts.HornImage[c.row].Height(), 2)));
     }
-    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Height(), Bottom(m.lessonTexts.ChineseTextLabel[3]) + 180) << "the last row decides";
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Height(), Bottom(m.lessonTexts.ChineseTextLabel[3]) + 180)
+        << "the last row decides";
 }
 
 TEST(FullTextRefresh, AChineseRowWrapsUnwidenedUnderACoverAndANonPositiveRowWidthWrapsNothing) {
@@ -145,7 +147,8 @@ TEST(FullTextRefresh, TheCheckValueChoosesTheLayoutAndThePicture) {
         m.CurrentBook = c.course;
         InsideOf(m.fonts).AllFontRefresh();
         EXPECT_EQ(m.reading.AllChineseCheck, c.after);
-        EXPECT_NE(m.fullTextChineseCheck.AllChineseCheckImage.Picture().find(c.picture), std::string::npos) << m.fullTextChineseCheck.AllChineseCheckImage.Picture();
+        EXPECT_NE(m.fullTextChineseCheck.AllChineseCheckImage.Picture().find(c.picture), std::string::npos)
+            << m.fullTextChineseCheck.AllChineseCheckImage.Picture();
         EXPECT_EQ(m.form2.fullText.ShowIndex.Enabled(), c.numbersItemEnabled);
         EXPECT_EQ(m.lessonTexts.AllChineseLabel[1].Visible(), c.chineseLines);
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.lessonTexts.HornImage[i].Visible(), std::string(c.after) == "1") << i;
@@ -194,9 +197,15 @@ struct Sizes {
     double word, row, box, chinese, rowChinese, listWord, listMeaning, pron, rowPron;
 };
 Sizes FullTextSizes(app::MainForm& m) {
-    return {m.fullTextWords.AllWordTextLabel[1].Font().Size,  m.lessonTexts.EnglishTextLabel[2].Font().Size, m.lessonTexts.Text2[2].Font().Size,
-            m.lessonTexts.AllChineseLabel[2].Font().Size,   m.lessonTexts.ChineseTextLabel[2].Font().Size, m.wordListRows.WordEnglishLabel[1].Font().Size,
-            m.wordListRows.WordChineseLabel[2].Font().Size,  m.wordListRows.WordPronLabel[0].Font().Size,    m.wordListRows.WordPronLabel[2].Font().Size};
+    return {m.fullTextWords.AllWordTextLabel[1].Font().Size,
+            m.lessonTexts.EnglishTextLabel[2].Font().Size,
+            m.lessonTexts.Text2[2].Font().Size,
+            m.lessonTexts.AllChineseLabel[2].Font().Size,
+            m.lessonTexts.ChineseTextLabel[2].Font().Size,
+            m.wordListRows.WordEnglishLabel[1].Font().Size,
+            m.wordListRows.WordChineseLabel[2].Font().Size,
+            m.wordListRows.WordPronLabel[0].Font().Size,
+            m.wordListRows.WordPronLabel[2].Font().Size};
 }
 
 TEST(FullTextSteps, AStepMovesEveryFontOfTheGroupAndKeepsTheFirstRowsPlace) {
@@ -209,12 +218,17 @@ TEST(FullTextSteps, AStepMovesEveryFontOfTheGroupAndKeepsTheFirstRowsPlace) {
         ui::Label& tpl = m.lessonTexts.ChineseTextLabel[0];
         const double bottom = Bottom(tpl);
         const Sizes before = FullTextSizes(m);
-        const double master = m.fullTextWords.AllWordTextLabel[0].Font().Size, chineseMaster = m.lessonTexts.AllChineseLabel[0].Font().Size;
+        const double master = m.fullTextWords.AllWordTextLabel[0].Font().Size,
+                     chineseMaster = m.lessonTexts.AllChineseLabel[0].Font().Size;
         InsideOf(m.fonts).AllSetFontBig();
         const Sizes after = FullTextSizes(m);
-        for (const auto& [was, now] : {std::pair{before.word, after.word}, {before.row, after.row}, {before.box, after.box},
-                                       {before.chinese, after.chinese}, {before.rowChinese, after.rowChinese},
-                                       {before.listWord, after.listWord}, {before.listMeaning, after.listMeaning}})
+        for (const auto& [was, now] : {std::pair{before.word, after.word},
+                                       {before.row, after.row},
+                                       {before.box, after.box},
+                                       {before.chinese, after.chinese},
+                                       {before.rowChinese, after.rowChinese},
+                                       {before.listWord, after.listWord},
+                                       {before.listMeaning, after.listMeaning}})
             EXPECT_FLOAT_EQ(now, was + s);
         EXPECT_FLOAT_EQ(after.pron, before.pron + p);
         EXPECT_FLOAT_EQ(after.rowPron, after.pron) << "every row takes the template's phonetic size";
@@ -248,7 +262,8 @@ TEST(FullTextSteps, ReducingStopsWholeAtTheBoundAndEnlargingComesBack) {
     EXPECT_FLOAT_EQ(low.chinese, start.chinese - 3 * steps);
     EXPECT_FLOAT_EQ(low.listMeaning, start.listMeaning - 3 * steps);
     EXPECT_FLOAT_EQ(low.pron, start.pron - 2 * steps);
-    for (double size : {low.word, low.row, low.box, low.chinese, low.rowChinese, low.listWord, low.listMeaning, low.pron})
+    for (double size :
+         {low.word, low.row, low.box, low.chinese, low.rowChinese, low.listWord, low.listMeaning, low.pron})
         EXPECT_GT(size, 0);
     for (int i = 0; i < steps; ++i) InsideOf(m.fonts).AllSetFontBig();
     const Sizes back = FullTextSizes(m);
@@ -273,11 +288,14 @@ TEST(FullTextSteps, TheWordListColumnsStartAfterTheirWidestCells) {
                          Bottom(m.wordListRows.WordEnglishLabel[i - 1]) + 130 * d);
         EXPECT_DOUBLE_EQ(m.wordListRows.WordLineLabel[i].Top(), Bottom(m.wordListRows.WordEnglishLabel[i]) + 60 * d);
         EXPECT_FALSE(m.wordListRows.WordEnglishLabel[i].AutoSize());
-        EXPECT_DOUBLE_EQ(m.wordListRows.WordEnglishLabel[i].Width(), m.wordListRows.WordEnglishLabel[2].Width()) << "the column's width";
+        EXPECT_DOUBLE_EQ(m.wordListRows.WordEnglishLabel[i].Width(), m.wordListRows.WordEnglishLabel[2].Width())
+            << "the column's width";
     }
-    EXPECT_DOUBLE_EQ(m.wordListRows.WordEnglishLabel[0].Top(), m.dictionaryElements.WordListMeasureLabel().Height() - m.wordListRows.WordEnglishLabel[0].Height());
+    EXPECT_DOUBLE_EQ(m.wordListRows.WordEnglishLabel[0].Top(), m.dictionaryElements.WordListMeasureLabel().Height() -
+                                                                   m.wordListRows.WordEnglishLabel[0].Height());
     EXPECT_DOUBLE_EQ(m.wordList.WordListPicture.Height(), Bottom(m.wordListRows.WordEnglishLabel[2]) + 135 * d);
-    EXPECT_DOUBLE_EQ(m.Label1[dictionary::DictionaryElements::kWordListPronHead].Left(), m.wordListRows.WordPronLabel[1].Left());
+    EXPECT_DOUBLE_EQ(m.Label1[dictionary::DictionaryElements::kWordListPronHead].Left(),
+                     m.wordListRows.WordPronLabel[1].Left());
     EXPECT_DOUBLE_EQ(m.Label1[137].Left(), m.wordListRows.WordPronLabel[1].Left() - 60 * d);
     EXPECT_DOUBLE_EQ(m.Label1[136].Height(), m.wordList.WordListPicture.Height());
     EXPECT_DOUBLE_EQ(m.dictionaryElements.WordListResetPicture().Left(), m.wordList.WordAddImage[1].Left() - 75 * d);
@@ -304,8 +322,10 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
         FontWindow fw(dpi);
         app::MainForm& m = fw.m();
         const double s = 3 * m.DpiRatio, h = 2 * m.DpiRatio;
-        const double english = m.wordRows.SenWordLabel[0].Font().Size, chinese = m.sentenceChinese.SenChineseLabel.Font().Size;
-        const double hint0 = m.fillInHints.CurrentWordTextLabel[0].Font().Size, hint3 = m.fillInHints.CurrentWordTextLabel[3].Font().Size;
+        const double english = m.wordRows.SenWordLabel[0].Font().Size,
+                     chinese = m.sentenceChinese.SenChineseLabel.Font().Size;
+        const double hint0 = m.fillInHints.CurrentWordTextLabel[0].Font().Size,
+                     hint3 = m.fillInHints.CurrentWordTextLabel[3].Font().Size;
         std::vector<double> measures;
         for (int k : {55, 53, 57, 59, 60, 75, 76}) measures.push_back(m.Label1[k].Font().Size);
         const double miniWords = m.miniStrip.MiniEnglishTextLabel[0].Font().Size;
@@ -313,7 +333,8 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
         EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, english + s);
         EXPECT_FLOAT_EQ(m.sentenceChinese.SenChineseLabel.Font().Size, chinese + s);
         int i = 0;
-        for (int k : {55, 53, 57, 59, 60, 75, 76}) EXPECT_FLOAT_EQ(m.Label1[k].Font().Size, measures[std::size_t(i++)] + s) << k;
+        for (int k : {55, 53, 57, 59, 60, 75, 76})
+            EXPECT_FLOAT_EQ(m.Label1[k].Font().Size, measures[std::size_t(i++)] + s) << k;
         EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[0].Font().Size, hint0 + h);
         EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[3].Font().Size, hint3 + h);
         EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[2].Font().Size, hint0 + h) << "the new size of hint 0";
@@ -326,7 +347,8 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
         }
         for (const ui::Label* line : {&m.Label1[114], &m.Label1[122], &m.wordStudyChinese.VoiceChineseTextLabel})
             EXPECT_FLOAT_EQ(line->Font().Size, chinese + s) << line->Path();
-        EXPECT_FLOAT_EQ(m.miniStrip.MiniEnglishTextLabel[0].Font().Size, miniWords) << "the mini window's labels keep theirs";
+        EXPECT_FLOAT_EQ(m.miniStrip.MiniEnglishTextLabel[0].Font().Size, miniWords)
+            << "the mini window's labels keep theirs";
         // After the presenter and GetWord, the dictation tips stand where SetCue puts them.
         EXPECT_DOUBLE_EQ(m.dictationElements.WriteWordRightTip().Left(), m.dictationElements.WriteSenDoneTip().Left());
     }
@@ -338,7 +360,8 @@ TEST(SentenceSteps, ReducingStopsWholeAtTheBound) {
     for (int i = 0; i < 12; ++i) InsideOf(m.fonts).SenSetFontSmall();
     // The hint labels bound it: one more step would take one of them to 0 or below.
     for (int hint : {0, 1, 3}) EXPECT_GT(m.fillInHints.CurrentWordTextLabel[hint].Font().Size, 0) << hint;
-    const double english = m.wordRows.SenWordLabel[0].Font().Size, chinese = m.sentenceChinese.SenChineseLabel.Font().Size;
+    const double english = m.wordRows.SenWordLabel[0].Font().Size,
+                 chinese = m.sentenceChinese.SenChineseLabel.Font().Size;
     InsideOf(m.fonts).SenSetFontSmall();
     EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, english) << "nothing moves at the bound";
     EXPECT_FLOAT_EQ(m.sentenceChinese.SenChineseLabel.Font().Size, chinese);
@@ -352,7 +375,8 @@ TEST(MiniSteps, OnlyTheTwoMeasuringLabelsMove) {
         app::MainForm& m = fw.m();
         const double s = 3 * m.DpiRatio;
         const double english = m.Label1[75].Font().Size, chinese = m.Label1[76].Font().Size;
-        const double master = m.miniChinese.MiniChineseTextLabel.Font().Size, sentence = m.wordRows.SenWordLabel[0].Font().Size;
+        const double master = m.miniChinese.MiniChineseTextLabel.Font().Size,
+                     sentence = m.wordRows.SenWordLabel[0].Font().Size;
         InsideOf(m.fonts).MiniSetFontBig();
         EXPECT_FLOAT_EQ(m.Label1[75].Font().Size, english + s);
         EXPECT_FLOAT_EQ(m.Label1[76].Font().Size, chinese + s);

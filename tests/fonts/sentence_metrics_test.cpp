@@ -22,8 +22,7 @@ TEST(SentenceMetrics, TheFactorsOfTheTwoMasters) {
         double english, chinese;
         double current, pron, row, hint, pronHint;
     } cases[] = {
-        {20, 12, 29.16, 11, 15.8, 10.284, 11.148},
-        {18, 10.5, 26.244, 9.9, 14.22, 8.9985, 9.7545},  // the defaults
+        {20, 12, 29.16, 11, 15.8, 10.284, 11.148}, {18, 10.5, 26.244, 9.9, 14.22, 8.9985, 9.7545},  // the defaults
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.english);
@@ -42,7 +41,8 @@ TEST(SentenceMetrics, TheFactorsOfTheTwoMasters) {
         for (int hint : {0, 1, 3}) ExpectFont(m.fillInHints.CurrentWordTextLabel[hint], "楷体", c.hint);
         ExpectFont(m.fillInHints.CurrentWordTextLabel[2], hintPronFace, c.pronHint);
         EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[4].Font().Size, 9) << "the 复读 hint is not touched";
-        for (int k : {114, 115, 116, 117, 118, 119, 120, 121, 122, 151, 144}) ExpectFont(m.Label1[k], "楷体", c.chinese);
+        for (int k : {114, 115, 116, 117, 118, 119, 120, 121, 122, 151, 144})
+            ExpectFont(m.Label1[k], "楷体", c.chinese);
         EXPECT_FLOAT_EQ(m.wordStudyChinese.VoiceChineseTextLabel.Font().Size, c.chinese);
     }
 }
@@ -53,8 +53,10 @@ TEST(SentenceMetrics, AGrownEnglishFontPushesTheWordStudyStackDown) {
     const double d = m.DpiRatio;
     m.wordRows.SenWordLabel[0].SetFont({"Arial", 18});
     m.fonts.FitSentencePanelLabels();
-    const double pronTop = m.fillInElements.RecordWordPronLabel().Top(), meaningTop = m.fillInElements.RecordWordChineseLabel().Top();
-    const double rowTop = m.wordStudyRow.RecordWordLabel[0].Top(), chineseTop = m.wordStudyChinese.VoiceChineseTextLabel.Top();
+    const double pronTop = m.fillInElements.RecordWordPronLabel().Top(),
+                 meaningTop = m.fillInElements.RecordWordChineseLabel().Top();
+    const double rowTop = m.wordStudyRow.RecordWordLabel[0].Top(),
+                 chineseTop = m.wordStudyChinese.VoiceChineseTextLabel.Top();
     const double currentGrowth = -m.fillInElements.RecordCurrentWordLabel().Height();
     const double pronGrowth = -m.fillInElements.RecordWordPronLabel().Height();
 
@@ -66,11 +68,15 @@ TEST(SentenceMetrics, AGrownEnglishFontPushesTheWordStudyStackDown) {
     EXPECT_DOUBLE_EQ(m.fillInElements.RecordWordPronLabel().Top(), pronTop + grown);
     EXPECT_DOUBLE_EQ(m.fillInElements.RecordWordChineseLabel().Top(), meaningTop + grown + pronGrown);
     EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[0].Top(), rowTop + grown + pronGrown);
-    EXPECT_DOUBLE_EQ(m.fillInElements.RecordWordPronLabel().Top(), Bottom(m.fillInElements.RecordCurrentWordLabel()) + 150 * d);
-    EXPECT_DOUBLE_EQ(m.fillInElements.RecordWordChineseLabel().Top(), Bottom(m.fillInElements.RecordWordPronLabel()) + 150 * d);
-    EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[0].Top(), Bottom(m.fillInElements.RecordWordChineseLabel()) + 230 * d);
+    EXPECT_DOUBLE_EQ(m.fillInElements.RecordWordPronLabel().Top(),
+                     Bottom(m.fillInElements.RecordCurrentWordLabel()) + 150 * d);
+    EXPECT_DOUBLE_EQ(m.fillInElements.RecordWordChineseLabel().Top(),
+                     Bottom(m.fillInElements.RecordWordPronLabel()) + 150 * d);
+    EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[0].Top(),
+                     Bottom(m.fillInElements.RecordWordChineseLabel()) + 230 * d);
     EXPECT_NEAR(m.wordStudyRow.RecordWordLabel[0].Left() + m.wordStudyRow.RecordWordLabel[0].Width(), 390 * d, 1e-6);
-    for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[i].Top(), m.wordStudyRow.RecordWordLabel[0].Top());
+    for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i)
+        EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[i].Top(), m.wordStudyRow.RecordWordLabel[0].Top());
     const ui::Label& last = m.wordStudyRow.RecordWordLabel[m.presenter.SenWordCount];
     EXPECT_DOUBLE_EQ(m.wordStudyChinese.VoiceChineseTextLabel.Top(), Bottom(last) + 90 * d);
     EXPECT_GT(m.wordStudyChinese.VoiceChineseTextLabel.Top(), chineseTop);
@@ -82,7 +88,8 @@ TEST(SentenceMetrics, NoSentenceWordsYetLeavesTheChineseSentenceWhereItIs) {
     app::MainForm& m = fw.m();
     m.presenter.SenWordCount = 0;
     m.fonts.FitSentencePanelLabels();
-    EXPECT_DOUBLE_EQ(m.wordStudyChinese.VoiceChineseTextLabel.Top(), Bottom(m.wordStudyRow.RecordWordLabel[0]) + 90 * m.DpiRatio)
+    EXPECT_DOUBLE_EQ(m.wordStudyChinese.VoiceChineseTextLabel.Top(),
+                     Bottom(m.wordStudyRow.RecordWordLabel[0]) + 90 * m.DpiRatio)
         << "placed under the template when the sentence has no tokens";
 }
 

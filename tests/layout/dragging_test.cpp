@@ -53,11 +53,16 @@ TEST_F(Dragging, TheTitleBandTheIconAndTheSurfaceMoveTheNormalWindow) {
         const char* what;
         std::function<void(app::MainForm&, int button, double x, double y)> down, move;
     } handles[] = {
-        {"title band", [](app::MainForm& m, int b, double x, double y) { m.windowLayout.FaceImage.MouseDown(1, b, 0, x, y); },
+        {"title band",
+         [](app::MainForm& m, int b, double x, double y) { m.windowLayout.FaceImage.MouseDown(1, b, 0, x, y); },
          [](app::MainForm& m, int b, double x, double y) { m.windowLayout.FaceImage.MouseMove(1, b, 0, x, y); }},
         {"title icon",
-         [](app::MainForm& m, int b, double x, double y) { m.IconImage.MouseDown(modes::ModesElements::kTitleIcon, b, 0, x, y); },
-         [](app::MainForm& m, int b, double x, double y) { m.IconImage.MouseMove(modes::ModesElements::kTitleIcon, b, 0, x, y); }},
+         [](app::MainForm& m, int b, double x, double y) {
+             m.IconImage.MouseDown(modes::ModesElements::kTitleIcon, b, 0, x, y);
+         },
+         [](app::MainForm& m, int b, double x, double y) {
+             m.IconImage.MouseMove(modes::ModesElements::kTitleIcon, b, 0, x, y);
+         }},
         {"surface", [](app::MainForm& m, int b, double x, double y) { m.MouseDown(b, 0, x, y); },
          [](app::MainForm& m, int b, double x, double y) { m.MouseMove(b, 0, x, y); }},
     };
@@ -148,8 +153,9 @@ TEST_F(Dragging, TheBackupEngineMovesTheSubtitlesAndNoPlayer) {
     m.MouseMove(kLeft, 0, 15, 30);
     EXPECT_DOUBLE_EQ(player.Left(), playerLeft);
     EXPECT_DOUBLE_EQ(m.Form15.Left(), m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left());
-    EXPECT_DOUBLE_EQ(m.Form15.Top() + m.Form15.Height(),
-                     m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
+    EXPECT_DOUBLE_EQ(
+        m.Form15.Top() + m.Form15.Height(),
+        m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
 }
 
 // A panel follows the mouse up to the window's edges and no further, so that its close
@@ -158,7 +164,8 @@ TEST_F(Dragging, FloatingPanelsMoveInBothStatesAndStayInsideTheWindow) {
     for (const char* state : {"0", "1"}) {
         SCOPED_TRACE(state);
         if (std::string_view(state) == "1") m.layout.MaxCommand_Click();
-        for (int k : {audio::AudioElements::kVoiceAdjustPicture, content::ContentElements::kNotePicture, content::ContentElements::kNoteImportTip, scores::ScoresElements::kStatPicture,
+        for (int k : {audio::AudioElements::kVoiceAdjustPicture, content::ContentElements::kNotePicture,
+                      content::ContentElements::kNoteImportTip, scores::ScoresElements::kStatPicture,
                       dictionary::DictionaryElements::kSenTipPicture}) {
             ui::PictureBox& panel = m.Picture7.LoadIfMissing(k);
             panel.Move(1000, 1000);

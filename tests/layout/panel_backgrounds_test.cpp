@@ -38,7 +38,8 @@ TEST(PanelBackgrounds, EachPanelIsFilledWithThePageColourAndNoOtherShapeIs) {
             if (c.get() != &s && c->Container() == s.Container()) EXPECT_LE(s.ZKey(), c->ZKey()) << c->Name();
     }
     for (int k = 0; k < m.tabs.ModeShape.Count(); ++k)
-        if (m.tabs.ModeShape.Exists(k) && !panels.count(k)) EXPECT_EQ(m.tabs.ModeShape[k].FillStyle(), 1) << "ModeShape " << k;
+        if (m.tabs.ModeShape.Exists(k) && !panels.count(k))
+            EXPECT_EQ(m.tabs.ModeShape[k].FillStyle(), 1) << "ModeShape " << k;
     EXPECT_EQ(m.tabs.ModeShape[0].Container(), &m.modePanels.CurrentWordModePicture);
 }
 

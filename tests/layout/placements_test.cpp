@@ -96,7 +96,8 @@ TEST_F(Placements, TheProgressRowGrowsLeftwardsWithItsCount) {
     EXPECT_DOUBLE_EQ(barLeft, m.windowLayout.ProgressImage.Left() + 30);
     m.dictationElements.WriteProgressLabel().SetCaption("10 / 10");
     m.layout.SetProgressPos();
-    const double wider = m.dictationElements.WriteProgressLabel().Width() - (barLeft - 180 - m.dictationElements.WriteProgressLabel().Left());
+    const double wider = m.dictationElements.WriteProgressLabel().Width() -
+                         (barLeft - 180 - m.dictationElements.WriteProgressLabel().Left());
     EXPECT_GT(wider, 0);
     EXPECT_DOUBLE_EQ(m.testProgress.ProgressPicture.Left() - barLeft, wider);
     EXPECT_DOUBLE_EQ(row.Width() - narrow, wider);

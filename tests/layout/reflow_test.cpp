@@ -48,13 +48,11 @@ TEST(FlowLabel, OnlyAWordPastTheLimitBeginsALine) {
         double width, limit;
         bool newLine;
     } cases[] = {
-        {"word", 200, 1200, false},  // exactly on the limit stays
-        {"word", 201, 1200, true},   // one twip further begins the next line
-        {",", 500, 1200, false},     // a separator never begins a line
-        {" ", 500, 1200, false},
-        {"I", 500, 1200, true},      // a capital is a letter too
-        {"TV", 500, 1200, true},
-        {"1990", 500, 1200, false},  // numbers are no words
+        {"word", 200, 1200, false},                              // exactly on the limit stays
+        {"word", 201, 1200, true},                               // one twip further begins the next line
+        {",", 500, 1200, false},                                 // a separator never begins a line
+        {" ", 500, 1200, false},    {"I", 500, 1200, true},      // a capital is a letter too
+        {"TV", 500, 1200, true},    {"1990", 500, 1200, false},  // numbers are no words
         {"中文", 500, 1200, false},
     };
     for (const auto& c : cases) {
@@ -103,8 +101,9 @@ TEST_F(Reflow, EveryPanelTakesTheSentencePanelsLineBreaksAfterASizeChange) {
         int lines = 1;
         for (int i = 1; i <= Count(); ++i) {
             const ui::Label& sen = m.wordRows.SenWordLabel[i];
-            for (auto* copy : {&m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel,
-                               &m.reverseDictationRow.BackLabel}) {
+            for (auto* copy :
+                 {&m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel,
+                  &m.orderingSlots.OrderLabel, &m.reverseDictationRow.BackLabel}) {
                 ASSERT_DOUBLE_EQ((*copy)[i].Left(), sen.Left()) << copy->Name() << i;
                 ASSERT_DOUBLE_EQ((*copy)[i].Top(), sen.Top()) << copy->Name() << i;
             }
@@ -112,7 +111,8 @@ TEST_F(Reflow, EveryPanelTakesTheSentencePanelsLineBreaksAfterASizeChange) {
             EXPECT_DOUBLE_EQ(line.X1(), sen.Left());
             EXPECT_DOUBLE_EQ(line.X2(), sen.Left() + sen.Width());
             EXPECT_DOUBLE_EQ(line.Y1(), sen.Top() + sen.Height());
-            EXPECT_DOUBLE_EQ(m.orderingSlots.OrderLine[i].X2(), m.recallRow.ClickWordLabel[i].Left() + m.recallRow.ClickWordLabel[i].Width());
+            EXPECT_DOUBLE_EQ(m.orderingSlots.OrderLine[i].X2(),
+                             m.recallRow.ClickWordLabel[i].Left() + m.recallRow.ClickWordLabel[i].Width());
             if (i == 1) continue;
             const ui::Label& prev = m.wordRows.SenWordLabel[i - 1];
             if (sen.Top() != prev.Top()) {
@@ -139,8 +139,9 @@ TEST_F(Reflow, EveryPanelTakesTheSentencePanelsLineBreaksAfterASizeChange) {
         EXPECT_DOUBLE_EQ(m.presenterElements.KeySenIcon().Left(), last.Left() + last.Width() + 30);
         EXPECT_DOUBLE_EQ(m.dictationElements.WriteSenDonePicture().Left(), m.presenterElements.KeySenIcon().Left());
         EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[1].Left(), m.orderingSlots.OrderLabel[1].Left());
-        EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[0].Top(),
-                         m.orderingSlots.OrderLabel[Count()].Top() + m.orderingSlots.OrderLabel[Count()].Height() + 140);
+        EXPECT_DOUBLE_EQ(
+            m.orderingChoices.ShowClickLabel[0].Top(),
+            m.orderingSlots.OrderLabel[Count()].Top() + m.orderingSlots.OrderLabel[Count()].Height() + 140);
         EXPECT_EQ(m.presenter.WordLoopIndex, Count());
     }
 }
@@ -152,11 +153,13 @@ TEST_F(Reflow, TheCoversLieOverTheirChineseLines) {
     auto sameRect = [](const ui::Label& a, const ui::Label& b) {
         return a.Left() == b.Left() && a.Top() == b.Top() && a.Width() == b.Width() && a.Height() == b.Height();
     };
-    for (ui::Label* l : {&m.readingElements.SenChineseCoverLabel(), &m.dictationElements.BackChineseLabel(), &m.dictationElements.BackChineseCoverLabel(),
-                         &m.fillInElements.CurrentWordChineseLabel(), &m.fillInElements.CurrentWordChineseCoverLabel(),
-                         &m.practiceElements.ClickChineseCoverLabel()})
+    for (ui::Label* l :
+         {&m.readingElements.SenChineseCoverLabel(), &m.dictationElements.BackChineseLabel(),
+          &m.dictationElements.BackChineseCoverLabel(), &m.fillInElements.CurrentWordChineseLabel(),
+          &m.fillInElements.CurrentWordChineseCoverLabel(), &m.practiceElements.ClickChineseCoverLabel()})
         EXPECT_TRUE(sameRect(*l, chinese)) << l->Path();
-    EXPECT_DOUBLE_EQ(m.dictationElements.WriteChineseCoverLabel().Top(), m.wordDictationChinese.WriteWordChineseLabel.Top());
+    EXPECT_DOUBLE_EQ(m.dictationElements.WriteChineseCoverLabel().Top(),
+                     m.wordDictationChinese.WriteWordChineseLabel.Top());
     EXPECT_DOUBLE_EQ(m.dictationElements.WriteChineseCoverLabel().Width(), chinese.Width());
     EXPECT_TRUE(sameRect(m.fillInElements.RecordChineseCoverLabel(), m.wordStudyChinese.VoiceChineseTextLabel));
     const ui::Label& lastChoice = m.orderingChoices.ShowClickLabel[m.presenter.BlankCount];
@@ -166,7 +169,8 @@ TEST_F(Reflow, TheCoversLieOverTheirChineseLines) {
 
 TEST_F(Reflow, TheLayoutMovesNothingIntoOrOutOfSight) {
     app::MainForm& m = this->m();
-    const bool cover = m.readingElements.SenChineseCoverLabel().Visible(), line = m.recallRow.ClickWordLine[1].Visible();
+    const bool cover = m.readingElements.SenChineseCoverLabel().Visible(),
+               line = m.recallRow.ClickWordLine[1].Visible();
     m.layout.MaxCommand_Click();
     m.layout.NormalCommand_Click();
     EXPECT_EQ(m.readingElements.SenChineseCoverLabel().Visible(), cover);

@@ -59,7 +59,8 @@ TEST(ScrollBars, ALongLessonCentresItsSentenceWithinThePagesEnds) {
     Present(m, 80);
     m.layout.AllSen();
     EXPECT_DOUBLE_EQ(page.Top() + page.Height(), view.Height());
-    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Top() + m.fullTextView.AllWordMoveImage.Height(), m.fullTextPage.AllWordDownCommand.Top());
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Top() + m.fullTextView.AllWordMoveImage.Height(),
+                     m.fullTextPage.AllWordDownCommand.Top());
 }
 
 TEST(ScrollBars, AShortLessonShowsTheIdleBarAndStaysAtRest) {
@@ -91,13 +92,16 @@ TEST(ScrollBars, ATranslationRowIsCentredLikeTheFullText) {
     StudyWindow w(80);
     app::MainForm& m = w.m;
     m.layout.NormalCommand_Click();
-    if (!(m.translationPage.MainPicture.Height() > m.translationPage.TextPicture.Height())) GTEST_SKIP() << "the rows fit their view";
+    if (!(m.translationPage.MainPicture.Height() > m.translationPage.TextPicture.Height()))
+        GTEST_SKIP() << "the rows fit their view";
     m.CurrentSentence = 40;
     m.layout.MainSen();
-    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top() + m.lessonTexts.EnglishTextLabel[40].Top(), m.translationPage.TextPicture.Height() / 2);
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top() + m.lessonTexts.EnglishTextLabel[40].Top(),
+                     m.translationPage.TextPicture.Height() / 2);
     m.CurrentSentence = 80;
     m.layout.MainSen();
-    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top() + m.translationPage.MainPicture.Height(), m.translationPage.TextPicture.Height());
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top() + m.translationPage.MainPicture.Height(),
+                     m.translationPage.TextPicture.Height());
 }
 
 // A notch of the wheel over a page, or over anything on it, steps the page as three
@@ -117,10 +121,10 @@ TEST(ScrollBars, AWheelNotchStepsThePageAsThreeArrowPressesDo) {
         ui::Control& under;  // what the pointer is over
     };
     const Page pages[] = {
-        {"full text", modes::ModeAll, m.fullTextView.AllWordMainPicture, m.fullTextPage.AllWordDownCommand, m.fullTextPage.AllWordUpCommand,
-         m.fullTextView.AllWordMoveImage, m.fullTextWords.AllWordTextLabel[3]},
-        {"translation rows", modes::ModeText, m.translationPage.MainPicture, m.windowLayout.DownCommand, m.windowLayout.UpCommand, m.translationPage.MoveImage,
-         m.lessonTexts.Text2[2]},
+        {"full text", modes::ModeAll, m.fullTextView.AllWordMainPicture, m.fullTextPage.AllWordDownCommand,
+         m.fullTextPage.AllWordUpCommand, m.fullTextView.AllWordMoveImage, m.fullTextWords.AllWordTextLabel[3]},
+        {"translation rows", modes::ModeText, m.translationPage.MainPicture, m.windowLayout.DownCommand,
+         m.windowLayout.UpCommand, m.translationPage.MoveImage, m.lessonTexts.Text2[2]},
     };
     for (const Page& p : pages) {
         SCOPED_TRACE(p.name);
@@ -137,7 +141,8 @@ TEST(ScrollBars, AWheelNotchStepsThePageAsThreeArrowPressesDo) {
         EXPECT_DOUBLE_EQ(p.page.Top(), pressedTop);
         EXPECT_DOUBLE_EQ(p.thumb.Top(), pressedThumb);
         // Down to the last row and back to the first.
-        for (int i = 0; i < 400 && p.page.Top() + p.page.Height() > p.page.Container()->Height(); ++i) w.d.Wheel(p.under, -1);
+        for (int i = 0; i < 400 && p.page.Top() + p.page.Height() > p.page.Container()->Height(); ++i)
+            w.d.Wheel(p.under, -1);
         EXPECT_DOUBLE_EQ(p.page.Top() + p.page.Height(), p.page.Container()->Height()) << "the last row";
         EXPECT_DOUBLE_EQ(p.thumb.Top() + p.thumb.Height(), p.down.Top());
         w.d.Wheel(p.under, 400);

@@ -19,7 +19,9 @@ TEST(PageScroll, StepsReachTheEndsExactlyAndStayThere) {
     const PageScroll partial{3700, 2000, 500, 255, 1000};
     EXPECT_DOUBLE_EQ(StepDown(-1500, partial), -1700);
     EXPECT_DOUBLE_EQ(StepDown(-1000, partial), -1500);
-    struct Up { double from, to; } ups[] = {{-250, 0}, {-500, 0}, {-501, -1}, {-1500, -1000}, {0, 0}};
+    struct Up {
+        double from, to;
+    } ups[] = {{-250, 0}, {-500, 0}, {-501, -1}, {-1500, -1000}, {0, 0}};
     for (const Up& u : ups) EXPECT_DOUBLE_EQ(StepUp(u.from, kThreeSteps), u.to) << u.from;
 }
 

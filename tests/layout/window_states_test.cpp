@@ -92,7 +92,8 @@ TEST(WindowStates, MaximiseRestoreMaximiseOnA1600By900Screen) {
     const ui::Image& lastBand = m.windowLayout.FaceImage[m.windowLayout.FaceImage.UBound()];
     EXPECT_GT(lastBand.Left(), m.Width());
     EXPECT_LE(m.windowLayout.FaceImage[m.windowLayout.FaceImage.UBound() - 1].Left(), m.Width());
-    EXPECT_DOUBLE_EQ(m.windowLayout.FaceImage[2].Left() - m.windowLayout.FaceImage[1].Left(), m.windowLayout.FaceImage[0].Width() - 60);
+    EXPECT_DOUBLE_EQ(m.windowLayout.FaceImage[2].Left() - m.windowLayout.FaceImage[1].Left(),
+                     m.windowLayout.FaceImage[0].Width() - 60);
     EXPECT_FALSE(m.windowLayout.FaceImage[0].Visible());
     EXPECT_TRUE(m.windowLayout.FaceImage[1].Visible());
     EXPECT_GT(m.windowLayout.Image5.Count(), 1);
@@ -177,10 +178,12 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
             EXPECT_GE(m.Top(), -0.5);
             EXPECT_LE(m.Left() + m.Width(), workWidth + 0.5);
             EXPECT_LE(m.Top() + m.Height(), workHeight + 0.5);
-            const ui::Control& restore = m.windowFrame.MaxCommand.Visible() ? static_cast<const ui::Control&>(m.windowFrame.MaxCommand)
-                                                                : m.windowFrame.NormalCommand;
-            const std::vector<const ui::Control*> buttons = {&m.windowFrame.ExitCommand, &restore, &m.windowFrame.MiniCommand,
-                                                             &m.lessonSteps.BackLessonCommand, &m.lessonSteps.NextLessonCommand};
+            const ui::Control& restore = m.windowFrame.MaxCommand.Visible()
+                                             ? static_cast<const ui::Control&>(m.windowFrame.MaxCommand)
+                                             : m.windowFrame.NormalCommand;
+            const std::vector<const ui::Control*> buttons = {
+                &m.windowFrame.ExitCommand, &restore, &m.windowFrame.MiniCommand, &m.lessonSteps.BackLessonCommand,
+                &m.lessonSteps.NextLessonCommand};
             for (const ui::Control* b : buttons) {
                 SCOPED_TRACE(b->Path());
                 const layout::WindowRect r = OnWindow(*b);
@@ -194,8 +197,10 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
                 const ui::Control& box;
                 const ui::Control& text;
                 const ui::Control& panel;
-            } boxes[] = {{m.dictationElements.BackInputPicture(), m.resultsAndReverseInput.BackText, m.modePanels.BackModePicture},
-                         {m.wordStudyCopy.RecordCopyPicture, m.fillInElements.RecordCopyText(), m.modePanels.VoiceModePicture}};
+            } boxes[] = {
+                {m.dictationElements.BackInputPicture(), m.resultsAndReverseInput.BackText,
+                 m.modePanels.BackModePicture},
+                {m.wordStudyCopy.RecordCopyPicture, m.fillInElements.RecordCopyText(), m.modePanels.VoiceModePicture}};
             for (const auto& b : boxes) {
                 SCOPED_TRACE(b.box.Path());
                 EXPECT_LE(b.box.Left() + b.box.Width(), b.panel.Width());
@@ -245,7 +250,9 @@ TEST(WindowStates, MaximisedGeometryFollowsTheWindowsEdges) {
     EXPECT_DOUBLE_EQ(m.dictationElements.TestProgressPicture().Top(), 15600 - 910);
     EXPECT_DOUBLE_EQ(m.windowFrame.ExitCommand.Left(), 28800 - m.windowFrame.ExitCommand.Width());
     EXPECT_DOUBLE_EQ(m.layoutElements.OptionPicture().Left(), 28800 - 1170 - 1830);
-    EXPECT_DOUBLE_EQ(m.dictationElements.TestProgressPicture().Left() + m.dictationElements.TestProgressPicture().Width(), 28800 - 180);
+    EXPECT_DOUBLE_EQ(
+        m.dictationElements.TestProgressPicture().Left() + m.dictationElements.TestProgressPicture().Width(),
+        28800 - 180);
     // A second maximise on the same screen gives the same rectangles.
     const double shapeHeight = m.tabs.ModeShape[9].Height(), iconLeft = m.windowLayout.Image10[4].Left();
     m.layout.MaxCommand_Click();
@@ -343,9 +350,14 @@ TEST(WindowStates, FreeSpellingComesBackFromTheMaximisedWindowAsItWas) {
         app::MainForm& m = w.m;
         m.form2.dictation.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
         ASSERT_EQ(m.ModeIndex, modes::ModeWrite);
-        const std::vector<const ui::Control*> rows = {&m.Label1[5],     &m.Label1[6],         &m.spelling.WriteText,
-                                                      &m.spellingLines.RichTextBox2,  &m.spellingLines.WriteSenChineseLabel, &m.Label1[14],
-                                                      &m.spellingPosition.PenSenPosLabel, &m.spellingLines.ChineseCheckImage};
+        const std::vector<const ui::Control*> rows = {&m.Label1[5],
+                                                      &m.Label1[6],
+                                                      &m.spelling.WriteText,
+                                                      &m.spellingLines.RichTextBox2,
+                                                      &m.spellingLines.WriteSenChineseLabel,
+                                                      &m.Label1[14],
+                                                      &m.spellingPosition.PenSenPosLabel,
+                                                      &m.spellingLines.ChineseCheckImage};
         std::vector<ui::Rect> before;
         for (const ui::Control* c : rows) before.push_back({c->Left(), c->Top(), c->Width(), c->Height()});
         m.layout.MaxCommand_Click();

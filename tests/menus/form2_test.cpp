@@ -7,27 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "dictation/face.h"
-#include "dictation/menu_entries.h"
-#include "dictionary/menu_entries.h"
-#include "editing/menu_entries.h"
-#include "menu_window_fixture.h"
-#include "menus/form2.h"
-#include "menus/menu_table.h"
-#include "fillin/face.h"
-#include "fillin/menu_entries.h"
-#include "menus/face.h"
-#include "reading/face.h"
-#include "reading/full_text_menu.h"
-#include "reading/mini_player_menu.h"
-#include "reading/sentence_study_menu.h"
-#include "menus/radio_groups.h"
-#include "modes/face.h"
-#include "modes/mode_index.h"
 #include "app/controls/loader_timers.h"
 #include "audio/menu_entries.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
+#include "dictation/face.h"
+#include "dictation/menu_entries.h"
+#include "dictionary/menu_entries.h"
+#include "editing/menu_entries.h"
+#include "fillin/face.h"
+#include "fillin/menu_entries.h"
+#include "menu_window_fixture.h"
+#include "menus/face.h"
+#include "menus/form2.h"
+#include "menus/menu_table.h"
+#include "menus/radio_groups.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
+#include "reading/face.h"
+#include "reading/full_text_menu.h"
+#include "reading/mini_player_menu.h"
+#include "reading/sentence_study_menu.h"
 
 namespace menus {
 namespace form2_test {
@@ -63,8 +63,7 @@ TEST_F(MenusForm, EveryTableEntryIsBuiltWithItsStateAndParent) {
     }
     // Children keep the table's order.
     EXPECT_EQ(VisibleCaptions(menus().editing.ytg[4]),
-              (std::vector<std::string>{"句子编辑", "语音调整", "音标教程", "语法教程", "统计信息",
-                                        "自建课本"}));
+              (std::vector<std::string>{"句子编辑", "语音调整", "音标教程", "语法教程", "统计信息", "自建课本"}));
     EXPECT_EQ(menus().audio.bjk.LBound(), 1);
     EXPECT_EQ(menus().audio.bjk.UBound(), 4);
     EXPECT_THROW(menus().Entry("NoSuchEntry"), ui::Error);
@@ -80,16 +79,13 @@ TEST_F(MenusForm, LoadStylesExactlyTheFiftyThreeGroups) {
     }
     std::set<std::string> expected;
     for (const auto& g : RadioGroups())
-        for (int i = 0; i < g.items; ++i)
-            expected.insert(std::string(g.name) + "(" + std::to_string(i) + ")");
+        for (int i = 0; i < g.items; ++i) expected.insert(std::string(g.name) + "(" + std::to_string(i) + ")");
     EXPECT_EQ(styled.size(), 303u);
     EXPECT_EQ(styled, expected);
     // Plain check marks stay where the choice is no radio group or the item a command.
-    for (auto* plain :
-         {&menus().BackColorSet[3], &menus().BackColorSet[4], &menus().dictionary.WordDic[0],
-          &menus().dictionary.WordDic[3], &menus().dictation.WordMode1, &menus().dictation.PenMode2,
-          &menus().content.AutoNextLesson, &menus().fillin.CueChinese,
-          &menus().fillin.CurrentWordRead})
+    for (auto* plain : {&menus().BackColorSet[3], &menus().BackColorSet[4], &menus().dictionary.WordDic[0],
+                        &menus().dictionary.WordDic[3], &menus().dictation.WordMode1, &menus().dictation.PenMode2,
+                        &menus().content.AutoNextLesson, &menus().fillin.CueChinese, &menus().fillin.CurrentWordRead})
         EXPECT_FALSE(plain->RadioLook()) << plain->Path();
     EXPECT_TRUE(menus().dictation.WriteModeSet[2].RadioLook());  // styled although never shown
     // Loading sets no tick: whole groups still carry their design ticks.
@@ -140,9 +136,9 @@ TEST_F(MenusForm, SubModeEntriesTradeCaptionsAtLoadAndKeepTheirHandlers) {
 
 TEST_F(MenusForm, RadioCallThatReachesNothingIsSkipped) {
     const ui::Menu& item = menus().sentenceStudy.SenReadSet[0];
-    EXPECT_FALSE(menus().SetRadioMenu(item, "x", {17}, 0));          // no such menu
-    EXPECT_FALSE(menus().SetRadioMenu(item, "x", {10, 3}, 0));       // a separator, no submenu
-    EXPECT_FALSE(menus().SetRadioMenu(item, "x", {10, 7}, 2));       // past the last entry
+    EXPECT_FALSE(menus().SetRadioMenu(item, "x", {17}, 0));     // no such menu
+    EXPECT_FALSE(menus().SetRadioMenu(item, "x", {10, 3}, 0));  // a separator, no submenu
+    EXPECT_FALSE(menus().SetRadioMenu(item, "x", {10, 7}, 2));  // past the last entry
     EXPECT_FALSE(menus().sentenceStudy.SenReadSet[0].RadioLook());
     // Positions count visible entries only, so a hidden entry shifts later ones up.
     menus().content.SetKeySen.SetVisible(false);
@@ -157,13 +153,11 @@ TEST_F(MenusForm, RadioCallThatReachesNothingIsSkipped) {
 TEST_F(MenusForm, EveryClickableEntryHasAHandler) {
     // The entries with no handler of their own: the sub-mode ticks of StudyMode and the
     // hidden spelling pairs.
-    const std::set<std::string_view> noHandler = {"WriteModeSet", "WordMode1", "WordMode2",
-                                                  "PenMode1", "PenMode2"};
+    const std::set<std::string_view> noHandler = {"WriteModeSet", "WordMode1", "WordMode2", "PenMode1", "PenMode2"};
     for (const auto& e : MenuTable()) {
         const ui::Menu& item = menus().Entry(e.name, e.index);
         if (item.IsSeparator() || item.HasChildren() || e.depth == 0) continue;
-        bool bound = e.IsArrayMember() ? static_cast<bool>(menus().Array(e.name).Click)
-                                       : static_cast<bool>(item.Click);
+        bool bound = e.IsArrayMember() ? static_cast<bool>(menus().Array(e.name).Click) : static_cast<bool>(item.Click);
         EXPECT_EQ(bound, noHandler.count(e.name) == 0) << e.name << "(" << e.index << ")";
     }
 }
@@ -233,9 +227,8 @@ TEST_F(MenusForm, ChoiceGroupClickMovesTheTickAndStoresTheValue) {
 }
 
 TEST_F(MenusForm, TogglesWhoseTickIsTheSettingFlip) {
-    for (ui::Menu* toggle : {&menus().dictation.BackReadWord, &menus().dictation.WriteReadWord,
-                             &menus().fillin.CueWord, &menus().fillin.CurrentWordFrist,
-                             &menus().fillin.ReadWordSen, &menus().fillin.WordLate}) {
+    for (ui::Menu* toggle : {&menus().dictation.BackReadWord, &menus().dictation.WriteReadWord, &menus().fillin.CueWord,
+                             &menus().fillin.CurrentWordFrist, &menus().fillin.ReadWordSen, &menus().fillin.WordLate}) {
         bool before = toggle->Checked();
         toggle->RaiseClick();
         EXPECT_NE(toggle->Checked(), before) << toggle->Path();
@@ -248,8 +241,8 @@ TEST_F(MenusForm, InertArrayMembersDoNothing) {
     std::vector<int> clicked;
     menus().editing.ytg.Click = [&](int i) { clicked.push_back(i); };
     menus().miniPlayer.MiniExit.Click = [&](int i) { clicked.push_back(100 + i); };
-    menus().editing.ytg[3].RaiseClick();     // separator
-    menus().editing.ytg[4].RaiseClick();     // submenu parent
+    menus().editing.ytg[3].RaiseClick();          // separator
+    menus().editing.ytg[4].RaiseClick();          // submenu parent
     menus().miniPlayer.MiniExit[0].RaiseClick();  // separator
     EXPECT_TRUE(clicked.empty());
     menus().editing.ytg[1].RaiseClick();

@@ -31,7 +31,8 @@ protected:
     ui::HeadlessServices& desktop() { return w.fx.env.services; }
     // Whether the lesson was loaded again: LoadData presents the sentence anew.
     bool Reloaded() {
-        const bool again = m.wordRows.SenWordLabel[1].Caption() == "Say" && m.wordRows.SenWordLabel[1].ForeColor() != marker;
+        const bool again =
+            m.wordRows.SenWordLabel[1].Caption() == "Say" && m.wordRows.SenWordLabel[1].ForeColor() != marker;
         return again;
     }
     void MarkSentence() { m.wordRows.SenWordLabel[1].SetForeColor(marker); }
@@ -95,7 +96,8 @@ TEST_F(PageColours, ACustomPageColourKeepsTheHeaderAndCoversAndTicksNoScheme) {
 TEST_F(PageColours, CancelChangesNothingAndReloadsNothing) {
     w.d.ChooseMenu(m.form2.BackColorSet[2]);
     const long page = m.fullTextView.AllWordTextPicture.BackColor();
-    const long english = m.presenterElements.EnglishCoverColorLabel().BackColor(), chinese = m.modesElements.ChineseCoverColorLabel().BackColor();
+    const long english = m.presenterElements.EnglishCoverColorLabel().BackColor(),
+               chinese = m.modesElements.ChineseCoverColorLabel().BackColor();
     for (ui::Menu* item : {&m.form2.BackColorSet[4], &m.form2.FaceColor[0], &m.form2.FaceColor[1]}) {
         SCOPED_TRACE(item->Path());
         desktop().colorAnswers.push_back(std::nullopt);
@@ -125,7 +127,8 @@ TEST_F(PageColours, CoverColoursKeepBlackOffPureBlack) {
         desktop().colorAnswers.push_back(c.chosen);
         MarkSentence();
         w.d.ChooseMenu(m.form2.FaceColor[c.item]);
-        ui::Label& holder = c.item == 0 ? m.presenterElements.EnglishCoverColorLabel() : m.modesElements.ChineseCoverColorLabel();
+        ui::Label& holder =
+            c.item == 0 ? m.presenterElements.EnglishCoverColorLabel() : m.modesElements.ChineseCoverColorLabel();
         EXPECT_EQ(holder.BackColor(), c.stored);
         const long chinese = c.item == 1 ? c.stored : otherChinese;
         EXPECT_EQ(m.readingElements.SenChineseCoverLabel().ForeColor(), chinese);

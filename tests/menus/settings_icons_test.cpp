@@ -31,17 +31,18 @@ TEST(SettingsIcons, EachIconPopsUpItsModesMenuAndChangesNothingElse) {
         ui::Menu& menu;
         const char* caption;
     } cases[] = {
-        {0, f.practice.OrderSet, "句子排序设置"},       {1, f.practice.ClickSet, "句子回想设置"},
-        {2, f.sentenceStudy.SenModeSet, "句子浏览设置"},     {3, f.dictation.WriteSet, "听写测试设置"},
-        {4, f.fullText.AllModeSet, "全文模式设置"},     {5, f.dictation.PenModeSet, "自由拼写设置"},
+        {0, f.practice.OrderSet, "句子排序设置"},        {1, f.practice.ClickSet, "句子回想设置"},
+        {2, f.sentenceStudy.SenModeSet, "句子浏览设置"}, {3, f.dictation.WriteSet, "听写测试设置"},
+        {4, f.fullText.AllModeSet, "全文模式设置"},      {5, f.dictation.PenModeSet, "自由拼写设置"},
         {6, f.dictation.BackSet, "逆向听写设置"},        {7, f.fillin.CurrentWordModeSet, "单词填空设置"},
-        {8, f.video.VideoModeSet, "视频播放设置"},   {9, f.fillin.RecordSet, "跟读对比"},
+        {8, f.video.VideoModeSet, "视频播放设置"},       {9, f.fillin.RecordSet, "跟读对比"},
     };
     auto& popups = w.fx.env.services.popups;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icon);
         const int mode = m.ModeIndex, sentence = m.CurrentSentence;
-        m.windowLayout.Image10.Click(c.icon);  // the panels of the other modes are hidden: their icons are clicked as bound
+        m.windowLayout.Image10.Click(
+            c.icon);  // the panels of the other modes are hidden: their icons are clicked as bound
         ASSERT_FALSE(popups.empty());
         EXPECT_EQ(popups.back().menu, c.menu.Path());
         EXPECT_EQ(c.menu.Caption(), c.caption);

@@ -21,10 +21,10 @@ namespace tick_reset_test {
 
 using TickReset = MenuWindowTest;
 
-const std::vector<std::string> kSpeedArrays = {
-    "PlaySpeedSet", "AllSpeedSet", "OrderSpeedSet", "SenSpeedSet", "WriteSpeedSet",
-    "ClickSpeedSet", "MiniSpeedSet", "CurrentWordSpeedSet", "PenSpeedSet", "BackSpeedSet",
-    "YlSpeedSet", "RecordSpeedSet", "VideoSpeedSet"};
+const std::vector<std::string> kSpeedArrays = {"PlaySpeedSet",  "AllSpeedSet",   "OrderSpeedSet", "SenSpeedSet",
+                                               "WriteSpeedSet", "ClickSpeedSet", "MiniSpeedSet",  "CurrentWordSpeedSet",
+                                               "PenSpeedSet",   "BackSpeedSet",  "YlSpeedSet",    "RecordSpeedSet",
+                                               "VideoSpeedSet"};
 
 TEST_F(TickReset, LoadsTheWindowFirstSoTheGroupsAreStyled) {
     EXPECT_FALSE(menus().IsLoaded());
@@ -40,9 +40,9 @@ TEST_F(TickReset, ClearsTheDesignTicksOfEveryReadCountAndIntervalMenu) {
         EXPECT_EQ(menus().Array(mode + "ReadTimeSet").TickCount(), 0) << mode;
     }
     EXPECT_EQ(menus().sentenceStudy.SenReadSet.TickCount(), 0);
-    for (ui::Menu* hint : {&menus().fillin.CurrentWordChinese, &menus().fillin.CurrentWordFrist,
-                           &menus().fillin.CurrentWordEnglish, &menus().fillin.CurrentWordRead,
-                           &menus().fillin.CurrentWordPron})
+    for (ui::Menu* hint :
+         {&menus().fillin.CurrentWordChinese, &menus().fillin.CurrentWordFrist, &menus().fillin.CurrentWordEnglish,
+          &menus().fillin.CurrentWordRead, &menus().fillin.CurrentWordPron})
         EXPECT_FALSE(hint->Checked()) << hint->Name();
 }
 
@@ -61,9 +61,9 @@ TEST_F(TickReset, KeepsWhatStartUpSetsItemByItem) {
     EXPECT_EQ(menus().dictation.WriteFraSet.TickCount(), 5);
     EXPECT_EQ(menus().dictation.BackTestSet.TickedIndex(), 1);
     EXPECT_EQ(menus().practice.WordPoint.TickedIndex(), 0);
-    for (ui::Menu* toggle : {&menus().content.AutoNextLesson, &menus().fillin.ReadWordSen,
-                             &menus().dictation.WriteReadWord, &menus().dictation.BackReadWord,
-                             &menus().dictation.WordMode1, &menus().dictation.PenMode2})
+    for (ui::Menu* toggle :
+         {&menus().content.AutoNextLesson, &menus().fillin.ReadWordSen, &menus().dictation.WriteReadWord,
+          &menus().dictation.BackReadWord, &menus().dictation.WordMode1, &menus().dictation.PenMode2})
         EXPECT_TRUE(toggle->Checked()) << toggle->Name();
 }
 

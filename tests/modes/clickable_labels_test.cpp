@@ -48,33 +48,34 @@ std::string Joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-const std::string kWordDictationPractice = Joined({
-    "F6：单词词义、字母、读音等顺序提示（连续按下）", "F7或方向键左：向前删除单词", "F8或方向键右：向后填写单词",
-    "F9： 朗读句子", "F10：英文句子提示", "F11：中文句子提示", "F12：重做当前句子", "PageUp或方向键上：上一句",
-    "PageDown或方向键下：下一句", "Ctrl+F9：常速朗读-慢速朗读切换",
-    "鼠标点击光标处的单词：自动拼写该单词，拼写后继续点击可进入下一词；右键点击弹出提示菜单，点击相应选项可以提示。",
-    "鼠标点击句中拼写后的单词：查词并朗读", "鼠标按住“删除”按钮：快速删除单词/重置当前句子",
-    "鼠标按住“填写”按钮：快速填写单词/显示整条句子", "鼠标按住“提示”按钮：提示整条句子"});
-const std::string kWordDictationTest = Joined({
-    "F6：单词词义、字母、读音等顺序提示（连续按下）", "F9： 朗读句子", "F10：英文句子提示", "F11：中文句子提示",
-    "F12：重做当前句子", "PageUp或方向键上：上一句", "PageDown或方向键下：下一句", "Ctrl+F9：常速朗读-慢速朗读切换",
-    "鼠标右键点击光标处的单词：弹出提示菜单，点击相应选项可提示；连续点击顺序提示。",
-    "鼠标点击句中拼写后的单词：查词并朗读", "鼠标按住“提示”按钮：提示整条句子"});
-const std::string kWordFillIn = Joined({
-    "F7或方向键左：删除当前单词", "F8或方向键右：填写当前单词", "F9： 朗读句子", "F11：中文句子提示",
-    "PageUp或方向键上：上一词", "PageDown或方向键下：下一词", "鼠标点击句中单词：指定填空词",
-    "鼠标点击填空词：填写当前单词，填写后进入下一词；右键点击弹出提示菜单，点击相应选项可提示",
-    "鼠标点击单词提示文本：查词并朗读"});
-const std::string kReverseDictation = Joined({
-    "鼠标点击隐藏的英文单词：指定需要拼写的单词，右键点击可提示", "F6：单词词义、字母、读音等顺序提示（连续按下）",
-    "F7或方向键左：前移需要拼写的单词", "F8或方向键右：后移需要拼写的单词", "F9： 朗读句子", "F10：英文句子提示",
-    "F11：中文句子提示", "F12：重做当前句子", "PageUp或方向键上：上一句", "PageDown或方向键下：下一句",
-    "Ctrl+F9：常速朗读-慢速朗读切换", "鼠标按住“提示”按钮：提示整条句子", "鼠标点击句中拼写后的单词：查词并朗读",
-    "鼠标点击拼写框：自动拼写当前单词，右键点击可提示"});
-const std::string kFreeSpelling = Joined({
-    "回车键：检查句子", "F7：向前删除句子", "F8：向后填写句子", "F9： 朗读句子", "F10：英文句子提示", "F11：中文句子提示",
-    "F12：重做当前句子", "PageUp或方向键上：上一句", "PageDown或方向键下：下一句", "Ctrl+F9：常速朗读-慢速朗读切换",
-    "鼠标点击隐藏状态的英文：显示英文句子", "鼠标点击隐藏状态的中文：显示中文句子", "鼠标右键点击显示的英文句子：查词并朗读"});
+const std::string kWordDictationPractice = Joined(
+    {"F6：单词词义、字母、读音等顺序提示（连续按下）", "F7或方向键左：向前删除单词", "F8或方向键右：向后填写单词",
+     "F9： 朗读句子", "F10：英文句子提示", "F11：中文句子提示", "F12：重做当前句子", "PageUp或方向键上：上一句",
+     "PageDown或方向键下：下一句", "Ctrl+F9：常速朗读-慢速朗读切换",
+     "鼠标点击光标处的单词：自动拼写该单词，拼写后继续点击可进入下一词；右键点击弹出提示菜单，点击相应选项可以提示。",
+     "鼠标点击句中拼写后的单词：查词并朗读", "鼠标按住“删除”按钮：快速删除单词/重置当前句子",
+     "鼠标按住“填写”按钮：快速填写单词/显示整条句子", "鼠标按住“提示”按钮：提示整条句子"});
+const std::string kWordDictationTest = Joined(
+    {"F6：单词词义、字母、读音等顺序提示（连续按下）", "F9： 朗读句子", "F10：英文句子提示", "F11：中文句子提示",
+     "F12：重做当前句子", "PageUp或方向键上：上一句", "PageDown或方向键下：下一句", "Ctrl+F9：常速朗读-慢速朗读切换",
+     "鼠标右键点击光标处的单词：弹出提示菜单，点击相应选项可提示；连续点击顺序提示。",
+     "鼠标点击句中拼写后的单词：查词并朗读", "鼠标按住“提示”按钮：提示整条句子"});
+const std::string kWordFillIn =
+    Joined({"F7或方向键左：删除当前单词", "F8或方向键右：填写当前单词", "F9： 朗读句子", "F11：中文句子提示",
+            "PageUp或方向键上：上一词", "PageDown或方向键下：下一词", "鼠标点击句中单词：指定填空词",
+            "鼠标点击填空词：填写当前单词，填写后进入下一词；右键点击弹出提示菜单，点击相应选项可提示",
+            "鼠标点击单词提示文本：查词并朗读"});
+const std::string kReverseDictation = Joined(
+    {"鼠标点击隐藏的英文单词：指定需要拼写的单词，右键点击可提示", "F6：单词词义、字母、读音等顺序提示（连续按下）",
+     "F7或方向键左：前移需要拼写的单词", "F8或方向键右：后移需要拼写的单词", "F9： 朗读句子", "F10：英文句子提示",
+     "F11：中文句子提示", "F12：重做当前句子", "PageUp或方向键上：上一句", "PageDown或方向键下：下一句",
+     "Ctrl+F9：常速朗读-慢速朗读切换", "鼠标按住“提示”按钮：提示整条句子", "鼠标点击句中拼写后的单词：查词并朗读",
+     "鼠标点击拼写框：自动拼写当前单词，右键点击可提示"});
+const std::string kFreeSpelling =
+    Joined({"回车键：检查句子", "F7：向前删除句子", "F8：向后填写句子", "F9： 朗读句子", "F10：英文句子提示",
+            "F11：中文句子提示", "F12：重做当前句子", "PageUp或方向键上：上一句", "PageDown或方向键下：下一句",
+            "Ctrl+F9：常速朗读-慢速朗读切换", "鼠标点击隐藏状态的英文：显示英文句子",
+            "鼠标点击隐藏状态的中文：显示中文句子", "鼠标右键点击显示的英文句子：查词并朗读"});
 
 class Labels : public ::testing::Test {
 protected:
@@ -89,8 +90,9 @@ TEST_F(Labels, TheMoreLinksPausePlaybackAndShowTheirHelpExactly) {
     const struct {
         int label, test;
         const std::string* text;
-    } cases[] = {{74, 0, &kWordDictationPractice}, {74, 1, &kWordDictationTest}, {74, 2, &kWordDictationTest},
-                 {85, 0, &kWordFillIn},            {109, 1, &kReverseDictation}, {155, 0, &kFreeSpelling}};
+    } cases[] = {{74, 0, &kWordDictationPractice}, {74, 1, &kWordDictationTest},
+                 {74, 2, &kWordDictationTest},     {85, 0, &kWordFillIn},
+                 {109, 1, &kReverseDictation},     {155, 0, &kFreeSpelling}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.label << " test " << c.test);
         EXPECT_EQ(m.Label1[c.label].Caption(), "更多");
@@ -113,9 +115,12 @@ TEST_F(Labels, EachChineseLineAndItsCoverAlternate) {
         int first;           // the element clicked first
         ui::Label* covered;  // shown after the first click
         ui::Label* plain;
-    } pairs[] = {{dictation::DictationElements::kBackChineseLabel, &m.dictationElements.BackChineseCoverLabel(), &m.dictationElements.BackChineseLabel()},
-                 {fillin::FillInElements::kCurrentWordChineseLabel, &m.fillInElements.CurrentWordChineseCoverLabel(), &m.fillInElements.CurrentWordChineseLabel()},
-                 {practice::PracticeElements::kOrderChineseLabel, &m.practiceElements.OrderChineseCoverLabel(), &m.practiceElements.OrderChineseLabel()}};
+    } pairs[] = {{dictation::DictationElements::kBackChineseLabel, &m.dictationElements.BackChineseCoverLabel(),
+                  &m.dictationElements.BackChineseLabel()},
+                 {fillin::FillInElements::kCurrentWordChineseLabel, &m.fillInElements.CurrentWordChineseCoverLabel(),
+                  &m.fillInElements.CurrentWordChineseLabel()},
+                 {practice::PracticeElements::kOrderChineseLabel, &m.practiceElements.OrderChineseCoverLabel(),
+                  &m.practiceElements.OrderChineseLabel()}};
     for (const auto& p : pairs) {
         SCOPED_TRACE(p.first);
         p.plain->SetVisible(true);
@@ -130,9 +135,10 @@ TEST_F(Labels, EachChineseLineAndItsCoverAlternate) {
     const struct {
         int cover;
         ui::Label* chinese;
-    } reveals[] = {{dictation::DictationElements::kWriteChineseCoverLabel, &m.wordDictationChinese.WriteWordChineseLabel},
-                   {practice::PracticeElements::kClickChineseCoverLabel, &m.recallChinese.ClickWordChineseLabel},
-                   {fillin::FillInElements::kRecordChineseCoverLabel, &m.wordStudyChinese.VoiceChineseTextLabel}};
+    } reveals[] = {
+        {dictation::DictationElements::kWriteChineseCoverLabel, &m.wordDictationChinese.WriteWordChineseLabel},
+        {practice::PracticeElements::kClickChineseCoverLabel, &m.recallChinese.ClickWordChineseLabel},
+        {fillin::FillInElements::kRecordChineseCoverLabel, &m.wordStudyChinese.VoiceChineseTextLabel}};
     for (const auto& r : reveals) {
         SCOPED_TRACE(r.cover);
         m.Label1[r.cover].SetVisible(true);
@@ -264,7 +270,8 @@ std::string Look(const app::MainForm& m) {
 
 TEST_F(Labels, AnElementThatIsNoLinkDoesNothing) {
     const std::size_t boxes = w.fx.env.services.boxes.size();
-    for (int index : {content::ContentElements::kNextLessonTipLabel, dictionary::DictionaryElements::kPronOpenLabel, 0, 73, 113, 219, presenter::PresenterElements::kEnglishCoverColorLabel, 500}) {
+    for (int index : {content::ContentElements::kNextLessonTipLabel, dictionary::DictionaryElements::kPronOpenLabel, 0,
+                      73, 113, 219, presenter::PresenterElements::kEnglishCoverColorLabel, 500}) {
         SCOPED_TRACE(index);
         const std::string before = Look(m);
         Click(index);

@@ -61,17 +61,28 @@ TEST(DelayTimerTable, HoldsTheTwentySixElementsWithTheirIntervalsAndKinds) {
         int interval;
         DelayKind kind;
     } named[] = {
-        {0, &app::LoaderTimerControls::WriteCueTimer, 300, DelayKind::OneShot},        {1, &app::LoaderTimerControls::ClickRestTimer, 200, DelayKind::OneShot},
-        {2, &app::LoaderTimerControls::BackResetTimer, 100, DelayKind::OneShot},       {3, &app::LoaderTimerControls::BackShowTimer, 300, DelayKind::OneShot},
-        {4, &app::LoaderTimerControls::FirstNoticeTimer, 1000, DelayKind::OneShot},    {5, &app::LoaderTimerControls::VideoPlaceTimer, 2000, DelayKind::OneShot},
-        {6, &app::LoaderTimerControls::WordSoundTimer, 10, DelayKind::OneShot},        {7, &app::LoaderTimerControls::TipHideTimer, 1500, DelayKind::OneShot},
-        {8, &app::LoaderTimerControls::WriteNextSenTimer, 150, DelayKind::OneShot},    {9, &app::LoaderTimerControls::WriteWordResetTimer, 300, DelayKind::OneShot},
-        {10, &app::LoaderTimerControls::ReadWordTimer, 250, DelayKind::OneShot},       {11, &app::LoaderTimerControls::RecordWordTimer, 2000, DelayKind::OneShot},
-        {12, &app::LoaderTimerControls::RecordSenTimer, 2000, DelayKind::OneShot},     {13, &app::LoaderTimerControls::WordReadIconTimer, 150, DelayKind::OneShot},
-        {14, &app::LoaderTimerControls::WordHoverReadTimer, 250, DelayKind::OneShot},  {15, &app::LoaderTimerControls::PenNextRepeatTimer, 30, DelayKind::Repeating},
-        {16, &app::LoaderTimerControls::PenBackRepeatTimer, 30, DelayKind::Repeating}, {17, &app::LoaderTimerControls::PenNextHoldTimer, 300, DelayKind::OneShot},
-        {18, &app::LoaderTimerControls::PenBackHoldTimer, 300, DelayKind::OneShot},    {20, &app::LoaderTimerControls::StudyClockTimer, 1000, DelayKind::Repeating},
-        {21, &app::LoaderTimerControls::SpokenClockTimer, 1000, DelayKind::Repeating}, {22, &app::LoaderTimerControls::VideoSetupTimer, 300, DelayKind::OneShot},
+        {0, &app::LoaderTimerControls::WriteCueTimer, 300, DelayKind::OneShot},
+        {1, &app::LoaderTimerControls::ClickRestTimer, 200, DelayKind::OneShot},
+        {2, &app::LoaderTimerControls::BackResetTimer, 100, DelayKind::OneShot},
+        {3, &app::LoaderTimerControls::BackShowTimer, 300, DelayKind::OneShot},
+        {4, &app::LoaderTimerControls::FirstNoticeTimer, 1000, DelayKind::OneShot},
+        {5, &app::LoaderTimerControls::VideoPlaceTimer, 2000, DelayKind::OneShot},
+        {6, &app::LoaderTimerControls::WordSoundTimer, 10, DelayKind::OneShot},
+        {7, &app::LoaderTimerControls::TipHideTimer, 1500, DelayKind::OneShot},
+        {8, &app::LoaderTimerControls::WriteNextSenTimer, 150, DelayKind::OneShot},
+        {9, &app::LoaderTimerControls::WriteWordResetTimer, 300, DelayKind::OneShot},
+        {10, &app::LoaderTimerControls::ReadWordTimer, 250, DelayKind::OneShot},
+        {11, &app::LoaderTimerControls::RecordWordTimer, 2000, DelayKind::OneShot},
+        {12, &app::LoaderTimerControls::RecordSenTimer, 2000, DelayKind::OneShot},
+        {13, &app::LoaderTimerControls::WordReadIconTimer, 150, DelayKind::OneShot},
+        {14, &app::LoaderTimerControls::WordHoverReadTimer, 250, DelayKind::OneShot},
+        {15, &app::LoaderTimerControls::PenNextRepeatTimer, 30, DelayKind::Repeating},
+        {16, &app::LoaderTimerControls::PenBackRepeatTimer, 30, DelayKind::Repeating},
+        {17, &app::LoaderTimerControls::PenNextHoldTimer, 300, DelayKind::OneShot},
+        {18, &app::LoaderTimerControls::PenBackHoldTimer, 300, DelayKind::OneShot},
+        {20, &app::LoaderTimerControls::StudyClockTimer, 1000, DelayKind::Repeating},
+        {21, &app::LoaderTimerControls::SpokenClockTimer, 1000, DelayKind::Repeating},
+        {22, &app::LoaderTimerControls::VideoSetupTimer, 300, DelayKind::OneShot},
         {23, &app::LoaderTimerControls::FullScreenTimer, 850, DelayKind::OneShot},
     };
     ASSERT_EQ(DelayTimerRows().size(), 26u);
@@ -218,7 +229,8 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
         SCOPED_TRACE(m.wordRows.SenWordLabel[i].Caption());
         const long expectBack = masked[i - 1] ? StudyWindow::kEnglishCover : StudyWindow::kPage;
         EXPECT_EQ(m.reverseDictationRow.BackLabel[i].BackColor(), expectBack);
-        EXPECT_EQ(m.reverseDictationRow.BackLabel[i].ForeColor(), masked[i - 1] ? StudyWindow::kEnglishCover : ui::color::Black);
+        EXPECT_EQ(m.reverseDictationRow.BackLabel[i].ForeColor(),
+                  masked[i - 1] ? StudyWindow::kEnglishCover : ui::color::Black);
         EXPECT_EQ(m.reverseDictationRow.BackLabel[i].MousePointer(), masked[i - 1] ? 99 : 0);
     }
     EXPECT_FALSE(m.dictationElements.BackSenDoneTip().Visible());
@@ -236,14 +248,16 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
 
 TEST_F(DelayTimers, TipsAndNoticesHideAndTheFinishedDictationGoesOn) {
     Enter(ModeWriteWord);
-    for (ui::PictureBox* p : {&m.fillInElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice(),
-                              &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
+    for (ui::PictureBox* p :
+         {&m.fillInElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice,
+          &m.modesElements.FirstSenNotice(), &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
         p->SetVisible(true);
     m.loaderTimers.FirstNoticeTimer().SetEnabled(true);
     m.loaderTimers.TipHideTimer().SetEnabled(true);
     w.d.Advance(1500);
-    for (ui::PictureBox* p : {&m.fillInElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.modesElements.FirstSenNotice(),
-                              &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
+    for (ui::PictureBox* p :
+         {&m.fillInElements.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice,
+          &m.modesElements.FirstSenNotice(), &m.contentElements.BackToFirstTip(), &m.contentElements.NextLessonTip()})
         EXPECT_FALSE(p->Visible()) << p->Path();
     m.wordDictationButtons.WriteCommand[4].SetVisible(true);
     m.loaderTimers.WriteNextSenTimer().SetEnabled(true);

@@ -42,8 +42,8 @@ namespace key = ui::key;
 TEST(HintCosts, FallByTheBandOfTheSentencesBlanks) {
     const struct {
         int blanks, letter, word, sentence;
-    } cases[] = {{0, 3, 15, 70}, {1, 3, 15, 70}, {5, 3, 15, 70}, {6, 2, 10, 50}, {8, 2, 10, 50},
-                 {10, 2, 10, 50}, {11, 1, 5, 30}, {40, 1, 5, 30}};
+    } cases[] = {{0, 3, 15, 70}, {1, 3, 15, 70},  {5, 3, 15, 70}, {6, 2, 10, 50},
+                 {8, 2, 10, 50}, {10, 2, 10, 50}, {11, 1, 5, 30}, {40, 1, 5, 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blanks);
         EXPECT_EQ(HintCostPoints(HintCost::Letter, c.blanks), c.letter);
@@ -84,8 +84,8 @@ protected:
         m.WriteTestMode = 0;
         // What putting the placeholders back leaves for a new word.
         const char* placeholders[] = {"(F1)", "(F2)", "(F3)", "(F4)", "(F5)"};
-        ui::Label* labels[] = {&m.hintBox.CueChineseLabel, &m.hintBox.CueFristLabel, &m.hintBox.WordReadLabel, &m.hintBox.CuePronLabel,
-                               &m.hintBox.CueWordTextLabel};
+        ui::Label* labels[] = {&m.hintBox.CueChineseLabel, &m.hintBox.CueFristLabel, &m.hintBox.WordReadLabel,
+                               &m.hintBox.CuePronLabel, &m.hintBox.CueWordTextLabel};
         for (int i = 0; i < 5; ++i) labels[i]->SetCaption(placeholders[i]);
         for (int i = 0; i <= 4; ++i) m.fillInHints.CurrentWordTextLabel[i].SetCaption("");
         m.hintBoxFrame.WordCuePicture.SetVisible(false);
@@ -98,9 +98,7 @@ protected:
 };
 
 TEST_F(Hints, EachHintOfWordDictationCostsByTheBand) {
-    const struct {
-        int blanks, letterCost, wordCost;
-    } cases[] = {{5, 3, 15}, {6, 2, 10}, {10, 2, 10}, {11, 1, 5}};
+    const struct { int blanks, letterCost, wordCost; } cases[] = {{5, 3, 15}, {6, 2, 10}, {10, 2, 10}, {11, 1, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blanks);
         Open(c.blanks);
@@ -188,8 +186,10 @@ TEST_F(Hints, ReverseDictationShowsTheTargetThroughItsCoverAndThenUncoversIt) {
     EXPECT_EQ(Score(), "90");
     // Under the typing box: 2160 under the input area's top as designed, but never over the
     // area, which the sentence's large font makes taller than the design left room for.
-    const double areaBottom = m.modePanels.BackModePicture.Top() + m.dictationElements.BackInputPicture().Top() + m.dictationElements.BackInputPicture().Height();
-    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Top(), std::max(m.dictationElements.BackInputPicture().Top() + 2160, areaBottom + 30));
+    const double areaBottom = m.modePanels.BackModePicture.Top() + m.dictationElements.BackInputPicture().Top() +
+                              m.dictationElements.BackInputPicture().Height();
+    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Top(),
+              std::max(m.dictationElements.BackInputPicture().Top() + 2160, areaBottom + 30));
     EXPECT_GT(m.hintBoxFrame.WordCuePicture.Top(), areaBottom);
 
     // A word shown through its cover by another first press is masked again by the second.
@@ -208,10 +208,12 @@ TEST_F(Hints, ReverseDictationsReadingHintStaysWhereTheTypingBoxIsEvenOutsideThe
     Open(8, ModeBack);
     m.resultsAndReverseInput.BackText.SetLeft(m.Width() + 3000);
     Press(key::F3);
-    const double under = m.resultsAndReverseInput.BackText.Left() + m.dictationElements.BackInputPicture().Left() + m.modePanels.BackModePicture.Left() - 15;
+    const double under = m.resultsAndReverseInput.BackText.Left() + m.dictationElements.BackInputPicture().Left() +
+                         m.modePanels.BackModePicture.Left() - 15;
     EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Left(), under);
     Press(key::F1);
-    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Left(), m.Width() - m.hintBoxFrame.WordCuePicture.Width() - 180) << "pulled back inside";
+    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Left(), m.Width() - m.hintBoxFrame.WordCuePicture.Width() - 180)
+        << "pulled back inside";
 }
 
 TEST_F(Hints, SentenceRecallHintsAreFreeAndF5TwiceUncoversTheWord) {

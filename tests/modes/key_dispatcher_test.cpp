@@ -74,20 +74,35 @@ TEST_F(Keys, SentenceKeysStepThroughTheLessonByMode) {
         int mode, from, key, to;
     } cases[] = {
         // Page Up, Page Down and Home in every sentence mode.
-        {ModeAll, 3, key::PageDown, 4},  {ModeAll, 3, key::PageUp, 2},  {ModeAll, 3, key::Home, 1},
-        {ModeSen, 3, key::PageDown, 4},  {ModeSen, 1, key::PageUp, 1},  {ModeSen, 5, key::PageDown, 1},
-        {ModeText, 2, key::PageDown, 3}, {ModeVideo, 2, key::PageUp, 1}, {ModeClick, 4, key::Home, 1},
-        {ModeOrder, 4, key::PageDown, 5}, {ModeMini, 2, key::PageDown, 3}, {ModeMini, 2, key::Home, 1},
+        {ModeAll, 3, key::PageDown, 4},
+        {ModeAll, 3, key::PageUp, 2},
+        {ModeAll, 3, key::Home, 1},
+        {ModeSen, 3, key::PageDown, 4},
+        {ModeSen, 1, key::PageUp, 1},
+        {ModeSen, 5, key::PageDown, 1},
+        {ModeText, 2, key::PageDown, 3},
+        {ModeVideo, 2, key::PageUp, 1},
+        {ModeClick, 4, key::Home, 1},
+        {ModeOrder, 4, key::PageDown, 5},
+        {ModeMini, 2, key::PageDown, 3},
+        {ModeMini, 2, key::Home, 1},
         // Word-in-sentence study: Page Up goes to the previous sentence, Up to the previous key word.
-        {ModeVoice, 3, key::PageUp, 2},  {ModeVoice, 3, key::Up, 3},     {ModeVoice, 3, key::Home, 1},
+        {ModeVoice, 3, key::PageUp, 2},
+        {ModeVoice, 3, key::Up, 3},
+        {ModeVoice, 3, key::Home, 1},
         // Word fill-in steps through key words, not sentences.
-        {ModeCurrentWord, 3, key::PageUp, 3}, {ModeCurrentWord, 3, key::PageDown, 3},
+        {ModeCurrentWord, 3, key::PageUp, 3},
+        {ModeCurrentWord, 3, key::PageDown, 3},
         {ModeCurrentWord, 3, key::Home, 3},
         // The dictations: Up and Down too; Down at the last sentence is the lesson-end action.
-        {ModeWriteWord, 3, key::Up, 2},  {ModeWrite, 3, key::Down, 4},   {ModeBack, 5, key::Down, 1},
-        {ModeBack, 3, key::PageDown, 4}, {ModeWrite, 1, key::Up, 1},
+        {ModeWriteWord, 3, key::Up, 2},
+        {ModeWrite, 3, key::Down, 4},
+        {ModeBack, 5, key::Down, 1},
+        {ModeBack, 3, key::PageDown, 4},
+        {ModeWrite, 1, key::Up, 1},
         // Up and Down do nothing in the other modes.
-        {ModeSen, 3, key::Up, 3},        {ModeAll, 3, key::Down, 3},
+        {ModeSen, 3, key::Up, 3},
+        {ModeAll, 3, key::Down, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " key " << c.key << " at " << c.from);
@@ -176,8 +191,11 @@ TEST_F(Keys, TheWordPanelClosesOnEveryKeyOfWordDictationAndOnAllButCtrlInReverse
     const struct {
         int mode, key;
         bool closes;
-    } cases[] = {{ModeWriteWord, 'A', true}, {ModeWriteWord, key::Control, true}, {ModeBack, 'A', true},
-                 {ModeBack, key::Control, false}, {ModeSen, 'A', false}};
+    } cases[] = {{ModeWriteWord, 'A', true},
+                 {ModeWriteWord, key::Control, true},
+                 {ModeBack, 'A', true},
+                 {ModeBack, key::Control, false},
+                 {ModeSen, 'A', false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " key " << c.key);
         Enter(c.mode);
@@ -249,8 +267,10 @@ TEST_F(Keys, SpaceOnAFinishedDictationSentenceGoesOnOrStartsItAgain) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " test " << c.test << " score " << c.score);
         Enter(c.mode, 2);
         m.WriteTestMode = c.test;
-        ui::PictureBox& banner = c.mode == ModeBack ? m.dictationElements.BackSenDoneTip() : m.dictationElements.WriteSenDoneTip();
-        ui::PictureBox& mark = c.mode == ModeBack ? m.dictationElements.BackSenDonePicture() : m.dictationElements.WriteSenDonePicture();
+        ui::PictureBox& banner =
+            c.mode == ModeBack ? m.dictationElements.BackSenDoneTip() : m.dictationElements.WriteSenDoneTip();
+        ui::PictureBox& mark =
+            c.mode == ModeBack ? m.dictationElements.BackSenDonePicture() : m.dictationElements.WriteSenDonePicture();
         banner.SetVisible(true);
         mark.SetVisible(c.passedMark);
         m.sentenceScore.SenFractionLabel.SetCaption(c.score);
@@ -347,8 +367,9 @@ TEST_F(Keys, CtrlF9OnTheBackupEngineRefusesAndStillReplays) {
     Press(key::F9, ui::shift::Ctrl);
     ASSERT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
     const ui::RecordedBox& box = w.fx.env.services.boxes.back();
-    EXPECT_EQ(box.prompt,
-              "您当前使用的备用发音引擎不支持变速播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。");
+    EXPECT_EQ(
+        box.prompt,
+        "您当前使用的备用发音引擎不支持变速播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。");
     EXPECT_EQ(box.title, "提示");
     EXPECT_EQ(box.icon(), ui::mb::Information);
     EXPECT_TRUE(m.form2.sentenceStudy.SenSpeedSet[0].Checked());
@@ -375,10 +396,12 @@ TEST_F(Keys, F11UncoversTheChineseOfEachExercise) {
         int mode;
         ui::Label* cover;
         ui::Label* chinese;
-    } cases[] = {{ModeBack, &m.dictationElements.BackChineseCoverLabel(), &m.dictationElements.BackChineseLabel()},
-                 {ModeWriteWord, &m.dictationElements.WriteChineseCoverLabel(), &m.wordDictationChinese.WriteWordChineseLabel},
-                 {ModeCurrentWord, &m.fillInElements.CurrentWordChineseCoverLabel(), &m.fillInElements.CurrentWordChineseLabel()},
-                 {ModeVoice, &m.fillInElements.RecordChineseCoverLabel(), &m.wordStudyChinese.VoiceChineseTextLabel}};
+    } cases[] = {
+        {ModeBack, &m.dictationElements.BackChineseCoverLabel(), &m.dictationElements.BackChineseLabel()},
+        {ModeWriteWord, &m.dictationElements.WriteChineseCoverLabel(), &m.wordDictationChinese.WriteWordChineseLabel},
+        {ModeCurrentWord, &m.fillInElements.CurrentWordChineseCoverLabel(),
+         &m.fillInElements.CurrentWordChineseLabel()},
+        {ModeVoice, &m.fillInElements.RecordChineseCoverLabel(), &m.wordStudyChinese.VoiceChineseTextLabel}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         Enter(c.mode);

@@ -124,7 +124,7 @@ TEST_F(ModeSelectTest, TheDictationTabOpensTheModeOfWriteMode) {
     const struct {
         int asked, writeMode, shown;
     } cases[] = {{ModeWriteWord, 1, ModeWrite}, {ModeWriteWord, 2, ModeWriteWord}, {ModeWriteWord, 5, ModeBack},
-                 {ModeWrite, 2, ModeWriteWord}, {ModeBack, 1, ModeWrite},         {ModeWrite, 5, ModeBack}};
+                 {ModeWrite, 2, ModeWriteWord}, {ModeBack, 1, ModeWrite},          {ModeWrite, 5, ModeBack}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.asked << " with WriteMode " << c.writeMode);
         m.dictation.WriteMode = c.writeMode;
@@ -142,10 +142,10 @@ TEST_F(ModeSelectTest, TheDictationTabOpensTheModeOfWriteMode) {
 }
 
 TEST_F(ModeSelectTest, TheHighlightStandsAroundTheTabOfTheMode) {
-    const std::map<int, double> areaLeft = {{ModeAll, 150},   {ModeText, 1305}, {ModeSen, 2430},
-                                            {ModeOrder, 3585}, {ModeClick, 4710}, {ModeVoice, 5850},
+    const std::map<int, double> areaLeft = {{ModeAll, 150},          {ModeText, 1305},      {ModeSen, 2430},
+                                            {ModeOrder, 3585},       {ModeClick, 4710},     {ModeVoice, 5850},
                                             {ModeCurrentWord, 6960}, {ModeWriteWord, 8070}, {ModeWrite, 8070},
-                                            {ModeBack, 8070}, {ModeVideo, 9165}};
+                                            {ModeBack, 8070},        {ModeVideo, 9165}};
     for (const auto& [mode, left] : areaLeft) {
         SCOPED_TRACE(mode);
         m.ModeIndex = mode;
@@ -162,12 +162,15 @@ TEST_F(ModeSelectTest, TheHighlightStandsAroundTheTabOfTheMode) {
 
 TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     m.hintBoxFrame.WordCuePicture.Move(100, 100, 4000, 900);
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture),
+                           static_cast<ui::Control*>(&m.wordPanel.WordPicture),
                            static_cast<ui::Control*>(&m.modesElements.FirstSenNotice()),
                            static_cast<ui::Control*>(&m.fillInElements.RecordFirstWordNotice()),
                            static_cast<ui::Control*>(&m.firstWordNotice.CurrentWordFirstNotice),
-                           static_cast<ui::Control*>(&m.contentElements.BackToFirstTip()), static_cast<ui::Control*>(&m.fillInElements.CueAutoFillTip()),
-                           static_cast<ui::Control*>(&m.fillInElements.PhraseCueTip()), static_cast<ui::Control*>(&m.dictionaryElements.SenTipPicture())})
+                           static_cast<ui::Control*>(&m.contentElements.BackToFirstTip()),
+                           static_cast<ui::Control*>(&m.fillInElements.CueAutoFillTip()),
+                           static_cast<ui::Control*>(&m.fillInElements.PhraseCueTip()),
+                           static_cast<ui::Control*>(&m.dictionaryElements.SenTipPicture())})
         c->SetVisible(true);
     m.dictionary.Form3.Show();
     m.audioTimers.Timer3.SetEnabled(true);
@@ -181,12 +184,15 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Width(), 1860);
     EXPECT_EQ(m.hintBox.Shape1.Width(), 1860);
     EXPECT_EQ(m.tabs.CueBoxShape().Width(), 1815);
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture),
+                           static_cast<ui::Control*>(&m.wordPanel.WordPicture),
                            static_cast<ui::Control*>(&m.modesElements.FirstSenNotice()),
                            static_cast<ui::Control*>(&m.fillInElements.RecordFirstWordNotice()),
                            static_cast<ui::Control*>(&m.firstWordNotice.CurrentWordFirstNotice),
-                           static_cast<ui::Control*>(&m.contentElements.BackToFirstTip()), static_cast<ui::Control*>(&m.fillInElements.CueAutoFillTip()),
-                           static_cast<ui::Control*>(&m.fillInElements.PhraseCueTip()), static_cast<ui::Control*>(&m.dictionaryElements.SenTipPicture())})
+                           static_cast<ui::Control*>(&m.contentElements.BackToFirstTip()),
+                           static_cast<ui::Control*>(&m.fillInElements.CueAutoFillTip()),
+                           static_cast<ui::Control*>(&m.fillInElements.PhraseCueTip()),
+                           static_cast<ui::Control*>(&m.dictionaryElements.SenTipPicture())})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_FALSE(m.dictionary.Form3.Visible());
     EXPECT_FALSE(m.audioTimers.Timer3.Enabled());
@@ -239,7 +245,7 @@ TEST_F(ModeSelectTest, TheTestProgressShowsInTestModeWithTheDoneMarksOfTheSenten
         std::string done;
         bool progress, marks;
     } cases[] = {
-        {ModeWriteWord, 1, false, "1", true, true}, {ModeWriteWord, 1, false, "", true, false},
+        {ModeWriteWord, 1, false, "1", true, true},  {ModeWriteWord, 1, false, "", true, false},
         {ModeWriteWord, 0, true, "1", false, false}, {ModeBack, 0, true, "1", true, true},
         {ModeBack, 1, false, "1", false, false},     {ModeSen, 1, true, "1", false, false},
     };

@@ -62,7 +62,8 @@ private:
     void PointAt(const ui::Control& c) {
         const ui::Point at = c.FormPosition();
         const double pixel = 15 * w.m.DpiRatio;
-        w.fx.env.services.cursor = {(w.m.Left() + at.X + c.Width() / 2) / pixel, (w.m.Top() + at.Y + c.Height() / 2) / pixel};
+        w.fx.env.services.cursor = {(w.m.Left() + at.X + c.Width() / 2) / pixel,
+                                    (w.m.Top() + at.Y + c.Height() / 2) / pixel};
     }
     StudyWindow& w;
 };

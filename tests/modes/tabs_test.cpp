@@ -122,7 +122,8 @@ TEST_F(Tabs, AClickOnTheCurrentTabStopsPlaybackAndEveryPendingRepeat) {
     w.d.Advance(100);
     ASSERT_TRUE(w.Playing());
     m.CurrentReadCount = 2;
-    for (ui::Timer* t : {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6, &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12,
+    for (ui::Timer* t : {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6,
+                         &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12,
                          &m.loaderTimers.RecordSenTimer(), &m.loaderTimers.RecordWordTimer(), &m.videoTimer.VideoTimer})
         t->SetEnabled(true);
     m.videoBar.VideoReadCommand.SetVisible(false);
@@ -130,8 +131,10 @@ TEST_F(Tabs, AClickOnTheCurrentTabStopsPlaybackAndEveryPendingRepeat) {
     w.d.Click(m.tabs.TabImage[ModeSen]);
     EXPECT_FALSE(w.Playing());
     EXPECT_EQ(m.CurrentReadCount, 0);
-    for (ui::Timer* t : {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6, &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12,
-                         &m.loaderTimers.RecordSenTimer(), &m.loaderTimers.RecordWordTimer(), &m.videoTimer.VideoTimer, &m.audioTimers.ReadTimer})
+    for (ui::Timer* t : {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6,
+                         &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12,
+                         &m.loaderTimers.RecordSenTimer(), &m.loaderTimers.RecordWordTimer(), &m.videoTimer.VideoTimer,
+                         &m.audioTimers.ReadTimer})
         EXPECT_FALSE(t->Enabled()) << t->Path();
     EXPECT_TRUE(m.videoBar.VideoReadCommand.Visible());
     EXPECT_FALSE(m.videoBar.VideoPauseCommand.Visible());

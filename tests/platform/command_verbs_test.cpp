@@ -75,8 +75,9 @@ TEST_F(CommandVerbsTest, OpenTakesATypeAnAliasAndTwoWordsThatChangeNothing) {
         {"status midi mode", kCommandUnknownDevice, "no device midi"},
     });
     const std::string missing = InFolder("missing.wav");
-    Expect({{"open \"" + missing + "\" type waveaudio alias m", kCommandCannotOpen, "not a readable WAV file: " + missing},
-            {"status m mode", kCommandUnknownDevice, "no device m"}});
+    Expect(
+        {{"open \"" + missing + "\" type waveaudio alias m", kCommandCannotOpen, "not a readable WAV file: " + missing},
+         {"status m mode", kCommandUnknownDevice, "no device m"}});
 }
 
 TEST_F(CommandVerbsTest, CloseTakesOneDeviceOrAll) {

@@ -100,7 +100,8 @@ TEST_F(HeadlessServicesTest, TheWaveRecorderCommandsRecordPlayAndSave) {
     ASSERT_TRUE(mci.Send("close all").Ok());
     ASSERT_TRUE(mci.Send("open new type waveaudio alias capture").Ok());
     ASSERT_TRUE(mci.Send("seek capture to start").Ok());
-    ASSERT_TRUE(mci.Send("set capture alignment 2 bitspersample 16 samplespersec 110025 channels 1 bytespersec 220050").Ok());
+    ASSERT_TRUE(
+        mci.Send("set capture alignment 2 bitspersample 16 samplespersec 110025 channels 1 bytespersec 220050").Ok());
     ASSERT_TRUE(mci.Send("record capture").Ok());
     EXPECT_EQ(Status("mode"), "recording");
     clock.Advance(2000);

@@ -68,7 +68,8 @@ void LocalHttpServer::AddRedirect(const std::string& path, std::string location)
 }
 
 void LocalHttpServer::SendBody(int client, const std::string& body, bool slow, bool stall) {
-    SendAll(client, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n");
+    SendAll(client,
+            "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n");
     if (!slow) {
         SendAll(client, body);
         return;

@@ -70,7 +70,8 @@ inline bool MakeSpokenRecording(const std::string& text, const std::filesystem::
 
 // A WMV video (with a silent sound track) showing each colour ("0xRRGGBB") for `secondsEach`
 // in turn, 320 x 240 pixels; false when ffmpeg failed or is missing.
-inline bool MakeColourVideo(const std::vector<std::string>& colours, double secondsEach, const std::filesystem::path& wmv) {
+inline bool MakeColourVideo(const std::vector<std::string>& colours, double secondsEach,
+                            const std::filesystem::path& wmv) {
     std::vector<std::string> args = {"ffmpeg", "-nostdin", "-y", "-loglevel", "error"};
     const std::string each = std::to_string(secondsEach);
     for (const std::string& c : colours) {

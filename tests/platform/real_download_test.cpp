@@ -170,10 +170,11 @@ TEST_F(DownloadTest, ASecureAddressIsNeverFollowedToAPlainOne) {
     const platform::testing::ScratchFolder certificates("tavrilo-download-certificates");
     if (!MakeCertificate(certificates.Path())) GTEST_SKIP() << "openssl is not available";
     const int port = LocalHttpServer::ClosedPort();
-    const pid_t front = Spawn({"socat",
-                               "OPENSSL-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork,verify=0,cert=" +
-                                   (certificates.Path() / "c.pem").string() + ",key=" + (certificates.Path() / "k.pem").string(),
-                               "TCP:127.0.0.1:" + std::to_string(server.Port())});
+    const pid_t front =
+        Spawn({"socat",
+               "OPENSSL-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork,verify=0,cert=" +
+                   (certificates.Path() / "c.pem").string() + ",key=" + (certificates.Path() / "k.pem").string(),
+               "TCP:127.0.0.1:" + std::to_string(server.Port())});
     server.AddRedirect("/down", server.Url("/ok"));  // an absolute http:// address
     const std::string secure = "https://127.0.0.1:" + std::to_string(port);
     DownloadLimits limits;
@@ -211,9 +212,8 @@ TEST_F(DownloadTest, AnOlderFileSurvivesAFailedDownload) {
     EXPECT_FALSE(d.Download(server.Url("/missing"), dest, record).ok);
     EXPECT_EQ(ReadFile(dest), "old");
     // Cut off after part of the body has arrived.
-    EXPECT_FALSE(d.Download(server.Url("/slow"), dest, [](const DownloadProgress& p) {
-        return p.bytesSoFar < 3000;
-    }).ok);
+    EXPECT_FALSE(
+        d.Download(server.Url("/slow"), dest, [](const DownloadProgress& p) { return p.bytesSoFar < 3000; }).ok);
     EXPECT_EQ(ReadFile(dest), "old");
     EXPECT_EQ(FilesInFolder(), 1u);
 }
@@ -233,9 +233,8 @@ TEST_F(DownloadTest, AbortFromTheProgressReportsEndsTheTransfer) {
     EXPECT_EQ(FilesInFolder(), 0u);
 
     // Returning false from a report aborts too.
-    const DownloadResult r2 = d.Download(server.Url("/slow"), dest, [](const DownloadProgress& p) {
-        return p.bytesSoFar < 3000;
-    });
+    const DownloadResult r2 =
+        d.Download(server.Url("/slow"), dest, [](const DownloadProgress& p) { return p.bytesSoFar < 3000; });
     EXPECT_FALSE(r2.ok);
     EXPECT_EQ(r2.error, "aborted");
     EXPECT_EQ(FilesInFolder(), 0u);
@@ -254,7 +253,6 @@ TEST_F(DownloadTest, TheSizeLimitStopsAnOversizedFile) {
     }
 }
 
-
 TEST_F(DownloadTest, TheCheckSeesTheWholeBodyBeforeItStands) {
     CurlDownloader d;
     for (const bool accept : {true, false}) {
@@ -262,11 +260,12 @@ TEST_F(DownloadTest, TheCheckSeesTheWholeBodyBeforeItStands) {
         std::filesystem::remove(dest);
         std::string seen;
         bool standingDuringCheck = true;
-        const DownloadResult r = d.Download(server.Url("/ok"), dest, record, [&](const std::filesystem::path& received) {
-            seen = ReadFile(received);
-            standingDuringCheck = std::filesystem::exists(dest);
-            return accept;
-        });
+        const DownloadResult r =
+            d.Download(server.Url("/ok"), dest, record, [&](const std::filesystem::path& received) {
+                seen = ReadFile(received);
+                standingDuringCheck = std::filesystem::exists(dest);
+                return accept;
+            });
         EXPECT_EQ(seen, body);
         EXPECT_FALSE(standingDuringCheck);
         EXPECT_EQ(r.ok, accept) << r.error;

@@ -118,7 +118,8 @@ TEST_F(EngineLibraryPlayTest, APlayerMadeWhileTheLibraryOpensOpensAndPlaysAtOnce
     p->SetCurrentPosition(1.0);
     p->Play();
     EXPECT_EQ(p->GetPlayState(), PlayState::Playing);
-    EXPECT_TRUE(loop.RunUntil([&] { return p->CurrentPosition() > 1.3; }, kRealDeadlineMs)) << "playback did not advance";
+    EXPECT_TRUE(loop.RunUntil([&] { return p->CurrentPosition() > 1.3; }, kRealDeadlineMs))
+        << "playback did not advance";
 }
 
 }  // namespace real_engine_library_test

@@ -89,7 +89,8 @@ public:
     }
     // Runs due tasks, checking `done` every millisecond; true when it held in time.
     bool RunUntil(const std::function<bool()>& done, std::int64_t timeoutMs) {
-        return TurnUntil(clock_, [this] { RunDue(); }, done, timeoutMs, longestTurnMs_);
+        return TurnUntil(
+            clock_, [this] { RunDue(); }, done, timeoutMs, longestTurnMs_);
     }
     // The longest time between two turns of the last RunUntil (see TurnUntil).
     std::int64_t LongestTurnMs() const { return longestTurnMs_; }

@@ -192,8 +192,8 @@ TEST_F(RealPlayerTest, EverySampleRateOfTheLessonsPlaysWithSilentOutput) {
     for (const char* khz : {"8", "11.025", "16", "22.05", "44.1", "48"}) {
         SCOPED_TRACE(std::string(khz) + " kHz");
         const auto mp3 = folder->Path() / (std::string("rate-") + khz + ".mp3");
-        ASSERT_TRUE(platform::testing::MakeSpokenRecording(platform::testing::kLongText, mp3.string() + ".wav",
-                                                           mp3, khz));
+        ASSERT_TRUE(
+            platform::testing::MakeSpokenRecording(platform::testing::kLongText, mp3.string() + ".wav", mp3, khz));
         auto p = Make();
         p->SetAutoStart(false);
         ASSERT_TRUE(p->SetUrl(mp3.string()));

@@ -103,13 +103,12 @@ TEST_P(MissingEngineLibrary, TheSystemsLibraryGetsPastTheEnginesStart) {
     EXPECT_NE(c.attempt(c.systemLibrary, folder.Path()), c.engineFailure);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachEngine, MissingEngineLibrary,
-                         ::testing::Values(EngineCase{"voice", MakeVoice, kEspeakLibraryFile, "no voice"},
-                                           EngineCase{"download", Download, kCurlLibraryFile,
-                                                      "the download engine could not be started"},
-                                           EngineCase{"recorder", Record, kPortAudioLibraryFile,
-                                                      "the sound system could not be started"}),
-                         [](const ::testing::TestParamInfo<EngineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EachEngine, MissingEngineLibrary,
+    ::testing::Values(EngineCase{"voice", MakeVoice, kEspeakLibraryFile, "no voice"},
+                      EngineCase{"download", Download, kCurlLibraryFile, "the download engine could not be started"},
+                      EngineCase{"recorder", Record, kPortAudioLibraryFile, "the sound system could not be started"}),
+    [](const ::testing::TestParamInfo<EngineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace real_run_time_library_test
 }  // namespace platform::real

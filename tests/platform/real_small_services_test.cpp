@@ -37,7 +37,8 @@ protected:
     }
     void TearDown() override { ::setenv("PATH", oldPath.c_str(), 1); }
     std::string WaitForLog() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::testing::kRealDeadlineMs);
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::testing::kRealDeadlineMs);
         while (!std::filesystem::exists(log) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return ReadFile(log);

@@ -21,9 +21,7 @@ double Rms(const std::vector<std::int16_t>& s) {
     return s.empty() ? 0 : std::sqrt(sum / s.size());
 }
 
-double Seconds(const std::vector<std::int16_t>& s) {
-    return double(s.size()) / EspeakEngine::Instance().SampleRate();
-}
+double Seconds(const std::vector<std::int16_t>& s) { return double(s.size()) / EspeakEngine::Instance().SampleRate(); }
 
 bool WaitFor(const std::function<bool()>& cond, std::int64_t ms = platform::testing::kRealDeadlineMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

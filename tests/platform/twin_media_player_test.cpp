@@ -27,8 +27,7 @@ protected:
         ASSERT_TRUE(player->SetUrl(file.string()));
     }
     bool WaitUntilPast(double seconds) {
-        return twin.RunUntil([&] { return player->CurrentPosition() > seconds; },
-                             platform::testing::kRealDeadlineMs);
+        return twin.RunUntil([&] { return player->CurrentPosition() > seconds; }, platform::testing::kRealDeadlineMs);
     }
     // The latest a wait for `seconds` can have seen the player: one turn of the loop later,
     // which a loaded machine stretches.
@@ -131,8 +130,7 @@ TYPED_TEST(MediaPlayerTwin, PlayingToTheEndStopsOnceAtTheEndAndPlaysAgainFromThe
     p.Stop();
     EXPECT_NEAR(p.CurrentPosition(), 0.0, 1e-6);
     EXPECT_EQ(p.GetPlayState(), PlayState::Stopped);
-    EXPECT_EQ(this->changes,
-              (States{PlayState::Playing, PlayState::Stopped, PlayState::Playing, PlayState::Stopped}));
+    EXPECT_EQ(this->changes, (States{PlayState::Playing, PlayState::Stopped, PlayState::Playing, PlayState::Stopped}));
 }
 
 TYPED_TEST(MediaPlayerTwin, PlayingFromASeekPastTheEndStopsAtTheEndAtOnce) {
@@ -168,8 +166,8 @@ TYPED_TEST(MediaPlayerTwin, AnEndMarkPausesThePlayThereUntilItIsCleared) {
     p.SetEndMark(1.4);
     EXPECT_EQ(p.EndMark(), std::optional<double>(1.4));
     p.Play();
-    ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Paused; },
-                                    platform::testing::kRealDeadlineMs));
+    ASSERT_TRUE(
+        this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Paused; }, platform::testing::kRealDeadlineMs));
     EXPECT_TRUE(p.EndMarkReached());
     EXPECT_DOUBLE_EQ(p.CurrentPosition(), 1.4) << "the position is the mark";
     this->twin.RunFor(200);
@@ -225,8 +223,8 @@ TYPED_TEST(MediaPlayerTwin, AMarkHoldsThroughAPauseAndOnePastTheEndIsNeverReache
     EXPECT_FALSE(p.EndMarkReached()) << "a pause of the program's own is no stop at the mark";
     this->twin.RunFor(100);
     p.Play();  // on to the mark
-    ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Paused; },
-                                    platform::testing::kRealDeadlineMs));
+    ASSERT_TRUE(
+        this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Paused; }, platform::testing::kRealDeadlineMs));
     EXPECT_TRUE(p.EndMarkReached());
     EXPECT_DOUBLE_EQ(p.CurrentPosition(), 1.6);
 

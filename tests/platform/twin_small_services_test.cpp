@@ -40,9 +40,9 @@ TYPED_TEST(SmallServicesTwin, TheSettingsStoreRefusesNamesThatWouldLeaveItsFolde
         const char *application, *section, *key, *value;
     };
     const Case refused[] = {
-        {"../escape", "S", "K", "v"}, {"a/b", "S", "K", "v"},  {"", "S", "K", "v"},
-        {"..", "S", "K", "v"},        {"App", "S]", "K", "v"}, {"App", "", "K", "v"},
-        {"App", "S", "K=1", "v"},     {"App", "S", "[K", "v"}, {"App", "S", "", "v"},
+        {"../escape", "S", "K", "v"},    {"a/b", "S", "K", "v"},  {"", "S", "K", "v"},
+        {"..", "S", "K", "v"},           {"App", "S]", "K", "v"}, {"App", "", "K", "v"},
+        {"App", "S", "K=1", "v"},        {"App", "S", "[K", "v"}, {"App", "S", "", "v"},
         {"App", "S", "K", "two\nlines"},
     };
     for (const Case& c : refused) {

@@ -86,9 +86,9 @@ private:
 class RealTwin {
 public:
     RealTwin()
-        : services_(real::MakeRealServices(loop_.Clock(), loop_.AsScheduler(),
-                                           real::RealOptions{true, scratch_.Path() / "config",
-                                                             scratch_.Path() / "scratch"})) {
+        : services_(real::MakeRealServices(
+              loop_.Clock(), loop_.AsScheduler(),
+              real::RealOptions{true, scratch_.Path() / "config", scratch_.Path() / "scratch"})) {
         // An opener of its own, so that an address handed over opens nothing on this machine.
         const auto opener = scratch_.Path() / "open-nothing";
         std::ofstream(opener) << "#!/bin/sh\nexit 0\n";

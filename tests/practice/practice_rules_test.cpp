@@ -78,9 +78,9 @@ TEST(LookupWord, TheWordAroundTheReportedCharacter) {
         const char* word;  // nullptr: no word
         int charPos, start, end;
     } cases[] = {
-        {"I can see you", 6, "see", 7, 6, 10},         // the "s" of "see"
-        {"I can see you", 7, "see", 8, 6, 10},         // its first "e"
-        {"I can see you", 5, "can", 5, 2, 6},          // the space after "can": the letter left of it
+        {"I can see you", 6, "see", 7, 6, 10},  // the "s" of "see"
+        {"I can see you", 7, "see", 8, 6, 10},  // its first "e"
+        {"I can see you", 5, "can", 5, 2, 6},   // the space after "can": the letter left of it
         {"Can you see it?", 8, "see", 9, 8, 12},
         {"Can you see it?", 0, "Can", 1, 0, 4},        // the text's first letter
         {"Can you see it?", 14, "it", 14, 12, 15},     // the closing mark: the word before it
@@ -89,10 +89,10 @@ TEST(LookupWord, TheWordAroundTheReportedCharacter) {
         {"\"Hello,\" he said.", 0, nullptr, 0, 0, 0},  // the quote itself: nothing left of it
         {"don't", 4, "t", 5, 4, 6},                    // an apostrophe splits a word
         {"don't", 1, "don", 2, 0, 4},
-        {"go 2010 now", 5, "go", 2, 0, 3},             // digits are no letters
+        {"go 2010 now", 5, "go", 2, 0, 3},  // digits are no letters
         {"中文 ok", 1, nullptr, 0, 0, 0},
-        {"中文 ok", 4, "ok", 5, 3, 6},                  // counted in UTF-16 units
-        {"end", 2, "end", 3, 0, 4},                    // the text's last letter
+        {"中文 ok", 4, "ok", 5, 3, 6},  // counted in UTF-16 units
+        {"end", 2, "end", 3, 0, 4},     // the text's last letter
     };
     for (const Case& c : cases) {
         const auto w = WordAtIndex(c.text, c.index);

@@ -30,8 +30,7 @@ namespace sentence_recall_test {
 
 const std::string kLessonText =
     Lesson({Record({"Tom", " ", "don", "'", "t", " ", "see", " ", "3rd", ","}, "汤姆看不见。", 0.2, 1),
-            Record({"I", " ", "see", "."}, "我看见。", 1.2, 2),
-            Record({"2010", "."}, "二零一零。", 2.2, 3)});
+            Record({"I", " ", "see", "."}, "我看见。", 1.2, 2), Record({"2010", "."}, "二零一零。", 2.2, 3)});
 
 struct SentenceRecall : PracticeTest {
     SentenceRecall() : PracticeTest(kLessonText, modes::ModeClick) {}
@@ -43,7 +42,8 @@ struct SentenceRecall : PracticeTest {
     }
     bool Shown(int i) const {
         const ui::Label& l = m.recallRow.ClickWordLabel[i];
-        return l.ForeColor() == ui::color::Black && l.BackColor() == StudyWindow::kPage && !m.recallRow.ClickWordLine[i].Visible();
+        return l.ForeColor() == ui::color::Black && l.BackColor() == StudyWindow::kPage &&
+               !m.recallRow.ClickWordLine[i].Visible();
     }
     // Tokens 1 Tom, 3 don, 5 t, 7 see are words; 2 4 6 8 9 10 are not.
     static constexpr int kWords[] = {1, 3, 5, 7};
@@ -180,8 +180,9 @@ TEST_F(SentenceRecall, ARightClickOnAnotherWordRestartsWithItsPlaceholdersUnderI
     ui::Label& tom = m.recallRow.ClickWordLabel[1];
     d.Click(tom, ui::button::Right);
     EXPECT_EQ(HintRows(m), (std::vector<std::string>{"(F1)", "(F2)", "(F3)", "(F4)", "(F5)"}));
-    EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Left(), std::min(m.modePanels.BackModePicture.Left() + tom.Left(),
-                                                       m.Width() - m.hintBoxFrame.WordCuePicture.Width() - 180 * m.DpiRatio));
+    EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Left(),
+                     std::min(m.modePanels.BackModePicture.Left() + tom.Left(),
+                              m.Width() - m.hintBoxFrame.WordCuePicture.Width() - 180 * m.DpiRatio));
     EXPECT_EQ(m.fillin.CueWordIndex, 1);
     d.Click(tom, ui::button::Right);
     d.Click(tom, ui::button::Right);
@@ -279,9 +280,13 @@ TEST_F(SentenceRecall, TheButtonRowAndItsNavigation) {
     struct Place {
         ui::Button* button;
         double left;
-    } row[] = {{&m.recallSteps.WordBackCommand, 15},       {&m.recallButtons.ClickWordModeCommand[1], 15}, {&m.recallSteps.WordNextCommand, 1290},
-               {&m.recallStart.WordBegainCommand, 1290},   {&m.recallButtons.ClickWordModeCommand[0], 2565},
-               {&m.recallButtons.ClickWordModeCommand[2], 3840}, {&m.practicePanel.WordRestCommand, 5115}};
+    } row[] = {{&m.recallSteps.WordBackCommand, 15},
+               {&m.recallButtons.ClickWordModeCommand[1], 15},
+               {&m.recallSteps.WordNextCommand, 1290},
+               {&m.recallStart.WordBegainCommand, 1290},
+               {&m.recallButtons.ClickWordModeCommand[0], 2565},
+               {&m.recallButtons.ClickWordModeCommand[2], 3840},
+               {&m.practicePanel.WordRestCommand, 5115}};
     for (const Place& b : row) {
         EXPECT_EQ(b.button->Container(), &m.modePanels.ClickWordModePicture) << b.button->Path();
         EXPECT_DOUBLE_EQ(b.button->Left(), b.left * m.DpiRatio) << b.button->Path();

@@ -31,7 +31,8 @@ struct RowsScroll : ::testing::Test {
     double Step() const { return 500 * m.DpiRatio; }
     double Margin() const { return 255 * m.DpiRatio; }
     double Track() const {
-        return float(m.windowLayout.DownCommand.Top() - m.windowLayout.UpCommand.Top() - m.translationPage.MoveImage.Height() - Margin());
+        return float(m.windowLayout.DownCommand.Top() - m.windowLayout.UpCommand.Top() -
+                     m.translationPage.MoveImage.Height() - Margin());
     }
     double ThumbFor(double top) const {
         const double p = std::floor(-top / (H() - V()) * 100);

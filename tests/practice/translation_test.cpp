@@ -41,11 +41,13 @@ struct TranslationPractice : ::testing::Test {
         return m.lessonTexts.Text2[i].ForeColor() == cover && m.lessonTexts.Text2[i].BackColor() == cover;
     }
     bool EnglishShown(int i) const {
-        return m.lessonTexts.Text2[i].ForeColor() == m.lessonTexts.Text2[0].ForeColor() && m.lessonTexts.Text2[i].BackColor() == StudyWindow::kPage;
+        return m.lessonTexts.Text2[i].ForeColor() == m.lessonTexts.Text2[0].ForeColor() &&
+               m.lessonTexts.Text2[i].BackColor() == StudyWindow::kPage;
     }
     bool ChineseCovered(int i) const {
         return m.lessonTexts.ChineseTextLabel[i].ForeColor() == m.lessonTexts.ChineseTextLabel[0].BackColor() &&
-               m.lessonTexts.ChineseTextLabel[i].BackStyle() == ui::Opaque && m.lessonTexts.ChinesePointLabel[i].BackStyle() == ui::Opaque;
+               m.lessonTexts.ChineseTextLabel[i].BackStyle() == ui::Opaque &&
+               m.lessonTexts.ChinesePointLabel[i].BackStyle() == ui::Opaque;
     }
     bool ChineseShown(int i) const {
         return m.lessonTexts.ChineseTextLabel[i].ForeColor() == m.lessonTexts.ChineseTextLabel[0].ForeColor() &&
@@ -77,7 +79,8 @@ TEST_F(TranslationPractice, EachPointModeCoversItsCellsWithItsPointersAndTip) {
             EXPECT_EQ(ChineseCovered(i), c.chinese) << c.mode << " row " << i;
             EXPECT_EQ(ChineseShown(i), !c.chinese) << c.mode << " row " << i;
             EXPECT_EQ(m.lessonTexts.Text2[i].MousePointer(), c.english ? kHand : 1) << c.mode << " row " << i;
-            EXPECT_EQ(m.lessonTexts.ChinesePointLabel[i].MousePointer(), c.chinese ? kHand : 0) << c.mode << " row " << i;
+            EXPECT_EQ(m.lessonTexts.ChinesePointLabel[i].MousePointer(), c.chinese ? kHand : 0)
+                << c.mode << " row " << i;
             EXPECT_TRUE(m.lessonTexts.ChinesePointLabel[i].Visible());
         }
         EXPECT_TRUE(m.translationKeySink.Combo1.HasFocus());
@@ -219,7 +222,8 @@ TEST_F(TranslationPractice, ALessonChangeCoversTheNewRowsByThePointMode) {
     ASSERT_EQ(m.AllSenCount, 3);
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(ChineseCovered(i)) << i;
     EXPECT_FALSE(m.lessonTexts.Text2[4].Visible()) << "rows of the longer lesson are hidden";
-    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(m.lessonTexts.Text2[i].CaretHidden()) << "row " << i << " is never typed in";
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(m.lessonTexts.Text2[i].CaretHidden()) << "row " << i << " is never typed in";
 }
 
 TEST_F(TranslationPractice, ClosingThePopupWithoutAChoiceLeavesTheTicksMatchingTheMode) {

@@ -27,7 +27,8 @@ struct WordListModes : PracticeTest {
     void SetUp() override { ASSERT_EQ(m.wordListRows.WordEnglishLabel.UBound(), 3); }
     void Choose(int mode) { m.form2.practice.WordPoint[mode].RaiseClick(); }
     bool WordShown(int r) const {
-        return m.wordListRows.WordEnglishLabel[r].ForeColor() == ui::color::Black && m.wordListRows.WordPronLabel[r].ForeColor() == ui::color::Black;
+        return m.wordListRows.WordEnglishLabel[r].ForeColor() == ui::color::Black &&
+               m.wordListRows.WordPronLabel[r].ForeColor() == ui::color::Black;
     }
     bool WordHidden(int r) const {
         return m.wordListRows.WordEnglishLabel[r].ForeColor() == StudyWindow::kPage &&

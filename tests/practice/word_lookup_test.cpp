@@ -14,11 +14,10 @@
 namespace practice_test {
 namespace word_lookup_test {
 
-const std::string kLessonText =
-    Lesson({Record({"Say", " ", "hello", "."}, "说你好。", 0.2, 1),
-            Record({"Can", " ", "you", " ", "see", " ", "it", "?"}, "你能看见吗？", 1.2, 2),
-            Record({"\"", "Hello", ",", "\"", " ", "he", " ", "said", "."}, "他说。", 2.2, 3),
-            Record({}, "空行。", 3.2, 4)});
+const std::string kLessonText = Lesson(
+    {Record({"Say", " ", "hello", "."}, "说你好。", 0.2, 1),
+     Record({"Can", " ", "you", " ", "see", " ", "it", "?"}, "你能看见吗？", 1.2, 2),
+     Record({"\"", "Hello", ",", "\"", " ", "he", " ", "said", "."}, "他说。", 2.2, 3), Record({}, "空行。", 3.2, 4)});
 
 struct WordLookUp : PracticeTest {
     WordLookUp() : PracticeTest(kLessonText, modes::ModeText) {}

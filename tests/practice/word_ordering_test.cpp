@@ -40,7 +40,8 @@ struct WordOrdering : PracticeTest {
     // The visible choice with this text that comes first.
     ui::Label& Choice(const std::string& text) const {
         for (int k = 1; k <= m.presenter.BlankCount; ++k)
-            if (m.orderingChoices.ShowClickLabel[k].Visible() && m.orderingChoices.ShowClickLabel[k].Caption() == text) return m.orderingChoices.ShowClickLabel[k];
+            if (m.orderingChoices.ShowClickLabel[k].Visible() && m.orderingChoices.ShowClickLabel[k].Caption() == text)
+                return m.orderingChoices.ShowClickLabel[k];
         throw std::runtime_error("no choice " + text);
     }
     void SortBy(int item) { m.form2.practice.WordOrderTab[item].RaiseClick(); }
@@ -54,7 +55,8 @@ TEST_F(WordOrdering, ChoicesAreSortedStablyAndLaidOutInRowsUnderTheSlots) {
     EXPECT_DOUBLE_EQ(first.Top(), m.orderingChoices.ShowClickLabel[0].Top());
     for (int k = 2; k <= 5; ++k) {
         const ui::Label& prev = m.orderingChoices.ShowClickLabel[k - 1];
-        EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[k].Left(), prev.Left() + prev.Width() + 180 * m.DpiRatio) << k;
+        EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[k].Left(), prev.Left() + prev.Width() + 180 * m.DpiRatio)
+            << k;
         EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[k].Top(), prev.Top()) << k;
         EXPECT_EQ(m.orderingChoices.ShowClickLabel[k].Font().Size, m.wordRows.SenWordLabel[1].Font().Size);
         EXPECT_TRUE(m.orderingChoices.ShowClickLabel[k].Visible());
@@ -110,8 +112,11 @@ TEST_F(WordOrdering, RightChoicesFillTheSlotsInOrderAndTheBannerShowsTheAccuracy
     d.Click(Choice("dog"));
     EXPECT_TRUE(m.orderingTip.OrderRightTip.Visible());
     EXPECT_EQ(m.practicePanel.OrderRightTipLabel.Caption(), "本句排序完成，正确率：60%");
-    EXPECT_DOUBLE_EQ(m.orderingTip.OrderRightTip.Width(), m.practicePanel.OrderRightTipLabel.Width() + 260 * m.DpiRatio);
-    EXPECT_DOUBLE_EQ(m.orderingTip.OrderRightTip.Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 138 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.orderingTip.OrderRightTip.Width(),
+                     m.practicePanel.OrderRightTipLabel.Width() + 260 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(
+        m.orderingTip.OrderRightTip.Top(),
+        m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 138 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(m.practiceElements.OrderChineseLabel().Top(), m.sentenceChinese.SenChineseLabel.Top());
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) EXPECT_TRUE(m.orderingSlots.OrderLabel[i].Visible()) << i;
 
@@ -219,9 +224,10 @@ TEST_F(WordOrdering, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
 // panel's frame, the Chinese under the last choice.
 TEST(WordOrderingLongSentence, TheChineseLineStaysInsideTheFrameUnderTheChoices) {
     const std::vector<std::string> words = {
-        "When", "we", "finally", "arrived", "at", "the", "small", "station", "near", "the", "old", "harbour",
-        "after", "a", "very", "long", "journey", "through", "the", "green", "hills", "we", "found", "that",
-        "the", "last", "train", "to", "the", "big", "city", "had", "already", "left", "without", "us"};
+        "When", "we",    "finally", "arrived", "at",    "the",     "small", "station", "near",
+        "the",  "old",   "harbour", "after",   "a",     "very",    "long",  "journey", "through",
+        "the",  "green", "hills",   "we",      "found", "that",    "the",   "last",    "train",
+        "to",   "the",   "big",     "city",    "had",   "already", "left",  "without", "us"};
     std::vector<std::string> tokens;
     for (const std::string& w : words) {
         if (!tokens.empty()) tokens.push_back(" ");
@@ -230,7 +236,9 @@ TEST(WordOrderingLongSentence, TheChineseLineStaysInsideTheFrameUnderTheChoices)
     tokens.push_back(".");
     PracticeWindow p{2};
     p.m.wordRows.SenWordLabel[0].SetFontSize(21);  // a learner's larger sentence font
-    p.w.OpenLessonText(Lesson({Record(tokens, "当我们经过穿越群山的漫长旅程终于到达老港口附近的小车站时，我们发现开往城里的最后一班火车已经开走了。", 0.2, 4)}));
+    p.w.OpenLessonText(Lesson({Record(
+        tokens, "当我们经过穿越群山的漫长旅程终于到达老港口附近的小车站时，我们发现开往城里的最后一班火车已经开走了。",
+        0.2, 4)}));
     p.Enter(modes::ModeOrder);
     app::MainForm& m = p.m;
     const ui::Shape& frame = m.tabs.ModeShape[10];

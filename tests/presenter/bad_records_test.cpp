@@ -5,20 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "app/controls/course.h"
+#include "audio/engine_controls.h"
+#include "audio/media_time.h"
+#include "audio/voice_timing_box_controls.h"
 #include "base/number.h"
 #include "content/menu_entries.h"
-#include "audio/media_time.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
-#include "support/media_time_print.h"
-#include "app/controls/course.h"
-#include "audio/engine_controls.h"
-#include "audio/voice_timing_box_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_position_controls.h"
 #include "reading/sentence_step_controls.h"
+#include "support/media_time_print.h"
 
 namespace presenter_test {
 namespace bad_records_test {
@@ -71,8 +71,8 @@ TEST(BadRecords, TimesAreTheirLeadingNumbersOnBothEngines) {
     };
     for (const bool backup : {false, true}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << (backup ? "backup" : "default") << " engine, \"" << c.start
-                                            << "\" to \"" << c.end << "\"");
+            SCOPED_TRACE(testing::Message()
+                         << (backup ? "backup" : "default") << " engine, \"" << c.start << "\" to \"" << c.end << "\"");
             LessonOnScreen lesson({Good(), Record(Field({Word("Hi")}), "嗨", c.start, c.end)});
             app::MainForm& m = lesson.m;
             m.engine.Option3.SetValue(backup);

@@ -44,11 +44,11 @@ TEST(CoverRule, OnlyTheFourMarksSurvive) {
     } cases[] = {
         {"你好，世界！", "■■，■■！"},
         {"“我们，走吧？”", "■■■，■■？■"},
-        {"他说:好.", "■■■■■"},                 // ASCII colon and full stop
-        {"一、二；三。", "■■■■■。"},           // enumeration comma and semicolon
+        {"他说:好.", "■■■■■"},        // ASCII colon and full stop
+        {"一、二；三。", "■■■■■。"},  // enumeration comma and semicolon
         {"A1 b", "■■■■"},
         {"", ""},
-        {"𠀀好", "■■■"},                        // above U+FFFF: two units
+        {"𠀀好", "■■■"},  // above U+FFFF: two units
     };
     for (const auto& c : cases) EXPECT_EQ(CoverText(c.chinese), c.cover) << c.chinese;
 }
@@ -72,11 +72,16 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
         ui::Label* cover;
     };
     const Panel panels[] = {
-        {&p.ClickChineseCheck, &m.form2.practice.ClickSetChinese, &m.recallChinese.ClickWordChineseLabel, &m.practiceElements.ClickChineseCoverLabel()},
-        {&p.WordChineseCheck, &m.form2.dictation.SenSetChinese, &m.wordDictationChinese.WriteWordChineseLabel, &m.dictationElements.WriteChineseCoverLabel()},
-        {&p.SenChineseCheck, &m.form2.sentenceStudy.SenModeChinese, &m.sentenceChinese.SenChineseLabel, &m.readingElements.SenChineseCoverLabel()},
-        {&p.OrderChineseCheck, &m.form2.practice.OrderSetChinese, &m.practiceElements.OrderChineseLabel(), &m.practiceElements.OrderChineseCoverLabel()},
-        {&p.BackChineseCheck, &m.form2.dictation.BackSetChinese, &m.dictationElements.BackChineseLabel(), &m.dictationElements.BackChineseCoverLabel()},
+        {&p.ClickChineseCheck, &m.form2.practice.ClickSetChinese, &m.recallChinese.ClickWordChineseLabel,
+         &m.practiceElements.ClickChineseCoverLabel()},
+        {&p.WordChineseCheck, &m.form2.dictation.SenSetChinese, &m.wordDictationChinese.WriteWordChineseLabel,
+         &m.dictationElements.WriteChineseCoverLabel()},
+        {&p.SenChineseCheck, &m.form2.sentenceStudy.SenModeChinese, &m.sentenceChinese.SenChineseLabel,
+         &m.readingElements.SenChineseCoverLabel()},
+        {&p.OrderChineseCheck, &m.form2.practice.OrderSetChinese, &m.practiceElements.OrderChineseLabel(),
+         &m.practiceElements.OrderChineseCoverLabel()},
+        {&p.BackChineseCheck, &m.form2.dictation.BackSetChinese, &m.dictationElements.BackChineseLabel(),
+         &m.dictationElements.BackChineseCoverLabel()},
     };
     for (int setting : {0, 1, 2}) {
         SCOPED_TRACE(setting);
@@ -98,7 +103,8 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
     }
     // Every cover holds the cover text, every copy the Chinese.
     for (ui::Label* cover : m.modesElements.ChineseCoverLabels()) EXPECT_EQ(cover->Caption(), "■■！") << cover->Path();
-    for (ui::Label* copy : {&m.dictationElements.BackChineseLabel(), &m.fillInElements.CurrentWordChineseLabel(), &m.practiceElements.OrderChineseLabel()})
+    for (ui::Label* copy : {&m.dictationElements.BackChineseLabel(), &m.fillInElements.CurrentWordChineseLabel(),
+                            &m.practiceElements.OrderChineseLabel()})
         EXPECT_EQ(copy->Caption(), "你来！");
 }
 
@@ -117,18 +123,22 @@ TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
     LessonOnScreen lesson(Lesson());
     app::MainForm& m = lesson.m;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.fillInElements.CueAutoFillTip(),
-             &m.fillInElements.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.dictationElements.BackSenDoneTip(), &m.dictationElements.BackWordRightTip(), &m.abTip.ABTip,
-             &m.dictationElements.WriteWordClickTip(), &m.dictationElements.PenSenRightTip(), &m.dictationElements.WriteWholeWordText()})
+             &m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(),
+             &m.firstWordNotice.CurrentWordFirstNotice, &m.fillInElements.CueAutoFillTip(),
+             &m.fillInElements.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.dictationElements.BackSenDoneTip(),
+             &m.dictationElements.BackWordRightTip(), &m.abTip.ABTip, &m.dictationElements.WriteWordClickTip(),
+             &m.dictationElements.PenSenRightTip(), &m.dictationElements.WriteWholeWordText()})
         c->SetVisible(true);
     m.practice.OrderWrongCount = 4;
     m.practice.OrderHoverIndex = 2;
     m.resultsAndReverseInput.BackText.SetText("typed");
     lesson.Show(2);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.fillInElements.CueAutoFillTip(),
-             &m.fillInElements.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.dictationElements.BackSenDoneTip(), &m.dictationElements.BackWordRightTip(), &m.abTip.ABTip,
-             &m.dictationElements.WriteWordClickTip(), &m.dictationElements.PenSenRightTip(), &m.dictationElements.WriteWholeWordText()})
+             &m.fillInElements.RecordFirstWordNotice(), &m.modesElements.FirstSenNotice(),
+             &m.firstWordNotice.CurrentWordFirstNotice, &m.fillInElements.CueAutoFillTip(),
+             &m.fillInElements.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.dictationElements.BackSenDoneTip(),
+             &m.dictationElements.BackWordRightTip(), &m.abTip.ABTip, &m.dictationElements.WriteWordClickTip(),
+             &m.dictationElements.PenSenRightTip(), &m.dictationElements.WriteWholeWordText()})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
     EXPECT_EQ(m.practice.OrderHoverIndex, 0);
@@ -140,7 +150,8 @@ TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
 TEST(PanelResets, SentenceWithoutBlanksKeepsTheFillButtonOff) {
     LessonOnScreen lesson({Record(Field({"..."}), "……", "1", "2"), Record(Field({Word("Go")}), "走", "2", "3")});
     app::MainForm& m = lesson.m;
-    m.wordDictationButtons.WriteCommand[5].SetEnabled(false);  // as word dictation leaves a sentence with nothing to fill
+    m.wordDictationButtons.WriteCommand[5].SetEnabled(
+        false);  // as word dictation leaves a sentence with nothing to fill
     lesson.Show(1);
     EXPECT_FALSE(m.wordDictationButtons.WriteCommand[5].Enabled());
     lesson.Show(2);
@@ -153,7 +164,8 @@ TEST(MergePreviews, CopiesAndTheTwoItems) {
     m.fillInElements.CurrentWordPosLabel().SetCaption("1 / 5");
     lesson.Show(2);
     EXPECT_EQ(m.fillInElements.RecordWordPosLabel().Caption(), "1 / 5");
-    EXPECT_DOUBLE_EQ(m.dictationElements.WriteSenDoneTip().Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
+    EXPECT_DOUBLE_EQ(m.dictationElements.WriteSenDoneTip().Top(),
+                     m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
     EXPECT_TRUE(m.form2.content.TwoSen[0].Enabled());
     EXPECT_TRUE(m.form2.content.TwoSen[1].Enabled());
     // With the key-sentence filter on nothing is offered.
@@ -175,7 +187,8 @@ TEST(MergePreviews, AreTheRecordsTheMergeWrites) {
     // "#" in all.
     EXPECT_EQ(presenter::InsideOf(m.presenter).LastSaveRec,
               Field({Word("I"), " ", Word("see"), " ", Word("you"), "."}) + "#我看见 你#1#3.5#n1n2#####");
-    EXPECT_EQ(presenter::InsideOf(m.presenter).NextSaveRec, Field({Word("you"), ".", Word("Go"), "!"}) + "#你 走#2#5#n2#####");
+    EXPECT_EQ(presenter::InsideOf(m.presenter).NextSaveRec,
+              Field({Word("you"), ".", Word("Go"), "!"}) + "#你 走#2#5#n2#####");
     EXPECT_EQ(presenter::InsideOf(m.presenter).LastSaveRec, content::MergedRecord(a, b));
     EXPECT_EQ(presenter::InsideOf(m.presenter).NextSaveRec, content::MergedRecord(b, c));
 }
@@ -205,8 +218,8 @@ TEST(NotebookSource, OneOpeningPerSourceLessonAndOnlyValidSources) {
         const char* source;
         bool opens;
     } sources[] = {
-        {"英语口语8000句~5#", true},  {"英语口语8000句~5#", false},  // same lesson: shared opening
-        {"英语口语8000句~6#", true},  {"英语口语8000句~abc#", false}, {"英语口语8000句~0#", false},
+        {"英语口语8000句~5#", true},   {"英语口语8000句~5#", false},  // same lesson: shared opening
+        {"英语口语8000句~6#", true},   {"英语口语8000句~abc#", false}, {"英语口语8000句~0#", false},
         {"英语口语8000句~-1#", false}, {"英语口语8000句~2.5#", false}, {"..~3#", false},
         {"[自建]课本1~7#", true},
     };

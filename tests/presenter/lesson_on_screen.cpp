@@ -56,8 +56,8 @@ T& Ensure(ui::ControlArray<T>& a, int i) {
 
 void SetPanels(app::MainForm& m) {
     m.DpiRatio = 1;
-    m.translationPage.TextPicture.SetWidth(9800);  // SenRowWidth 9000, PenRowWidth 9040
-    m.modePanels.SenModePicture.Move(0, 0, 6300, 6000);  // word rows wrap past 6000
+    m.translationPage.TextPicture.SetWidth(9800);          // SenRowWidth 9000, PenRowWidth 9040
+    m.modePanels.SenModePicture.Move(0, 0, 6300, 6000);    // word rows wrap past 6000
     m.modePanels.VoiceModePicture.Move(0, 0, 6500, 6000);  // its own limit: 6000 too
     m.videoBar.VideoModePicture.SetHeight(5000);
     m.videoBar.Picture4.SetHeight(400);
@@ -70,14 +70,16 @@ void SetPanels(app::MainForm& m) {
         l->SetCaption("中");
     }
     // The figures below are worked out in 9-point text; the window's design fonts are larger.
-    for (ui::Label* l : {&m.wordRows.SenWordLabel[0], &m.wordStudyRow.RecordWordLabel[0], &m.Form15.Label1[0], &m.sentenceChinese.SenChineseLabel})
+    for (ui::Label* l : {&m.wordRows.SenWordLabel[0], &m.wordStudyRow.RecordWordLabel[0], &m.Form15.Label1[0],
+                         &m.sentenceChinese.SenChineseLabel})
         l->SetFont({"宋体", 9});
     // Line 1 of the self-laying rows starts where element 0 ends: at 300.
     for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.Form15.Label1}) {
         (*a)[0].Move(300, 500, 0, 225);
         (*a)[0].SetAutoSize(true);
     }
-    for (auto* a : {&m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.orderingChoices.ShowClickLabel})
+    for (auto* a : {&m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel,
+                    &m.orderingSlots.OrderLabel, &m.orderingChoices.ShowClickLabel})
         (*a)[0].SetAutoSize(true);
     m.wordRows.SenWordLabel[0].SetForeColor(ui::RGB(1, 1, 1));
     m.WordColor = ui::RGB(0, 0, 255);
@@ -116,10 +118,13 @@ LessonOnScreen::LessonOnScreen(const std::vector<std::string>& records) : m(fx_.
     m.AllWordCount = word;
     m.course.SenCountLabel.SetCaption(std::to_string(n));
     for (int i = 1; i <= longest; ++i) {
-        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel,
-                        &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.Form15.Label1})
+        for (auto* a :
+             {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel,
+              &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel,
+              &m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.Form15.Label1})
             Ensure(*a, i);
-        for (auto* a : {&m.recallRow.ClickWordLine, &m.wordDictationRow.WriteWordLine, &m.fillInRow.CurrentWordSenLine, &m.orderingSlots.OrderLine, &m.reverseDictationRow.BackLine})
+        for (auto* a : {&m.recallRow.ClickWordLine, &m.wordDictationRow.WriteWordLine, &m.fillInRow.CurrentWordSenLine,
+                        &m.orderingSlots.OrderLine, &m.reverseDictationRow.BackLine})
             Ensure(*a, i);
     }
 }

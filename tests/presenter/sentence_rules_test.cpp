@@ -39,10 +39,9 @@ TEST(LetterTests, OnlyLatinLettersCount) {
         const char* caption;
         bool blank, endsInLetter;
     } cases[] = {
-        {"I", true, true},   {"Tom", true, true}, {"like", true, true}, {"TV", true, true},
-        {" ", false, false}, {".", false, false}, {"3", false, false},  {"it.", true, false},
-        {"don't", true, true}, {"'em", false, true}, {"", false, false}, {"中", false, false},
-        {"é", false, false},
+        {"I", true, true},   {"Tom", true, true},  {"like", true, true}, {"TV", true, true},    {" ", false, false},
+        {".", false, false}, {"3", false, false},  {"it.", true, false}, {"don't", true, true}, {"'em", false, true},
+        {"", false, false},  {"中", false, false}, {"é", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsBlankCaption(c.caption), c.blank) << c.caption;
@@ -55,10 +54,15 @@ TEST(ChineseWrap, WholeRowsOfTheRowWidth) {
         double width, row;
         std::optional<int> lines;
     } cases[] = {
-        {8000, 9000, std::nullopt}, {9000, 9000, std::nullopt}, {18000, 9000, 3},
-        {17954, 9000, 2},           {9001, 9000, 2},
+        {8000, 9000, std::nullopt},
+        {9000, 9000, std::nullopt},
+        {18000, 9000, 3},
+        {17954, 9000, 2},
+        {9001, 9000, 2},
         // No room to wrap into: the line keeps its one-line size, nothing is divided by 0.
-        {5000, 0, std::nullopt},    {5000, -700, std::nullopt}, {5000, 0.4, std::nullopt},
+        {5000, 0, std::nullopt},
+        {5000, -700, std::nullopt},
+        {5000, 0.4, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ChineseWrapLineCount(c.width, c.row, 1), c.lines) << c.width;
 }

@@ -62,8 +62,8 @@ constexpr long kStrip = ui::RGB(1, 76, 182);
 
 std::vector<std::string> ThreeSentences() {
     return {
-        Record(Field({Word("I"), " ", Word("like", true), " ", Word("it"), "."}), "我喜欢它。", "1.5", "3.25",
-               " good ", "1"),
+        Record(Field({Word("I"), " ", Word("like", true), " ", Word("it"), "."}), "我喜欢它。", "1.5", "3.25", " good ",
+               "1"),
         Record(Field({Word("Tom"), " ", Word("runs"), "."}), "汤姆跑。", "3.25", "5.1", ""),
         Record(Field({Word("Go"), "!"}), "走！", "5.1", "7", "") + "@#",
     };
@@ -86,13 +86,17 @@ TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
         SCOPED_TRACE(p.f);
         lesson.Show(p.f);
         EXPECT_EQ(m.CurrentSentence, p.f);
-        for (ui::Label* l : {&m.sentencePosition.SenPosLabel, &m.reversePosition.BackSenPosLabel, &m.spellingPosition.PenSenPosLabel, &m.recallPosition.ClickSenPosLabel,
+        for (ui::Label* l : {&m.sentencePosition.SenPosLabel, &m.reversePosition.BackSenPosLabel,
+                             &m.spellingPosition.PenSenPosLabel, &m.recallPosition.ClickSenPosLabel,
                              &m.wordDictationPosition.WriteSenPosLabel, &m.orderingPosition.OrderSenPosLabel})
             EXPECT_EQ(l->Caption(), p.caption);
-        for (ui::Button* b : {&m.sentenceSteps.SenBackCommand, &m.spellingSteps.WriteSenBackCommand, &m.recallSteps.WordBackCommand, &m.wordDictationButtons.WriteCommand[1],
-                              &m.videoBack.VideoBackCommand, &m.orderingRow.OrderModeCommand[1], &m.reverseRow.BackModeCommand[1]})
+        for (ui::Button* b :
+             {&m.sentenceSteps.SenBackCommand, &m.spellingSteps.WriteSenBackCommand, &m.recallSteps.WordBackCommand,
+              &m.wordDictationButtons.WriteCommand[1], &m.videoBack.VideoBackCommand,
+              &m.orderingRow.OrderModeCommand[1], &m.reverseRow.BackModeCommand[1]})
             EXPECT_EQ(b->Enabled(), p.back) << b->Path();
-        for (ui::Button* b : {&m.sentenceSteps.SenNextCommand, &m.spellingSteps.WriteSenNextCommand, &m.recallSteps.WordNextCommand, &m.wordDictationButtons.WriteCommand[2],
+        for (ui::Button* b : {&m.sentenceSteps.SenNextCommand, &m.spellingSteps.WriteSenNextCommand,
+                              &m.recallSteps.WordNextCommand, &m.wordDictationButtons.WriteCommand[2],
                               &m.orderingRow.OrderModeCommand[2], &m.reverseRow.BackModeCommand[2]})
             EXPECT_EQ(b->Enabled(), p.next) << b->Path();
         EXPECT_EQ(m.form2.Entry("MiniBack").Enabled(), p.back);
@@ -113,7 +117,8 @@ TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
     }
     // Sentence 2 with the next and sentence 3 with the previous give the same record;
     // the last sentence leaves the merge with the next as sentence 2 made it.
-    const std::string merged = Field({Word("Tom"), " ", Word("runs"), ".", Word("Go"), "!"}) + "#汤姆跑。 走！#3.25#7######";
+    const std::string merged =
+        Field({Word("Tom"), " ", Word("runs"), ".", Word("Go"), "!"}) + "#汤姆跑。 走！#3.25#7######";
     EXPECT_EQ(presenter::InsideOf(m.presenter).LastSaveRec, merged);
     EXPECT_EQ(presenter::InsideOf(m.presenter).NextSaveRec, merged);
 }
@@ -124,9 +129,9 @@ TEST(ShowCurrentSen, EndOfLessonTipHidesAfter1500ms) {
     struct Case {
         int mode;
         bool backTip, nextTip;
-    } cases[] = {{modes::ModeSen, true, false},   {modes::ModeWriteWord, true, false},
-                 {modes::ModeBack, true, false},  {modes::ModeVideo, false, true},
-                 {modes::ModeAll, false, false},  {modes::ModeText, false, false},
+    } cases[] = {{modes::ModeSen, true, false},          {modes::ModeWriteWord, true, false},
+                 {modes::ModeBack, true, false},         {modes::ModeVideo, false, true},
+                 {modes::ModeAll, false, false},         {modes::ModeText, false, false},
                  {modes::ModeCurrentWord, false, false}, {modes::ModeMini, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -188,8 +193,9 @@ TEST(ShowCurrentSen, TextsAndNoteOfEveryPanel) {
     m.presenter.SenChineseCheck = 1;
     lesson.Show(2);
     EXPECT_EQ(m.sentenceChinese.SenChineseLabel.Caption(), "汤姆跑。");
-    for (const ui::Label* l : {&m.wordStudyChinese.VoiceChineseTextLabel, &m.miniChinese.MiniChineseTextLabel, &m.Form15.Label2,
-                               &m.wordDictationChinese.WriteWordChineseLabel, &m.recallChinese.ClickWordChineseLabel})
+    for (const ui::Label* l :
+         {&m.wordStudyChinese.VoiceChineseTextLabel, &m.miniChinese.MiniChineseTextLabel, &m.Form15.Label2,
+          &m.wordDictationChinese.WriteWordChineseLabel, &m.recallChinese.ClickWordChineseLabel})
         EXPECT_EQ(l->Caption(), "汤姆跑。") << l->Path();
     EXPECT_EQ(m.spellingLines.WriteSenEnglishLabel.Caption(), "Tom runs.");
     EXPECT_EQ(m.spellingLines.RichTextBox2.Text(), "Tom runs.");
@@ -226,7 +232,8 @@ TEST(ShowCurrentSen, FullTextUnderlineAndOffset) {
     for (int i = 1; i <= m.AllWordCount; ++i) EXPECT_EQ(m.fullTextWords.AllWordLine[i].Visible(), i <= 6) << i;
     lesson.Show(2);
     EXPECT_EQ(m.presenter.AllSenOffset, 7);
-    for (int i = 1; i <= m.AllWordCount; ++i) EXPECT_EQ(m.fullTextWords.AllWordLine[i].Visible(), i >= 8 && i <= 11) << i;
+    for (int i = 1; i <= m.AllWordCount; ++i)
+        EXPECT_EQ(m.fullTextWords.AllWordLine[i].Visible(), i >= 8 && i <= 11) << i;
 }
 
 TEST(ShowCurrentSen, ChineseLineWrapsIntoRows) {
@@ -255,8 +262,8 @@ TEST(ShowCurrentSen, ChineseLineWrapsIntoRows) {
 TEST(ShowCurrentSen, NarrowPanelsAndTokenlessSentence) {
     LessonOnScreen lesson({Record("", "中文", "0", "0")});
     app::MainForm& m = lesson.m;
-    m.translationPage.TextPicture.SetWidth(300);     // no room: SenRowWidth and PenRowWidth below zero
-    m.modePanels.SenModePicture.SetHeight(100);  // no room for the note box
+    m.translationPage.TextPicture.SetWidth(300);  // no room: SenRowWidth and PenRowWidth below zero
+    m.modePanels.SenModePicture.SetHeight(100);   // no room for the note box
     m.spelling.WriteModePicture.SetHeight(0);
     m.videoBar.VideoModePicture.SetHeight(100);
     lesson.Show(1);
@@ -288,8 +295,10 @@ TEST(ShowCurrentSen, DelayedStepsOfTheModes) {
     struct Case {
         int mode, autoCue;
         bool waitAtStart, findBlank;
-    } cases[] = {{modes::ModeCurrentWord, 0, true, false}, {modes::ModeVoice, 0, true, false},
-                 {modes::ModeWriteWord, 0, false, true},  {modes::ModeWriteWord, 1, false, false},
+    } cases[] = {{modes::ModeCurrentWord, 0, true, false},
+                 {modes::ModeVoice, 0, true, false},
+                 {modes::ModeWriteWord, 0, false, true},
+                 {modes::ModeWriteWord, 1, false, false},
                  {modes::ModeSen, 0, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);

@@ -39,8 +39,9 @@ TEST(WordLabels, SixTokensInEveryPanel) {
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);
         const bool blank = i % 2 == 1;
-        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel,
-                        &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.reverseDictationRow.BackLabel, &m.Form15.Label1})
+        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel,
+                        &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel,
+                        &m.orderingSlots.OrderLabel, &m.reverseDictationRow.BackLabel, &m.Form15.Label1})
             EXPECT_EQ((*a)[i].Caption(), captions[i - 1]) << a->Name();
         EXPECT_EQ(m.wordRows.SenWordLabel[i].MousePointer(), blank ? kCustomPointer : kArrowPointer);
         // Recall: blanks covered with their underline; dictation: blanks in the page colour.
@@ -93,11 +94,11 @@ TEST(WordLabels, WrappedSentencePositions) {
         int i;
         double left, top, recordTop;
     } expected[] = {
-        {1, 300, 500, 500},   {2, 1200, 500, 500},  {9, 4260, 500, 500},
-        {11, 5250, 500, 500}, // "abcdefgh" ends at 5970, inside the limit
-        {12, 5970, 500, 500}, // the comma runs past the limit and stays
-        {13, 6060, 500, 500}, // so does the blank after it
-        {14, 300, 785, 725},  // "TV" ends in a letter: new line (60 below here, no gap there)
+        {1, 300, 500, 500},   {2, 1200, 500, 500},
+        {9, 4260, 500, 500},  {11, 5250, 500, 500},  // "abcdefgh" ends at 5970, inside the limit
+        {12, 5970, 500, 500},                        // the comma runs past the limit and stays
+        {13, 6060, 500, 500},                        // so does the blank after it
+        {14, 300, 785, 725},                         // "TV" ends in a letter: new line (60 below here, no gap there)
         {15, 480, 785, 725},
     };
     for (const auto& e : expected) {
@@ -126,10 +127,13 @@ TEST(WordLabels, ShorterSentenceHidesTheRest) {
     EXPECT_EQ(m.presenter.SenWordCount, 2);
     EXPECT_EQ(m.presenter.BlankCount, 1);
     for (int i = 3; i <= 6; ++i) {
-        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel,
-                        &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.Form15.Label1})
+        for (auto* a :
+             {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel,
+              &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel,
+              &m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.Form15.Label1})
             EXPECT_FALSE((*a)[i].Visible()) << a->Name() << i;
-        for (auto* a : {&m.recallRow.ClickWordLine, &m.wordDictationRow.WriteWordLine, &m.fillInRow.CurrentWordSenLine, &m.orderingSlots.OrderLine, &m.reverseDictationRow.BackLine})
+        for (auto* a : {&m.recallRow.ClickWordLine, &m.wordDictationRow.WriteWordLine, &m.fillInRow.CurrentWordSenLine,
+                        &m.orderingSlots.OrderLine, &m.reverseDictationRow.BackLine})
             EXPECT_FALSE((*a)[i].Visible()) << a->Name() << i;
     }
     // The key-word colour of the longer sentence does not stay on a reused label.

@@ -51,15 +51,17 @@ enum class PasteWay { CtrlV, MiddleButton, InputMethod };
 inline const struct {
     PasteWay way;
     const char* name;
-} kPasteWays[] = {
-    {PasteWay::CtrlV, "Ctrl+V"}, {PasteWay::MiddleButton, "the middle button"}, {PasteWay::InputMethod, "an input method"}};
+} kPasteWays[] = {{PasteWay::CtrlV, "Ctrl+V"},
+                  {PasteWay::MiddleButton, "the middle button"},
+                  {PasteWay::InputMethod, "an input method"}};
 
 // Which control of `window` has the keyboard, for a failure's message.
 inline std::string FocusName(const qt::FormWindow& window) {
     const QWidget* focus = QApplication::focusWidget();
     if (!focus) return "no widget";
     if (const ui::Control* c = window.ControlOfWidget(focus)) return c->Name() + "(" + std::to_string(c->Index()) + ")";
-    return std::string("a ") + focus->metaObject()->className() + (focus->window() == &window ? " of the window" : " of another window");
+    return std::string("a ") + focus->metaObject()->className() +
+           (focus->window() == &window ? " of the window" : " of another window");
 }
 
 // `box` of `window` shown with the keyboard, on the X server and in Qt; its widget.
@@ -94,7 +96,8 @@ inline void PasteInto(PasteWay way, QWidget* box, const std::string& text) {
             QGuiApplication::clipboard()->setText(q, QClipboard::Selection);
             ASSERT_TRUE(SettleUntil([&] { return QGuiApplication::clipboard()->text(QClipboard::Selection) == q; }));
             const QPoint at = box->mapToGlobal(box->rect().center());
-            ASSERT_TRUE(Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "2"}));
+            ASSERT_TRUE(
+                Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "2"}));
             break;
         }
         case PasteWay::InputMethod: {
@@ -123,7 +126,8 @@ inline void PasteEveryWay(qt::FormWindow& window, ui::TextBox& box, const std::s
         for (const char* text : kPastedTexts) {
             SCOPED_TRACE(name + ", " + way.name + ", '" + text + "'");
             box.SetText("");
-            QWidget* widget = QApplication::focusWidget() == window.WidgetOf(box) ? window.WidgetOf(box) : FocusBox(window, box);
+            QWidget* widget =
+                QApplication::focusWidget() == window.WidgetOf(box) ? window.WidgetOf(box) : FocusBox(window, box);
             if (!widget) break;
             changes = 0;
             PasteInto(way.way, widget, text);
@@ -133,7 +137,8 @@ inline void PasteEveryWay(qt::FormWindow& window, ui::TextBox& box, const std::s
             EXPECT_TRUE(SettleUntil([&] {
                 QWidget* now = window.WidgetOf(box);
                 return now && ShownText(now) == box.Text();
-            })) << "the model holds '" << box.Text() << "', the box shows '" << ShownText(window.WidgetOf(box)) << "'";
+            })) << "the model holds '"
+                << box.Text() << "', the box shows '" << ShownText(window.WidgetOf(box)) << "'";
             if (check) check(text, way.way);
         }
         if (::testing::Test::HasFatalFailure()) break;

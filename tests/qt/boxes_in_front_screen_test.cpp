@@ -19,12 +19,12 @@
 #include "app/main_form.h"
 #include "content/face.h"
 #include "demo_window.h"
+#include "dictation/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/face.h"
 #include "modes/mode_index.h"
 #include "modes/mode_table.h"
-#include "dictation/face.h"
 #include "platform/media_fixture.h"
 #include "x11_stacking_probe.h"
 #include "x_tools.h"
@@ -191,14 +191,14 @@ protected:
         qt::FormWindow* fw = env->Front().WindowOf(form);
         ASSERT_NE(fw, nullptr);
         QWidget* widget = fw->WidgetOf(c);
-        ASSERT_TRUE(SettleUntil([&] {
-            return (widget ? widget->isVisible() : c.IsShown()) && fw->windowHandle()->isExposed();
-        }));
+        ASSERT_TRUE(SettleUntil(
+            [&] { return (widget ? widget->isVisible() : c.IsShown()) && fw->windowHandle()->isExposed(); }));
         // A drawn control (a picture, a label) has no widget: its place in the window counts.
         const QRect rect = fw->PixelRect(c);
         const QPoint at = widget ? widget->mapToGlobal(widget->rect().center())
                                  : fw->mapToGlobal(fw->ClientPosition(c) + QPoint(rect.width() / 2, rect.height() / 2));
-        ASSERT_TRUE(Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}));
+        ASSERT_TRUE(
+            Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}));
     }
     // The item at `path` of the settings menu of the mode shown, chosen with the mouse: the
     // settings icon clicked, then each item down the path. Whether it was chosen.
@@ -270,7 +270,11 @@ TEST_P(BoxesInFront, TheFirstNoticeOfASessionFromASettingsMenuHasTheKeyboard) {
     ASSERT_NE(mainWindow, nullptr);
     BoxWatcher watcher(*mainWindow);
     ASSERT_TRUE(ChooseFromSettingsMenu({"将当前句设为重点句"}));
-    ASSERT_TRUE(SettleUntil([&] { return !watcher.Seen().empty() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, 60'000))
+    ASSERT_TRUE(SettleUntil(
+        [&] {
+            return !watcher.Seen().empty() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+        },
+        60'000))
         << "the notice never opened, or never closed";
     Settle(100);  // the watcher sees the box gone
     const std::vector<SeenBox>& seen = watcher.Seen();
@@ -339,7 +343,12 @@ TEST_P(BoxesInFront, EveryBoxASettingsMenuItemOpensStandsInFrontAndAnswersReturn
             EXPECT_TRUE(watcher.Seen().empty()) << "a step opened a box: " << watcher.Seen().front().text;
             continue;
         }
-        EXPECT_TRUE(SettleUntil([&] { return !watcher.Seen().empty() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, 60'000))
+        EXPECT_TRUE(SettleUntil(
+            [&] {
+                return !watcher.Seen().empty() && !QApplication::activeModalWidget() &&
+                       !QApplication::activePopupWidget();
+            },
+            60'000))
             << (watcher.Seen().empty() ? std::string("no box opened")
                                        : "a box never closed: '" + watcher.Seen().back().text + "'");
         Settle(100);  // the watcher sees the box gone

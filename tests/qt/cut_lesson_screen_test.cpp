@@ -51,7 +51,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCourse = "英语口语8000句";
 constexpr const char* kFileName = "Book\\英语口语8000句\\1.dat";  // as a message names it
-constexpr int kWholeRecords = 3;  // the file is cut inside the record after them
+constexpr int kWholeRecords = 3;                                  // the file is cut inside the record after them
 
 std::string Slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -124,7 +124,8 @@ protected:
         watch = new QTimer();
         QObject::connect(watch, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == handled || !box->windowHandle() || !box->windowHandle()->isExposed() || !box->isActiveWindow())
+            if (!box || box == handled || !box->windowHandle() || !box->windowHandle()->isExposed() ||
+                !box->isActiveWindow())
                 return;
             const QList<QAbstractButton*> buttons = box->buttons();
             if (buttons.isEmpty()) return;
@@ -136,7 +137,8 @@ protected:
             image.save(QString::fromStdString((ArtifactFolder() / seen.shot).string()));
             const QPoint at = buttons.front()->mapToGlobal(buttons.front()->rect().center());
             handled = box;
-            seen.dismissed = Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+            seen.dismissed =
+                Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
             boxes.push_back(seen);
         });
         watch->start(20);
@@ -151,7 +153,8 @@ protected:
     }
     bool NoBoxOpen() const { return QApplication::activeModalWidget() == nullptr; }
     void Shot(const char* name) {
-        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromStdString((ArtifactFolder() / name).string()));
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
+            QString::fromStdString((ArtifactFolder() / name).string()));
     }
     // The main window active on the X server, with the keyboard.
     void ActivateMainWindow() {
@@ -186,7 +189,8 @@ TEST_F(CutLessonOnScreen, TheLearnerIsToldStudiesWhatWasReadAndTheFileStays) {
     ASSERT_EQ(m.CurrentBook, kCourse);
     ASSERT_EQ(m.LessonIndex, 1);
     ASSERT_GE(m.AllSenCount, kWholeRecords);
-    for (int i = 1; i <= kWholeRecords; ++i) EXPECT_EQ(m.lessonRecords.BasicLabel[i].Caption(), records[std::size_t(i - 1)]) << i;
+    for (int i = 1; i <= kWholeRecords; ++i)
+        EXPECT_EQ(m.lessonRecords.BasicLabel[i].Caption(), records[std::size_t(i - 1)]) << i;
     m.modes.TabImage_Click(modes::ModeSen);
     m.audio.VoicePause();
     ActivateMainWindow();
@@ -222,7 +226,8 @@ TEST_F(CutLessonOnScreen, TheLearnerIsToldStudiesWhatWasReadAndTheFileStays) {
         EXPECT_NE(boxes.back().text.find(kFileName), std::string::npos) << boxes.back().text;
     }
     EXPECT_TRUE(SettleUntil([&] { return m.CurrentSentence == 3; })) << "Page Down did not page on";
-    EXPECT_TRUE(Slurp(lesson) == cut) << "the lesson file was written over: " << Slurp(lesson).size() << " bytes, " << cut.size() << " before";
+    EXPECT_TRUE(Slurp(lesson) == cut) << "the lesson file was written over: " << Slurp(lesson).size() << " bytes, "
+                                      << cut.size() << " before";
 
     // The program goes on; ending it writes nothing over the lesson either.
     EXPECT_TRUE(w->isVisible());

@@ -83,7 +83,8 @@ protected:
         ASSERT_TRUE(SettleUntil([&] {
             const QWidget* shown = w->WidgetOf(*panel);
             return panel->IsShown() && shown && shown->isVisible();
-        })) << "the panel of mode " << mode << " never showed";
+        })) << "the panel of mode "
+            << mode << " never showed";
     }
 
     // Half a second after a lesson opens or a mode is entered, the program gives the keyboard

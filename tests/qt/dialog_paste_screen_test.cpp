@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "audio/audio_elements.h"
 #include "audio/face.h"
 #include "audio/voice_timing_box_controls.h"
 #include "audio/voice_windows.h"
@@ -19,6 +20,7 @@
 #include "content/face.h"
 #include "demo_window.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_controls.h"
@@ -32,13 +34,11 @@
 #include "editing/voice_timing_form.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
-#include "scores/menu_entries.h"
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"
 #include "presenter/face.h"
+#include "scores/menu_entries.h"
 #include "ui/utf16.h"
-#include "audio/audio_elements.h"
-#include "dictionary/dictionary_elements.h"
 
 namespace qt_test {
 namespace dialog_paste_screen_test {
@@ -161,7 +161,8 @@ const Dialog kDialogs[] = {
          OpenWordPanel(m);
          return m;
      },
-     {{"the meaning editor", [](app::MainForm& m) -> ui::TextBox& { return m.dictionaryElements.WordChineseEditText(); }},
+     {{"the meaning editor",
+       [](app::MainForm& m) -> ui::TextBox& { return m.dictionaryElements.WordChineseEditText(); }},
       {"the phonetic editor", [](app::MainForm& m) -> ui::TextBox& { return m.dictionaryElements.WordPronEditText(); }},
       {"the headword editor", [](app::MainForm& m) -> ui::TextBox& { return m.dictionaryElements.WordEditText(); }}},
      // Each opens by its "编辑当前单词" item; the headword's item tells first what it edits.
@@ -194,8 +195,10 @@ TEST_P(DialogPasteOnScreen, EveryBoxHoldsWhatWasPasted) {
     ui::Form& form = d.open(m);
     qt::FormWindow* window = env->Front().WindowOf(form);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(SettleUntil([&] { return form.Visible() && window->windowHandle() && window->windowHandle()->isExposed(); }))
-        << d.name << " never showed";
+    ASSERT_TRUE(SettleUntil([&] {
+        return form.Visible() && window->windowHandle() && window->windowHandle()->isExposed();
+    })) << d.name
+        << " never showed";
     AwaitModeFocus();
     ASSERT_FALSE(HasFatalFailure());
     for (int k = 0; k < int(d.boxes.size()); ++k) {
@@ -203,8 +206,9 @@ TEST_P(DialogPasteOnScreen, EveryBoxHoldsWhatWasPasted) {
         if (d.beforeBox) d.beforeBox(m, k);
         ui::TextBox& box = boxOf(m);
         ASSERT_TRUE(SettleUntil([&] { return box.IsShown(); })) << name << " never showed";
-        PasteEveryWay(*window, box, std::string(d.name) + ", " + name,
-                      [&](const std::string& pasted, PasteWay way) { EXPECT_EQ(box.Text(), PlainPaste(box, pasted, way)); });
+        PasteEveryWay(*window, box, std::string(d.name) + ", " + name, [&](const std::string& pasted, PasteWay way) {
+            EXPECT_EQ(box.Text(), PlainPaste(box, pasted, way));
+        });
         if (HasFatalFailure()) return;
     }
 }

@@ -33,11 +33,17 @@ struct FontMenuRange {
 };
 
 const FontMenuRange kRanges[] = {
-    {"full-text", [](app::MainForm& m) -> menus::MenuArray& { return m.form2.fonts.AllFontSize; }, 9, 28,
+    {"full-text",
+     [](app::MainForm& m) -> menus::MenuArray& { return m.form2.fonts.AllFontSize; },
+     9,
+     28,
      {modes::ModeAll, modes::ModeText}},
-    {"sentence", [](app::MainForm& m) -> menus::MenuArray& { return m.form2.fonts.SenSize; }, 9, 28,
-     {modes::ModeSen, modes::ModeWriteWord, modes::ModeVoice, modes::ModeWrite, modes::ModeClick, modes::ModeCurrentWord,
-      modes::ModeOrder, modes::ModeBack}},
+    {"sentence",
+     [](app::MainForm& m) -> menus::MenuArray& { return m.form2.fonts.SenSize; },
+     9,
+     28,
+     {modes::ModeSen, modes::ModeWriteWord, modes::ModeVoice, modes::ModeWrite, modes::ModeClick,
+      modes::ModeCurrentWord, modes::ModeOrder, modes::ModeBack}},
     {"mini", [](app::MainForm& m) -> menus::MenuArray& { return m.form2.fonts.MiniSize; }, 9, 28, {modes::ModeMini}},
 };
 constexpr int kEnglishItem = 0, kChineseItem = 1, kDefaultsItem = 3;
@@ -84,11 +90,12 @@ TEST_F(FontSizesOnScreen, EveryPanelHoldsItsTextsAtBothEndsOfEachFontMenu) {
                 continue;
             }
             for (int mode : range.modes) {
-                const auto found = testing_support::WalkModeBriefly(m, actor, mode, state, [&](const std::string& where) {
-                    Settle(100);
-                    w->grab().toImage().save(
-                        QString::fromStdString((ArtifactFolder() / ("font-sizes-" + FileSafe(where) + ".png")).string()));
-                });
+                const auto found =
+                    testing_support::WalkModeBriefly(m, actor, mode, state, [&](const std::string& where) {
+                        Settle(100);
+                        w->grab().toImage().save(QString::fromStdString(
+                            (ArtifactFolder() / ("font-sizes-" + FileSafe(where) + ".png")).string()));
+                    });
                 findings.insert(findings.end(), found.begin(), found.end());
             }
         }

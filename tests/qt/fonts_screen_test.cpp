@@ -4,21 +4,21 @@
 
 #include <QApplication>
 
-#include "app/main_form.h"
-#include "audio/face.h"
-#include "demo_window.h"
-#include "fonts/menu_entries.h"
-#include "menus/form2.h"
-#include "presenter/face.h"
-#include "modes/mode_index.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/word_rows.h"
-#include "dictation/word_dictation_row_controls.h"
-#include "reading/full_text_word_controls.h"
+#include "app/main_form.h"
+#include "audio/face.h"
+#include "demo_window.h"
 #include "dictation/word_dictation_chinese_controls.h"
-#include "reading/sentence_chinese_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "fonts/menu_entries.h"
+#include "menus/form2.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "reading/full_text_view_controls.h"
+#include "reading/full_text_word_controls.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace qt_test {
 namespace fonts_screen_test {
@@ -27,7 +27,8 @@ using FontsOnScreen = DemoWindow;
 
 // Words of one row never overlap, each row stays inside the panel, and `below` starts
 // under the last line of words.
-void ExpectRowsLaidOut(const ui::ControlArray<ui::Label>& words, int count, double panelWidth, const ui::Control& below) {
+void ExpectRowsLaidOut(const ui::ControlArray<ui::Label>& words, int count, double panelWidth,
+                       const ui::Control& below) {
     double lastBottom = 0;
     int rows = 1;
     for (int i = 1; i <= count; ++i) {
@@ -57,12 +58,14 @@ TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndD
     EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Name, "DejaVu Sans");
     EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, 30);
     EXPECT_NEAR(m.wordRows.SenWordLabel[0].Left() + m.wordRows.SenWordLabel[0].Width(), 390 * m.DpiRatio, 1);
-    ExpectRowsLaidOut(m.wordRows.SenWordLabel, m.presenter.SenWordCount, m.modePanels.SenModePicture.Width(), m.sentenceChinese.SenChineseLabel);
+    ExpectRowsLaidOut(m.wordRows.SenWordLabel, m.presenter.SenWordCount, m.modePanels.SenModePicture.Width(),
+                      m.sentenceChinese.SenChineseLabel);
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-sentence.png").string()));
 
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeWriteWord));
     EXPECT_FLOAT_EQ(m.wordDictationRow.WriteWordLabel[1].Font().Size, 30);
-    ExpectRowsLaidOut(m.wordDictationRow.WriteWordLabel, m.presenter.SenWordCount, m.modePanels.WriteWordModePicture.Width(), m.wordDictationChinese.WriteWordChineseLabel);
+    ExpectRowsLaidOut(m.wordDictationRow.WriteWordLabel, m.presenter.SenWordCount,
+                      m.modePanels.WriteWordModePicture.Width(), m.wordDictationChinese.WriteWordChineseLabel);
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-dictation.png").string()));
 }
 
@@ -90,7 +93,9 @@ TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
             bottom = std::max(bottom, b.Top() + b.Height());
             EXPECT_LE(b.Left() + b.Width(), m.fullTextView.AllWordMainPicture.Width() + 1) << k;
             if (k > first && b.Top() == m.fullTextWords.AllWordTextLabel[k - 1].Top())
-                EXPECT_GE(b.Left(), m.fullTextWords.AllWordTextLabel[k - 1].Left() + m.fullTextWords.AllWordTextLabel[k - 1].Width() - 1) << k;
+                EXPECT_GE(b.Left(), m.fullTextWords.AllWordTextLabel[k - 1].Left() +
+                                        m.fullTextWords.AllWordTextLabel[k - 1].Width() - 1)
+                    << k;
         }
         if (chinese.Visible()) EXPECT_GE(chinese.Top(), bottom) << sentence;
         first = n + 1;

@@ -40,9 +40,8 @@ QPoint FrontEndTest::CentreOf(const ui::Control& c) const {
     return w.ClientPosition(c) + QPoint(r.width() / 2, r.height() / 2);
 }
 
-void FrontEndTest::SendMouse(QWidget* target, QEvent::Type type, QPoint windowPos,
-                             const ui::Form& f, Qt::MouseButton button,
-                             Qt::KeyboardModifiers mods) {
+void FrontEndTest::SendMouse(QWidget* target, QEvent::Type type, QPoint windowPos, const ui::Form& f,
+                             Qt::MouseButton button, Qt::KeyboardModifiers mods) {
     qt::FormWindow& w = Window(f);
     const QPointF local = target->mapFrom(&w, windowPos);
     const QPointF global = w.mapToGlobal(windowPos);
@@ -52,8 +51,7 @@ void FrontEndTest::SendMouse(QWidget* target, QEvent::Type type, QPoint windowPo
     QApplication::sendEvent(target, &e);
 }
 
-void FrontEndTest::Click(const ui::Form& f, QPoint at, Qt::MouseButton button,
-                         Qt::KeyboardModifiers mods) {
+void FrontEndTest::Click(const ui::Form& f, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
     qt::FormWindow& w = Window(f);
     QWidget* target = w.childAt(at);
     if (!target) target = &w;

@@ -38,8 +38,8 @@ protected:
     std::unique_ptr<qt::DemoForm> form;
 
 private:
-    void SendMouse(QWidget* target, QEvent::Type type, QPoint windowPos, const ui::Form& f,
-                   Qt::MouseButton button, Qt::KeyboardModifiers mods);
+    void SendMouse(QWidget* target, QEvent::Type type, QPoint windowPos, const ui::Form& f, Qt::MouseButton button,
+                   Qt::KeyboardModifiers mods);
     quint64 stamp_ = 1;
 };
 

@@ -31,7 +31,8 @@ int InkPixels(const QImage& img, const QRect& r, const QColor& background) {
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor c = img.pixelColor(x, y);
             if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-                    std::abs(c.blue() - background.blue()) > 120)
+                    std::abs(c.blue() - background.blue()) >
+                120)
                 ++ink;
         }
     return ink;
@@ -61,9 +62,7 @@ TEST_F(FrontEndTest, WindowShowsTheModelAtItsSizeAndTheScreenshotHoldsTheText) {
     const QColor page = qt::ToQColor(form->MainPicture.BackColor());
     const QColor back = qt::ToQColor(form->BackColor());
     // Chinese and English captions are drawn (dark ink on their background).
-    auto rectOf = [&](const ui::Control& c) {
-        return QRect(w.ClientPosition(c), w.PixelRect(c).size());
-    };
+    auto rectOf = [&](const ui::Control& c) { return QRect(w.ClientPosition(c), w.PixelRect(c).size()); };
     EXPECT_GT(InkPixels(shot, rectOf(form->ChineseLabel), back), 60);
     EXPECT_GT(InkPixels(shot, rectOf(form->TitleLabel), back), 60);
     EXPECT_GT(InkPixels(shot, rectOf(form->WordLabel[3]), page), 20);
@@ -139,8 +138,7 @@ TEST_F(FrontEndTest, DrawnWordsShowTheirPointerAndToolTip) {
     qt::Surface* page = w.HomeOf(word);
     ASSERT_NE(page, nullptr);
     const QPoint inPage = page->mapFrom(&w, CentreOf(word));
-    QMouseEvent move(QEvent::MouseMove, inPage, page->mapToGlobal(inPage), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, inPage, page->mapToGlobal(inPage), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     move.setTimestamp(999);
     QApplication::sendEvent(page, &move);
     EXPECT_EQ(page->cursor().shape(), Qt::PointingHandCursor);
@@ -150,8 +148,7 @@ TEST_F(FrontEndTest, DrawnWordsShowTheirPointerAndToolTip) {
     EXPECT_EQ(QToolTip::text(), QStringLiteral("早上"));
     // The page itself has the arrow.
     const QPoint blank(page->width() - 3, page->height() - 3);
-    QMouseEvent away(QEvent::MouseMove, blank, page->mapToGlobal(blank), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent away(QEvent::MouseMove, blank, page->mapToGlobal(blank), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     away.setTimestamp(1000);
     QApplication::sendEvent(page, &away);
     EXPECT_EQ(page->cursor().shape(), Qt::ArrowCursor);
@@ -170,7 +167,7 @@ TEST_F(FrontEndTest, APictureOnlyButtonShowsItsPictureAndReportsItsMouse) {
     b.SetPicture(file.string());
     std::vector<int> downs;
     b.MouseDown = [&](int button, int shift, double x, double y) {
-        downs.insert(downs.end(), {button, shift, x > 0 && x < b.Width(), y > 0 && y < b.Height()});
+        downs.insert(downs.end(), {button, shift, x > 0 && x<b.Width(), y> 0 && y < b.Height()});
     };
     int clicks = 0;
     b.Click = [&] { ++clicks; };
@@ -205,7 +202,8 @@ TEST_F(FrontEndTest, AnImageWhosePictureFileIsMissingShowsAFace) {
     const QImage shot = Grab(*form);
     const QRect lostArea(CentreOf(lost) - QPoint(8, 18), QSize(16, 37));
     const QRect bareArea(CentreOf(bare) - QPoint(8, 18), QSize(16, 37));
-    EXPECT_NE(shot.pixelColor(lostArea.center()), before.pixelColor(lostArea.center())) << "nothing stands where the picture is missing";
+    EXPECT_NE(shot.pixelColor(lostArea.center()), before.pixelColor(lostArea.center()))
+        << "nothing stands where the picture is missing";
     EXPECT_GT(InkPixels(shot, lostArea, shot.pixelColor(lostArea.center())), 0) << "the face has no edge";
     EXPECT_EQ(shot.copy(bareArea), before.copy(bareArea)) << "a bare click area is drawn";
 }
@@ -232,7 +230,8 @@ TEST_F(FrontEndTest, ABorderedPictureBoxShowsEachSideOfItsBorderOnWhiteAndOnGrey
         const QColor inside = qt::ToQColor(back);
         auto apart = [&](const QColor& c) {
             return std::abs(c.red() - inside.red()) + std::abs(c.green() - inside.green()) +
-                   std::abs(c.blue() - inside.blue()) > 30;
+                       std::abs(c.blue() - inside.blue()) >
+                   30;
         };
         // Each side's two rings, read across its middle.
         const struct {
@@ -255,7 +254,8 @@ TEST_F(FrontEndTest, AFixedLabelTwoLinesHighBreaksItsTextAtItsWidth) {
     ui::Label& chinese = form->Add<ui::Label>("LongChineseLabel");
     chinese.SetFont({"新宋体", 10.5});
     chinese.SetBackStyle(ui::Transparent);
-    chinese.SetCaption("当我们经过穿越群山的漫长旅程终于到达老港口附近的小车站时，我们发现开往城里的最后一班火车已经开走了。");
+    chinese.SetCaption(
+        "当我们经过穿越群山的漫长旅程终于到达老港口附近的小车站时，我们发现开往城里的最后一班火车已经开走了。");
     const double lineHeight = env->metrics.TextHeight(chinese.Font());
     chinese.Move(240, 5850, 3000, 2 * lineHeight);
     ASSERT_FALSE(chinese.AutoSize());
@@ -267,7 +267,8 @@ TEST_F(FrontEndTest, AFixedLabelTwoLinesHighBreaksItsTextAtItsWidth) {
     const QColor back = qt::ToQColor(form->BackColor());
     EXPECT_GT(InkPixels(shot, QRect(r.left(), r.top() + second, r.width(), r.height() - second), back), 20)
         << "nothing in the second line";
-    EXPECT_EQ(InkPixels(shot, QRect(r.right() + 1, r.top(), 200, r.height()), back), 0) << "the text runs past the right edge";
+    EXPECT_EQ(InkPixels(shot, QRect(r.right() + 1, r.top(), 200, r.height()), back), 0)
+        << "the text runs past the right edge";
 }
 
 // A bordered box keeps its inside size free of its border: children placed against each
@@ -407,7 +408,8 @@ TEST_F(FrontEndTest, ATreeClickChoosesTheNode) {
 // and what the model holds, to compare.
 std::string ShownTree(const QTreeWidgetItem* item, int depth) {
     std::string text = std::string(std::size_t(depth) * 2, ' ') + item->text(0).toStdString() +
-                       (item->isExpanded() && item->childCount() > 0 ? " +" : "") + (item->font(0).bold() ? " (bold)" : "") + "\n";
+                       (item->isExpanded() && item->childCount() > 0 ? " +" : "") +
+                       (item->font(0).bold() ? " (bold)" : "") + "\n";
     for (int i = 0; i < item->childCount(); ++i) text += ShownTree(item->child(i), depth + 1);
     return text;
 }
@@ -454,7 +456,8 @@ TEST_F(FrontEndTest, TheTreeKeepsTheItemsOfItsNodesAndShowsEachChangeAtOnce) {
         {"a removed node with children", [&] { model.Remove("book"); }},
         {"a node added where one was removed", [&] { model.Add("more", ui::tvw::Child, "m2", "第二单元"); }},
         {"a cleared tree", [&] { model.Clear(); }},
-        {"a new root after clearing", [&] { model.Add(static_cast<ui::TreeNode*>(nullptr), ui::tvw::Last, "again", "重来"); }},
+        {"a new root after clearing",
+         [&] { model.Add(static_cast<ui::TreeNode*>(nullptr), ui::tvw::Last, "again", "重来"); }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
@@ -491,7 +494,10 @@ TEST_F(FrontEndTest, ArrowKeysInTheTreeChooseTheNode) {
     Click(*form, tree->viewport()->mapTo(&Window(*form), r.center()));
     ASSERT_EQ(form->lastNode, "l1");
     ASSERT_EQ(Window(*form).focusWidget(), tree);
-    struct Step { int key; const char* node; };
+    struct Step {
+        int key;
+        const char* node;
+    };
     const Step steps[] = {{Qt::Key_Down, "l2"}, {Qt::Key_Down, "more"}, {Qt::Key_Up, "l2"}, {Qt::Key_Home, "book"}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.node);

@@ -83,8 +83,13 @@ protected:
     Heard HoldKey(int keyCode, const std::string& key) {
         Activate();
         return Hold(
-            keyCode, [&] { ASSERT_TRUE(Tool({"xdotool", "keydown", key})); },
-            [&] { ASSERT_TRUE(Tool({"xdotool", "keyup", key})); });
+            keyCode,
+            [&] {
+                ASSERT_TRUE(Tool({"xdotool", "keydown", key}));
+            },
+            [&] {
+                ASSERT_TRUE(Tool({"xdotool", "keyup", key}));
+            });
     }
 };
 
@@ -119,7 +124,10 @@ TEST_F(HeldKeysOnScreen, WordDictationStopsAtTheCompletedSentence) {
         int hintsWhileHeld = -1;
         Activate();
         const Heard heard = Hold(
-            c.code, [&] { ASSERT_TRUE(Tool({"xdotool", "keydown", c.key})); },
+            c.code,
+            [&] {
+                ASSERT_TRUE(Tool({"xdotool", "keydown", c.key}));
+            },
             [&] {
                 hintsWhileHeld = hints;
                 ASSERT_TRUE(Tool({"xdotool", "keyup", c.key}));
@@ -208,10 +216,12 @@ TEST_F(HeldKeysOnScreen, FreeSpellingRepeatsUntilTheRelease) {
     Hold(
         0,
         [&] {
-            ASSERT_TRUE(Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()),
-                              "mousedown", "1"}));
+            ASSERT_TRUE(Tool(
+                {"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "mousedown", "1"}));
         },
-        [&] { ASSERT_TRUE(Tool({"xdotool", "mouseup", "1"})); });
+        [&] {
+            ASSERT_TRUE(Tool({"xdotool", "mouseup", "1"}));
+        });
     EXPECT_TRUE(SettleUntil([&] { return releases == 1; })) << releases << " releases";
     fill.MouseUp = mouseUp;
     EXPECT_FALSE(m.loaderTimers.PenNextRepeatTimer().Enabled()) << "the repeat goes on after the release";

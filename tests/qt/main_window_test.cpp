@@ -3,20 +3,20 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QFontMetrics>
-#include <QImage>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QVariant>
 #include <QWidget>
-#include <QTextCursor>
-#include <QTextEdit>
-#include <cctype>
 #include <QWindow>
-#include <QScreen>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -72,9 +72,17 @@ const ui::Control& Outermost(const ui::Control& c) {
 // window's frame (caption buttons, option strip, skin, progress row), and
 // the only mode panel shown is the current mode's.
 void ExpectOnlyPlacedPanelsShow(app::MainForm& m) {
-    std::set<const ui::Control*> placed = {&m.course.TreeView1, &m.tabs.VideoTabCaption, &m.modesElements.TitleIcon(), &m.windowFrame.ExitCommand,
-                                           &m.windowFrame.MaxCommand, &m.windowFrame.NormalCommand, &m.windowFrame.MiniCommand, &m.layoutElements.OptionPicture(),
-                                           &m.windowFrame.VersionLabel, &m.videoElements.VideoPaneEdgeLabel(), &m.dictationElements.TestProgressPicture()};
+    std::set<const ui::Control*> placed = {&m.course.TreeView1,
+                                           &m.tabs.VideoTabCaption,
+                                           &m.modesElements.TitleIcon(),
+                                           &m.windowFrame.ExitCommand,
+                                           &m.windowFrame.MaxCommand,
+                                           &m.windowFrame.NormalCommand,
+                                           &m.windowFrame.MiniCommand,
+                                           &m.layoutElements.OptionPicture(),
+                                           &m.windowFrame.VersionLabel,
+                                           &m.videoElements.VideoPaneEdgeLabel(),
+                                           &m.dictationElements.TestProgressPicture()};
     // The skin of the frame.
     for (const ui::ControlArrayBase* skin : {static_cast<const ui::ControlArrayBase*>(&m.windowLayout.FaceImage),
                                              static_cast<const ui::ControlArrayBase*>(&m.windowLayout.Image5),
@@ -139,7 +147,8 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     const QRect client = w->rect();
     const QRect tree = w->PixelRect(m.course.TreeView1);
     // The page lies on the full-text panel: its place in the window's client area.
-    const QRect page(w->ClientPosition(m.fullTextView.AllWordTextPicture), w->PixelRect(m.fullTextView.AllWordTextPicture).size());
+    const QRect page(w->ClientPosition(m.fullTextView.AllWordTextPicture),
+                     w->PixelRect(m.fullTextView.AllWordTextPicture).size());
     EXPECT_TRUE(client.contains(tree));
     EXPECT_TRUE(client.contains(page));
     EXPECT_LT(tree.right(), page.left());
@@ -168,7 +177,8 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     EXPECT_NE(player->Url().find("Sound"), std::string::npos) << player->Url();
     EXPECT_TRUE(std::filesystem::is_regular_file(player->Url())) << player->Url();
     // Still playing, or on a slow machine already paused past the sentence's start.
-    EXPECT_TRUE(player->GetPlayState() == platform::PlayState::Playing || player->CurrentPosition() > m.StretchStart.Seconds())
+    EXPECT_TRUE(player->GetPlayState() == platform::PlayState::Playing ||
+                player->CurrentPosition() > m.StretchStart.Seconds())
         << "the first sentence was not played";
 
     // Ink where the first word is drawn.
@@ -202,8 +212,8 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     const QPoint centre(next->width() / 2, next->height() / 2);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent e(type, QPointF(centre), QPointF(centre), QPointF(next->mapToGlobal(centre)), Qt::LeftButton,
-                      held, Qt::NoModifier);
+        QMouseEvent e(type, QPointF(centre), QPointF(centre), QPointF(next->mapToGlobal(centre)), Qt::LeftButton, held,
+                      Qt::NoModifier);
         QApplication::sendEvent(next, &e);
     }
     ASSERT_TRUE(SettleUntil([&] { return m.NodeIndex == 4 && ShownSentence(m, 1) != secondLesson; }))
@@ -224,7 +234,10 @@ TEST_F(MainWindow, ArrowKeysInTheCourseTreeOpenTheLessonTheySelect) {
     m.course.TreeView1.SetFocus();
     ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == tree; }));
 
-    struct Step { int key; int node; };
+    struct Step {
+        int key;
+        int node;
+    };
     std::string shown = ShownSentence(m, 1);
     for (const Step step : {Step{Qt::Key_Down, 3}, Step{Qt::Key_Down, 4}, Step{Qt::Key_Up, 3}}) {
         SCOPED_TRACE(step.node);
@@ -240,7 +253,6 @@ TEST_F(MainWindow, ArrowKeysInTheCourseTreeOpenTheLessonTheySelect) {
         shown = ShownSentence(m, 1);
     }
 }
-
 
 // A press and release of the left button at a point of the window's client area, sent to
 // the widget there as the window system would.
@@ -298,12 +310,12 @@ TEST_F(MainWindow, ATabClickShowsItsPanelAndKeysReachTheWindowBeforeTheBox) {
     EXPECT_TRUE(SettleUntil([&] { return m.CurrentSentence == before + 1; })) << "sentence " << m.CurrentSentence;
     EXPECT_EQ(w->focusWidget(), box);
     PressKey(*w, Qt::Key_A, "a");
-    EXPECT_TRUE(SettleUntil([&] { return m.spelling.WriteText.Text() == "a"; })) << "'" << m.spelling.WriteText.Text() << "'";
+    EXPECT_TRUE(SettleUntil([&] { return m.spelling.WriteText.Text() == "a"; }))
+        << "'" << m.spelling.WriteText.Text() << "'";
     EXPECT_EQ(arrived, (std::vector<std::string>{"window 34", "box 34", "window 65", "box 65"}));
     EXPECT_EQ(m.CurrentSentence, before + 1);
     m.KeyDown = windowKeys;
 }
-
 
 // Word dictation typed into on the screen: the word typed and a space reveal it and move
 // the box on; free spelling with its English shown marks a wrong letter red and
@@ -313,7 +325,8 @@ TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter
     m.dictation.WriteMode = 2;
     const ui::Image& tab = m.tabs.TabImage[modes::ModeWriteWord];
     ASSERT_TRUE(tab.IsShown());
-    const QPoint tabCentre = w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2);
+    const QPoint tabCentre =
+        w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2);
     ClickAt(*w, tabCentre);
     ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWriteWord; })) << "mode " << m.ModeIndex;
     QWidget* box = w->WidgetOf(m.wordDictation.WriteWordText);
@@ -325,7 +338,8 @@ TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter
     for (char c : m.wordDictationRow.WriteWordLabel[first].Caption())
         PressKey(*w, std::toupper(static_cast<unsigned char>(c)), QString(QChar(c)));
     PressKey(*w, Qt::Key_Space, " ");
-    ASSERT_TRUE(SettleUntil([&] { return m.presenter.WriteWordIndex != first || m.dictationElements.WriteSenDoneTip().Visible(); }));
+    ASSERT_TRUE(SettleUntil(
+        [&] { return m.presenter.WriteWordIndex != first || m.dictationElements.WriteSenDoneTip().Visible(); }));
     EXPECT_EQ(m.wordDictationRow.WriteWordLabel[first].ForeColor(), ui::color::Black);
     EXPECT_FALSE(m.wordDictationRow.WriteWordLine[first].Visible());
     if (!m.dictationElements.WriteSenDoneTip().Visible()) {
@@ -411,7 +425,8 @@ TEST_F(MainWindow, ARightClickOnTheSpellingSentenceFindsTheWordUnderIt) {
         QMouseEvent e(type, QPointF(local), QPointF(local), global, Qt::RightButton, held, Qt::NoModifier);
         QApplication::sendEvent(viewport, &e);
     }
-    ASSERT_TRUE(SettleUntil([&] { return m.wordPanel.WordPicture.Visible(); })) << "no word panel for \"" << word << "\"";
+    ASSERT_TRUE(SettleUntil([&] { return m.wordPanel.WordPicture.Visible(); }))
+        << "no word panel for \"" << word << "\"";
     const int chosen = m.presenter.ChosenWordIndex;
     ASSERT_GE(chosen, 1);
     EXPECT_EQ(m.wordRows.SenWordLabel[chosen].Caption(), word);
@@ -436,7 +451,8 @@ TEST_F(MainWindow, TheHintBoxOpensUnderTheDictationBlankAndWidensAsRowsOpen) {
     ASSERT_TRUE(SettleUntil([&] { return m.hintBoxFrame.WordCuePicture.IsShown(); })) << "no hint box";
     const ui::Label& word = m.recallRow.ClickWordLabel[blank];
     EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Top(), word.Top() + word.Height() + 1700 * m.DpiRatio);
-    EXPECT_LE(m.hintBoxFrame.WordCuePicture.Left() + m.hintBoxFrame.WordCuePicture.Width(), m.Width() - 180 * m.DpiRatio + 1);
+    EXPECT_LE(m.hintBoxFrame.WordCuePicture.Left() + m.hintBoxFrame.WordCuePicture.Width(),
+              m.Width() - 180 * m.DpiRatio + 1);
     EXPECT_NE(m.hintBox.CueChineseLabel.Caption(), "(F1)");
     double width = m.hintBoxFrame.WordCuePicture.Width();
     EXPECT_GE(width, 1860 * m.DpiRatio - 1);
@@ -460,7 +476,6 @@ TEST_F(MainWindow, TheHintBoxOpensUnderTheDictationBlankAndWidensAsRowsOpen) {
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-hint-box.png").string()));
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
 }
-
 
 // The word panel's phonetic with the real fonts: it stands on the brackets' baseline, so it
 // reads between them and not above them.
@@ -491,7 +506,8 @@ TEST_F(MainWindow, TheWordPanelsPhoneticSitsBetweenItsBrackets) {
 TEST_F(MainWindow, TheBoxOfARecordingOpenedTooLateFailsTheTestAtOnce) {
     app::MainForm& m = session->Form();
     ASSERT_FALSE(m.GetCurrentPath.empty());
-    EXPECT_NONFATAL_FAILURE(m.audio.NoteLateOpenFailure(m.GetCurrentPath), "could not open the lesson's recording in time");
+    EXPECT_NONFATAL_FAILURE(m.audio.NoteLateOpenFailure(m.GetCurrentPath),
+                            "could not open the lesson's recording in time");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(SettleUntil([&] { return w->isVisible(); }));
 }

@@ -22,8 +22,8 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -259,15 +259,25 @@ struct PanelClose {
 };
 const PanelClose kPanelCloses[] = {
     {[](app::MainForm& m) -> ui::Control& { return m.audioElements.VoiceAdjustPicture(); },
-     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kVoiceAdjustCloseCommand]; }},
+     [](app::MainForm& m) -> ui::Control& {
+         return m.popupButtons.Command12[audio::AudioElements::kVoiceAdjustCloseCommand];
+     }},
     {[](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; },
-     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kEngineCloseCommand]; }},
+     [](app::MainForm& m) -> ui::Control& {
+         return m.popupButtons.Command12[audio::AudioElements::kEngineCloseCommand];
+     }},
     {[](app::MainForm& m) -> ui::Control& { return m.contentElements.NoteImportTip(); },
-     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kNoteImportCloseCommands[1]]; }},
+     [](app::MainForm& m) -> ui::Control& {
+         return m.popupButtons.Command12[audio::AudioElements::kNoteImportCloseCommands[1]];
+     }},
     {[](app::MainForm& m) -> ui::Control& { return m.scoresElements.StatPicture(); },
-     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kStatCloseCommands[1]]; }},
+     [](app::MainForm& m) -> ui::Control& {
+         return m.popupButtons.Command12[audio::AudioElements::kStatCloseCommands[1]];
+     }},
     {[](app::MainForm& m) -> ui::Control& { return m.contentElements.NotePicture(); },
-     [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[audio::AudioElements::kNoteCloseCommand]; }},
+     [](app::MainForm& m) -> ui::Control& {
+         return m.popupButtons.Command12[audio::AudioElements::kNoteCloseCommand];
+     }},
     {[](app::MainForm& m) -> ui::Control& { return m.resultsAndReverseInput.ResultsPicture; },
      [](app::MainForm& m) -> ui::Control& { return m.resultsPage.ResultsSetCommand[2]; }},
 };
@@ -304,7 +314,8 @@ protected:
     std::set<const ui::Control*> ShownPanels() {
         std::set<const ui::Control*> shown;
         for (const auto& c : Form().Controls())
-            if ((c->kind() == ui::Kind::PictureBox || c->kind() == ui::Kind::Frame) && c->IsShown()) shown.insert(c.get());
+            if ((c->kind() == ui::Kind::PictureBox || c->kind() == ui::Kind::Frame) && c->IsShown())
+                shown.insert(c.get());
         return shown;
     }
     std::set<const QWidget*> ShownWindows() {
@@ -356,8 +367,8 @@ protected:
         std::vector<const ui::Control*> opened;
         const auto panelsAfter = ShownPanels();
         for (const ui::Control* c : panelsAfter)
-            if (!panelsBefore.count(c) && (!c->Container() || !panelsAfter.count(c->Container()) ||
-                                           panelsBefore.count(c->Container())))
+            if (!panelsBefore.count(c) &&
+                (!c->Container() || !panelsAfter.count(c->Container()) || panelsBefore.count(c->Container())))
                 opened.push_back(c);
         for (const ui::Control* panel : opened) {
             Find(where, testing_support::AuditPanel(m, *panel));
@@ -395,7 +406,8 @@ protected:
             SettleUntil([&] { return t->windowHandle() && t->windowHandle()->isExposed(); }, 3000);
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
             if (!screen.contains(t->frameGeometry()))
-                findings.push_back(where + ": the window \"" + t->windowTitle().toStdString() + "\" reaches outside the screen");
+                findings.push_back(where + ": the window \"" + t->windowTitle().toStdString() +
+                                   "\" reaches outside the screen");
             if (const auto* own = qobject_cast<const qt::FormWindow*>(t))
                 Find(where, testing_support::AuditWindow(*own->Model()));
             ShotOfScreen(Shot(where + " window " + t->windowTitle().toStdString()));
@@ -456,11 +468,13 @@ protected:
         Find(at, testing_support::AuditScreen(m));
         const ui::Label& text = m.dictationElements.BackSenDoneText();
         // The sentence-complete text, or in test mode the verdict that takes its place.
-        if (!text.IsShown() || (text.Caption().rfind("句子拼写完成", 0) != 0 && text.Caption().rfind("您的本句得分为", 0) != 0))
+        if (!text.IsShown() ||
+            (text.Caption().rfind("句子拼写完成", 0) != 0 && text.Caption().rfind("您的本句得分为", 0) != 0))
             findings.push_back(at + ": the banner says \"" + text.Caption() + "\"");
         ShotOfScreen(Shot(at));
         actor->Key(ui::key::Space);
-        if (!SettleUntil([&] { return !banner.IsShown(); }, 3000)) findings.push_back(at + ": Space left the banner standing");
+        if (!SettleUntil([&] { return !banner.IsShown(); }, 3000))
+            findings.push_back(at + ": Space left the banner standing");
     }
 
     ui::Image* SettingsIcon() {
@@ -475,7 +489,8 @@ protected:
     // pop-ups and boxes still open, and the shown controls over the tab's centre.
     std::string WhatCoversTab(int mode, int clicksBefore) {
         const ui::Control& tab = Form().tabs.TabImage[mode];
-        const QPoint centre = w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2);
+        const QPoint centre =
+            w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2);
         std::ostringstream s;
         s << "the tabs' handler took " << tabClicks - clicksBefore << " clicks";
         if (tabClicks > clicksBefore) s << ", the last left mode " << modeAfterTabClick;
@@ -484,19 +499,22 @@ protected:
         s << "the click reached " << (hit ? hit->metaObject()->className() : "the window");
         if (hit && !hit->objectName().isEmpty()) s << " \"" << hit->objectName().toStdString() << "\"";
         if (const ui::Control* c = hit ? w->ControlOfWidget(hit) : nullptr) s << " of " << c->Path();
-        if (const QWidget* popup = QApplication::activePopupWidget()) s << "; a pop-up is open: " << popup->metaObject()->className();
+        if (const QWidget* popup = QApplication::activePopupWidget())
+            s << "; a pop-up is open: " << popup->metaObject()->className();
         if (const QWidget* modal = QApplication::activeModalWidget())
             s << "; a box is open: \"" << modal->windowTitle().toStdString() << "\"";
         const ui::Point at = tab.FormPosition();
         const double x = at.X + tab.Width() / 2, y = at.Y + tab.Height() / 2;
         for (const auto& c : Form().Controls()) {
-            if (!c->IsShown() || c.get() == &tab || c->kind() == ui::Kind::Timer || c->kind() == ui::Kind::Menu) continue;
+            if (!c->IsShown() || c.get() == &tab || c->kind() == ui::Kind::Timer || c->kind() == ui::Kind::Menu)
+                continue;
             const ui::Point p = c->FormPosition();
             if (x >= p.X && x < p.X + c->Width() && y >= p.Y && y < p.Y + c->Height()) s << "; over it: " << c->Path();
         }
         for (const QWidget* t : QApplication::topLevelWidgets())
             if (t != w && t->isVisible() && t->geometry().contains(w->mapToGlobal(centre)))
-                s << "; window over it: " << t->metaObject()->className() << " \"" << t->windowTitle().toStdString() << "\"";
+                s << "; window over it: " << t->metaObject()->className() << " \"" << t->windowTitle().toStdString()
+                  << "\"";
         return s.str();
     }
 
@@ -558,17 +576,23 @@ void MenuWalk::WalkInState(bool maximised) {
                          [&] { actor->Click(m.sentenceNoteRow.SenPlayCommand, ui::button::Right); });
             // Controls that open a panel of their own in this mode.
             if (mode == modes::ModeAll) {
-                Step(where + " › Shift+click on a word", [&] {
-                    for (int k = 1; k <= m.fullTextWords.AllWordTextLabel.UBound(); ++k)
-                        if (m.fullTextWords.AllWordTextLabel.Exists(k) && m.fullTextWords.AllWordTextLabel[k].IsShown() &&
-                            std::isalpha(static_cast<unsigned char>(m.fullTextWords.AllWordTextLabel[k].Caption()[0]))) {
-                            actor->ShiftClick(m.fullTextWords.AllWordTextLabel[k]);
-                            break;
-                        }
-                }, audio::AudioElements::kNoteImportCloseCommands[0]);
+                Step(
+                    where + " › Shift+click on a word",
+                    [&] {
+                        for (int k = 1; k <= m.fullTextWords.AllWordTextLabel.UBound(); ++k)
+                            if (m.fullTextWords.AllWordTextLabel.Exists(k) &&
+                                m.fullTextWords.AllWordTextLabel[k].IsShown() &&
+                                std::isalpha(
+                                    static_cast<unsigned char>(m.fullTextWords.AllWordTextLabel[k].Caption()[0]))) {
+                                actor->ShiftClick(m.fullTextWords.AllWordTextLabel[k]);
+                                break;
+                            }
+                    },
+                    audio::AudioElements::kNoteImportCloseCommands[0]);
                 const std::string link = m.windowLayout.RegLabel.Caption();
                 m.windowLayout.RegLabel.SetCaption("语音");  // as before any lesson is loaded
-                Step(where + " › the title bar's link 语音", [&] { actor->Click(m.windowLayout.RegLabel, ui::button::Left); });
+                Step(where + " › the title bar's link 语音",
+                     [&] { actor->Click(m.windowLayout.RegLabel, ui::button::Left); });
                 m.windowLayout.RegLabel.SetCaption(link);
             }
         }
@@ -587,7 +611,8 @@ void MenuWalk::WalkInState(bool maximised) {
     for (const Known& k : kKnown) leftOut += std::string("  known: ") + k.text + ": " + k.why + "\n";
     EXPECT_GT(items, 100) << "the walk chose too few items";
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings in " << items << " items:\n"
-                                  << testing_support::AuditReport(findings) << "left out:\n" << leftOut;
+                                  << testing_support::AuditReport(findings) << "left out:\n"
+                                  << leftOut;
 }
 
 TEST_F(MenuWalk, EveryItemAndPanelOpensDesignedOnTheScreenAndClosesLeavingNothingInTheNormalWindow) {

@@ -123,7 +123,8 @@ protected:
     }
     void Shot(const char* name) const {
         Settle(100);
-        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromStdString((ArtifactFolder() / name).string()));
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
+            QString::fromStdString((ArtifactFolder() / name).string()));
     }
 
     support::WindowManager wm;
@@ -150,11 +151,15 @@ TEST_F(NoteBoxOnScreen, ANotePastedFromTheXClipboardIsStored) {
         QClipboard::Mode mode;
         std::function<bool(QWidget*)> paste;
     } cases[] = {
-        {"Ctrl+V", QClipboard::Clipboard, [](QWidget*) { return Tool({"xdotool", "key", "--clearmodifiers", "ctrl+v"}); }},
+        {"Ctrl+V", QClipboard::Clipboard,
+         [](QWidget*) {
+             return Tool({"xdotool", "key", "--clearmodifiers", "ctrl+v"});
+         }},
         {"the middle button", QClipboard::Selection,
          [](QWidget* box) {
              const QPoint at = box->mapToGlobal(box->rect().center());
-             return Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "2"});
+             return Tool(
+                 {"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "2"});
          }},
     };
     int sentence = 1;
@@ -226,7 +231,8 @@ TEST_F(NoteBoxOnScreen, ThePlaceholderComesBackOverTheEmptiedBoxOnceItIsLeft) {
     ASSERT_TRUE(Tool({"xdotool", "type", "--delay", "30", "temp"}));
     ASSERT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text() == "temp"; }));
     EXPECT_FALSE(placeholderShown());
-    ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "--delay", "30", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}));
+    ASSERT_TRUE(Tool(
+        {"xdotool", "key", "--clearmodifiers", "--delay", "30", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}));
     ASSERT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text().empty(); }));
     EXPECT_FALSE(placeholderShown()) << "the learner is still in the box";
     m.course.TreeView1.SetFocus();  // the focus leaves the box, as a click elsewhere takes it

@@ -6,11 +6,11 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "qt_test_app.h"
 #include "qt/demo_form.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt/surface.h"
+#include "qt_test_app.h"
 
 namespace qt_test {
 namespace page_layout_test {

@@ -50,7 +50,8 @@ const Page kPages[] = {
      [](app::MainForm& m) -> ui::PictureBox& { return m.fullTextView.AllWordMainPicture; },
      [](app::MainForm& m) -> ui::Button& { return m.fullTextPage.AllWordDownCommand; },
      [](app::MainForm& m) -> ui::Image& { return m.fullTextView.AllWordMoveImage; }},
-    {"translation rows", modes::ModeText, [](app::MainForm& m) -> ui::PictureBox& { return m.translationPage.TextPicture; },
+    {"translation rows", modes::ModeText,
+     [](app::MainForm& m) -> ui::PictureBox& { return m.translationPage.TextPicture; },
      [](app::MainForm& m) -> ui::PictureBox& { return m.translationPage.MainPicture; },
      [](app::MainForm& m) -> ui::Button& { return m.windowLayout.DownCommand; },
      [](app::MainForm& m) -> ui::Image& { return m.translationPage.MoveImage; }},
@@ -79,8 +80,8 @@ protected:
         QWidget* under = target->childAt(middle);
         QWidget* to = under ? under : target;
         const QPointF local = QPointF(to->mapFrom(target, middle));
-        QWheelEvent e(local, QPointF(to->mapToGlobal(local.toPoint())), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent e(local, QPointF(to->mapToGlobal(local.toPoint())), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         e.setTimestamp(++stamp);
         QApplication::sendEvent(to, &e);
     }
@@ -122,7 +123,8 @@ TEST_F(PageWheelOnScreen, WheelNotchesStepThePageToItsEndsAsTheArrowDoes) {
         EXPECT_DOUBLE_EQ(page.Top() + page.Height(), view.Height()) << "the last row";
         EXPECT_DOUBLE_EQ(thumb.Top() + thumb.Height(), down.Top()) << "the thumb on the down arrow";
         Settle(50);
-        w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / (std::string("wheel_end_") + p.name + ".png")).string()));
+        w->grab().toImage().save(
+            QString::fromStdString((ArtifactFolder() / (std::string("wheel_end_") + p.name + ".png")).string()));
         for (int i = 0; i < 500 && page.Top() < 0; ++i) Notch(view, 1);
         EXPECT_DOUBLE_EQ(page.Top(), 0) << "the first row";
         EXPECT_DOUBLE_EQ(thumb.Top(), 255 * m.DpiRatio);
@@ -148,11 +150,15 @@ TEST_F(PageWheelOnScreen, TheThumbDraggedTakesThePageToEitherEnd) {
         const QPoint grab = at(thumb.Top() + thumb.Height() / 2);
         auto* onView = qobject_cast<qt::Surface*>(surface);
         ASSERT_NE(onView, nullptr);
-        ASSERT_EQ(onView->DrawnAt(grab), &thumb) << (onView->DrawnAt(grab) ? onView->DrawnAt(grab)->Path() : std::string("none")) << " is at " << grab.x() << "," << grab.y();
+        ASSERT_EQ(onView->DrawnAt(grab), &thumb)
+            << (onView->DrawnAt(grab) ? onView->DrawnAt(grab)->Path() : std::string("none")) << " is at " << grab.x()
+            << "," << grab.y();
         Mouse(surface, QEvent::MouseButtonPress, grab, Qt::LeftButton);
-        for (int y = grab.y(); y <= surface->height() + 40; y += 20) Mouse(surface, QEvent::MouseMove, QPoint(grab.x(), y), Qt::LeftButton);
+        for (int y = grab.y(); y <= surface->height() + 40; y += 20)
+            Mouse(surface, QEvent::MouseMove, QPoint(grab.x(), y), Qt::LeftButton);
         EXPECT_DOUBLE_EQ(page.Top() + page.Height(), view.Height()) << "dragged to the bottom";
-        for (int y = surface->height() + 40; y >= -40; y -= 20) Mouse(surface, QEvent::MouseMove, QPoint(grab.x(), y), Qt::LeftButton);
+        for (int y = surface->height() + 40; y >= -40; y -= 20)
+            Mouse(surface, QEvent::MouseMove, QPoint(grab.x(), y), Qt::LeftButton);
         EXPECT_DOUBLE_EQ(page.Top(), 0) << "dragged to the top";
         Mouse(surface, QEvent::MouseButtonRelease, QPoint(grab.x(), -40), Qt::NoButton);
     });

@@ -63,12 +63,14 @@ void BothNoteBoxesAgree(app::MainForm& m) {
 }
 
 TEST_F(PasteOnScreen, SentenceStudysNoteBoxTakesEveryPaste) {
-    PasteIntoEach({"the sentence note box", modes::ModeSen, [](app::MainForm& m) -> ui::TextBox& { return m.sentenceNote.SenNoteText; },
+    PasteIntoEach({"the sentence note box", modes::ModeSen,
+                   [](app::MainForm& m) -> ui::TextBox& { return m.sentenceNote.SenNoteText; },
                    [](app::MainForm& m) { m.sentenceNoteRow.NoneNotePicture.SetVisible(false); }, BothNoteBoxesAgree});
 }
 
 TEST_F(PasteOnScreen, TheNotePopUpsBoxTakesEveryPaste) {
-    PasteIntoEach({"the note pop-up's box", modes::ModeSen, [](app::MainForm& m) -> ui::TextBox& { return m.notePopup.AllNoteText; },
+    PasteIntoEach({"the note pop-up's box", modes::ModeSen,
+                   [](app::MainForm& m) -> ui::TextBox& { return m.notePopup.AllNoteText; },
                    [](app::MainForm& m) {
                        if (!m.notePopup.AllNoteText.IsShown()) m.form2.Entry("WordSetAll").RaiseClick();
                    },
@@ -77,16 +79,16 @@ TEST_F(PasteOnScreen, TheNotePopUpsBoxTakesEveryPaste) {
 
 TEST_F(PasteOnScreen, TheAnswerBoxesTakeEveryPaste) {
     const BoxCase cases[] = {
-        {"word dictation's box", modes::ModeWriteWord, [](app::MainForm& m) -> ui::TextBox& { return m.wordDictation.WriteWordText; },
+        {"word dictation's box", modes::ModeWriteWord,
+         [](app::MainForm& m) -> ui::TextBox& { return m.wordDictation.WriteWordText; }, nullptr, nullptr},
+        {"free spelling's box", modes::ModeWrite, [](app::MainForm& m) -> ui::TextBox& { return m.spelling.WriteText; },
          nullptr, nullptr},
-        {"free spelling's box", modes::ModeWrite, [](app::MainForm& m) -> ui::TextBox& { return m.spelling.WriteText; }, nullptr,
-         nullptr},
         {"word fill-in's box", modes::ModeCurrentWord,
          [](app::MainForm& m) -> ui::TextBox& { return m.fillInEntry.CurrentWordWriteText; }, nullptr, nullptr},
-        {"word-in-sentence study's copy box", modes::ModeVoice, [](app::MainForm& m) -> ui::TextBox& { return m.fillInElements.RecordCopyText(); },
-         nullptr, nullptr},
-        {"reverse dictation's box", modes::ModeBack, [](app::MainForm& m) -> ui::TextBox& { return m.resultsAndReverseInput.BackText; },
-         nullptr, nullptr},
+        {"word-in-sentence study's copy box", modes::ModeVoice,
+         [](app::MainForm& m) -> ui::TextBox& { return m.fillInElements.RecordCopyText(); }, nullptr, nullptr},
+        {"reverse dictation's box", modes::ModeBack,
+         [](app::MainForm& m) -> ui::TextBox& { return m.resultsAndReverseInput.BackText; }, nullptr, nullptr},
     };
     for (const BoxCase& c : cases) {
         PasteIntoEach(c);

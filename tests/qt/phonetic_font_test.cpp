@@ -73,9 +73,8 @@ TEST_F(PhoneticFontTest, EachStoredCharacterDrawsTheGlyphDejaVuHasForItsSymbol) 
         char stored;
         char16_t symbol;
     };
-    const Case table[] = {{'1', u'æ'}, {'2', u'ɑ'}, {'3', u'ʒ'}, {'4', u'ŋ'}, {'5', u'ə'},
-                          {'6', u'ʃ'}, {'7', u'θ'}, {'8', u'ɔ'}, {'9', u'ð'}, {'0', u'ʌ'},
-                          {'\'', u'ˈ'}, {':', u'ː'}, {'a', u'a'}, {'w', u'w'}};
+    const Case table[] = {{'1', u'æ'}, {'2', u'ɑ'}, {'3', u'ʒ'}, {'4', u'ŋ'},  {'5', u'ə'}, {'6', u'ʃ'}, {'7', u'θ'},
+                          {'8', u'ɔ'}, {'9', u'ð'}, {'0', u'ʌ'}, {'\'', u'ˈ'}, {':', u'ː'}, {'a', u'a'}, {'w', u'w'}};
     for (bool bold : {false, true}) {
         const QRawFont ours = QRawFont::fromFont(Font(QStringLiteral("pron"), bold));
         const QRawFont dejavu = QRawFont::fromFont(Font(QStringLiteral("DejaVu Sans"), bold));

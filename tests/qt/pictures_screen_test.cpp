@@ -13,16 +13,16 @@
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "dictionary/face.h"
 #include "demo_window.h"
-#include "layout/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
+#include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
-#include "dictionary/word_panel_controls.h"
 #include "reading/full_text_page_controls.h"
 #include "reading/full_text_view_controls.h"
-#include "dictation/dictation_elements.h"
 
 namespace qt_test {
 namespace pictures_screen_test {
@@ -68,14 +68,16 @@ TEST_F(PicturesOnScreen, EveryPicturedControlShowsItsPicture) {
     for (const ui::Control* c : pictured) {
         SCOPED_TRACE(c->Path());
         std::error_code ec;
-        EXPECT_TRUE(std::filesystem::is_regular_file(c->Picture(), ec)) << "no picture file: \"" << c->Picture() << "\"";
+        EXPECT_TRUE(std::filesystem::is_regular_file(c->Picture(), ec))
+            << "no picture file: \"" << c->Picture() << "\"";
         const QRect r(w->ClientPosition(*c), w->PixelRect(*c).size());
         EXPECT_GE(Colours(shot, r.adjusted(1, 1, -1, -1)), 2) << "a blank box at " << r.x() << "," << r.y();
     }
     // Word dictation's tick, whose picture shows beside a word spelt right.
     const ui::Image& tick = m.IconImage[dictation::DictationElements::kWriteWordTickIcon];
     std::error_code ec;
-    EXPECT_TRUE(std::filesystem::is_regular_file(tick.Picture(), ec)) << "no picture file: \"" << tick.Picture() << "\"";
+    EXPECT_TRUE(std::filesystem::is_regular_file(tick.Picture(), ec))
+        << "no picture file: \"" << tick.Picture() << "\"";
 }
 
 // Dictation's test progress row ends in the icon that opens the results: it is seen, drawn
@@ -93,12 +95,15 @@ TEST_F(PicturesOnScreen, TheResultsIconOfTheTestProgressRowShowsItsPicture) {
     const QImage shot = w->grab().toImage();
     shot.save(QString::fromStdString((ArtifactFolder() / "test-progress-row.png").string()));
     std::error_code ec;
-    EXPECT_TRUE(std::filesystem::is_regular_file(results.Picture(), ec)) << "no picture file: \"" << results.Picture() << "\"";
+    EXPECT_TRUE(std::filesystem::is_regular_file(results.Picture(), ec))
+        << "no picture file: \"" << results.Picture() << "\"";
     const QRect r(w->ClientPosition(results), w->PixelRect(results).size());
     EXPECT_GE(Colours(shot, r.adjusted(1, 1, -1, -1)), 2) << "a blank box at " << r.x() << "," << r.y();
-    for (const int done : {dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon}) {
+    for (const int done :
+         {dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon}) {
         const ui::Image& icon = m.IconImage[done];
-        EXPECT_TRUE(std::filesystem::is_regular_file(icon.Picture(), ec)) << "IconImage(" << done << ") has no picture file";
+        EXPECT_TRUE(std::filesystem::is_regular_file(icon.Picture(), ec))
+            << "IconImage(" << done << ") has no picture file";
     }
 }
 
@@ -110,8 +115,7 @@ TEST_F(PicturesOnScreen, TheMaximisedTitleBandIsOneBandAcrossTheWindow) {
     m.layout.MaxCommand_Click();
     const ui::Image& tile = m.windowLayout.FaceImage[1];
     // The tiles are drawn on the window's surface, not widgets of their own.
-    ASSERT_TRUE(SettleUntil([&] { return tile.IsShown(); }))
-        << "the maximised title band never showed";
+    ASSERT_TRUE(SettleUntil([&] { return tile.IsShown(); })) << "the maximised title band never showed";
     Settle(100);
     const QImage shot = w->grab().toImage();
     shot.save(QString::fromStdString((ArtifactFolder() / "maximised-title-band.png").string()));

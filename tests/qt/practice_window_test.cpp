@@ -106,7 +106,8 @@ TEST_F(PracticeOnScreen, ARealDoubleClickInRecallShowsTheWholeSentence) {
     ASSERT_GT(word, 0);
     const ui::Label& label = m.recallRow.ClickWordLabel[word];
     ASSERT_EQ(label.ForeColor(), label.BackColor()) << "a fresh sentence starts covered";
-    const QPoint centre = w->ClientPosition(label) + QPoint(w->PixelRect(label).width() / 2, w->PixelRect(label).height() / 2);
+    const QPoint centre =
+        w->ClientPosition(label) + QPoint(w->PixelRect(label).width() / 2, w->PixelRect(label).height() / 2);
     QWidget* target = w->childAt(centre);
     ASSERT_NE(target, nullptr);
     const QPoint local = target->mapFrom(w, centre);

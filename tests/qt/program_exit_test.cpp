@@ -25,19 +25,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/controls/lesson_texts.h"
+#include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "app/settings_file.h"
 #include "base/document.h"
+#include "dictation/spelling_controls.h"
 #include "main/program_session.h"
+#include "opener_stand_in.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
-#include "opener_stand_in.h"
 #include "qt_test_app.h"
-#include "support/build_paths.h"
-#include "app/controls/lesson_texts.h"
-#include "app/controls/window_frame.h"
-#include "dictation/spelling_controls.h"
 #include "reading/sentence_note_controls.h"
+#include "support/build_paths.h"
 
 namespace qt_test {
 namespace program_exit_test {
@@ -49,8 +49,9 @@ fs::path DemoFolder() { return testing_support::BinaryDir() / "demo"; }
 // A copy of the demo folder, removed afterwards.
 class DemoCopy {
 public:
-    DemoCopy() : root_(fs::temp_directory_path() / ("tavrilo-exit-" + std::to_string(::getpid()) + "-" +
-                                                    std::to_string(counter_++))) {
+    DemoCopy()
+        : root_(fs::temp_directory_path() /
+                ("tavrilo-exit-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
         fs::remove_all(root_);
         fs::copy(DemoFolder(), root_, fs::copy_options::recursive);
         for (const char* file : {"SetFile.dat", "StudyData.dat", "WordData.dat"}) fs::remove(root_ / "SETTING" / file);
@@ -101,8 +102,8 @@ public:
         const xcb_window_t* children = xcb_query_tree_children(tree);
         for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
             const xcb_window_t w = children[i];
-            auto* prop = xcb_get_property_reply(
-                c_, xcb_get_property(c_, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            auto* prop =
+                xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
             const bool ours = prop && xcb_get_property_value_length(prop) == 4 &&
                               *static_cast<std::uint32_t*>(xcb_get_property_value(prop)) == std::uint32_t(pid);
             std::free(prop);
@@ -142,7 +143,8 @@ public:
     // A left click at a point of the window.
     void Click(xcb_window_t w, int x, int y) {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        auto* at = xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, root, std::int16_t(x), std::int16_t(y)), nullptr);
+        auto* at = xcb_translate_coordinates_reply(
+            c_, xcb_translate_coordinates(c_, w, root, std::int16_t(x), std::int16_t(y)), nullptr);
         const int rootX = at ? at->dst_x : x, rootY = at ? at->dst_y : y;
         std::free(at);
         for (const std::uint8_t type : {std::uint8_t(XCB_BUTTON_PRESS), std::uint8_t(XCB_BUTTON_RELEASE)}) {

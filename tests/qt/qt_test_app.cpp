@@ -1,14 +1,14 @@
 #include "qt_test_app.h"
 
-#include "support/xvfb_server.h"
 #include "support/build_paths.h"
+#include "support/xvfb_server.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QFontDialog>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <chrono>
@@ -107,8 +107,7 @@ private:
     support::XvfbServer server_;
 };
 
-[[maybe_unused]] ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 }  // namespace
 

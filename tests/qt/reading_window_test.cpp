@@ -17,7 +17,6 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/clipboard_texts.h"
-#include "reading/clipboard_texts.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "reading/mini_player_menu.h"
@@ -86,8 +85,9 @@ TEST_F(ReadingWindow, TheFullTextCopyReachesTheDesktopClipboard) {
     m.form2.fullText.bms.Click(0);
     std::vector<reading::SentenceTexts> texts;
     for (int i = 1; i <= m.AllSenCount; ++i)
-        texts.push_back({m.lessonTexts.SenNumLabel.Exists(i) ? m.lessonTexts.SenNumLabel[i].Caption() : std::to_string(i) + ".",
-                         m.lessonTexts.EnglishTextLabel[i].Caption(), m.lessonTexts.ChineseTextLabel[i].Caption()});
+        texts.push_back(
+            {m.lessonTexts.SenNumLabel.Exists(i) ? m.lessonTexts.SenNumLabel[i].Caption() : std::to_string(i) + ".",
+             m.lessonTexts.EnglishTextLabel[i].Caption(), m.lessonTexts.ChineseTextLabel[i].Caption()});
     ASSERT_FALSE(texts.empty());
     const bool numbers = m.form2.fullText.ShowIndex.Caption() == reading::kHideNumbersCaption;
     const std::string expected = reading::FullTextCopy(texts, m.reading.AllChineseCheck != "0", numbers);
@@ -99,18 +99,18 @@ TEST_F(ReadingWindow, ThePageShowsItsSentenceNumbersAndChineseLines) {
     app::MainForm& m = session->Form();
     ASSERT_EQ(m.ModeIndex, modes::ModeAll);
     m.reading.AllChineseCheck = "1";
-    if (m.form2.fullText.ShowIndex.Caption() != reading::kHideNumbersCaption)
-        m.form2.fullText.ShowIndex.Click();
+    if (m.form2.fullText.ShowIndex.Caption() != reading::kHideNumbersCaption) m.form2.fullText.ShowIndex.Click();
     ASSERT_EQ(m.form2.fullText.ShowIndex.Caption(), reading::kHideNumbersCaption);
     m.reading.SetEnglishMode();
     ASSERT_TRUE(SettleUntil([&] {
-        return m.lessonTexts.SenNumLabel.Exists(1) && m.lessonTexts.AllChineseLabel.Exists(1) && m.lessonTexts.SenNumLabel[1].IsShown() &&
-               m.lessonTexts.AllChineseLabel[1].IsShown();
+        return m.lessonTexts.SenNumLabel.Exists(1) && m.lessonTexts.AllChineseLabel.Exists(1) &&
+               m.lessonTexts.SenNumLabel[1].IsShown() && m.lessonTexts.AllChineseLabel[1].IsShown();
     })) << "the page never showed its numbers and Chinese lines";
     ASSERT_TRUE(m.lessonTexts.SenNumLabel.Exists(1));
     ASSERT_TRUE(m.lessonTexts.AllChineseLabel.Exists(1));
     EXPECT_TRUE(m.lessonTexts.SenNumLabel[1].IsShown());
-    EXPECT_FALSE(m.lessonTexts.AllVoiceImage.Exists(1) && m.lessonTexts.AllVoiceImage[1].IsShown()) << "the speaker stands where the number does";
+    EXPECT_FALSE(m.lessonTexts.AllVoiceImage.Exists(1) && m.lessonTexts.AllVoiceImage[1].IsShown())
+        << "the speaker stands where the number does";
     EXPECT_TRUE(m.lessonTexts.AllChineseLabel[1].IsShown());
     const QImage shot = w->grab().toImage();
     shot.save(QString::fromStdString((ArtifactFolder() / "qt-full-text-numbers.png").string()));

@@ -3,8 +3,8 @@
 
 #include <cctype>
 #include <chrono>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qt/request_echoes.h"
@@ -34,24 +34,25 @@ TEST_P(RequestEchoesTest, TellsStaleAnswersFromNews) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, RequestEchoesTest,
-    ::testing::Values(
-        Case{"each request answered in turn", {1, 2, 3}, {1, 2, 3}, {true, true, false}},
-        Case{"only the latest answered", {1, 2, 3}, {3}, {false}},
-        // A report reads the window's place when it is handled: the latest place can come
-        // before an earlier request's own answer, which is stale all the same.
-        Case{"an earlier answer after the latest one", {1, 2}, {2, 1}, {false, true}},
-        Case{"late answers in any order", {1, 2, 3, 4}, {4, 2, 3, 1}, {false, true, true, true}},
-        Case{"answers skip requests", {1, 2, 3, 4}, {2, 4}, {true, false}},
-        Case{"the window manager's own change is news", {1, 2}, {7, 1, 2}, {false, true, false}},
-        Case{"nothing asked: every report is news", {}, {5, 5}, {false, false}},
-        Case{"the same request twice is one", {1, 1, 2}, {1, 2}, {true, false}},
-        Case{"a value asked again after another", {1, 2, 1}, {2, 1, 2}, {true, false, true}},
-        // A move is reported with the size from before the resize asked with it.
-        Case{"the value the first request replaced", {1, 2}, {0, 2}, {true, false}},
-        // Answers that bring no report (what was asked) take nothing away: a late answer to
-        // any of many requests is stale.
-        Case{"a late answer to the first of many requests", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 0, 12},
-             {true, true, false}}),
+    ::testing::Values(Case{"each request answered in turn", {1, 2, 3}, {1, 2, 3}, {true, true, false}},
+                      Case{"only the latest answered", {1, 2, 3}, {3}, {false}},
+                      // A report reads the window's place when it is handled: the latest place can come
+                      // before an earlier request's own answer, which is stale all the same.
+                      Case{"an earlier answer after the latest one", {1, 2}, {2, 1}, {false, true}},
+                      Case{"late answers in any order", {1, 2, 3, 4}, {4, 2, 3, 1}, {false, true, true, true}},
+                      Case{"answers skip requests", {1, 2, 3, 4}, {2, 4}, {true, false}},
+                      Case{"the window manager's own change is news", {1, 2}, {7, 1, 2}, {false, true, false}},
+                      Case{"nothing asked: every report is news", {}, {5, 5}, {false, false}},
+                      Case{"the same request twice is one", {1, 1, 2}, {1, 2}, {true, false}},
+                      Case{"a value asked again after another", {1, 2, 1}, {2, 1, 2}, {true, false, true}},
+                      // A move is reported with the size from before the resize asked with it.
+                      Case{"the value the first request replaced", {1, 2}, {0, 2}, {true, false}},
+                      // Answers that bring no report (what was asked) take nothing away: a late answer to
+                      // any of many requests is stale.
+                      Case{"a late answer to the first of many requests",
+                           {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                           {1, 0, 12},
+                           {true, true, false}}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.what;
         for (char& ch : name)

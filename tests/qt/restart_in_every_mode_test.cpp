@@ -18,6 +18,10 @@
 
 #include <sys/wait.h>  // WIFEXITED
 
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/recording_rule.h"
@@ -29,13 +33,9 @@
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
-#include "restart_runs.h"
 #include "reading/face.h"
+#include "restart_runs.h"
 #include "video/subtitle_window.h"
-#include "app/controls/course.h"
-#include "app/controls/lesson_records.h"
-#include "app/controls/tabs.h"
-#include "app/controls/word_rows.h"
 
 namespace qt_test {
 namespace restart_in_every_mode_test {
@@ -58,7 +58,8 @@ const ui::TreeNode* VideoLesson(app::MainForm& m) {
 std::vector<std::string> SentenceParts(app::MainForm& m) {
     std::vector<std::string> parts;
     for (int i = 1; i <= m.presenter.SenWordCount; ++i)
-        if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].Caption().size() >= 2) parts.push_back(m.wordRows.SenWordLabel[i].Caption());
+        if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].Caption().size() >= 2)
+            parts.push_back(m.wordRows.SenWordLabel[i].Caption());
     if (m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) {
         const std::string& record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
         const auto first = record.find('#');
@@ -141,7 +142,8 @@ TEST_P(WindowLeftInMode, StartsAgainOnThatModesPanelWithItsSentence) {
     App();
     const fs::path folder = FreshDemoCopy("tavrilo-left-in-" + std::to_string(mode));
 
-    const int status = RunInChild("LeftInModeFirstRun.*", {{kFolderVariable, folder.string()}, {kModeVariable, std::to_string(mode)}});
+    const int status =
+        RunInChild("LeftInModeFirstRun.*", {{kFolderVariable, folder.string()}, {kModeVariable, std::to_string(mode)}});
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first run failed: " << status;
     ASSERT_TRUE(fs::exists(folder / "SETTING" / "SetFile.dat")) << "the exit wrote no settings";
 
@@ -155,7 +157,8 @@ TEST_P(WindowLeftInMode, StartsAgainOnThatModesPanelWithItsSentence) {
         const QWidget* shown = r.window->WidgetOf(panel);
         return panel.IsShown() && shown && shown->isVisible() &&
                (expected == modes::ModeVideo ? SubtitlesShowSentence(m) : ShowsSentence(m, panel));
-    })) << "the panel of mode " << expected << " never showed sentence " << m.CurrentSentence;
+    })) << "the panel of mode "
+        << expected << " never showed sentence " << m.CurrentSentence;
     int shownPanels = 0;
     for (const modes::ModeRow& row : modes::Rows()) shownPanels += row.panel(m)->IsShown() ? 1 : 0;
     EXPECT_EQ(shownPanels, 1);

@@ -33,8 +33,9 @@ RunningProgram StartProgram(const fs::path& folder) {
     EXPECT_NE(r.session, nullptr) << error;
     if (!r.session) return r;
     r.window = r.env->Front().WindowOf(r.session->Form());
-    EXPECT_TRUE(SettleUntil([&] { return r.window && r.window->windowHandle() && r.window->windowHandle()->isExposed(); }))
-        << "the X server never showed the window";
+    EXPECT_TRUE(SettleUntil([&] {
+        return r.window && r.window->windowHandle() && r.window->windowHandle()->isExposed();
+    })) << "the X server never showed the window";
     return r;
 }
 

@@ -97,7 +97,8 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
     EXPECT_FLOAT_EQ(m.fillInElements.RecordCurrentWordLabel().Font().Size, kChosenSize * 1.458);
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
     ASSERT_GT(m.AllWordCount, 0);
-    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[1].Font(), (ui::Font{kChosenFace, kChosenSize})) << "the page's words in it";
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[1].Font(), (ui::Font{kChosenFace, kChosenSize}))
+        << "the page's words in it";
 
     // On the full-text page the words are drawn in the font that came back.
     m.ModeIndex = modes::ModeAll;
@@ -127,7 +128,8 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
         ASSERT_FALSE(picture.isNull()) << name;
         EXPECT_EQ(picture.size(), QSize(16, 16)) << name;
     }
-    EXPECT_EQ(fs::path(m.sentenceChineseCheck.SenChineseCheckImage.Picture()).filename(), "check_1.jpg") << "the Chinese is shown";
+    EXPECT_EQ(fs::path(m.sentenceChineseCheck.SenChineseCheckImage.Picture()).filename(), "check_1.jpg")
+        << "the Chinese is shown";
     EXPECT_EQ(fs::path(m.subtitleChecks.Image12.Picture()).filename(), "EnglishCheck_1.jpg");
     r.session.reset();
     r.env.reset();

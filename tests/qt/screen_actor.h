@@ -46,13 +46,15 @@ public:
         QApplication::sendEvent(target, &up);
     }
     void DblClick(ui::Control& c) override {
-        Mouse(c, Qt::LeftButton, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease});
+        Mouse(c, Qt::LeftButton,
+              {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+               QEvent::MouseButtonRelease});
     }
     void Hover(ui::Control& c) override { Mouse(c, Qt::NoButton, {QEvent::MouseMove}); }
     void Key(int keyCode) override {
         const bool character = keyCode == ui::key::Return || keyCode == ui::key::Space;
-        Press(qt::QtKeyFromVirtualKey(keyCode), character ? QString(QChar(keyCode == ui::key::Return ? '\r' : ' ')) : QString());
+        Press(qt::QtKeyFromVirtualKey(keyCode),
+              character ? QString(QChar(keyCode == ui::key::Return ? '\r' : ' ')) : QString());
     }
     void Type(std::string_view text) override {
         for (QChar ch : QString::fromUtf8(text.data(), static_cast<int>(text.size())))

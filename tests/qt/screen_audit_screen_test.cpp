@@ -7,44 +7,36 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QScrollBar>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWidget>
 #include <cctype>
 #include <string>
 #include <vector>
 
+#include <QWindow>
+#include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
-#include "app/controls/course.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
-#include "demo_window.h"
-#include "dictation/menu_entries.h"
-#include "fonts/menu_entries.h"
-#include "screen_actor.h"
-#include "x11_geometry_probe.h"
-#include "layout/face.h"
-#include "menus/form2.h"
+#include "audio/audio_elements.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
-#include "video/face.h"
-#include "video/menu_entries.h"
-#include "video/subtitle_window.h"
-#include "video/video_form.h"
-#include "screen_picture.h"
-#include "x11_stacking_probe.h"
-#include <QWindow>
-#include "audio/audio_elements.h"
+#include "demo_window.h"
 #include "dictation/dictation_elements.h"
+#include "dictation/menu_entries.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "fillin/fill_in_entry_controls.h"
+#include "fonts/menu_entries.h"
+#include "layout/face.h"
+#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
 #include "platform/media_fixture.h"
@@ -52,10 +44,18 @@
 #include "reading/mini_player_menu.h"
 #include "scores/menu_entries.h"
 #include "scores/scores_elements.h"
+#include "screen_actor.h"
+#include "screen_picture.h"
 #include "support/audit_walk.h"
 #include "support/screen_audit.h"
+#include "video/face.h"
+#include "video/menu_entries.h"
+#include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"
+#include "video/video_form.h"
 #include "video/video_output_controls.h"
+#include "x11_geometry_probe.h"
+#include "x11_stacking_probe.h"
 
 namespace qt_test {
 namespace screen_audit_screen_test {
@@ -111,8 +111,8 @@ TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
         ASSERT_TRUE(open()) << "the page never showed";
         const QWidget* button = w->WidgetOf(m.popupButtons.Command12[close]);
         ASSERT_TRUE(button && button->isVisible()) << "the close button is not on the screen";
-        w->grab().toImage().save(
-            QString::fromStdString((ArtifactFolder() / ("statistics-page-" + std::to_string(close) + ".png")).string()));
+        w->grab().toImage().save(QString::fromStdString(
+            (ArtifactFolder() / ("statistics-page-" + std::to_string(close) + ".png")).string()));
         actor.Click(m.popupButtons.Command12[close], ui::button::Left);
         EXPECT_TRUE(SettleUntil([&] { return !page.Visible() && !w->WidgetOf(page)->isVisible(); }))
             << "the page stayed open";
@@ -149,8 +149,10 @@ TEST_F(AuditOnScreen, TypingGoesOnIntoTheAnswerBoxAfterTheKeyHelpBoxCloses) {
     });
     // Through the X server, as a learner's click comes: the window system's focus rules apply.
     const ui::Control& more = m.Label1[modes::ModesElements::kMoreHelpLabels[1]];
-    const QPoint at = w->mapToGlobal(w->ClientPosition(more) + w->PixelRect(more).center() - w->PixelRect(more).topLeft());
-    if (!platform::testing::detail::Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}))
+    const QPoint at =
+        w->mapToGlobal(w->ClientPosition(more) + w->PixelRect(more).center() - w->PixelRect(more).topLeft());
+    if (!platform::testing::detail::Run(
+            {"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}))
         GTEST_SKIP() << "xdotool is not installed: no click through the X server";
     ASSERT_TRUE(SettleUntil([&] { return opened; })) << "no key help box";
     Settle(100);
@@ -165,13 +167,15 @@ TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWho
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
     m.form2.dictation.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
-    ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite && w->WidgetOf(m.spelling.WriteText)->isVisible(); }));
+    ASSERT_TRUE(
+        SettleUntil([&] { return m.ModeIndex == modes::ModeWrite && w->WidgetOf(m.spelling.WriteText)->isVisible(); }));
     const auto* sentence = qobject_cast<const QAbstractScrollArea*>(w->WidgetOf(m.spellingLines.RichTextBox2));
     ASSERT_NE(sentence, nullptr);
     EXPECT_FALSE(sentence->verticalScrollBar()->isVisible()) << "the masked sentence scrolls in its box";
     EXPECT_EQ(sentence->frameShape(), QFrame::NoFrame);
 
-    ASSERT_TRUE(SettleUntil([&] { return m.ActiveControl() == &m.spelling.WriteText; })) << "the input box never took the focus";
+    ASSERT_TRUE(SettleUntil([&] { return m.ActiveControl() == &m.spelling.WriteText; }))
+        << "the input box never took the focus";
     actor.Type(m.spokenText.SenEnglishTextLabel.Caption());
     actor.Key(ui::key::Return);
     ui::PictureBox& banner = m.dictationElements.PenSenRightTip();
@@ -203,8 +207,8 @@ protected:
 
 // A click (or two) through the X server at a point of the screen.
 bool ClickThroughServer(const QPoint& at, int clicks = 1) {
-    return platform::testing::detail::Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click",
-                                           "--repeat", std::to_string(clicks), "--delay", "80", "1"});
+    return platform::testing::detail::Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
+                                           "click", "--repeat", std::to_string(clicks), "--delay", "80", "1"});
 }
 
 // The presses and double clicks the program is given, wherever they land.
@@ -299,30 +303,34 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
             return white > 50;
         });
         shot.save(QString::fromStdString((ArtifactFolder() / ("video-audit-" + state + ".png")).string()));
-        const std::string where = std::to_string(white) + " white pixels over the video's bottom strip; the overlay at " +
-                                  std::to_string(bar->geometry().x()) + "," + std::to_string(bar->geometry().y()) + " " +
-                                  std::to_string(bar->geometry().width()) + "x" + std::to_string(bar->geometry().height()) +
-                                  ", the video at " + std::to_string(player->geometry().x()) + "," +
-                                  std::to_string(player->geometry().y()) + " " + std::to_string(player->geometry().width()) +
-                                  "x" + std::to_string(player->geometry().height()) + "; " +
-                                  StackingOf(*bar, "overlay", *player, "player");
+        const std::string where =
+            std::to_string(white) + " white pixels over the video's bottom strip; the overlay at " +
+            std::to_string(bar->geometry().x()) + "," + std::to_string(bar->geometry().y()) + " " +
+            std::to_string(bar->geometry().width()) + "x" + std::to_string(bar->geometry().height()) +
+            ", the video at " + std::to_string(player->geometry().x()) + "," + std::to_string(player->geometry().y()) +
+            " " + std::to_string(player->geometry().width()) + "x" + std::to_string(player->geometry().height()) +
+            "; " + StackingOf(*bar, "overlay", *player, "player");
         EXPECT_TRUE(shown) << where;
         // The video fills its window, outside full screen as in it.
         const ui::Form& playerForm = m.audio.videoForm;
         const ui::Control& surface = m.audio.videoForm.WindowsMediaPlayer1;
         EXPECT_TRUE(SettleUntil([&] {
-            return std::abs(surface.Width() - playerForm.ScaleWidth()) <= 15 && std::abs(surface.Height() - playerForm.ScaleHeight()) <= 15;
-        })) << "the video is " << surface.Width() << " x " << surface.Height() << " in a window of " << playerForm.ScaleWidth()
-            << " x " << playerForm.ScaleHeight();
+            return std::abs(surface.Width() - playerForm.ScaleWidth()) <= 15 &&
+                   std::abs(surface.Height() - playerForm.ScaleHeight()) <= 15;
+        })) << "the video is "
+            << surface.Width() << " x " << surface.Height() << " in a window of " << playerForm.ScaleWidth() << " x "
+            << playerForm.ScaleHeight();
         // The video stands on its video area where the window shows that now, the window
         // manager's late answers to the layouts' earlier places notwithstanding.
         // Both as the X server has them: Qt's own idea of a window shown again after it was
         // moved while hidden can keep the place it had before.
         const ui::Control& area = m.videoOutputs.Picture8;
-        auto areaOnScreen = [&] { return QRect(ServerGeometryOf(*w).topLeft() + w->ClientPosition(area), w->PixelRect(area).size()); };
+        auto areaOnScreen = [&] {
+            return QRect(ServerGeometryOf(*w).topLeft() + w->ClientPosition(area), w->PixelRect(area).size());
+        };
         auto near = [](const QRect& a, const QRect& b) {
-            return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 && std::abs(a.width() - b.width()) <= 1 &&
-                   std::abs(a.height() - b.height()) <= 1;
+            return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 &&
+                   std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
         };
         EXPECT_TRUE(SettleUntil([&] { return near(ServerGeometryOf(*player), areaOnScreen()); }))
             << "the video stands at " << Text(ServerGeometryOf(*player)) << ", its video area at "
@@ -338,8 +346,9 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     auto expectPlayerAsInTheNormalWindow = [&](const std::string& state) {
         EXPECT_TRUE(SettleUntil([&] { return player->geometry() == playerNormal; }))
             << state << ": the video stands at " << player->geometry().x() << "," << player->geometry().y() << " "
-            << player->geometry().width() << "x" << player->geometry().height() << ", in the normal window at " << playerNormal.x()
-            << "," << playerNormal.y() << " " << playerNormal.width() << "x" << playerNormal.height();
+            << player->geometry().width() << "x" << player->geometry().height() << ", in the normal window at "
+            << playerNormal.x() << "," << playerNormal.y() << " " << playerNormal.width() << "x"
+            << playerNormal.height();
     };
     // The window manager raises the main window with all it owns, as on a learner's click into
     // it: the subtitles, which the player owns, stay over the player.
@@ -360,7 +369,8 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     EXPECT_TRUE(SettleUntil([&] { return player->geometry() == playerMaximised; }))
         << "the video stands at " << player->geometry().x() << "," << player->geometry().y() << " "
         << player->geometry().width() << "x" << player->geometry().height() << ", at the first maximise at "
-        << playerMaximised.x() << "," << playerMaximised.y() << " " << playerMaximised.width() << "x" << playerMaximised.height();
+        << playerMaximised.x() << "," << playerMaximised.y() << " " << playerMaximised.width() << "x"
+        << playerMaximised.height();
     EXPECT_EQ(m.course.TreeView1.Width(), treeMaximised) << "the course tree's width";
     ASSERT_TRUE(ClickThroughServer(MiddleOnScreen(*w, m.windowFrame.NormalCommand)));
     ASSERT_TRUE(SettleUntil([&] { return m.WindowsMode == "0" && serverRect() == normal; }));
@@ -380,16 +390,19 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     }
 
     std::string receiver;
-    ASSERT_TRUE(DoubleClickThroughServer(AboveTheSubtitles(*player), &receiver)) << "no double click reached the program";
-    ASSERT_TRUE(SettleUntil([&] { return m.form2.video.AllScreen.Caption() == "退出全屏" && player->geometry().topLeft() == QPoint(0, 0); }))
-        << "the double click on " << receiver << " did not bring full screen: the menu reads \""
-        << m.form2.video.AllScreen.Caption() << "\", the video stands at " << player->geometry().x() << ","
-        << player->geometry().y() << " " << player->geometry().width() << "x" << player->geometry().height();
+    ASSERT_TRUE(DoubleClickThroughServer(AboveTheSubtitles(*player), &receiver))
+        << "no double click reached the program";
+    ASSERT_TRUE(SettleUntil([&] {
+        return m.form2.video.AllScreen.Caption() == "退出全屏" && player->geometry().topLeft() == QPoint(0, 0);
+    })) << "the double click on "
+        << receiver << " did not bring full screen: the menu reads \"" << m.form2.video.AllScreen.Caption()
+        << "\", the video stands at " << player->geometry().x() << "," << player->geometry().y() << " "
+        << player->geometry().width() << "x" << player->geometry().height();
     audit("full-screen");
     // The window system carries out a resize in its own time: the width the program set is waited for.
     EXPECT_TRUE(SettleUntil([&] { return bar->geometry().width() == screen.width(); }))
-        << "the subtitles are " << bar->geometry().width() << " wide on a screen " << screen.width() << " wide (the program set "
-        << m.Form15.Width() / 15 << ")";
+        << "the subtitles are " << bar->geometry().width() << " wide on a screen " << screen.width()
+        << " wide (the program set " << m.Form15.Width() / 15 << ")";
     ASSERT_TRUE(DoubleClickThroughServer(AboveTheSubtitles(*player))) << "no double click reached the program";
     ASSERT_TRUE(SettleUntil([&] { return m.form2.video.AllScreen.Caption() == "全屏播放"; }))
         << "the double click did not end full screen";
@@ -399,10 +412,13 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     // that plays out meanwhile stops at its end with its play button, as the learner would
     // find it: pressed, it plays from the first sentence.
     const int sentence = m.CurrentSentence;
-    ASSERT_TRUE(SettleUntil([&] {
-        if (m.videoBar.VideoReadCommand.Visible()) m.video.VideoReadCommand_Click();
-        return m.CurrentSentence != sentence;
-    }, 20000)) << "the video never went on";
+    ASSERT_TRUE(SettleUntil(
+        [&] {
+            if (m.videoBar.VideoReadCommand.Visible()) m.video.VideoReadCommand_Click();
+            return m.CurrentSentence != sentence;
+        },
+        20000))
+        << "the video never went on";
     audit("the-next-sentence-after-full-screen");
     expectPlayerAsInTheNormalWindow("the-next-sentence-after-full-screen");
     m.form2.fonts.VideoSize.Click(kDefaultFontsItem);

@@ -5,12 +5,12 @@
 // on the work area.
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QWindow>
-#include <xcb/xcb.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -40,7 +40,8 @@ constexpr const char* kScreenDpi = "TAVRILO_SCREENSHOT_DPI";
 class ScreenshotsOnThisScreen : public DemoWindow {
 protected:
     void SetUp() override {
-        if (!std::getenv(kScreenName)) GTEST_SKIP() << "drawn by Screenshots.EveryModeOnEachScreen on screens of its own";
+        if (!std::getenv(kScreenName))
+            GTEST_SKIP() << "drawn by Screenshots.EveryModeOnEachScreen on screens of its own";
         DemoWindow::SetUp();
     }
 
@@ -58,14 +59,16 @@ protected:
         const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
         ASSERT_TRUE(SettleUntil([&] {
             const qt::TwipScale& s = env->scale;
-            return w->isVisible() && w->windowHandle()->geometry() ==
-                                         QRect(s.ToPixels(m.Left()), s.ToPixels(m.Top()), s.ToPixels(m.ScaleWidth()),
-                                               s.ToPixels(m.ScaleHeight()));
+            return w->isVisible() &&
+                   w->windowHandle()->geometry() == QRect(s.ToPixels(m.Left()), s.ToPixels(m.Top()),
+                                                          s.ToPixels(m.ScaleWidth()), s.ToPixels(m.ScaleHeight()));
         })) << "the window never took its place";
         EXPECT_TRUE(work.contains(w->windowHandle()->geometry()));
-        const ui::Control& restore =
-            m.windowFrame.MaxCommand.Visible() ? static_cast<const ui::Control&>(m.windowFrame.MaxCommand) : m.windowFrame.NormalCommand;
-        const std::vector<const ui::Control*> buttons = {&m.windowFrame.ExitCommand, &restore, &m.windowFrame.MiniCommand};
+        const ui::Control& restore = m.windowFrame.MaxCommand.Visible()
+                                         ? static_cast<const ui::Control&>(m.windowFrame.MaxCommand)
+                                         : m.windowFrame.NormalCommand;
+        const std::vector<const ui::Control*> buttons = {&m.windowFrame.ExitCommand, &restore,
+                                                         &m.windowFrame.MiniCommand};
         for (const ui::Control* b : buttons) {
             const QRect r(w->mapToGlobal(w->ClientPosition(*b)), w->PixelRect(*b).size());
             EXPECT_TRUE(work.contains(r)) << b->Path() << " at " << r.x() << "," << r.y();

@@ -43,7 +43,8 @@ TEST_F(SentenceEditPlace, TheDialogOpensInsideTheScreenInEitherWindowStateFirstA
         if (maximised) m.layout.MaxCommand_Click();
         else m.layout.NormalCommand_Click();
         for (const bool parkedFirst : {false, true}) {
-            SCOPED_TRACE(std::string(maximised ? "maximised" : "normal") + (parkedFirst ? ", parked by its close button" : ""));
+            SCOPED_TRACE(std::string(maximised ? "maximised" : "normal") +
+                         (parkedFirst ? ", parked by its close button" : ""));
             if (parkedFirst) {
                 dialog.ExitCommand.RaiseClick();
                 // Nothing of it stays on the screen: a window manager keeps a shown window from
@@ -62,7 +63,8 @@ TEST_F(SentenceEditPlace, TheDialogOpensInsideTheScreenInEitherWindowStateFirstA
             EXPECT_TRUE(screen.contains(asked)) << "the program puts it at " << Text(asked);
             EXPECT_TRUE(SettleUntil([&] {
                 return shown->isVisible() && shown->windowHandle()->isExposed() && shown->frameGeometry() == asked;
-            })) << "it stands at " << Text(shown->frameGeometry()) << ", put at " << Text(asked);
+            })) << "it stands at "
+                << Text(shown->frameGeometry()) << ", put at " << Text(asked);
             Settle(200);  // answers still on their way
             const QRect kept(s.ToPixels(dialog.Left()), s.ToPixels(dialog.Top()), s.ToPixels(dialog.Width()),
                              s.ToPixels(dialog.Height()));

@@ -203,8 +203,7 @@ TEST_F(ServicesTest, ScreenFactsClipboardAndCursor) {
     EXPECT_DOUBLE_EQ(env->services.ScreenHeight(), screen->geometry().height() * tpp);
     const ui::Rect work = env->services.WorkArea();
     EXPECT_EQ(work.Width, screen->availableGeometry().width());
-    EXPECT_EQ(env->services.TaskbarHeight(),
-              screen->geometry().bottom() - screen->availableGeometry().bottom());
+    EXPECT_EQ(env->services.TaskbarHeight(), screen->geometry().bottom() - screen->availableGeometry().bottom());
     env->services.SetClipboardText("复制的句子 copied");
     EXPECT_EQ(env->services.ClipboardText(), "复制的句子 copied");
     QCursor::setPos(200, 150);

@@ -43,7 +43,8 @@ void ExpectASessionDrawn(const std::string& name) {
     double share = 0;
     const bool drawn = SettleUntil([&] { return (share = DrawnShare(*r.window->windowHandle())) > 0.5; });
     EXPECT_TRUE(drawn) << "the window was never drawn: " << int(share * 100) << "% of it is not black";
-    if (!drawn) ScreenPicture().save(QString::fromStdString((ArtifactFolder() / ("qt-" + name + "-not-drawn.png")).string()));
+    if (!drawn)
+        ScreenPicture().save(QString::fromStdString((ArtifactFolder() / ("qt-" + name + "-not-drawn.png")).string()));
 }
 
 class SessionsInOneProcess : public ::testing::Test {
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Desktops, OnEachDesktop, ::testing::Bool(), [](const ::
 // The window comes at a different moment of openbox's start each time.
 TEST_F(SessionsInOneProcess, AWindowShownAsTheWindowManagerStartsIsDrawn) {
     for (int session = 1; session <= 6; ++session) {
-        SCOPED_TRACE("session " + std::to_string(session) + " shown " + std::to_string(40 * session) + " ms after openbox started");
+        SCOPED_TRACE("session " + std::to_string(session) + " shown " + std::to_string(40 * session) +
+                     " ms after openbox started");
         ASSERT_TRUE(wm.StartWithoutWaiting(std::getenv("DISPLAY")));
         Settle(40 * session);
         ExpectASessionDrawn("session-as-openbox-starts-" + std::to_string(session));

@@ -18,8 +18,10 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "demo_window.h"
+#include "dictionary/face.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_shown.h"
+#include "dictionary/word_tip_form.h"
 #include "editing/face.h"
 #include "editing/phrase_form.h"
 #include "layout/face.h"
@@ -28,8 +30,6 @@
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_player_menu.h"
 #include "reading/mini_strip_controls.h"
-#include "dictionary/face.h"
-#include "dictionary/word_tip_form.h"
 #include "screen_actor.h"
 #include "screen_picture.h"
 #include "support/audit_walk.h"
@@ -88,7 +88,8 @@ protected:
                                    t->windowTitle().toStdString() + "\" stands at " + std::to_string(t->x()) + "," +
                                    std::to_string(t->y()) + " " + std::to_string(t->width()) + "x" +
                                    std::to_string(t->height()));
-        w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / ("state-" + FileSafe(where) + ".png")).string()));
+        w->grab().toImage().save(
+            QString::fromStdString((ArtifactFolder() / ("state-" + FileSafe(where) + ".png")).string()));
     }
 
     std::vector<std::string> findings;
@@ -112,7 +113,8 @@ TEST_F(StateChangesOnScreen, EveryTextShowsWholeRightAfterEachChangeOfState) {
     // grip, leaves nothing of itself on the screen.
     const qt::FormWindow* tip = nullptr;
     for (int k = 1; k <= m.miniStrip.MiniEnglishTextLabel.UBound(); ++k)
-        if (m.miniStrip.MiniEnglishTextLabel.Exists(k) && m.miniStrip.MiniEnglishTextLabel[k].MousePointer() == kWordPointer) {
+        if (m.miniStrip.MiniEnglishTextLabel.Exists(k) &&
+            m.miniStrip.MiniEnglishTextLabel[k].MousePointer() == kWordPointer) {
             actor.Click(m.miniStrip.MiniEnglishTextLabel[k], ui::button::Right);
             break;
         }

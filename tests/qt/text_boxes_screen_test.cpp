@@ -28,6 +28,8 @@
 #include "base/document.h"
 #include "content/face.h"
 #include "demo_window.h"
+#include "dictation/face.h"
+#include "dictation/spelling_controls.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/face.h"
@@ -35,11 +37,9 @@
 #include "editing/sentence_edit_form.h"
 #include "editing/split_form.h"
 #include "editing/voice_timing_form.h"
-#include "dictation/face.h"
 #include "modes/mode_index.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
-#include "dictation/spelling_controls.h"
 #include "reading/sentence_note_controls.h"
 
 namespace qt_test {
@@ -318,14 +318,16 @@ TEST_F(TextBoxesOnScreen, TheBulkAddOfTwoTypedPairsImportsTwoSentences) {
     ASSERT_NE(fw, nullptr);
     bulk.Option1.SetValue(true);  // English first
     QWidget* typing = Focused(fw, bulk.Text1);
-    for (const QString& line : {QStringLiteral("This is one."), QStringLiteral("这是一。"), QStringLiteral("This is two."),
-                                QStringLiteral("这是二。")}) {
+    for (const QString& line : {QStringLiteral("This is one."), QStringLiteral("这是一。"),
+                                QStringLiteral("This is two."), QStringLiteral("这是二。")}) {
         Type(typing, line.left(4));
         Commit(typing, line.mid(4));  // the rest as an input method sends it
         Key(typing, Qt::Key_Return, QStringLiteral("\r"));
     }
-    ASSERT_TRUE(SettleUntil([&] { return bulk.Text1.Text() == "This is one.\r\n这是一。\r\nThis is two.\r\n这是二。\r\n"; }))
-        << "'" << bulk.Text1.Text() << "'";
+    ASSERT_TRUE(SettleUntil([&] {
+        return bulk.Text1.Text() == "This is one.\r\n这是一。\r\nThis is two.\r\n这是二。\r\n";
+    })) << "'"
+        << bulk.Text1.Text() << "'";
     auto* edit = qobject_cast<QPlainTextEdit*>(fw->WidgetOf(bulk.Text1));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->document()->blockCount(), 5) << "each line drawn on its own";

@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTreeWidgetItemIterator>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -24,15 +24,15 @@
 
 #include "app/main_form.h"
 #include "main/program_session.h"
+#include "opener_stand_in.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
-#include "opener_stand_in.h"
 #include "qt_test_app.h"
+#include "support/build_paths.h"
 #include "tutorials/document_viewer.h"
 #include "tutorials/face.h"
 #include "tutorials/grammar_form.h"
 #include "tutorials/phonetic_chart.h"
-#include "support/build_paths.h"
 
 namespace qt_test {
 namespace tutorials_screen_test {
@@ -43,7 +43,8 @@ class TutorialsOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path demo = testing_support::BinaryDir() / "demo";
-        if (!fs::exists(demo / "SETTING" / "word.rtf")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
+        if (!fs::exists(demo / "SETTING" / "word.rtf"))
+            GTEST_SKIP() << "no demo folder at " << demo << " in this build";
         root = fs::temp_directory_path() / ("tavrilo-tutorials-screen-" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::copy(demo, root, fs::copy_options::recursive);
@@ -188,7 +189,8 @@ TEST_F(TutorialsOnScreen, TheGrammarTreeShowsEveryNameWholeOrEndsItWithAnEllipsi
         tree->scrollToItem(item);
         Settle(5);
         const QRect r = tree->visualItemRect(item);
-        const int textRight = r.left() + tree->iconSize().width() + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0));
+        const int textRight =
+            r.left() + tree->iconSize().width() + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0));
         const int columnRight = tree->columnViewportPosition(0) + tree->columnWidth(0);
         EXPECT_LE(columnRight, tree->viewport()->width()) << "the column ends at the tree's edge";
         EXPECT_EQ(item->toolTip(0), item->text(0)) << item->text(0).toStdString() << ": its tip shows it whole";

@@ -26,22 +26,22 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
-#include "layout/face.h"
 #include "audio/face.h"
-#include "video/video_form.h"
 #include "base/number.h"
 #include "content/face.h"
+#include "layout/face.h"
 #include "main/program_session.h"
 #include "modes/mode_index.h"
-#include "video/face.h"
-#include "video/subtitle_window.h"
 #include "platform/media_fixture.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
 #include "screen_picture.h"
 #include "support/program_fixture.h"
+#include "video/face.h"
+#include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"
+#include "video/video_form.h"
 #include "video/video_output_controls.h"
 
 namespace qt_test {
@@ -147,8 +147,7 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     ASSERT_TRUE(bar && bar->isVisible());
     EXPECT_GT(WhitePixels(shot, bar->geometry()), 50) << "no white subtitles over the video";
     ASSERT_TRUE(SettleUntil([&] { return m.CurrentSentence == 2; })) << "the sentence never followed the video";
-    ASSERT_TRUE(SettleUntil([&] { return ShownColour(&shot) == Colour::Green; }))
-        << "the second colour never showed";
+    ASSERT_TRUE(SettleUntil([&] { return ShownColour(&shot) == Colour::Green; })) << "the second colour never showed";
     Save(shot, "qt-video-window.png");
     EXPECT_LE(m.CurrentSentence, 2);
 
@@ -185,8 +184,8 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     states.clear();
     // The pointer moves after this moment, however late xdotool gets to it.
     const qint64 movedBy = clock.elapsed();
-    ASSERT_TRUE(platform::testing::detail::Run(
-        {"xdotool", "mousemove", std::to_string(rest.x()), std::to_string(rest.y())}));
+    ASSERT_TRUE(
+        platform::testing::detail::Run({"xdotool", "mousemove", std::to_string(rest.x()), std::to_string(rest.y())}));
     const double twips = 15 * m.DpiRatio;  // the pointer's twips, as the player window reads them
     const std::string restText = base::NumText(rest.x() * twips) + " " + base::NumText(rest.y() * twips);
     ASSERT_TRUE(SettleUntil([&] { return form.Text3.Text() == restText; })) << "no move report at " << restText;
@@ -228,10 +227,10 @@ TEST_F(VideoScreen, TheSubtitlesStayOverTheVideoMaximisedAndInFullScreen) {
             return bar->isVisible() && WhitePixels(shot, bar->geometry()) > 50;
         });
         Save(shot, (std::string("qt-video-subtitles-") + state + ".png").c_str());
-        EXPECT_TRUE(shown) << "no white subtitles over the video; the overlay " << (bar->isVisible() ? "shown" : "hidden")
-                           << " at " << bar->geometry().x() << "," << bar->geometry().y() << " "
-                           << bar->geometry().width() << "x" << bar->geometry().height() << ", the player at "
-                           << player->geometry().x() << "," << player->geometry().y() << " "
+        EXPECT_TRUE(shown) << "no white subtitles over the video; the overlay "
+                           << (bar->isVisible() ? "shown" : "hidden") << " at " << bar->geometry().x() << ","
+                           << bar->geometry().y() << " " << bar->geometry().width() << "x" << bar->geometry().height()
+                           << ", the player at " << player->geometry().x() << "," << player->geometry().y() << " "
                            << player->geometry().width() << "x" << player->geometry().height();
         EXPECT_EQ(m.Form15.Left(), form.Left());
         EXPECT_EQ(m.Form15.Top() + m.Form15.Height(), form.Top() + form.Height());
@@ -243,8 +242,10 @@ TEST_F(VideoScreen, TheSubtitlesStayOverTheVideoMaximisedAndInFullScreen) {
     // "□" clicked through the X server, as the learner maximises.
     qt::FormWindow* main = env->Front().WindowOf(m);
     const ui::Control& max = m.windowFrame.MaxCommand;
-    const QPoint at = main->mapToGlobal(main->ClientPosition(max) + QPoint(main->PixelRect(max).width() / 2, main->PixelRect(max).height() / 2));
-    if (!platform::testing::detail::Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}))
+    const QPoint at = main->mapToGlobal(main->ClientPosition(max) +
+                                        QPoint(main->PixelRect(max).width() / 2, main->PixelRect(max).height() / 2));
+    if (!platform::testing::detail::Run(
+            {"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}))
         GTEST_SKIP() << "xdotool is not installed: no click through the X server";
     ASSERT_TRUE(SettleUntil([&] { return m.WindowsMode == "1" && player->geometry().width() > 0; }));
     subtitlesShown("maximised", shot);

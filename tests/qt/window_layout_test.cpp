@@ -12,7 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "demo_window.h"
 #include "dictation/face.h"
 #include "layout/face.h"
 #include "main/program_session.h"
@@ -20,10 +23,7 @@
 #include "modes/mode_table.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
-#include "demo_window.h"
 #include "qt_test_app.h"
-#include "app/controls/window_frame.h"
-#include "app/controls/window_layout.h"
 #include "reading/full_text_view_controls.h"
 
 namespace qt_test {
@@ -56,8 +56,7 @@ TEST_F(WindowLayout, EveryModesPanelIsInPlaceInBothStates) {
             SCOPED_TRACE(std::string(state) + " mode " + std::to_string(mode));
             // The dictation modes share one tab; the dictation mode in force chooses among them.
             const int writeMode = mode == modes::ModeWriteWord ? 2 : mode == modes::ModeWrite ? 1 : 5;
-            const bool dictation =
-                mode == modes::ModeWriteWord || mode == modes::ModeWrite || mode == modes::ModeBack;
+            const bool dictation = mode == modes::ModeWriteWord || mode == modes::ModeWrite || mode == modes::ModeBack;
             if (dictation) m.dictation.WriteMode = writeMode;
             m.modes.TabImage_Click(dictation ? modes::ModeWriteWord : mode);
             // The demo's courses are audio courses: the video tab leaves them in their mode.
@@ -94,14 +93,16 @@ TEST_F(WindowLayout, EveryModesPanelIsInPlaceInBothStates) {
                     << c->Path() << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
             }
             // The caption buttons at the top right.
-            const QRect exit(w->ClientPosition(m.windowFrame.ExitCommand), w->PixelRect(m.windowFrame.ExitCommand).size());
+            const QRect exit(w->ClientPosition(m.windowFrame.ExitCommand),
+                             w->PixelRect(m.windowFrame.ExitCommand).size());
             EXPECT_NEAR(exit.right() + 1, client.width(), 1);
             EXPECT_EQ(exit.top(), 0);
             const ui::Button& toggle = maximised ? m.windowFrame.NormalCommand : m.windowFrame.MaxCommand;
             EXPECT_TRUE(toggle.IsShown());
             EXPECT_NEAR(w->ClientPosition(toggle).x() + w->PixelRect(toggle).width(), exit.left(), 1);
             // The full text's scroll bar when its page overhangs the view.
-            if (mode == modes::ModeAll && m.fullTextView.AllWordMainPicture.Height() > m.fullTextView.AllWordTextPicture.Height()) {
+            if (mode == modes::ModeAll &&
+                m.fullTextView.AllWordMainPicture.Height() > m.fullTextView.AllWordTextPicture.Height()) {
                 EXPECT_TRUE(m.fullTextView.AllWordMoveImage.IsShown());
             }
             w->grab().toImage().save(QString::fromStdString(

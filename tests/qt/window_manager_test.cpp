@@ -5,10 +5,10 @@
 // test-artifacts.
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <xcb/xcb.h>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -29,14 +29,14 @@
 #include "reading/mini_player_menu.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
-#include "x11_geometry_probe.h"
-#include "x11_stacking_probe.h"
-#include "tutorials/grammar_form.h"
 #include "tutorials/face.h"
+#include "tutorials/grammar_form.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "x11_geometry_probe.h"
+#include "x11_stacking_probe.h"
 
 namespace qt_test {
 namespace window_manager_test {
@@ -57,7 +57,8 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         ASSERT_TRUE(display && *display);
-        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display (scripts/install-deps.sh installs it): " << wm.Why();
+        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display (scripts/install-deps.sh installs it): "
+                                       << wm.Why();
         DemoWindow::SetUp();
     }
     void TearDown() override {
@@ -133,7 +134,8 @@ protected:
     }
     // Where the model, the front end and the X server have the window, against `asked`.
     std::string Where(const QRect& asked) const {
-        return Describe(shown, *probe) + ", server " + RectText(ServerGeometryOf(*shown)) + ", asked " + RectText(asked);
+        return Describe(shown, *probe) + ", server " + RectText(ServerGeometryOf(*shown)) + ", asked " +
+               RectText(asked);
     }
     // The front end takes a request as granted until the window manager answers: the window
     // is there once the X server has it there too.
@@ -238,14 +240,16 @@ TEST_F(UnderWindowManager, AWindowMovedAgainBeforeTheAnswerCameEndsWhereItWasAsk
     // After the rounds, one of many places asked while the window manager is held still, as a
     // busy one answers a burst of requests (a change of the full screen asks the player for a dozen).
     std::vector<Place> burst;
-    for (int k = 0; k < 12; ++k) burst.push_back({600.0 + 300 * k, 600.0 + 150 * (k % 5), 3000.0 + 150 * k, 2000.0 + 90 * (k % 4)});
+    for (int k = 0; k < 12; ++k)
+        burst.push_back({600.0 + 300 * k, 600.0 + 150 * (k % 5), 3000.0 + 150 * k, 2000.0 + 90 * (k % 4)});
     for (std::size_t r = 0; r <= std::size(kRounds); ++r) {
         SCOPED_TRACE("round " + std::to_string(r));
         const bool held = r == std::size(kRounds);
         if (held) {
             ASSERT_TRUE(wm.Pause());
         }
-        const std::vector<Place> places = held ? burst : std::vector<Place>(std::begin(kRounds[r]), std::end(kRounds[r]));
+        const std::vector<Place> places =
+            held ? burst : std::vector<Place>(std::begin(kRounds[r]), std::end(kRounds[r]));
         for (const Place& p : places) probe.Move(p.left, p.top, p.width, p.height);
         if (held) {
             Settle(300);
@@ -288,7 +292,8 @@ TEST_F(UnderWindowManager, AWindowMovedOnWhileTheAnswersComeInBetweenHearsOfNone
     QRect asked;
     std::vector<std::string> strayed;
     probe.OnResize = [&] {
-        if (ModelRect(probe).size() != asked.size()) strayed.push_back("heard size " + SizeText(ModelRect(probe).size()));
+        if (ModelRect(probe).size() != asked.size())
+            strayed.push_back("heard size " + SizeText(ModelRect(probe).size()));
     };
     constexpr int kRequests = 48;
     for (int k = 0; k < kRequests; ++k) {
@@ -297,10 +302,13 @@ TEST_F(UnderWindowManager, AWindowMovedOnWhileTheAnswersComeInBetweenHearsOfNone
         probe.Move(p.left, p.top, p.width, p.height);
         const int pause = kPauses[k % std::size(kPauses)];
         if (pause > 0) {
-            SettleUntil([&] {
-                if (ModelRect(probe) != asked) strayed.push_back("request " + std::to_string(k) + ": " + Where(asked));
-                return false;
-            }, pause);
+            SettleUntil(
+                [&] {
+                    if (ModelRect(probe) != asked)
+                        strayed.push_back("request " + std::to_string(k) + ": " + Where(asked));
+                    return false;
+                },
+                pause);
         }
     }
     EXPECT_TRUE(SettleUntil([&] { return There(asked); })) << Where(asked);
@@ -415,7 +423,9 @@ void UnderWindowManager::OwnedWindowsStayOverTheirOwnerAfter(const std::vector<s
     const qt::FormWindow* under = env->Front().WindowOf(player);
     const qt::FormWindow* over = env->Front().WindowOf(subtitles);
     ASSERT_TRUE(under && over);
-    auto stacked = [&] { return under->isVisible() && over->isVisible() && StackingPlacesOf(*over, *under).UpperOver(); };
+    auto stacked = [&] {
+        return under->isVisible() && over->isVisible() && StackingPlacesOf(*over, *under).UpperOver();
+    };
     ASSERT_TRUE(SettleUntil(stacked)) << StackingOf(*over, "owned window", *under, "owner");
     for (int round = 0; round < rounds; ++round) {
         for (const std::string& steps : sequences) {
@@ -480,8 +490,8 @@ TEST_F(UnderWindowManager, TheMissingGrammarTextBoxShowsTheProgramsTitle) {
     for (const auto& node : g.TreeView1.Nodes())
         if (node->Text() == "相互代词") missing = node.get();
     ASSERT_NE(missing, nullptr);
-    ASSERT_FALSE(std::filesystem::exists(testing_support::BinaryDir() / "demo" / "SETTING" / "Grammar" /
-                                         "相互代词.txt"));
+    ASSERT_FALSE(
+        std::filesystem::exists(testing_support::BinaryDir() / "demo" / "SETTING" / "Grammar" / "相互代词.txt"));
     g.TreeView1.NodeClick(*missing);
     EXPECT_EQ(title.toStdString(), "Tavrilo");
     EXPECT_GT(titleBar, 10) << "the box has no title bar to show its title on";

@@ -52,8 +52,8 @@ inline StackingPlaces StackingPlacesOf(const QWidget& upper, const QWidget& lowe
         return found == order.end() ? -1L : long(found - order.begin());
     };
     auto viewable = [&](const QWidget& w) {
-        xcb_get_window_attributes_reply_t* a =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(w.winId())), nullptr);
+        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+            c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(w.winId())), nullptr);
         const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(a);
         return shown;
@@ -61,13 +61,15 @@ inline StackingPlaces StackingPlacesOf(const QWidget& upper, const QWidget& lowe
     return {at(upperTop), at(lowerTop), long(order.size()), viewable(upper) && viewable(lower)};
 }
 
-inline std::string StackingOf(const QWidget& upper, const char* upperName, const QWidget& lower, const char* lowerName) {
+inline std::string StackingOf(const QWidget& upper, const char* upperName, const QWidget& lower,
+                              const char* lowerName) {
     const StackingPlaces p = StackingPlacesOf(upper, lower);
     if (p.count == 0) return "no stacking order";
     const QRect mask = upper.mask().boundingRect();
-    if (!p.bothViewable) return std::string("the ") + upperName + " or the " + lowerName + " is not shown on the X server";
-    return std::string("the ") + upperName + " stands " + (p.UpperOver() ? "over" : "under") + " the " + lowerName + " (" +
-           std::to_string(p.upper) + " and " + std::to_string(p.lower) + " of " + std::to_string(p.count) +
+    if (!p.bothViewable)
+        return std::string("the ") + upperName + " or the " + lowerName + " is not shown on the X server";
+    return std::string("the ") + upperName + " stands " + (p.UpperOver() ? "over" : "under") + " the " + lowerName +
+           " (" + std::to_string(p.upper) + " and " + std::to_string(p.lower) + " of " + std::to_string(p.count) +
            " from the bottom); the " + upperName + "'s mask spans " + std::to_string(mask.x()) + "," +
            std::to_string(mask.y()) + " " + std::to_string(mask.width()) + "x" + std::to_string(mask.height());
 }

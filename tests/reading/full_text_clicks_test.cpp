@@ -91,7 +91,8 @@ TEST(FullTextClicks, ARecordWithoutAHashIsOneSentenceOfItsOwn) {
         ASSERT_EQ(m.AllSenCount, 3);
         EXPECT_EQ(m.lessonTexts.EnglishTextLabel[2].Caption(), c.english);
         int ends = 0;
-        for (int k = 1; k <= m.AllWordCount; ++k) ends += m.fullTextWords.AllWordTextLabel[k].Caption().starts_with('#');
+        for (int k = 1; k <= m.AllWordCount; ++k)
+            ends += m.fullTextWords.AllWordTextLabel[k].Caption().starts_with('#');
         EXPECT_EQ(ends, 3);
         if (*c.english) EXPECT_GT(LabelShowing(m, "there"), 0);
 
@@ -105,8 +106,10 @@ TEST(FullTextClicks, ARecordWithoutAHashIsOneSentenceOfItsOwn) {
 }
 
 TEST(FullTextClicks, TheBeginnerTipsFollowTheClicksOfTheFirstStarts) {
-    struct Case { int runCount; bool rightTipFirst, engineTipSecond; } cases[] = {
-        {1, true, true}, {2, true, false}, {3, false, false}};
+    struct Case {
+        int runCount;
+        bool rightTipFirst, engineTipSecond;
+    } cases[] = {{1, true, true}, {2, true, false}, {3, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.runCount);
         StudyWindow w{2};
@@ -158,8 +161,10 @@ TEST(FullTextClicks, TheEngineTipGoesWhenAMenuOrTheEngineChooserOpens) {
 // Beside a word at the page's right or bottom end, each beginner tip still stands whole on
 // the page.
 TEST(FullTextClicks, TheBeginnerTipsBesideAWordAtThePagesEndStayOnThePage) {
-    struct Case { const char* where; bool right, bottom; } cases[] = {
-        {"right end", true, false}, {"bottom end", false, true}, {"bottom right corner", true, true}};
+    struct Case {
+        const char* where;
+        bool right, bottom;
+    } cases[] = {{"right end", true, false}, {"bottom end", false, true}, {"bottom right corner", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         StudyWindow w{2};
@@ -240,8 +245,7 @@ TEST(FullTextClicks, TheEngineTipIsAsTallAsItsLineWithItsLinkBetweenTheWords) {
 }
 
 // Sentence 1: “Sit down,” (labels 1 to 6, end label 7); sentence 2: a lone "!" (8, end 9).
-constexpr const char* kQuoteLesson =
-    "*^“^Sit$sit$$$$$^ ^down$down$$$$$^,^”^#请坐。#0.2#1#####*^!^#！#1.2#2#####*";
+constexpr const char* kQuoteLesson = "*^“^Sit$sit$$$$$^ ^down$down$$$$$^,^”^#请坐。#0.2#1#####*^!^#！#1.2#2#####*";
 
 class RightClicks : public testing::Test {
 protected:
@@ -251,7 +255,10 @@ protected:
 };
 
 TEST_F(RightClicks, ANonLetterLooksUpItsNeighbourWordAndHoldsThePlayerAtTheSentence) {
-    struct Case { int label; const char* word; } cases[] = {{2, "sit"}, {1, "sit"}, {5, "down"}};
+    struct Case {
+        int label;
+        const char* word;
+    } cases[] = {{2, "sit"}, {1, "sit"}, {5, "down"}};
     app::MainForm& m = w.m;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -365,7 +372,8 @@ TEST(SpeakerIcons, APressPlaysTheSentenceWhateverTheReadCount) {
     m.CurrentReadCount = 1;
     ui::Image& icon = m.lessonTexts.AllVoiceImage[2];
     const double left = icon.Left(), top = icon.Top();
-    for (const char* wav : {"\\SETTING\\Sound\\MouDown.wav", "\\SETTING\\Sound\\MouUp.wav"}) w.fx.WriteBytes(wav, "RIFF");
+    for (const char* wav : {"\\SETTING\\Sound\\MouDown.wav", "\\SETTING\\Sound\\MouUp.wav"})
+        w.fx.WriteBytes(wav, "RIFF");
     auto& sounds = w.fx.platform.handles.sounds->played;
     m.lessonTexts.AllVoiceImage.MouseDown(2, 1, 0, 0, 0);
     EXPECT_DOUBLE_EQ(icon.Left(), left + 15);

@@ -140,8 +140,10 @@ TEST_F(FullTextLayout, NumbersStepLeftAtTenAndAtAHundred) {
     for (int i = 1; i <= 101; ++i) records.push_back(Record({"Go", "."}, "走。"));
     Open(records);
     const double base = m.lessonTexts.SenNumLabel[0].Left();
-    struct Case { int sentence; double left; } cases[] = {
-        {1, base}, {9, base}, {10, base - 120}, {99, base - 120}, {100, base - 210}, {101, base - 210}};
+    struct Case {
+        int sentence;
+        double left;
+    } cases[] = {{1, base}, {9, base}, {10, base - 120}, {99, base - 120}, {100, base - 210}, {101, base - 210}};
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(m.lessonTexts.SenNumLabel[c.sentence].Left(), c.left) << c.sentence;
         EXPECT_EQ(m.lessonTexts.SenNumLabel[c.sentence].Caption(), std::to_string(c.sentence) + ".");
@@ -263,8 +265,9 @@ TEST_F(FullTextLayout, TheSamePageTwice) {
         std::vector<double> v;
         for (int n = 0; n <= m.AllWordCount; ++n) v.insert(v.end(), {Word(n).Left(), Word(n).Top()});
         for (int i = 1; i <= m.AllSenCount; ++i) {
-            v.insert(v.end(), {m.lessonTexts.AllChineseLabel[i].Top(), m.lessonTexts.AllChineseLabel[i].Height(), m.lessonTexts.NoteImage[i].Left(),
-                               m.lessonTexts.EnglishTextLabel[i].Top(), m.lessonTexts.ChineseTextLabel[i].Top(), m.lessonTexts.HornImage[i].Top()});
+            v.insert(v.end(), {m.lessonTexts.AllChineseLabel[i].Top(), m.lessonTexts.AllChineseLabel[i].Height(),
+                               m.lessonTexts.NoteImage[i].Left(), m.lessonTexts.EnglishTextLabel[i].Top(),
+                               m.lessonTexts.ChineseTextLabel[i].Top(), m.lessonTexts.HornImage[i].Top()});
         }
         v.push_back(m.fullTextView.AllWordMainPicture.Height());
         v.push_back(m.translationPage.MainPicture.Height());
@@ -298,10 +301,12 @@ TEST_F(FullTextLayout, ARowIsAsWideAndAsManyLinesHighAsItsSentenceOnThePage) {
     const ui::Label& row = m.lessonTexts.EnglishTextLabel[2];
     EXPECT_DOUBLE_EQ(row.Width(), widest);
     EXPECT_DOUBLE_EQ(row.Height(), lines * Word(0).Height());
-    EXPECT_DOUBLE_EQ(row.Top(), m.lessonTexts.ChineseTextLabel[1].Top() + m.lessonTexts.ChineseTextLabel[1].Height() + 60);
+    EXPECT_DOUBLE_EQ(row.Top(),
+                     m.lessonTexts.ChineseTextLabel[1].Top() + m.lessonTexts.ChineseTextLabel[1].Height() + 60);
     EXPECT_DOUBLE_EQ(m.lessonTexts.Text2[2].Width(), widest + 30);
     EXPECT_DOUBLE_EQ(m.lessonTexts.ChineseTextLabel[2].Top(), row.Top() + row.Height() + 60);
-    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Height(), m.lessonTexts.ChineseTextLabel[2].Top() + m.lessonTexts.ChineseTextLabel[2].Height() + 180);
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Height(),
+                     m.lessonTexts.ChineseTextLabel[2].Top() + m.lessonTexts.ChineseTextLabel[2].Height() + 180);
 }
 
 TEST_F(FullTextLayout, TheRowsStartAtTheTemplatesLeftWithTheirSpeakersBesideThem) {

@@ -76,7 +76,8 @@ TEST_F(KeyMarks, CtrlRightClickMarksTheWordAndASecondOneGivesTheFileBackByteForB
 
     CtrlRightClick(word);
     EXPECT_NE(FileText().find("^word$word$◆$$$$^ ^2^"), std::string::npos) << FileText();
-    EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption().find("◆"), m.lessonRecords.BasicLabel[2].Caption().find("word$word$") + 10);
+    EXPECT_EQ(m.lessonRecords.BasicLabel[2].Caption().find("◆"),
+              m.lessonRecords.BasicLabel[2].Caption().find("word$word$") + 10);
     EXPECT_EQ(m.fullTextWords.AllWordTextLabel[word].ForeColor(), m.WordColor);
     EXPECT_EQ(m.wordRows.SenWordLabel[3].ForeColor(), m.WordColor);
 
@@ -92,8 +93,9 @@ TEST_F(KeyMarks, ALessonWithoutKeySentencesRefusesTheFilter) {
     const size_t boxes = w.fx.env.services.boxes.size();
     m.form2.fullText.PointSen.Click();
     ASSERT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
-    EXPECT_EQ(w.fx.env.services.boxes.back().prompt,
-              "当前课文中没有重点句，请用鼠标右键点击需设为重点句的句子，点击箭头图标并选择“将当前句设为重点句”（快捷键：Crtl+鼠标点击句子）。");
+    EXPECT_EQ(
+        w.fx.env.services.boxes.back().prompt,
+        "当前课文中没有重点句，请用鼠标右键点击需设为重点句的句子，点击箭头图标并选择“将当前句设为重点句”（快捷键：Crtl+鼠标点击句子）。");
     EXPECT_EQ(w.fx.env.services.boxes.back().title, "提示");
     EXPECT_EQ(m.form2.fullText.PointSen.Caption(), "只显示重点句");
     EXPECT_EQ(m.content.KeySenOnly, 0);
@@ -103,8 +105,8 @@ TEST_F(KeyMarks, ALessonWithoutKeySentencesRefusesTheFilter) {
 TEST_F(KeyMarks, TheFilterShowsKeySentencesAndEditsReachTheirOwnWholeLessonRecord) {
     app::MainForm& m = w.m;
     // Sentences 3 and 4 share their start and end ("0#0").
-    w.OpenLessonText(Lesson({Record(1, false), Record(2, true), Record(3, true, true), Record(4, true, true),
-                             Record(5, false)}));
+    w.OpenLessonText(
+        Lesson({Record(1, false), Record(2, true), Record(3, true, true), Record(4, true, true), Record(5, false)}));
     m.form2.fullText.PointSen.Click();
     EXPECT_EQ(m.form2.fullText.PointSen.Caption(), "显示全文");
     EXPECT_FALSE(m.form2.content.SetKeySen.Visible());

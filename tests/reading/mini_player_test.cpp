@@ -40,8 +40,11 @@ TEST_F(MiniAdvance, TheNextSentenceOnlyOnceTheReadingsAreDone) {
 }
 
 TEST_F(MiniAdvance, AtTheLessonEndTheLessonLoopsOrTheCourseGoesOn) {
-    struct Case { double nextLesson; bool secondLessonThere; int lesson; } cases[] = {
-        {0, true, 1}, {1, true, 2}, {1, false, 1}};
+    struct Case {
+        double nextLesson;
+        bool secondLessonThere;
+        int lesson;
+    } cases[] = {{0, true, 1}, {1, true, 2}, {1, false, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nextLesson << " " << c.secondLessonThere);
         if (c.secondLessonThere) w.OpenLessonText(testing_support::LessonText(2), 2);
@@ -89,7 +92,10 @@ TEST(MiniMenu, PauseAndGoOnByTheCaption) {
 TEST(MiniMenu, TheNextItemActsByItsCaption) {
     StudyWindow w{3};
     app::MainForm& m = w.m;
-    struct Case { const char* caption; int from, to; } cases[] = {{"下一句", 1, 2}, {"首句", 3, 1}, {"下一课", 3, 1}};
+    struct Case {
+        const char* caption;
+        int from, to;
+    } cases[] = {{"下一句", 1, 2}, {"首句", 3, 1}, {"下一课", 3, 1}};
     for (const Case& c : cases) {
         m.CurrentSentence = c.from;
         m.form2.miniPlayer.MiniNext.SetCaption(c.caption);

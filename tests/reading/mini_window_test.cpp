@@ -46,7 +46,8 @@ class MiniStrip : public testing::Test {
 protected:
     MiniStrip() {
         m.miniStrip.MiniEnglishTextLabel[0].SetFont({"宋体", 12});
-        for (ui::Label* l : {&m.miniChinese.MiniChineseTextLabel, &m.readingElements.MiniChineseMeasureLabel()}) l->SetFont({"新宋体", 12});
+        for (ui::Label* l : {&m.miniChinese.MiniChineseTextLabel, &m.readingElements.MiniChineseMeasureLabel()})
+            l->SetFont({"新宋体", 12});
         m.readingElements.MiniChineseMeasureLabel().SetAutoSize(true);
         m.readingElements.MiniChineseMeasureLabel().SetCaption("中");
         m.form2.miniPlayer.MiniChinese.SetCaption("隐藏中文");
@@ -251,15 +252,18 @@ TEST_F(MiniStrip, CtrlAndARightClickMarksTheWordAsKeyWord) {
     Enter();
     m.modes.SenSetWord = true;
     m.miniStrip.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
-    EXPECT_NE(m.lessonRecords.BasicLabel[1].Caption().find("word$word$◆"), std::string::npos) << m.lessonRecords.BasicLabel[1].Caption();
+    EXPECT_NE(m.lessonRecords.BasicLabel[1].Caption().find("word$word$◆"), std::string::npos)
+        << m.lessonRecords.BasicLabel[1].Caption();
     m.miniStrip.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
     EXPECT_EQ(m.lessonRecords.BasicLabel[1].Caption().find("◆"), std::string::npos);
 }
 
 TEST_F(MiniStrip, LeavingGivesBackTheModeAndTheWindowStateItCameFrom) {
-    struct Case { const char* windowsMode; double left, top, width, height; } cases[] = {
-        {"0", kScreenWidth / 2 - 6000, kScreenHeight / 2 - 4275, 12255, 9115},
-        {"1", 0, 0, kScreenWidth, kScreenHeight - 40 * 15}};
+    struct Case {
+        const char* windowsMode;
+        double left, top, width, height;
+    } cases[] = {{"0", kScreenWidth / 2 - 6000, kScreenHeight / 2 - 4275, 12255, 9115},
+                 {"1", 0, 0, kScreenWidth, kScreenHeight - 40 * 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windowsMode);
         m.ModeIndex = modes::ModeSen;

@@ -73,7 +73,10 @@ TEST_F(SentencePanel, TheButtonsStepThroughTheSentences) {
 }
 
 TEST_F(SentencePanel, TheChineseToggleShowsTheNoteOrItsPlaceholder) {
-    struct Case { const char* note; bool placeholder; } cases[] = {{"", true}, {"A note", false}};
+    struct Case {
+        const char* note;
+        bool placeholder;
+    } cases[] = {{"", true}, {"A note", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         m.presenter.SenChineseCheck = 1;

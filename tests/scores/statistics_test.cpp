@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "app/controls/loader_timers.h"
-#include "app/panel_design.h"
 #include "app/controls/popup_buttons.h"
-#include "scores/stat_counter_controls.h"
-#include "scores/stat_page_controls.h"
+#include "app/panel_design.h"
+#include "audio/audio_elements.h"
 #include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/face.h"
@@ -17,11 +16,12 @@
 #include "reading/face.h"
 #include "scores/menu_entries.h"
 #include "scores/scores.h"
+#include "scores/scores_elements.h"
+#include "scores/stat_counter_controls.h"
+#include "scores/stat_page_controls.h"
 #include "support/study_window.h"
 #include "tutorials/face.h"
 #include "tutorials/phonetic_chart.h"
-#include "audio/audio_elements.h"
-#include "scores/scores_elements.h"
 
 namespace scores {
 namespace statistics_test {
@@ -75,10 +75,8 @@ TEST_F(Statistics, TheReadingTimeIsTheTimeThePlaysLasted) {
         std::vector<int> playsMs;
         long long seconds;
     } cases[] = {
-        {"a short play completes start-up's second", {400}, 1},
-        {"a play of 2.4 seconds", {2400}, 3},
-        {"plays shorter than a second add up", {700, 700, 700}, 2},
-        {"still under a second", {300}, 0},
+        {"a short play completes start-up's second", {400}, 1},       {"a play of 2.4 seconds", {2400}, 3},
+        {"plays shorter than a second add up", {700, 700, 700}, 2},   {"still under a second", {300}, 0},
         {"ten plays of 1.1 seconds", std::vector<int>(10, 1100), 11},
     };
     for (const auto& c : cases) {
@@ -217,14 +215,16 @@ TEST_F(Statistics, EachCloseButtonOfThePageClosesItAndOnlyASoundRestartsTheReadi
     const struct {
         int element;
         bool playWhileOpen;  // the learner starts a sentence while the page is open
-    } cases[] = {{audio::AudioElements::kStatCloseCommands[0], false}, {audio::AudioElements::kStatCloseCommands[1], false},
+    } cases[] = {{audio::AudioElements::kStatCloseCommands[0], false},
+                 {audio::AudioElements::kStatCloseCommands[1], false},
                  {audio::AudioElements::kStatCloseCommands[0], true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "button " << c.element << (c.playWhileOpen ? " after a play" : ""));
         Open();
         ui::PictureBox& page = m.scoresElements.StatPicture();
         ASSERT_TRUE(page.IsShown());
-        for (int b : {audio::AudioElements::kStatCloseCommands[0], audio::AudioElements::kStatCloseCommands[1], audio::AudioElements::kScoreRuleCommand})
+        for (int b : {audio::AudioElements::kStatCloseCommands[0], audio::AudioElements::kStatCloseCommands[1],
+                      audio::AudioElements::kScoreRuleCommand})
             EXPECT_TRUE(m.popupButtons.Command12[b].IsShown()) << "button " << b << " is hidden";
         if (c.playWhileOpen) m.reading.SenPlayCommand_Click();
         w.d.Click(m.popupButtons.Command12[c.element]);

@@ -12,8 +12,8 @@ TEST(ClockText, HoursMinutesSecondsOfTwoDigitsAtLeast) {
     const struct {
         long long t;
         const char* text;
-    } cases[] = {{0, "00:00:00"},     {59, "00:00:59"},     {61, "00:01:01"},       {3599, "00:59:59"},
-                 {3600, "01:00:00"},  {3725, "01:02:05"},   {86399, "23:59:59"},    {360000, "100:00:00"}};
+    } cases[] = {{0, "00:00:00"},    {59, "00:00:59"},   {61, "00:01:01"},    {3599, "00:59:59"},
+                 {3600, "01:00:00"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {360000, "100:00:00"}};
     for (const auto& c : cases) EXPECT_EQ(ClockText(c.t), c.text) << c.t;
 }
 
@@ -94,7 +94,8 @@ TEST(DataLists, AnEntryIsAddedOnceAndFoundByItsMarks) {
     EXPECT_TRUE(AddDataEntry(words, "Word"));
     EXPECT_TRUE(AddDataEntry(words, "word"));
     EXPECT_EQ(DataKeyCount(words), 2);
-    for (const char* bad : {"", "a*b", "*", " word", "word ", "word\r\n", "\tword"}) EXPECT_FALSE(IsDataEntry(bad)) << bad;
+    for (const char* bad : {"", "a*b", "*", " word", "word ", "word\r\n", "\tword"})
+        EXPECT_FALSE(IsDataEntry(bad)) << bad;
     for (const char* good : {"don't", "ice cream", "中文"}) EXPECT_TRUE(IsDataEntry(good)) << good;
 }
 

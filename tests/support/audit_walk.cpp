@@ -90,8 +90,7 @@ public:
                 }
             a.Wait(300);
             dictation::DictationMenusOf(m.form2).PenWriteModeSet.Click(subMode);
-        } else
-            a.Click(m.tabs.TabImage[mode], ui::button::Left);
+        } else a.Click(m.tabs.TabImage[mode], ui::button::Left);
         a.Wait(1200);
     }
 
@@ -106,8 +105,9 @@ public:
                              a.Wait(300);
                          },
                          [this] {
-                             return m.dictationElements.WriteWrongTip().IsShown() ? std::string()
-                                                                : std::string("no tip says the word is wrong");
+                             return m.dictationElements.WriteWrongTip().IsShown()
+                                        ? std::string()
+                                        : std::string("no tip says the word is wrong");
                          }},
                         {"a right word",
                          [this] {
@@ -128,8 +128,9 @@ public:
                              Key(ui::key::Return);
                          },
                          [this] {
-                             return m.dictationElements.PenSenRightTip().IsShown() ? std::string()
-                                                                 : std::string("no banner says the sentence is right");
+                             return m.dictationElements.PenSenRightTip().IsShown()
+                                        ? std::string()
+                                        : std::string("no banner says the sentence is right");
                          }},
                         {"a hint", [this] { Key(ui::key::F10); }},
                         {"the last sentence", Last()},
@@ -137,28 +138,31 @@ public:
                         TestModeEntered(),
                         PracticeMode()};
             case modes::ModeBack:
-                return {{"a wrong word", Wrong()},
-                        {"a right word", [this] { a.Type(CaptionAt(m.wordRows.SenWordLabel, 1) + " "); }},
-                        {"a hint", Hint()},
-                        {"the whole sentence",
-                         [this] {
-                             for (int k = 1; k <= m.presenter.SenWordCount; ++k)
-                                 if (m.wordRows.SenWordLabel.Exists(k) && m.wordRows.SenWordLabel[k].MousePointer() == 99)
-                                     a.Type(m.wordRows.SenWordLabel[k].Caption() + " ");
-                             a.Wait(300);
-                         }},
-                        {"the last sentence", Last()},
-                        TestMode(),
-                        TestModeEntered(),
-                        PracticeMode()};
+                return {
+                    {"a wrong word", Wrong()},
+                    {"a right word", [this] { a.Type(CaptionAt(m.wordRows.SenWordLabel, 1) + " "); }},
+                    {"a hint", Hint()},
+                    {"the whole sentence",
+                     [this] {
+                         for (int k = 1; k <= m.presenter.SenWordCount; ++k)
+                             if (m.wordRows.SenWordLabel.Exists(k) && m.wordRows.SenWordLabel[k].MousePointer() == 99)
+                                 a.Type(m.wordRows.SenWordLabel[k].Caption() + " ");
+                         a.Wait(300);
+                     }},
+                    {"the last sentence", Last()},
+                    TestMode(),
+                    TestModeEntered(),
+                    PracticeMode()};
             case modes::ModeCurrentWord:
                 return {{"the back-to-first tip", FirstWordTip(m.keyWordButtons.Command1, m.keyWordButtons.Command6)},
                         {"a wrong word", Wrong()},
-                        {"a right word", [this] { a.Type(CaptionAt(m.wordRows.SenWordLabel, m.fillin.CurrentWriteIndex)); }},
+                        {"a right word",
+                         [this] { a.Type(CaptionAt(m.wordRows.SenWordLabel, m.fillin.CurrentWriteIndex)); }},
                         {"a hint", Hint(),
                          [this] {
-                             return AnyShowsText(m.fillInHints.CurrentWordTextLabel) ? std::string()
-                                                                         : std::string("the hint row shows no hint");
+                             return AnyShowsText(m.fillInHints.CurrentWordTextLabel)
+                                        ? std::string()
+                                        : std::string("the hint row shows no hint");
                          }},
                         {"the last sentence", Last()}};
             case modes::ModeVoice:
@@ -177,7 +181,8 @@ public:
                         {"the last sentence", Last()}};
             case modes::ModeClick:
                 return {{"a hint", [this] { ClickFirstWord(m.recallRow.ClickWordLabel, ui::button::Right); }},
-                        {"the whole sentence", [this] {
+                        {"the whole sentence",
+                         [this] {
                              if (ui::Control* word = FirstWord(m.recallRow.ClickWordLabel)) a.DblClick(*word);
                              a.Wait(300);
                          }},
@@ -192,7 +197,8 @@ public:
                         {"the Chinese lines hidden",
                          [this] {
                              // The check switches: a walk that finds them hidden leaves them so.
-                             if (base::Val(m.reading.AllChineseCheck) != 0) a.Click(m.fullTextChineseCheck.AllChineseCheckLabel, ui::button::Left);
+                             if (base::Val(m.reading.AllChineseCheck) != 0)
+                                 a.Click(m.fullTextChineseCheck.AllChineseCheckLabel, ui::button::Left);
                              a.Wait(300);
                          }},
                         {"a word double-clicked",
@@ -204,8 +210,9 @@ public:
                              a.Wait(300);
                          },
                          [this] {
-                             return m.fullTextPage.AllChineseTip.IsShown() ? std::string()
-                                                              : std::string("no pop-up shows the sentence's Chinese");
+                             return m.fullTextPage.AllChineseTip.IsShown()
+                                        ? std::string()
+                                        : std::string("no pop-up shows the sentence's Chinese");
                          }},
                         {"the meaning editor opened",
                          [this] {
@@ -216,8 +223,9 @@ public:
                              a.Wait(300);
                          },
                          [this] {
-                             return m.dictionaryElements.WordChineseEditText().IsShown() ? std::string()
-                                                                      : std::string("the meaning editor never showed");
+                             return m.dictionaryElements.WordChineseEditText().IsShown()
+                                        ? std::string()
+                                        : std::string("the meaning editor never showed");
                          }},
                         {"the meaning stored",
                          [this] {
@@ -226,19 +234,19 @@ public:
                          }},
                         {"the next sentence", [this] { Key(ui::key::PageDown); }},
                         {"the last sentence", Last()}};
-            default:
-                return {{"the next sentence", [this] { Key(ui::key::PageDown); }}, {"the last sentence", Last()}};
+            default: return {{"the next sentence", [this] { Key(ui::key::PageDown); }}, {"the last sentence", Last()}};
         }
     }
 
     // The steps that bring tips and pop-ups over the panel's texts, and the end-of-lesson tip.
     std::vector<Step> Brief(int mode) {
         static constexpr std::string_view kBriefSteps[] = {"the back-to-first tip", "the Chinese lines hidden",
-                                                           "a word double-clicked", kTestModeStep, kTestModeEnteredStep,
-                                                           kPracticeModeStep};
+                                                           "a word double-clicked", kTestModeStep,
+                                                           kTestModeEnteredStep,    kPracticeModeStep};
         std::vector<Step> brief;
         for (Step& s : Of(mode))
-            if (std::find(std::begin(kBriefSteps), std::end(kBriefSteps), std::string_view(s.what)) != std::end(kBriefSteps))
+            if (std::find(std::begin(kBriefSteps), std::end(kBriefSteps), std::string_view(s.what)) !=
+                std::end(kBriefSteps))
                 brief.push_back(std::move(s));
         brief.push_back({"the last sentence", Last()});
         return brief;
@@ -247,10 +255,13 @@ public:
     // At sentence 1 the mode's "上一句" is the twin that shows the first-sentence notice: it
     // is clicked, and the notice seen while it stands. False when the mode has no such twin.
     bool FirstSentenceNotice() {
-        auto element = [](ui::ControlArray<ui::Button>& buttons, int k) { return buttons.Exists(k) ? &buttons[k] : nullptr; };
-        ui::Button* const twins[] = {element(m.wordDictationButtons.WriteCommand, 9),      element(m.spellingRow.WriteModeCommand, 2),
-                                     element(m.reverseRow.BackModeCommand, 6),   element(m.orderingRow.OrderModeCommand, 5),
-                                     element(m.recallButtons.ClickWordModeCommand, 1), &m.sentenceRow.Command2};
+        auto element = [](ui::ControlArray<ui::Button>& buttons, int k) {
+            return buttons.Exists(k) ? &buttons[k] : nullptr;
+        };
+        ui::Button* const twins[] = {
+            element(m.wordDictationButtons.WriteCommand, 9),  element(m.spellingRow.WriteModeCommand, 2),
+            element(m.reverseRow.BackModeCommand, 6),         element(m.orderingRow.OrderModeCommand, 5),
+            element(m.recallButtons.ClickWordModeCommand, 1), &m.sentenceRow.Command2};
         for (ui::Button* twin : twins)
             if (twin && twin->IsShown()) {
                 a.Click(*twin, ui::button::Left);
@@ -266,9 +277,11 @@ public:
         const ui::PictureBox* panel = modes::Row(m.ModeIndex).panel(m);
         for (const auto& c : m.Controls()) {
             if (!c->IsShown() || !panel || (c.get() != panel && !Holds(*panel, *c))) continue;
-            if (const auto* box = dynamic_cast<const ui::TextBox*>(c.get()); box && !box->Locked() && !box->CaretHidden())
+            if (const auto* box = dynamic_cast<const ui::TextBox*>(c.get());
+                box && !box->Locked() && !box->CaretHidden())
                 boxes.push_back(c.get());
-            else if (const auto* rich = dynamic_cast<const ui::RichTextBox*>(c.get()); rich && !rich->Locked() && !rich->CaretHidden())
+            else if (const auto* rich = dynamic_cast<const ui::RichTextBox*>(c.get());
+                     rich && !rich->Locked() && !rich->CaretHidden())
                 boxes.push_back(c.get());
         }
         return boxes;
@@ -291,7 +304,7 @@ private:
     static constexpr const char* kTestModeEnteredStep = "the mode entered again in test mode";
     static constexpr const char* kPracticeModeStep = "practice mode again";
     static constexpr int kPracticeItem = 0, kTestItem = 1;  // of the dictation panels' "听写模式" menu
-    static constexpr int kEditMeaningItem = 0;  // "修改词义" of the word panel's edit menu
+    static constexpr int kEditMeaningItem = 0;              // "修改词义" of the word panel's edit menu
 
     static bool Holds(const ui::Control& outer, const ui::Control& c) {
         for (const ui::Control* p = c.Container(); p; p = p->Container())
@@ -313,9 +326,13 @@ private:
         if (m.dictationElements.TestProgressPicture().IsShown() == expected) return {};
         return std::string("the progress row ") + (expected ? "does not show" : "shows");
     }
-    Step PracticeMode() { return {kPracticeModeStep, [this] { ChooseTestOrPractice(kPracticeItem); }}; }
+    Step PracticeMode() {
+        return {kPracticeModeStep, [this] { ChooseTestOrPractice(kPracticeItem); }};
+    }
     void ChooseTestOrPractice(int item) {
-        (m.ModeIndex == modes::ModeBack ? dictation::DictationMenusOf(m.form2).BackTestSet : dictation::DictationMenusOf(m.form2).PenStudySet).Click(item);
+        (m.ModeIndex == modes::ModeBack ? dictation::DictationMenusOf(m.form2).BackTestSet
+                                        : dictation::DictationMenusOf(m.form2).PenStudySet)
+            .Click(item);
         a.Wait(300);
     }
     // Backspace until the input box is empty.
@@ -348,7 +365,7 @@ private:
             a.Wait(100);
         };
     }
-        // The last sentence, seen while its end-of-lesson tip still shows.
+    // The last sentence, seen while its end-of-lesson tip still shows.
     std::function<void()> Last() {
         return [this] {
             for (int k = 0; k < 400 && m.CurrentSentence < LastSentence(m); ++k) Key(ui::key::PageDown);
@@ -359,7 +376,8 @@ private:
         for (int k = 1; k <= m.fullTextWords.AllWordTextLabel.UBound(); ++k) {
             if (!m.fullTextWords.AllWordTextLabel.Exists(k) || !m.fullTextWords.AllWordTextLabel[k].IsShown()) continue;
             const std::string& text = m.fullTextWords.AllWordTextLabel[k].Caption();
-            if (!text.empty() && std::isalpha(static_cast<unsigned char>(text[0]))) return &m.fullTextWords.AllWordTextLabel[k];
+            if (!text.empty() && std::isalpha(static_cast<unsigned char>(text[0])))
+                return &m.fullTextWords.AllWordTextLabel[k];
         }
         return nullptr;
     }
@@ -406,16 +424,16 @@ int DictationSubMode(int mode) {
 }
 
 std::vector<int> AuditedModes() {
-    return {modes::ModeAll,  modes::ModeSen,   modes::ModeText,        modes::ModeWriteWord,
-            modes::ModeVoice, modes::ModeWrite, modes::ModeClick,      modes::ModeCurrentWord,
+    return {modes::ModeAll,   modes::ModeSen,   modes::ModeText,  modes::ModeWriteWord,
+            modes::ModeVoice, modes::ModeWrite, modes::ModeClick, modes::ModeCurrentWord,
             modes::ModeOrder, modes::ModeBack,  modes::ModeMini};
 }
 
 namespace {
 
 // Walks the steps of mode `mode` from its entry, all of them or the brief ones.
-std::vector<std::string> Walk(app::MainForm& m, AuditActor& actor, int mode, const std::string& state, const AuditStop& stop,
-                              bool brief) {
+std::vector<std::string> Walk(app::MainForm& m, AuditActor& actor, int mode, const std::string& state,
+                              const AuditStop& stop, bool brief) {
     std::vector<std::string> findings;
     const std::string at = state + ", mode " + std::to_string(mode);
     auto audit = [&](const std::string& where) {
@@ -442,7 +460,8 @@ std::vector<std::string> Walk(app::MainForm& m, AuditActor& actor, int mode, con
         return findings;
     }
     if (steps.FirstSentenceNotice()) {
-        if (!m.modesElements.FirstSenNotice().IsShown()) findings.push_back(at + ": the first-sentence notice never showed");
+        if (!m.modesElements.FirstSenNotice().IsShown())
+            findings.push_back(at + ": the first-sentence notice never showed");
         audit(at + ", the first-sentence notice");
         actor.Wait(1000);  // until it has gone again
     }

@@ -110,7 +110,8 @@ ChildStepRun RunChildSteps(const std::function<void(ChildSteps&)>& body, const C
     auto deadline = std::chrono::steady_clock::now() + options.stepDeadline;
     bool open = true;
     while (open) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             run.timedOut = true;
             break;
@@ -137,7 +138,8 @@ ChildStepRun RunChildSteps(const std::function<void(ChildSteps&)>& body, const C
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (run.timedOut) {
-        run.why = "a step took longer than " + std::to_string(options.stepDeadline.count()) + " ms; the child was killed";
+        run.why =
+            "a step took longer than " + std::to_string(options.stepDeadline.count()) + " ms; the child was killed";
         return run;
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDrop && drop) {

@@ -41,9 +41,9 @@ struct ChildStepOptions {
 };
 
 struct ChildStepRun {
-    bool started = false;    // false: no child could be had (why says why)
-    bool finished = false;   // the body returned before a deadline passed
-    bool timedOut = false;   // a step passed its deadline: the child was killed
+    bool started = false;               // false: no child could be had (why says why)
+    bool finished = false;              // the body returned before a deadline passed
+    bool timedOut = false;              // a step passed its deadline: the child was killed
     std::vector<std::string> reached;   // the steps done, in order
     std::vector<std::string> problems;  // the findings, in order
     std::string why;                    // why not started, or how the child ended

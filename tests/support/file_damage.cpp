@@ -97,7 +97,9 @@ const std::vector<FileDamage>& FileDamages() {
              return Content(in, in.whole.substr(0, at), "cut " + Of(at, in.whole.size()));
          }},
         {"text after the document's end", false, false, Found::InPart,
-         [](const DamageInput& in) { return Content(in, in.whole + "more text {\\b after} the end", "after the end"); }},
+         [](const DamageInput& in) {
+             return Content(in, in.whole + "more text {\\b after} the end", "after the end");
+         }},
         {"blanks after the document's end", false, false, Found::Whole,
          [](const DamageInput& in) { return Content(in, in.whole + " \t\r\n  \r\n", "blanks after the end"); }},
         {"NULs after the document's end", false, false, Found::Whole,
@@ -200,7 +202,8 @@ EntryState EntryStateOf(const fs::path& path) {
     } else if (S_ISDIR(st.st_mode)) {
         state.kind = "folder";
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(path, ec)) state.names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(path, ec))
+            state.names.push_back(entry.path().filename().string());
     } else if (S_ISFIFO(st.st_mode)) {
         state.kind = "pipe";
     } else {
@@ -218,8 +221,8 @@ std::string EntryChange(const EntryState& before, const EntryState& after) {
     if (before.names != after.names) return "the folder's entries changed";
     std::size_t at = 0;
     while (at < before.bytes.size() && at < after.bytes.size() && before.bytes[at] == after.bytes[at]) ++at;
-    return "its bytes changed from byte " + std::to_string(at) + " (" + std::to_string(before.bytes.size()) + " bytes before, " +
-           std::to_string(after.bytes.size()) + " after)";
+    return "its bytes changed from byte " + std::to_string(at) + " (" + std::to_string(before.bytes.size()) +
+           " bytes before, " + std::to_string(after.bytes.size()) + " after)";
 }
 
 }  // namespace testing_support

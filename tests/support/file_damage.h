@@ -17,10 +17,10 @@ namespace testing_support {
 
 // What the program's reader is to find in the file.
 enum class Found {
-    Whole,     // a whole document, unchanged or padded with blanks or NULs after its end
-    Other,     // whole by the reader's measure, but not the document (empty, bytes that decode)
-    InPart,    // opened, but only part of it can be read
-    NotRead,   // not to be read at all: no permission, not a regular file, outside, too large
+    Whole,    // a whole document, unchanged or padded with blanks or NULs after its end
+    Other,    // whole by the reader's measure, but not the document (empty, bytes that decode)
+    InPart,   // opened, but only part of it can be read
+    NotRead,  // not to be read at all: no permission, not a regular file, outside, too large
 };
 const char* FoundName(Found found);
 
@@ -43,9 +43,9 @@ struct MadeDamage {
 
 struct FileDamage {
     const char* name;
-    bool random;             // chooses by the seed
-    bool unprivileged;       // only a user without read permission meets it
-    Found meant;             // what it means to make; a random one may land elsewhere
+    bool random;        // chooses by the seed
+    bool unprivileged;  // only a user without read permission meets it
+    Found meant;        // what it means to make; a random one may land elsewhere
     std::function<MadeDamage(const DamageInput&)> make;
 };
 

@@ -80,8 +80,9 @@ constexpr BannerOverBox kBannersOverBoxes[] = {
 
 // Tips and banners that stand over a panel's controls while they show.
 bool IsTip(const ui::Control& c) {
-    static constexpr const char* kTips[] = {"NoneNotePicture", "OrderRightTip", "AllDblClickTip", "ChangeEngineTip",
-                                            "CurrentWordFirstNotice", "AllChineseTip", "ABTip"};
+    static constexpr const char* kTips[] = {
+        "NoneNotePicture",        "OrderRightTip", "AllDblClickTip", "ChangeEngineTip",
+        "CurrentWordFirstNotice", "AllChineseTip", "ABTip"};
     return (c.Name() == "Picture7" && c.kind() == ui::Kind::PictureBox) ||
            std::any_of(std::begin(kTips), std::end(kTips), [&](const char* name) { return c.Name() == name; });
 }
@@ -93,7 +94,8 @@ bool IsTip(const ui::Control& c) {
 bool MayHide(const ui::Control& over, const ui::Control& c) {
     static constexpr const char* kPopUps[] = {"WordPicture", "WordCuePicture"};
     if (over.Name() == "Picture7" || IsTip(over)) return true;
-    if (std::any_of(std::begin(kPopUps), std::end(kPopUps), [&](const char* name) { return over.Name() == name; })) return true;
+    if (std::any_of(std::begin(kPopUps), std::end(kPopUps), [&](const char* name) { return over.Name() == name; }))
+        return true;
     if (over.kind() == ui::Kind::TextBox || over.kind() == ui::Kind::RichTextBox) return true;
     if (over.kind() == ui::Kind::Button && c.kind() == ui::Kind::Button) return true;
     // Word ordering's slot marker stays on the last slot once every slot is filled.
@@ -123,8 +125,8 @@ bool SeveralLines(const ui::Control& box) {
 // every line of its text (a bordered one, which scrolls, its first line).
 // Where a box stands and what holds it, for a finding: left, top, right, bottom in twips.
 std::string Span(const Box& b) {
-    return std::to_string(int(b.left)) + "," + std::to_string(int(b.top)) + " to " + std::to_string(int(b.right)) + "," +
-           std::to_string(int(b.bottom));
+    return std::to_string(int(b.left)) + "," + std::to_string(int(b.top)) + " to " + std::to_string(int(b.right)) +
+           "," + std::to_string(int(b.bottom));
 }
 
 std::string GlyphsFit(const ui::Control& box, double px) {
@@ -160,8 +162,8 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
     // Hidden by another control of its own panel (a page or pop-up over the panel is another matter).
     auto hiddenUnder = [&](const ui::Control& c) -> const ui::Control* {
         for (const ui::Control* o : shown)
-            if (o != &c && c.Container() && Holds(*c.Container(), *o) && !Holds(*o, c) && !Holds(c, *o) && Opaque(*o) && !MayHide(*o, c) &&
-                SeenBox(*o).Contains(FormBox(c), 0) && Above(*o, c))
+            if (o != &c && c.Container() && Holds(*c.Container(), *o) && !Holds(*o, c) && !Holds(c, *o) && Opaque(*o) &&
+                !MayHide(*o, c) && SeenBox(*o).Contains(FormBox(c), 0) && Above(*o, c))
                 return o;
         return nullptr;
     };
@@ -175,9 +177,9 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
     if (panel && panel->IsShown() && !fullScreen) {
         for (const ui::Control* c : shown) {
             if (c->Container() != panel || whollyOutside(*c)) continue;
-            if (IsTextKind(c->kind()) && c->Caption().find_first_not_of(' ') == std::string::npos) continue;  // draws nothing
-            if (!m.layout.PlacedByDesign(*c))
-                findings.push_back(Where(*c) + " has no place in the window's design");
+            if (IsTextKind(c->kind()) && c->Caption().find_first_not_of(' ') == std::string::npos)
+                continue;  // draws nothing
+            if (!m.layout.PlacedByDesign(*c)) findings.push_back(Where(*c) + " has no place in the window's design");
             // A child is drawn clipped inside its panel's border: its outer edge bounds a picture
             // (a text box's room is checked below).
             if (!IsBox(*c) && !FormBox(*panel).Contains(FormBox(*c), px))
@@ -196,7 +198,8 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
                 const ui::Control& a = *windowed[i];
                 const ui::Control& b = *windowed[j];
                 const Box boxA = FormBox(a), boxB = FormBox(b);
-                if (!boxA.Meets(boxB, px) || boxA.Contains(boxB, 0) || boxB.Contains(boxA, 0) || MayHide(a, b) || MayHide(b, a))
+                if (!boxA.Meets(boxB, px) || boxA.Contains(boxB, 0) || boxB.Contains(boxA, 0) || MayHide(a, b) ||
+                    MayHide(b, a))
                     continue;
                 findings.push_back(Where(Above(a, b) ? a : b) + " lies over " + Where(Above(a, b) ? b : a));
             }
@@ -208,8 +211,8 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
         // scrolls the rest out of sight.
         for (const ui::Control* p = box->Container(); p; p = p->Container()) {
             if (!ClientBox(*p).Contains(FormBox(*box), px))
-                findings.push_back(Where(*box) + " at " + Span(FormBox(*box)) + " reaches outside " + p->Path() + " at " +
-                                   Span(ClientBox(*p)));
+                findings.push_back(Where(*box) + " at " + Span(FormBox(*box)) + " reaches outside " + p->Path() +
+                                   " at " + Span(ClientBox(*p)));
             if (IsScrolledPage(*p)) break;
         }
         if (!box->Text().empty())
@@ -223,14 +226,15 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
     }
 
     // Tips and rows that stand against the window over the current panel lie inside it.
-    for (int k : {dictation::DictationElements::kTestProgressPicture, content::ContentElements::kBackToFirstTip, modes::ModesElements::kFirstSenNotice}) {
+    for (int k : {dictation::DictationElements::kTestProgressPicture, content::ContentElements::kBackToFirstTip,
+                  modes::ModesElements::kFirstSenNotice}) {
         const ui::Control* over = m.Find("Picture7", k);
         if (!over || !over->IsShown() || !panel || !panel->IsShown() || over->Container() ||
             !Box{0, 0, m.ScaleWidth(), m.ScaleHeight()}.Meets(FormBox(*over), 0))
             continue;
         if (!FormBox(*panel).Contains(FormBox(*over), px))
-            findings.push_back(Where(*over) + " at " + Span(FormBox(*over)) + " reaches outside " + panel->Path() + " at " +
-                               Span(FormBox(*panel)));
+            findings.push_back(Where(*over) + " at " + Span(FormBox(*over)) + " reaches outside " + panel->Path() +
+                               " at " + Span(FormBox(*panel)));
     }
 
     // Dictation's test progress row stands on its panel's help line: its caption level with
@@ -241,19 +245,21 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
         const Text caption = Measure(m.Label1[kTestProgressCaption]);
         const double captionMiddle = (caption.ink.top + caption.ink.bottom) / 2;
         for (const ui::Control* c : shown) {
-            if (!IsTextKind(c->kind()) || !Holds(*panel, *c) || c->Caption().find_first_not_of(' ') == std::string::npos) continue;
+            if (!IsTextKind(c->kind()) || !Holds(*panel, *c) ||
+                c->Caption().find_first_not_of(' ') == std::string::npos)
+                continue;
             const Text text = Measure(*c);
             if (text.ink.bottom <= rowBox.top || text.ink.top >= rowBox.bottom) continue;  // another line
             const double gap = std::max(rowBox.left - text.ink.right, text.ink.left - rowBox.right);
-            if (gap < 0)
-                findings.push_back(Where(*c) + " lies under " + row->Path());
+            if (gap < 0) findings.push_back(Where(*c) + " lies under " + row->Path());
             else if (gap < kRowGapPixels * px)
                 findings.push_back(Where(*c) + " stands " + std::to_string(int(gap / px)) + " px from " + row->Path() +
                                    ", less than " + std::to_string(int(kRowGapPixels)));
             const double middle = (text.ink.top + text.ink.bottom) / 2;
             if (std::abs(middle - captionMiddle) > kLevelPixels * px)
                 findings.push_back(Where(m.Label1[kTestProgressCaption]) + " stands " +
-                                   std::to_string(int((captionMiddle - middle) / px)) + " px below the middle of " + Where(*c));
+                                   std::to_string(int((captionMiddle - middle) / px)) + " px below the middle of " +
+                                   Where(*c));
         }
     }
 
@@ -269,11 +275,12 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
         }
 
     // The mini player's window is as wide and as tall as its strip.
-    if (m.ModeIndex == modes::ModeMini &&
-        (m.ScaleWidth() < m.tabs.MiniModePicture.Width() - px || m.ScaleHeight() < m.tabs.MiniModePicture.Height() - px))
-        findings.push_back("the window (" + std::to_string(int(m.ScaleWidth())) + " x " + std::to_string(int(m.ScaleHeight())) +
-                           ") is smaller than the mini player's strip (" + std::to_string(int(m.tabs.MiniModePicture.Width())) +
-                           " x " + std::to_string(int(m.tabs.MiniModePicture.Height())) + ")");
+    if (m.ModeIndex == modes::ModeMini && (m.ScaleWidth() < m.tabs.MiniModePicture.Width() - px ||
+                                           m.ScaleHeight() < m.tabs.MiniModePicture.Height() - px))
+        findings.push_back("the window (" + std::to_string(int(m.ScaleWidth())) + " x " +
+                           std::to_string(int(m.ScaleHeight())) + ") is smaller than the mini player's strip (" +
+                           std::to_string(int(m.tabs.MiniModePicture.Width())) + " x " +
+                           std::to_string(int(m.tabs.MiniModePicture.Height())) + ")");
 
     for (const BesideItsPicture& b : kCaptionsBesidePictures) {
         const ui::Control* caption = m.Find(b.caption, b.captionIndex);
@@ -291,7 +298,8 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
                                " px above the middle of " + picture->Path());
         const bool atLeft = icon.right <= text.ink.left + px;
         if (b.pictureAtLeft != atLeft)
-            findings.push_back(picture->Path() + " stands at the " + (atLeft ? "left" : "right") + " of " + Where(*caption));
+            findings.push_back(picture->Path() + " stands at the " + (atLeft ? "left" : "right") + " of " +
+                               Where(*caption));
     }
     return findings;
 }

@@ -22,8 +22,8 @@ namespace {
 
 fs::path FreshFolder() {
     static std::atomic<int> counter{0};
-    const fs::path p = fs::temp_directory_path() /
-                       ("tavrilo-fx-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    const fs::path p =
+        fs::temp_directory_path() / ("tavrilo-fx-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(p);
     fs::create_directories(p);
     return p;
@@ -114,9 +114,7 @@ std::optional<std::string> ProgramFixture::ReadBytes(std::string_view windowsPat
     return Slurp(p);
 }
 
-void ProgramFixture::Remove(std::string_view windowsPath) const {
-    fs::remove(Path(windowsPath));
-}
+void ProgramFixture::Remove(std::string_view windowsPath) const { fs::remove(Path(windowsPath)); }
 
 app::MainForm& ProgramFixture::Form() {
     if (!form_) form_ = std::make_unique<app::MainForm>(env, platform.services, base::ProgramFolder(root_));

@@ -21,8 +21,8 @@
 
 #include "app/main_form.h"
 #include "platform/headless/headless_services.h"
-#include "ui/headless/headless_environment.h"
 #include "support/build_paths.h"
+#include "ui/headless/headless_environment.h"
 
 namespace testing_support {
 
@@ -30,9 +30,9 @@ class ProgramFixture {
 public:
     // dataFolder is relative to tests/data; "" gives an empty program folder.
     explicit ProgramFixture(std::string_view dataFolder = "content/program")
-        : ProgramFixture(dataFolder.empty() ? std::filesystem::path()
-                                            : testing_support::TestDataDir() /
-                                                  std::filesystem::path(std::string(dataFolder)),
+        : ProgramFixture(dataFolder.empty()
+                             ? std::filesystem::path()
+                             : testing_support::TestDataDir() / std::filesystem::path(std::string(dataFolder)),
                          0) {}
     // A fixture made from any folder (the benchmarks use one they wrote themselves).
     ProgramFixture(const std::filesystem::path& sourceFolder, int);

@@ -1,6 +1,5 @@
 #include "support/screen_audit.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -8,16 +7,16 @@
 
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
-#include "modes/mode_index.h"
 #include "audio/face.h"
-#include "video/subtitle_window.h"
-#include "video/video_form.h"
+#include "modes/mode_index.h"
+#include "support/screen_geometry.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 #include "ui/text_metrics.h"
 #include "video/menu_entries.h"
+#include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"
-#include "support/screen_geometry.h"
+#include "video/video_form.h"
 
 namespace testing_support {
 namespace {
@@ -135,7 +134,7 @@ constexpr Notice kNotices[] = {
 };
 
 // The tips and banners that are controls of their own (the others are elements of Picture7).
-constexpr const char* kTipPanels[] = {"NoneNotePicture", "OrderRightTip", "AllDblClickTip", "ChangeEngineTip",
+constexpr const char* kTipPanels[] = {"NoneNotePicture",        "OrderRightTip", "AllDblClickTip", "ChangeEngineTip",
                                       "CurrentWordFirstNotice", "AllChineseTip", "ABTip"};
 
 // Whether some of the text's letters hang below the baseline (brackets, descenders).
@@ -160,8 +159,8 @@ void CheckFits(const Text& t, const Box& window, double px, std::vector<std::str
     const double leading = Leading(*c);
     if (t.width > c->Width() + px || t.height - leading > c->Height() + px) {
         std::ostringstream s;
-        s << Where(*c) << " is cut off: its text is " << t.width << " x " << t.height << " in a box of "
-          << c->Width() << " x " << c->Height();
+        s << Where(*c) << " is cut off: its text is " << t.width << " x " << t.height << " in a box of " << c->Width()
+          << " x " << c->Height();
         findings.push_back(s.str());
     }
     // A bordered container clips its children inside the border: what must stay inside
@@ -226,8 +225,7 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
         if (fullScreen && !Holds(m.videoBar.VideoModePicture, *c)) continue;
         if (!ShowsGiven(c->Caption(), g.text))
             findings.push_back(Where(*c) + " shows \"" + c->Caption() + "\" instead of \"" + g.text + "\"");
-        else if (g.fixed && outOfSight(Measure(*c).ink, *c))
-            findings.push_back(Where(*c) + " stands out of sight");
+        else if (g.fixed && outOfSight(Measure(*c).ink, *c)) findings.push_back(Where(*c) + " stands out of sight");
     }
 
     std::vector<Text> texts;
@@ -285,7 +283,8 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
                 return o == c || o == notice || Holds(*o, *c) || !Opaque(*o) || !FormBox(*o).Contains(ink, 0) ||
                        !Above(*o, *c);
             });
-            if (seenWithout && !outsideItsContainers(ink, *c)) findings.push_back(Where(*notice) + " covers " + Where(*c));
+            if (seenWithout && !outsideItsContainers(ink, *c))
+                findings.push_back(Where(*notice) + " covers " + Where(*c));
         }
     }
 
@@ -309,9 +308,8 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     // Tips and banners: a shown one shows some text.
     for (const ui::Control* c : shown) {
         if (c->kind() != ui::Kind::PictureBox || !c->Picture().empty()) continue;
-        const bool tip = c->Name() == "Picture7" ||
-                         std::any_of(std::begin(kTipPanels), std::end(kTipPanels),
-                                     [&](const char* name) { return c->Name() == name; });
+        const bool tip = c->Name() == "Picture7" || std::any_of(std::begin(kTipPanels), std::end(kTipPanels),
+                                                                [&](const char* name) { return c->Name() == name; });
         if (!tip) continue;
         const bool plain = std::any_of(std::begin(kPlainPanels), std::end(kPlainPanels),
                                        [&](const PlainPanel& p) { return Is(*c, p.name, p.index); });
@@ -366,8 +364,7 @@ std::vector<std::string> AuditPanel(const app::MainForm& m, const ui::Control& p
         // closed height) is not shown to the learner.
         if (&box != &panel && box.Container() && !FormBox(*box.Container()).Meets(FormBox(box), 0)) continue;
         const ui::Control* model = box.Index() > 0 ? m.Find(box.Name(), 0) : nullptr;
-        if (box.Width() < 2 * px || box.Height() < 2 * px)
-            findings.push_back(Where(box) + " has no size");
+        if (box.Width() < 2 * px || box.Height() < 2 * px) findings.push_back(Where(box) + " has no size");
         else if (model && model != &box && model->Width() == box.Width() && model->Height() == box.Height())
             findings.push_back(Where(box) + " stands at the size it was loaded with");
         const bool holds = !box.Picture().empty() || !box.Caption().empty() ||
@@ -392,8 +389,7 @@ std::vector<std::string> AuditSubtitleOverlay(const app::MainForm& m) {
     const Box onScreen{bar.Left(), bar.Top(), bar.Left() + bar.Width(), bar.Top() + bar.Height()};
     if (!screen.Contains(onScreen, px)) findings.push_back("the subtitle overlay reaches outside the screen");
     const ui::Form& video = m.audio.videoForm;
-    if (!m.audio.BackupEngine() &&
-        std::abs(bar.Top() + bar.Height() - (video.Top() + video.Height())) > px)
+    if (!m.audio.BackupEngine() && std::abs(bar.Top() + bar.Height() - (video.Top() + video.Height())) > px)
         findings.push_back("the subtitle overlay does not stand on the bottom edge of the video");
     const Box inside{0, 0, bar.ScaleWidth(), bar.ScaleHeight()};
     int texts = 0;
@@ -442,17 +438,20 @@ std::vector<std::string> AuditWindow(const ui::Form& window) {
     // A text under a box, a list or a slider is hidden by it.
     for (const Text& t : texts)
         for (const ui::Control* o : shown)
-            if (o != t.control && IsWindowed(o->kind()) && !IsTextKind(o->kind()) && o->kind() != ui::Kind::PictureBox &&
-                o->kind() != ui::Kind::Frame && !Holds(*o, *t.control) && FormBox(*o).Meets(Letters(t), px))
+            if (o != t.control && IsWindowed(o->kind()) && !IsTextKind(o->kind()) &&
+                o->kind() != ui::Kind::PictureBox && o->kind() != ui::Kind::Frame && !Holds(*o, *t.control) &&
+                FormBox(*o).Meets(Letters(t), px))
                 findings.push_back(o->Path() + " lies over " + Where(*t.control));
     // A frame's or a line's edge draws across no text.
     for (const ui::Control* c : shown)
         for (const Text& t : texts)
-            if (EdgeCrosses(*c, Letters(t), px)) findings.push_back(c->Path() + "'s edge runs across " + Where(*t.control));
+            if (EdgeCrosses(*c, Letters(t), px))
+                findings.push_back(c->Path() + "'s edge runs across " + Where(*t.control));
     for (const ui::Control* c : shown) {
         if (c->kind() != ui::Kind::PictureBox && c->kind() != ui::Kind::Frame) continue;
-        const bool holds = !c->Picture().empty() || !c->Caption().empty() ||
-                           std::any_of(shown.begin(), shown.end(), [&](const ui::Control* o) { return o->Container() == c; });
+        const bool holds =
+            !c->Picture().empty() || !c->Caption().empty() ||
+            std::any_of(shown.begin(), shown.end(), [&](const ui::Control* o) { return o->Container() == c; });
         if (!holds) findings.push_back(Where(*c) + " is an empty box");
     }
     return findings;

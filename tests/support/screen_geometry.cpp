@@ -13,7 +13,8 @@
 namespace testing_support::screen_geometry {
 
 bool Box::Meets(const Box& b, double tol) const {
-    return std::min(right, b.right) - std::max(left, b.left) > tol && std::min(bottom, b.bottom) - std::max(top, b.top) > tol;
+    return std::min(right, b.right) - std::max(left, b.left) > tol &&
+           std::min(bottom, b.bottom) - std::max(top, b.top) > tol;
 }
 
 bool IsTextKind(ui::Kind k) { return k == ui::Kind::Label || k == ui::Kind::Button; }
@@ -69,7 +70,8 @@ Text Measure(const ui::Control& c) {
     double width = 0;
     // A wrapped line keeps the blanks it broke at, which draw nothing.
     for (const std::string& l : lines)
-        width = std::max(width, metrics.TextWidth(c.Font(), std::string_view(l).substr(0, l.find_last_not_of(' ') + 1)));
+        width =
+            std::max(width, metrics.TextWidth(c.Font(), std::string_view(l).substr(0, l.find_last_not_of(' ') + 1)));
     const double height = metrics.TextHeight(c.Font()) * static_cast<double>(lines.size());
     const Box box = FormBox(c);
     Text t{&c, box, width, height};
@@ -126,9 +128,11 @@ namespace {
 // A segment from (x1, y1) to (x2, y2), level or upright, across the box.
 bool SegmentCrosses(double x1, double y1, double x2, double y2, const Box& b, double px) {
     if (x1 == x2)
-        return x1 > b.left + px && x1 < b.right - px && std::min(std::max(y1, y2), b.bottom) - std::max(std::min(y1, y2), b.top) > px;
+        return x1 > b.left + px && x1 < b.right - px &&
+               std::min(std::max(y1, y2), b.bottom) - std::max(std::min(y1, y2), b.top) > px;
     if (y1 == y2)
-        return y1 > b.top + px && y1 < b.bottom - px && std::min(std::max(x1, x2), b.right) - std::max(std::min(x1, x2), b.left) > px;
+        return y1 > b.top + px && y1 < b.bottom - px &&
+               std::min(std::max(x1, x2), b.right) - std::max(std::min(x1, x2), b.left) > px;
     return false;
 }
 

@@ -25,8 +25,8 @@ namespace testing_support {
 // Record i of the generated lessons: "Say word i." with its Chinese and its times.
 inline std::string SentenceRecord(int i) {
     const std::string n = std::to_string(i);
-    return "^Say$say$$$$$^ ^word$word$$$$$^ ^" + n + "^.^#第" + n + "句。#" + base::NumText(i - 1 + 0.2) + "#" +
-           n + "#####";
+    return "^Say$say$$$$$^ ^word$word$$$$$^ ^" + n + "^.^#第" + n + "句。#" + base::NumText(i - 1 + 0.2) + "#" + n +
+           "#####";
 }
 
 inline std::string LessonText(int sentences) {

@@ -58,9 +58,11 @@ void MakeOpenToAll(const std::string& folder) {
     for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (it->is_symlink(ec)) continue;
-        fs::permissions(it->path(), it->is_directory(ec) ? fs::perms::all : fs::perms::owner_read | fs::perms::owner_write |
-                                                                          fs::perms::group_read | fs::perms::group_write |
-                                                                          fs::perms::others_read | fs::perms::others_write,
+        fs::permissions(it->path(),
+                        it->is_directory(ec)
+                            ? fs::perms::all
+                            : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::group_write | fs::perms::others_read | fs::perms::others_write,
                         fs::perm_options::add, ec);
     }
 }

@@ -42,14 +42,19 @@ const std::vector<UnreadFileKind>& UnreadFileKinds() {
         {"text after the document's end", "已损坏",
          [](Path file, const std::string& text, std::uintmax_t, Path) { Write(file, base::MakeRtf(text) + "Lost^*"); }},
         {"a group left open", "已损坏",
-         [](Path file, const std::string& text, std::uintmax_t, Path) { Write(file, WithBeforeTheEnd(text, "{\\b Lost")); }},
+         [](Path file, const std::string& text, std::uintmax_t, Path) {
+             Write(file, WithBeforeTheEnd(text, "{\\b Lost"));
+         }},
         {"a byte that does not decode", "已损坏",
-         [](Path file, const std::string& text, std::uintmax_t, Path) { Write(file, WithBeforeTheEnd(text, "\\'ff")); }},
+         [](Path file, const std::string& text, std::uintmax_t, Path) {
+             Write(file, WithBeforeTheEnd(text, "\\'ff"));
+         }},
         {"beyond its bound", "超过了",
          [](Path file, const std::string& text, std::uintmax_t bound, Path) {
              Write(file, base::MakeRtf(text) + std::string(bound, ' '));
          }},
-        {"a folder", "不是普通文件", [](Path file, const std::string&, std::uintmax_t, Path) { fs::create_directory(file); }},
+        {"a folder", "不是普通文件",
+         [](Path file, const std::string&, std::uintmax_t, Path) { fs::create_directory(file); }},
         {"a named pipe", "不是普通文件",
          [](Path file, const std::string&, std::uintmax_t, Path) {
              if (::mkfifo(file.c_str(), 0644) != 0) throw std::runtime_error("mkfifo " + file.string());

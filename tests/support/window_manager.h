@@ -119,8 +119,9 @@ private:
             return false;
         }
         auto record = [&](const std::string& how) {
-            const long ms = long(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::steady_clock::now() - since).count());
+            const long ms =
+                long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since)
+                         .count());
             why_ += "openbox " + how + " after " + std::to_string(ms) + " ms";
             const std::string said = errorFd >= 0 ? ReadAll(errorFd) : std::string();
             why_ += said.empty() ? std::string(", saying nothing; ") : ", saying: " + said + "; ";
@@ -153,7 +154,8 @@ private:
     static bool Managed(xcb_connection_t* c) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         const xcb_window_t supporting = SupportingWindow(c, screen->root);
-        return supporting != XCB_WINDOW_NONE && SupportingWindow(c, supporting) == supporting && TakesAWindow(c, *screen);
+        return supporting != XCB_WINDOW_NONE && SupportingWindow(c, supporting) == supporting &&
+               TakesAWindow(c, *screen);
     }
 
     // The window that _NET_SUPPORTING_WM_CHECK on `w` names; none when `w` is gone or has none.
@@ -188,7 +190,8 @@ private:
             if (!framed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         xcb_destroy_window(c, probe);
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // gone before the next test's windows
+        std::free(
+            xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // gone before the next test's windows
         return framed;
     }
 

@@ -30,10 +30,8 @@ public:
     bool Start(const char* screen = "1280x1024x24", int dpi = 96) {
         for (int attempt = 1; attempt <= kAttempts; ++attempt) {
             switch (StartOnce(screen, dpi)) {
-                case Outcome::kRunning:
-                    return true;
-                case Outcome::kFailed:
-                    return false;
+                case Outcome::kRunning: return true;
+                case Outcome::kFailed: return false;
                 case Outcome::kSilent:
                     std::fprintf(stderr, "Xvfb did not say its display within %d s (attempt %d of %d)\n",
                                  kAnswerMs / 1000, attempt, kAttempts);
@@ -86,8 +84,8 @@ private:
         // One deadline for the whole line, however it arrives.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             pollfd ready{fds[0], POLLIN, 0};
             const int n = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
             if (n == 0) {

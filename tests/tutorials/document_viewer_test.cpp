@@ -51,7 +51,8 @@ TEST_F(DocumentViewer, EveryOpenerShowsItsTitleAndPage) {
         const char* text;
     };
     const Case cases[] = {
-        {"word panel", [&] { m.Label1.Click(dictionary::DictionaryElements::kWordFormWord); }, "单词词形变化说明", "单词的变化规则，详见点击这里。"},
+        {"word panel", [&] { m.Label1.Click(dictionary::DictionaryElements::kWordFormWord); }, "单词词形变化说明",
+         "单词的变化规则，详见点击这里。"},
         {"word panel name", [&] { m.Label1.Click(dictionary::DictionaryElements::kWordFormName); }, "单词词形变化说明",
          "单词的变化规则，详见点击这里。"},
         {"voice pack", [&] { m.menus.Form4.DownLoadLesson.Click(); }, "离线语音包",
@@ -153,7 +154,8 @@ TEST_F(DocumentViewer, AMissingOrDamagedPageLeavesAnEmptyUsableViewerAndSaysWhic
         {"missing", [&] { fx.Remove("\\SETTING\\sound.rtf"); }, true, 0},
         {"a folder", [&] { std::filesystem::create_directories(fx.Path("\\SETTING\\sound.rtf")); }, true, 0},
         {"empty", [&] { fx.WriteBytes("\\SETTING\\sound.rtf", ""); }, false, 0},
-        {"truncated", [&] { fx.WriteBytes("\\SETTING\\sound.rtf", "{\\rtf1\\ansi \\'ca\\'b9\\'d3\\'c3{\\b \\'cb\\'b5"); }, false,
+        {"truncated",
+         [&] { fx.WriteBytes("\\SETTING\\sound.rtf", "{\\rtf1\\ansi \\'ca\\'b9\\'d3\\'c3{\\b \\'cb\\'b5"); }, false,
          std::string("使用说").size()},
         {"garbled", [&] { fx.WriteBytes("\\SETTING\\sound.rtf", "{\\rtf1 \\'zz\\u-99999999 a}}}}"); }, false,
          std::string("zz\uFFFD").size()},
@@ -249,9 +251,10 @@ TEST_F(DocumentViewer, APageLinkedFromOutsideTheProgramFolderIsAMissingOne) {
 
 // The viewer shows an RTF page with its formats; a plain page takes the box's own font.
 TEST_F(DocumentViewer, ShowsAnRtfPageWithItsFormatting) {
-    fx.WriteBytes("\\SETTING\\word.rtf",
-                  "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}{\\f1 Arial;}}"
-                  "{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs24 plain {\\b bold}{\\cf1\\i red}\\par{\\f1\\ul\\fs32 big}}");
+    fx.WriteBytes(
+        "\\SETTING\\word.rtf",
+        "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}{\\f1 Arial;}}"
+        "{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs24 plain {\\b bold}{\\cf1\\i red}\\par{\\f1\\ul\\fs32 big}}");
     m.Label1.Click(dictionary::DictionaryElements::kWordFormWord);
     ui::RichTextBox& box = v.RichTextBox1;
     ASSERT_EQ(box.Text(), "plain boldred\r\nbig");

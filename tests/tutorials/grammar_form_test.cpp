@@ -75,8 +75,8 @@ TEST_F(GrammarForm, ReopensAtTheRememberedName) {
         {"独立主格", "独立主格的讲解", 101},  // the topic, which the search meets first
         {"句子的种类", "陈述句、疑问句", 140},
         {"比较so和 such", "so 和 such", 204},
-        {"代词", "", 16},                  // no file: the pane stays empty, no message
-        {"附录", "不在树中的讲解", 0},      // a file but no node
+        {"代词", "", 16},               // no file: the pane stays empty, no message
+        {"附录", "不在树中的讲解", 0},  // a file but no node
         {"..\\secret", "", 0},
         {"../secret", "", 0},
         {"..\\..\\secret", "", 0},
@@ -134,7 +134,8 @@ TEST_F(GrammarForm, AFileThatCannotBeReadIsToldByNameAndReason) {
     d.ClickNode(g.TreeView1.NodeAt(1));
     std::filesystem::create_directories(fx.Path("\\SETTING\\Grammar\\冠词和数词.txt"));  // a folder of that name
     d.ClickNode(g.TreeView1.NodeAt(9));
-    const std::string told = "语法文件“SETTING\\Grammar\\冠词和数词.txt”无法打开：它不是普通文件（是文件夹、管道或设备）。";
+    const std::string told =
+        "语法文件“SETTING\\Grammar\\冠词和数词.txt”无法打开：它不是普通文件（是文件夹、管道或设备）。";
     EXPECT_EQ(Boxes(), std::vector<std::string>{told});
     EXPECT_EQ(fx.env.services.boxes[0].title, "Tavrilo");
     EXPECT_EQ(g.RichTextBox1.Text(), "名词的讲解");
@@ -156,7 +157,8 @@ TEST_F(GrammarForm, ATextWithoutReadPermissionIsToldByNameAndReason) {
     const auto result = testing_support::RunUnprivileged(
         [&] {
             d.ClickNode(g.TreeView1.NodeAt(1));
-            if (Boxes() != std::vector<std::string>{"语法文件“SETTING\\Grammar\\名词.txt”无法打开：没有读取它的权限。"}) return 2;
+            if (Boxes() != std::vector<std::string>{"语法文件“SETTING\\Grammar\\名词.txt”无法打开：没有读取它的权限。"})
+                return 2;
             if (!g.RichTextBox1.Text().empty()) return 3;
             return 0;
         },
@@ -172,13 +174,15 @@ TEST_F(GrammarForm, ATextLinkedFromOutsideTheProgramFolderIsNotRead) {
     outside.Write("名词.txt", "不该出现");
     WriteGrammar("代词", "代词总论");
     std::filesystem::create_symlink(outside.path() / "名词.txt", fx.Path("\\SETTING\\Grammar\\名词.txt"));
-    std::filesystem::create_symlink(fx.Path("\\SETTING\\Grammar\\代词.txt"), fx.Path("\\SETTING\\Grammar\\反身代词.txt"));
+    std::filesystem::create_symlink(fx.Path("\\SETTING\\Grammar\\代词.txt"),
+                                    fx.Path("\\SETTING\\Grammar\\反身代词.txt"));
     Open("");
     d.ClickNode(g.TreeView1.NodeAt(22));  // 反身代词
     EXPECT_EQ(g.RichTextBox1.Text(), "代词总论");
     d.ClickNode(g.TreeView1.NodeAt(1));  // 名词
-    EXPECT_EQ(Boxes(), std::vector<std::string>{
-                           "语法文件“SETTING\\Grammar\\名词.txt”无法打开：它在程序文件夹之外（或是指向文件夹之外的链接）。"});
+    EXPECT_EQ(Boxes(),
+              std::vector<std::string>{
+                  "语法文件“SETTING\\Grammar\\名词.txt”无法打开：它在程序文件夹之外（或是指向文件夹之外的链接）。"});
     EXPECT_EQ(g.RichTextBox1.Text(), "代词总论");
 
     // The whole grammar folder linked to one outside.

@@ -25,7 +25,9 @@ struct PhoneticChart : TutorialsFixture {
         m.engine.Option3.SetValue(backup);
         m.engine.Option4.SetValue(!backup);
     }
-    std::string Recording(const char* name) const { return fx.Path(std::string("\\SETTING\\Sound\\pron\\") + name + ".mp3").string(); }
+    std::string Recording(const char* name) const {
+        return fx.Path(std::string("\\SETTING\\Sound\\pron\\") + name + ".mp3").string();
+    }
 };
 
 TEST_F(PhoneticChart, OpensWithItsCellsAndTheMarkerHidden) {

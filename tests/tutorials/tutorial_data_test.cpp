@@ -20,11 +20,11 @@ TEST(GrammarTree, TwentyOneTopicsWithTheirItemsAtTheirNodeIndexes) {
         int node, items;
     };
     const Topic expected[] = {
-        {"名词", 1, 7},          {"冠词和数词", 9, 6},   {"代词", 16, 19},       {"形容词和副词", 36, 13},
-        {"动词", 50, 9},         {"动名词", 60, 2},      {"动词不定式", 63, 15}, {"特殊词精讲", 79, 12},
-        {"分词", 92, 8},         {"独立主格", 101, 2},   {"动词的时态", 104, 27}, {"动词的语态", 132, 7},
-        {"句子的种类", 140, 5},  {"倒装", 146, 7},       {"主谓一致", 154, 6},   {"虚拟语气", 161, 9},
-        {"名词性从句", 171, 5},  {"定语从句", 177, 9},   {"状语从句", 187, 10},  {"连词", 198, 6},
+        {"名词", 1, 7},         {"冠词和数词", 9, 6}, {"代词", 16, 19},        {"形容词和副词", 36, 13},
+        {"动词", 50, 9},        {"动名词", 60, 2},    {"动词不定式", 63, 15},  {"特殊词精讲", 79, 12},
+        {"分词", 92, 8},        {"独立主格", 101, 2}, {"动词的时态", 104, 27}, {"动词的语态", 132, 7},
+        {"句子的种类", 140, 5}, {"倒装", 146, 7},     {"主谓一致", 154, 6},    {"虚拟语气", 161, 9},
+        {"名词性从句", 171, 5}, {"定语从句", 177, 9}, {"状语从句", 187, 10},   {"连词", 198, 6},
         {"情态动词", 205, 14},
     };
     const auto& tree = GrammarTree();
@@ -65,10 +65,11 @@ TEST(GrammarTree, OnlyTwoItemsShareTheirTopicsNameAndNoCaptionHoldsASeparator) {
 TEST(GrammarTree, CaptionsKeepTheirBlanksAndFullWidthMarks) {
     std::set<std::string_view> items;
     for (const GrammarTopic& topic : GrammarTree()) items.insert(topic.items.begin(), topic.items.end());
-    for (const char* caption : {"助动词do 的用法", "比较so和 such", "特殊的虚拟语气词：should", "不定式的特殊句型too…to…",
-                                "anyone,any one；no one,none；every,each", "“the”的妙用", "It's for sb.和 It's of sb.",
-                                "what,whatever;that,what; who,whoever", "need“不必做”和“本不该做”", "worth 的用法",
-                                "as + 形容词或副词原级 + as", "begin(start) doing,to do"})
+    for (const char* caption :
+         {"助动词do 的用法", "比较so和 such", "特殊的虚拟语气词：should", "不定式的特殊句型too…to…",
+          "anyone,any one；no one,none；every,each", "“the”的妙用", "It's for sb.和 It's of sb.",
+          "what,whatever;that,what; who,whoever", "need“不必做”和“本不该做”", "worth 的用法",
+          "as + 形容词或副词原级 + as", "begin(start) doing,to do"})
         EXPECT_TRUE(items.count(caption)) << caption;
     EXPECT_EQ(GrammarTree()[3].items[1], "以-ly结尾的形容词");
     EXPECT_EQ(GrammarTree()[20].items.back(), "比较need和dare");
@@ -94,7 +95,7 @@ TEST(PhoneticCells, FortyEightCellsInTheirPlacesWithFortySevenRecordings) {
         int first, last;
         double top;
     };
-    const Row rows[] = {{1, 8, 1410}, {9, 11, 1965}, {12, 19, 2595}, {20, 22, 3180},
+    const Row rows[] = {{1, 8, 1410},   {9, 11, 1965},  {12, 19, 2595}, {20, 22, 3180},
                         {23, 28, 3735}, {29, 33, 4575}, {34, 40, 5250}, {41, 48, 5865}};
     const std::map<int, double> otherTops = {{21, 3165}, {26, 3720}, {29, 4605}, {33, 4590}};
     for (const Row& row : rows)
@@ -105,10 +106,10 @@ TEST(PhoneticCells, FortyEightCellsInTheirPlacesWithFortySevenRecordings) {
             EXPECT_EQ(c.height, 525) << "cell " << i;
         }
     const std::map<int, std::pair<double, const char*>> sample = {
-        {1, {2835, "p"}},     {8, {7065, "h"}},         {9, {2820, "tss"}},      {16, {5235, "qq"}},
-        {18, {6435, "n3"}},   {20, {2820, "d3"}},       {26, {4620, "n"}},       {29, {2820, "i-sound2"}},
+        {1, {2835, "p"}},         {8, {7065, "h"}},        {9, {2820, "tss"}},      {16, {5235, "qq"}},
+        {18, {6435, "n3"}},       {20, {2820, "d3"}},      {26, {4620, "n"}},       {29, {2820, "i-sound2"}},
         {31, {4035, "a-sound2"}}, {35, {3420, "e-sound"}}, {37, {4635, "e-sound"}}, {38, {5235, "^-sound"}},
-        {44, {4620, "eu"}},   {48, {7035, "uer"}}};
+        {44, {4620, "eu"}},       {48, {7035, "uer"}}};
     for (const auto& [i, v] : sample) {
         EXPECT_EQ(cells[size_t(i - 1)].left, v.first) << "cell " << i;
         EXPECT_EQ(cells[size_t(i - 1)].sound, v.second) << "cell " << i;
@@ -166,13 +167,13 @@ TEST(HelpLinks, OnlyWebAddressesAreOpenedAsPages) {
     store.Set(kHelpPagesApplication, kHelpPagesSection, "HomePage", "https://pages.example.org/home");
     store.Set(kHelpPagesApplication, kHelpPagesSection, "VoicePackPage", "file:///etc/passwd");
     EXPECT_EQ(WebPageAddress(&store, WebPage::Home), "https://pages.example.org/home");
-    EXPECT_EQ(WebPageAddress(&store, WebPage::VoicePack), "") << "a stored address that is not a web page opens nothing";
+    EXPECT_EQ(WebPageAddress(&store, WebPage::VoicePack), "")
+        << "a stored address that is not a web page opens nothing";
 }
 
 TEST(HelpLinks, FileAddressesAreOneArgumentWhateverTheFolderHolds) {
     EXPECT_EQ(FileAddress("/opt/tav rilo/SETTING/question.htm"), "file:///opt/tav%20rilo/SETTING/question.htm");
-    EXPECT_EQ(FileAddress("/home/学习/a&b;$(x)#?.htm"),
-              "file:///home/%E5%AD%A6%E4%B9%A0/a%26b%3B%24%28x%29%23%3F.htm");
+    EXPECT_EQ(FileAddress("/home/学习/a&b;$(x)#?.htm"), "file:///home/%E5%AD%A6%E4%B9%A0/a%26b%3B%24%28x%29%23%3F.htm");
     EXPECT_EQ(FileAddress("/-x/q.htm"), "file:///-x/q.htm");
 }
 

@@ -286,8 +286,8 @@ TEST_F(ArrayTest, ArrayEventsReceiveTheIndexAfterTheElementsOwnHandler) {
     std::vector<std::string> seen;
     f.Words.Click = [&](int i) { seen.push_back("array " + std::to_string(i)); };
     f.Words.MouseDown = [&](int i, int button, int shift, double x, double y) {
-        seen.push_back("down " + std::to_string(i) + " " + std::to_string(button) + " " +
-                       std::to_string(shift) + " " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+        seen.push_back("down " + std::to_string(i) + " " + std::to_string(button) + " " + std::to_string(shift) + " " +
+                       std::to_string(int(x)) + "," + std::to_string(int(y)));
     };
     auto& w = f.Words.Load(7);
     w.SetVisible(true);

@@ -210,12 +210,8 @@ TEST_F(ControlTest, LabelAutoSizeFollowsTheFixedMetric) {
         const char* caption;
         double width, height;
     } cases[] = {
-        {"ab", 180, 225},
-        {"中文", 360, 225},
-        {"a中", 270, 225},
-        {"", 0, 225},
-        {"ab\r\nabcd", 360, 450},
-        {"😀", 180, 225},  // one character above U+FFFF is one em
+        {"ab", 180, 225}, {"中文", 360, 225},       {"a中", 270, 225},
+        {"", 0, 225},     {"ab\r\nabcd", 360, 450}, {"😀", 180, 225},  // one character above U+FFFF is one em
     };
     f.Caption.SetAutoSize(true);
     for (auto& c : cases) {

@@ -82,8 +82,8 @@ TEST_F(FormTest, KeyPreviewLetsTheFormSeeKeysFirst) {
     f.KeyUp = [&](int& k, int) { log.Add("form up " + std::to_string(k)); };
     f.Input.KeyUp = [&](int& k, int) { log.Add("input up " + std::to_string(k)); };
     d.PressKey(f, 'A', ui::shift::Shift);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"form down 65/1", "input down 65", "form press 65",
-                                                   "input press 65", "form up 65", "input up 65"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"form down 65/1", "input down 65", "form press 65", "input press 65",
+                                                   "form up 65", "input up 65"}));
     EXPECT_EQ(f.Input.Text(), "A");
 }
 
@@ -164,7 +164,7 @@ TEST_F(FormTest, FormKeyHandlerMayUnloadTheFocusedControl) {
     f.KeyDown = [&](int&, int) { boxes.Unload(1); };
     int formPresses = 0;
     f.KeyPress = [&](int&) { ++formPresses; };
-    d.PressKey(f, 'A');  // must not reach the destroyed box
+    d.PressKey(f, 'A');         // must not reach the destroyed box
     EXPECT_EQ(formPresses, 1);  // the form still previews the character
     EXPECT_FALSE(boxes.Exists(1));
     EXPECT_EQ(f.ActiveControl(), nullptr);
@@ -316,8 +316,8 @@ TEST_F(FormTest, DialogsAnswerFromTheScriptOrCancel) {
     s.inputAnswers.push_back(std::string("新课本"));
     s.inputAnswers.push_back(std::nullopt);
     EXPECT_EQ(s.InputBox("名称", "输入", "默认"), "新课本");
-    EXPECT_EQ(s.InputBox("名称", "输入", "默认"), "");       // cancelled
-    EXPECT_EQ(s.InputBox("名称", "输入", "默认"), "默认");   // unscripted: OK with the default
+    EXPECT_EQ(s.InputBox("名称", "输入", "默认"), "");      // cancelled
+    EXPECT_EQ(s.InputBox("名称", "输入", "默认"), "默认");  // unscripted: OK with the default
     s.colorAnswers.push_back(ui::RGB(1, 2, 3));
     EXPECT_EQ(s.ChooseColor(0), ui::RGB(1, 2, 3));
     EXPECT_EQ(s.ChooseColor(0), std::nullopt);

@@ -141,8 +141,8 @@ TEST_F(RichTest, CharFromPosUsesTheMetricAndLineBreaks) {
         double x, y;
         int expected;
     } cases[] = {
-        {0, 0, 0},     {95, 10, 1},   {269, 224, 2}, {5000, 100, 2},  // past the end: last character
-        {0, 230, 5},   {200, 300, 6}, {9000, 4000, 6},
+        {0, 0, 0},   {95, 10, 1},   {269, 224, 2},   {5000, 100, 2},  // past the end: last character
+        {0, 230, 5}, {200, 300, 6}, {9000, 4000, 6},
     };
     for (auto& c : cases) EXPECT_EQ(r.CharFromPos(c.x, c.y), c.expected) << c.x << "," << c.y;
     r.SetText("");
@@ -151,7 +151,7 @@ TEST_F(RichTest, CharFromPosUsesTheMetricAndLineBreaks) {
 
 TEST_F(RichTest, CharFromPosWrapsAtTheBoxWidth) {
     r.SetMultiLine(true);
-    r.Move(0, 0, 270, 5000);       // three narrow characters per line
+    r.Move(0, 0, 270, 5000);  // three narrow characters per line
     r.SetText("abcdef");
     EXPECT_EQ(r.CharFromPos(0, 230), 3);
     EXPECT_EQ(r.CharFromPos(100, 230), 4);
@@ -162,7 +162,7 @@ TEST_F(RichTest, CharFromPosWrapsAtTheBoxWidth) {
 // in its one font.
 TEST_F(TextTest, CharFromPosFollowsTheRichTextRuleInTheBoxFont) {
     auto& t = f.Input;
-    t.SetFontSize(9);  // narrow characters 90 wide, wide ones 180, lines 225 high
+    t.SetFontSize(9);         // narrow characters 90 wide, wide ones 180, lines 225 high
     t.Move(0, 0, 270, 5000);  // three narrow characters per line when multi-line
     t.SetText("abcdef");
     EXPECT_EQ(t.CharFromPos(185, 10), 2);

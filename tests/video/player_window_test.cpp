@@ -288,8 +288,9 @@ TEST_F(PlayerWindow, TheBackupEngineRefusesFullScreenWithAMessage) {
     m.engine.Option4.SetValue(false);
     m.form2.video.AllScreen.RaiseClick();
     ASSERT_EQ(desktop().boxes.size(), 1u);
-    EXPECT_EQ(desktop().boxes[0].prompt,
-              "您当前使用的备用发音引擎不支持全屏播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。");
+    EXPECT_EQ(
+        desktop().boxes[0].prompt,
+        "您当前使用的备用发音引擎不支持全屏播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。");
     EXPECT_EQ(desktop().boxes[0].title, "提示");
     EXPECT_EQ(desktop().boxes[0].icon(), ui::mb::Information);
     EXPECT_EQ(m.form2.video.AllScreen.Caption(), kNotFull);
@@ -382,7 +383,8 @@ TEST_F(PlayerWindow, FullScreenFromTheMaximisedWindowAndBack) {
     EXPECT_EQ(player.Width(), m.videoOutputs.Picture8.Width());
     EXPECT_EQ(video.Height(), player.Height());
     EXPECT_EQ(m.videoBar.Picture4.Top(), panel.Height() - m.videoBar.Picture4.Height() - 45);
-    EXPECT_EQ(m.videoBar.Picture4.Left(), double(base::RoundHalfEven(panel.Width()) / 2 - base::RoundHalfEven(m.videoBar.Picture4.Width()) / 2));
+    EXPECT_EQ(m.videoBar.Picture4.Left(),
+              double(base::RoundHalfEven(panel.Width()) / 2 - base::RoundHalfEven(m.videoBar.Picture4.Width()) / 2));
     EXPECT_EQ(m.lessonTexts.Label3[0].Left(), -45);
     EXPECT_EQ(m.Form15.Left(), player.Left());
     EXPECT_EQ(m.Form15.Width(), player.Width());

@@ -30,7 +30,6 @@
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_bar_controls.h"
-#include "video/video_bar_controls.h"
 #include "video/video_elements.h"
 #include "video/video_form.h"
 #include "video/video_output_controls.h"
@@ -87,7 +86,9 @@ protected:
         EXPECT_EQ(m.windowLayout.Picture6.Visible(), shown);
         EXPECT_EQ(m.videoElements.VideoPaneFrameLabel().Visible(), shown);
         const double k = m.DpiRatio;
-        EXPECT_NEAR(m.course.TreeView1.Top(), shown ? m.windowLayout.Picture6.Top() + m.windowLayout.Picture6.Height() + 15 * k : 1665 * k, kTolerance);
+        EXPECT_NEAR(m.course.TreeView1.Top(),
+                    shown ? m.windowLayout.Picture6.Top() + m.windowLayout.Picture6.Height() + 15 * k : 1665 * k,
+                    kTolerance);
     }
     menus::Form4& form4() { return m.menus.Form4; }
     bool LargerEnabled() { return form4().VideoSize[menus::Form4::kLargerVideo].Enabled(); }
@@ -130,7 +131,8 @@ TEST(PreviewPaneSteps, TheMaximisedPaneByStepCourseAndResolution) {
         EXPECT_NEAR(m.windowLayout.Picture6.Height(), c.paneHeight, kTolerance);
         EXPECT_NEAR(m.windowLayout.Picture6.Width(), c.paneWidth, kTolerance);
         EXPECT_NEAR(m.videoElements.VideoPaneFrameLabel().Width(), c.paneWidth + 15 * k, kTolerance);
-        EXPECT_NEAR(m.videoElements.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + c.paneWidth, kTolerance);
+        EXPECT_NEAR(m.videoElements.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + c.paneWidth,
+                    kTolerance);
         Near(m.audio.videoForm.WindowsMediaPlayer1, c.cut);
         EXPECT_NEAR(m.audio.videoForm.Width(), c.paneWidth, kTolerance);
         EXPECT_NEAR(m.audio.videoForm.Height(), c.paneHeight, kTolerance);
@@ -141,9 +143,10 @@ TEST(PreviewPaneSteps, TheMaximisedPaneByStepCourseAndResolution) {
         EXPECT_NEAR(m.course.TreeView1.Top(), m.windowLayout.Picture6.Top() + c.paneHeight + 15 * k, kTolerance);
         EXPECT_NEAR(m.course.TreeView1.Height(), m.Height() - 400 * k - m.course.TreeView1.Top(), kTolerance);
         EXPECT_NEAR(m.modePanels.BackModePicture.Left(), c.panelsLeft, kTolerance);
-        for (const ui::Control* panel : {&m.modePanels.OrderModePicture, &m.modePanels.SenModePicture, &m.modePanels.VoiceModePicture,
-                                         &m.spelling.WriteModePicture, &m.modePanels.ClickWordModePicture, &m.modePanels.WriteWordModePicture,
-                                         &m.modePanels.CurrentWordModePicture})
+        for (const ui::Control* panel :
+             {&m.modePanels.OrderModePicture, &m.modePanels.SenModePicture, &m.modePanels.VoiceModePicture,
+              &m.spelling.WriteModePicture, &m.modePanels.ClickWordModePicture, &m.modePanels.WriteWordModePicture,
+              &m.modePanels.CurrentWordModePicture})
             EXPECT_NEAR(panel->Left(), c.panelsLeft, kTolerance) << panel->Name();
         EXPECT_NEAR(m.tabs.TextModePicture.Left(), c.panelsLeft - 15 * k, kTolerance);
         EXPECT_NEAR(m.tabs.AllWordModePicture.Left(), c.panelsLeft - 15 * k, kTolerance);
@@ -168,7 +171,8 @@ TEST_F(PreviewPane, NoStepAndTheBackupEngineSizeNothing) {
     };
     const auto take = [&] {
         const auto rect = [](const ui::Control& c) { return ui::Rect{c.Left(), c.Top(), c.Width(), c.Height()}; };
-        return Snapshot{rect(m.windowLayout.Picture6), rect(area()), rect(m.course.TreeView1), m.modePanels.BackModePicture.Left()};
+        return Snapshot{rect(m.windowLayout.Picture6), rect(area()), rect(m.course.TreeView1),
+                        m.modePanels.BackModePicture.Left()};
     };
     const Snapshot before = take();
     // A different lesson, so that a tree sizing would show in the tree's place.
@@ -273,7 +277,8 @@ TEST_F(PreviewPane, TheTreeSizingByCourseModeEngineAndPointer) {
                 EXPECT_EQ(m.course.TreeView1.Height(), 1000) << "the mini player keeps the tree's height";
             } else {
                 EXPECT_NEAR(m.course.TreeView1.Height(), m.Height() - 400 * k - m.course.TreeView1.Top(), kTolerance);
-                EXPECT_NEAR(m.videoElements.VideoPaneFrameLabel().Height(), m.windowLayout.Picture6.Height() + 30 * k, kTolerance);
+                EXPECT_NEAR(m.videoElements.VideoPaneFrameLabel().Height(), m.windowLayout.Picture6.Height() + 30 * k,
+                            kTolerance);
             }
         }
     }
@@ -382,10 +387,8 @@ TEST_F(PreviewPane, TheSizeMenuStepsOneWayAndTheOtherAndTheLayoutFollows) {
         int item, step;
         bool larger, smaller;
     } steps[] = {
-        {menus::Form4::kLargerVideo, 4, false, true},
-        {menus::Form4::kSmallerVideo, 3, true, true},
-        {menus::Form4::kSmallerVideo, 2, true, true},
-        {menus::Form4::kSmallerVideo, 1, true, false},
+        {menus::Form4::kLargerVideo, 4, false, true}, {menus::Form4::kSmallerVideo, 3, true, true},
+        {menus::Form4::kSmallerVideo, 2, true, true}, {menus::Form4::kSmallerVideo, 1, true, false},
         {menus::Form4::kLargerVideo, 2, true, true},
     };
     for (const auto& s : steps) {
@@ -437,7 +440,9 @@ TEST_F(PreviewPane, ALessonLoadSetsBothItemsByTheStep) {
         int chosen, step;
         bool larger, smaller;
     } cases[] = {
-        {"走遍美国", 3, 3, true, true}, {"走遍美国", 2, 2, true, true}, {"走遍美国", 4, 4, false, true},
+        {"走遍美国", 3, 3, true, true},
+        {"走遍美国", 2, 2, true, true},
+        {"走遍美国", 4, 4, false, true},
         {"英语口语8000句", 4, 1, true, false},
     };
     for (const auto& c : cases) {
@@ -473,7 +478,8 @@ TEST(PreviewPaneStartUp, TheSavedStepIsInForceWithItsMenuItems) {
         const char* saved;
         int step;
         bool larger, smaller;
-    } cases[] = {{"4", 4, false, true}, {"1", 1, true, false},
+    } cases[] = {{"4", 4, false, true},
+                 {"1", 1, true, false},
                  // A step the pane has not takes the first start's step.
                  {"0", 2, true, true}};
     for (const auto& c : cases) {
@@ -497,8 +503,12 @@ TEST_F(PreviewPane, NotebookSentencesShowThePaneByTheirSource) {
         const char* lesson;
         bool video;
     } cases[] = {
-        {"365天口语大全", "12", true},  {"365天口语大全", "13", false}, {"365天口语大全", "298", false},
-        {"老友记第三季", "5", true},     {"走遍美国", "1", true},        {"英语口语8000句", "1", false},
+        {"365天口语大全", "12", true},
+        {"365天口语大全", "13", false},
+        {"365天口语大全", "298", false},
+        {"老友记第三季", "5", true},
+        {"走遍美国", "1", true},
+        {"英语口语8000句", "1", false},
         {"", "", false},
     };
     for (const char* windowsMode : {"0", "1"}) {
@@ -588,10 +598,9 @@ TEST_F(PreviewPane, OutsideTheNotebookItsRoutinesDoNothing) {
 TEST(NotebookVideo, ThePaneFollowsTheNotebookSentenceBySentence) {
     StudyWindow w(3);
     app::MainForm& m = w.m;
-    w.fx.WriteDocument("\\Book\\我的笔记本\\1.dat",
-                       "*^Hi$hi$$$$$^#嗨#0.2#1#####365天口语大全~12#*"
-                       "^Go$go$$$$$^#走#0.2#1#####英语口语8000句~1#*"
-                       "^Run$run$$$$$^#跑#0.2#1#####走遍美国~2#*");
+    w.fx.WriteDocument("\\Book\\我的笔记本\\1.dat", "*^Hi$hi$$$$$^#嗨#0.2#1#####365天口语大全~12#*"
+                                                    "^Go$go$$$$$^#走#0.2#1#####英语口语8000句~1#*"
+                                                    "^Run$run$$$$$^#跑#0.2#1#####走遍美国~2#*");
     w.fx.OpenNode(11);
     ASSERT_EQ(m.CurrentBook, kNoteBook);
     m.reading.PointKind = 1;

@@ -31,10 +31,14 @@ TEST(PaneSteps, TheKindOfCutOutIsTestedInOrder) {
         const char* title;
         CutOutKind kind;
     } cases[] = {
-        {"新概念第一册视频版", CutOutKind::VideoBook}, {"新概念第四册视频版", CutOutKind::VideoBook},
-        {"365天口语大全", CutOutKind::MixedCourse},    {"365天口语大全（续）", CutOutKind::MixedCourse},
-        {"走遍美国", CutOutKind::Other},               {"老友记第一季", CutOutKind::Other},
-        {"我的笔记本", CutOutKind::Other},             {"", CutOutKind::Other},
+        {"新概念第一册视频版", CutOutKind::VideoBook},
+        {"新概念第四册视频版", CutOutKind::VideoBook},
+        {"365天口语大全", CutOutKind::MixedCourse},
+        {"365天口语大全（续）", CutOutKind::MixedCourse},
+        {"走遍美国", CutOutKind::Other},
+        {"老友记第一季", CutOutKind::Other},
+        {"我的笔记本", CutOutKind::Other},
+        {"", CutOutKind::Other},
         // Ending in "册视频版" comes first.
         {"365天口语大全册视频版", CutOutKind::VideoBook},
         {"册视频版之外", CutOutKind::Other},
@@ -86,9 +90,15 @@ TEST(PaneSteps, TheNormalWindowsCutOutByCourseAndLesson) {
         int lesson;
         ui::Rect player;
     } cases[] = {
-        {"新概念第二册视频版", 1, enlarged}, {"实用英语情景会话", 2, enlarged}, {"实用英语情景会话", 40, enlarged},
-        {"实用英语情景会话", 1, plain},      {"365天口语大全", 2, mixed},       {"365天口语大全", 3, mixed},
-        {"走遍美国", 1, plain},              {"我的笔记本", 1, plain},          {"英语口语8000句", 7, plain},
+        {"新概念第二册视频版", 1, enlarged},
+        {"实用英语情景会话", 2, enlarged},
+        {"实用英语情景会话", 40, enlarged},
+        {"实用英语情景会话", 1, plain},
+        {"365天口语大全", 2, mixed},
+        {"365天口语大全", 3, mixed},
+        {"走遍美国", 1, plain},
+        {"我的笔记本", 1, plain},
+        {"英语口语8000句", 7, plain},
         // Only the whole title counts here.
         {"365天口语大全（续）", 2, plain},
     };

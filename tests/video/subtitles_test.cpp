@@ -43,7 +43,8 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 class Subtitles : public testing::Test {
 protected:
     Subtitles() {
-        for (const char* name : {"EnglishCheck_0.jpg", "EnglishCheck_1.jpg", "ChineseCheck_0.jpg", "ChineseCheck_1.jpg"})
+        for (const char* name :
+             {"EnglishCheck_0.jpg", "EnglishCheck_1.jpg", "ChineseCheck_0.jpg", "ChineseCheck_1.jpg"})
             w.fx.WriteBytes(std::string("\\Bitmap\\") + name, "picture");
         w.StopPlayback();
         m.Move(1500, 1200);
@@ -252,9 +253,12 @@ TEST_F(Subtitles, TheToolbarClosesTheTipsAndTheWordPanel) {
     m.videoBar.Picture4.MouseDown(1, 0, 0, 0);
     EXPECT_FALSE(Tip().Visible());
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
-    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.videoElements.SubtitleTip(), &m.videoElements.VideoSenTipPicture()}) tip->SetVisible(true);
+    for (ui::PictureBox* tip :
+         {&m.contentElements.NextLessonTip(), &m.videoElements.SubtitleTip(), &m.videoElements.VideoSenTipPicture()})
+        tip->SetVisible(true);
     m.videoBar.Picture4.MouseMove(0, 0, 0, 0);
-    for (ui::PictureBox* tip : {&m.contentElements.NextLessonTip(), &m.videoElements.SubtitleTip(), &m.videoElements.VideoSenTipPicture()})
+    for (ui::PictureBox* tip :
+         {&m.contentElements.NextLessonTip(), &m.videoElements.SubtitleTip(), &m.videoElements.VideoSenTipPicture()})
         EXPECT_FALSE(tip->Visible()) << tip->Path();
 }
 
@@ -317,7 +321,8 @@ TEST_F(Subtitles, TheBackupEngineStandsTheOverlayOnTheVideoArea) {
     m.audio.PlayEngine = 1;
     m.video.SetMovieSize();
     EXPECT_DOUBLE_EQ(m.Form15.Left(), m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left());
-    EXPECT_DOUBLE_EQ(BarBottom(), m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
+    EXPECT_DOUBLE_EQ(BarBottom(), m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() +
+                                      m.videoOutputs.Picture8.Height());
     EXPECT_DOUBLE_EQ(m.Form15.Width(), m.videoOutputs.Picture8.Width());
 }
 

@@ -87,10 +87,12 @@ TEST_F(VideoPlacement, TheBackupEngineLeavesThePlayerWindowAlone) {
     m.ModeIndex = modes::ModeVideo;
     m.video.SetMovieSize();
     EXPECT_EQ(m.videoOutputs.Picture8.Width(), m.videoBar.VideoModePicture.Width() - 120);
-    EXPECT_EQ(m.videoOutputs.Picture8.Height(), m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 520);
+    EXPECT_EQ(m.videoOutputs.Picture8.Height(),
+              m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 520);
     EXPECT_TRUE(m.Form15.Visible());
     EXPECT_EQ(m.Form15.Owner(), &m);
-    EXPECT_EQ(m.Form15.Top() + m.Form15.Height(), 1200 + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
+    EXPECT_EQ(m.Form15.Top() + m.Form15.Height(), 1200 + m.videoBar.VideoModePicture.Top() +
+                                                      m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
     EXPECT_EQ(m.Form15.Width(), m.videoOutputs.Picture8.Width());
 }
 
@@ -137,8 +139,8 @@ TEST_F(VideoPlacement, AfterAResizeThePlayerWindowShowsForVideoLessonsOnly) {
         int mode;
         bool shown;
     } cases[] = {
-        {"365天口语大全", 2, modes::ModeSen, true},    {"365天口语大全", 3, modes::ModeSen, false},
-        {"365天口语大全", 2, modes::ModeVideo, true},  {"英语口语8000句", 1, modes::ModeSen, false},
+        {"365天口语大全", 2, modes::ModeSen, true},   {"365天口语大全", 3, modes::ModeSen, false},
+        {"365天口语大全", 2, modes::ModeVideo, true}, {"英语口语8000句", 1, modes::ModeSen, false},
         {"365天口语大全", 2, modes::ModeMini, false},
     };
     for (const auto& c : cases) {
@@ -215,8 +217,8 @@ TEST_F(VideoPlacement, TheSubtitleBarByModeEngineWindowStateAndCourse) {
         if (c.backup) {
             EXPECT_EQ(bar.Owner(), &m);
             EXPECT_EQ(bar.Left(), 1500 + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left());
-            EXPECT_EQ(bar.Top() + bar.Height(),
-                      1200 + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
+            EXPECT_EQ(bar.Top() + bar.Height(), 1200 + m.videoBar.VideoModePicture.Top() +
+                                                    m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
             EXPECT_EQ(bar.Width(), m.videoOutputs.Picture8.Width());
         } else {
             EXPECT_EQ(bar.Owner(), &player());

@@ -50,15 +50,18 @@ protected:
     double Seconds() const {
         return Backup() ? m.audio.MMControl2->Position() / 1000.0 : m.audio.LessonMediaPlayer()->CurrentPosition();
     }
-    bool PlayButtonShown() const { return m.videoBar.VideoReadCommand.Visible() && !m.videoBar.VideoPauseCommand.Visible(); }
+    bool PlayButtonShown() const {
+        return m.videoBar.VideoReadCommand.Visible() && !m.videoBar.VideoPauseCommand.Visible();
+    }
 
     StudyWindow w{3};
     app::MainForm& m = w.m;
 };
 
 TEST_P(VideoPlayback, EveryToolbarButtonShowsAFaceWhollyInsideTheToolbar) {
-    for (const ui::Button* b : {&m.videoBar.VideoBegainCommand, &m.videoBack.VideoBackCommand, &m.videoBar.VideoReadCommand, &m.videoBar.VideoPauseCommand,
-                                &m.videoTools.VideoNextCommand, &m.videoTools.VideoPlayCommand}) {
+    for (const ui::Button* b :
+         {&m.videoBar.VideoBegainCommand, &m.videoBack.VideoBackCommand, &m.videoBar.VideoReadCommand,
+          &m.videoBar.VideoPauseCommand, &m.videoTools.VideoNextCommand, &m.videoTools.VideoPlayCommand}) {
         SCOPED_TRACE(b->Name());
         EXPECT_EQ(b->Container(), &m.videoBar.Picture4);
         EXPECT_FALSE(b->Caption().empty() && b->Picture().empty());
@@ -196,9 +199,7 @@ TEST_P(VideoPlayback, UnevenSentencesFollowAndTheLessonEndsPastTheLast) {
         Show(1);
         m.audio.VoiceSetPosition();
         m.video.VideoReadCommand_Click();
-        const struct {
-            int atMs, f;
-        } steps[] = {{1990, 1}, {2010, 2}, {4990, 2}, {5010, 3}, {6490, 3}};
+        const struct { int atMs, f; } steps[] = {{1990, 1}, {2010, 2}, {4990, 2}, {5010, 3}, {6490, 3}};
         int now = 0;
         for (const auto& s : steps) {
             w.d.Advance(s.atMs - now);

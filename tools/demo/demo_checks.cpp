@@ -49,16 +49,15 @@ constexpr Art kStar = {
 
 // --- A baseline JPEG of one grey channel, with the standard tables of the format ---
 
-constexpr std::array<int, 64> kZigzag = {
-    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
-    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
-    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+constexpr std::array<int, 64> kZigzag = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                         12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                         35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                         58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 // The luminance table in natural order, at a high quality (a fifth of the standard steps).
-constexpr std::array<int, 64> kStandardQuant = {
-    16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
-    14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
-    18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
-    49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+constexpr std::array<int, 64> kStandardQuant = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                                                14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                                                18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                                                49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
 constexpr std::array<std::uint8_t, 16> kDcBits = {0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
 constexpr std::array<std::uint8_t, 12> kDcValues = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 constexpr std::array<std::uint8_t, 16> kAcBits = {0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7d};
@@ -172,14 +171,16 @@ std::string Jpeg(const std::vector<int>& grey, int width, int height) {
             double f[8][8];
             for (int y = 0; y < 8; ++y)
                 for (int x = 0; x < 8; ++x)
-                    f[y][x] = grey[std::size_t(std::min(by + y, height - 1) * width + std::min(bx + x, width - 1))] - 128;
+                    f[y][x] =
+                        grey[std::size_t(std::min(by + y, height - 1) * width + std::min(bx + x, width - 1))] - 128;
             std::array<int, 64> coefficient{};
             for (int v = 0; v < 8; ++v) {
                 for (int u = 0; u < 8; ++u) {
                     double sum = 0;
                     for (int y = 0; y < 8; ++y)
                         for (int x = 0; x < 8; ++x)
-                            sum += f[y][x] * kCos[std::size_t(x)][std::size_t(u)] * kCos[std::size_t(y)][std::size_t(v)];
+                            sum +=
+                                f[y][x] * kCos[std::size_t(x)][std::size_t(u)] * kCos[std::size_t(y)][std::size_t(v)];
                     const double cu = u == 0 ? std::sqrt(0.5) : 1, cv = v == 0 ? std::sqrt(0.5) : 1;
                     const int at = v * 8 + u;
                     coefficient[std::size_t(at)] = int(std::lround(0.25 * cu * cv * sum / quant[std::size_t(at)]));

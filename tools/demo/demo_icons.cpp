@@ -292,10 +292,13 @@ void WriteDemoIcons(const fs::path& out) {
     SaveDemoPicture(bitmap / "ScrollUp.gif", Arrow(16, 17, true));
     SaveDemoPicture(bitmap / "ScrollDown.gif", Arrow(16, 17, false));
     SaveDemoPicture(bitmap / "WordMore.gif", Gif(kMenuArrow));
-    SaveDemoPicture(bitmap / "RightTick.gif", Gif(16, 16, kTickColours, [](int x, int y) {
-        const char c = kTick[y][x];
-        return c == '#' ? 1 : c == '+' ? 2 : 0;
-    }, 0));
+    SaveDemoPicture(bitmap / "RightTick.gif", Gif(
+                                                  16, 16, kTickColours,
+                                                  [](int x, int y) {
+                                                      const char c = kTick[y][x];
+                                                      return c == '#' ? 1 : c == '+' ? 2 : 0;
+                                                  },
+                                                  0));
     SaveDemoPicture(bitmap / "Results.gif", Gif(kResults));
     SaveDemoPicture(bitmap / "Help.gif", Gif(kHelp));
     const Art* tabs[] = {&kPage, &kBook, &kSpeakerWaves, &kOrder, &kBubble, &kLink, &kPen, &kEar, &kPlay};

@@ -27,10 +27,9 @@ void SaveDocument(const fs::path& file, const std::string& text) {
 // An RTF page in the Chinese code page, `body` already in RTF with \b, \cf1 (dark red),
 // \cf2 (blue), \ul and \par; Chinese characters as \'hh pairs.
 std::string RtfPage(std::string_view body) {
-    std::string out =
-        "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}"
-        "{\\f1\\fswiss\\fcharset0 Arial;}}{\\colortbl ;\\red160\\green0\\blue0;\\red0\\green70\\blue160;}"
-        "\\pard\\f0\\fs21 ";
+    std::string out = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}"
+                      "{\\f1\\fswiss\\fcharset0 Arial;}}{\\colortbl ;\\red160\\green0\\blue0;\\red0\\green70\\blue160;}"
+                      "\\pard\\f0\\fs21 ";
     // The body is UTF-8; its characters outside ASCII become GBK escapes.
     const std::string gbk = base::Utf8ToGbk(body);
     static constexpr char kHex[] = "0123456789abcdef";
@@ -85,18 +84,16 @@ void WriteDemoTutorialPages(const fs::path& out) {
                       "{\\b 比较级}等形式。\\par"
                       "{\\cf1 注意：}不规则变化需要单独记忆，例如 {\\i go - went - gone}。\\par\\par"
                       "更多说明请{\\cf2\\ul 点击这里}在浏览器中查看。"));
-    SaveBytes(setting / "download.rtf",
-              RtfPage("{\\b\\fs28 离线语音包}\\par\\par"
-                      "安装离线语音包后，没有录音的单词和句子也能用电子语音朗读。\\par\\par"
-                      "{\\cf2\\ul 下载地址1（推荐）}\\par"
-                      "{\\cf2\\ul 下载地址2（备选）}\\par\\par"
-                      "{\\cf1 提示：}下载后按页面上的说明安装，然后重新启动本程序。"));
-    SaveBytes(setting / "sound.rtf",
-              RtfPage("{\\b\\fs28 语音制作使用说明}\\par\\par"
-                      "1. 点击{\\b “添加MP3”}，把录音命名为课号加“.mp3”放入弹出的目录；\\par"
-                      "2. 点击{\\b “打开”}播放录音；\\par"
-                      "3. 句子开始时点击{\\cf2 “开始点”}，结束时点击{\\cf1 “结束点”}；\\par"
-                      "4. 点击{\\b “下一句”}继续，最后点击“保存”。"));
+    SaveBytes(setting / "download.rtf", RtfPage("{\\b\\fs28 离线语音包}\\par\\par"
+                                                "安装离线语音包后，没有录音的单词和句子也能用电子语音朗读。\\par\\par"
+                                                "{\\cf2\\ul 下载地址1（推荐）}\\par"
+                                                "{\\cf2\\ul 下载地址2（备选）}\\par\\par"
+                                                "{\\cf1 提示：}下载后按页面上的说明安装，然后重新启动本程序。"));
+    SaveBytes(setting / "sound.rtf", RtfPage("{\\b\\fs28 语音制作使用说明}\\par\\par"
+                                             "1. 点击{\\b “添加MP3”}，把录音命名为课号加“.mp3”放入弹出的目录；\\par"
+                                             "2. 点击{\\b “打开”}播放录音；\\par"
+                                             "3. 句子开始时点击{\\cf2 “开始点”}，结束时点击{\\cf1 “结束点”}；\\par"
+                                             "4. 点击{\\b “下一句”}继续，最后点击“保存”。"));
     // The bulk import's two samples, as a learner saves them from a text editor.
     SaveBytes(setting / "1.txt", base::Utf8ToGbk("Good morning.\r\n早上好。\r\nSee you later.\r\n回头见。\r\n"));
     SaveBytes(setting / "2.txt", base::Utf8ToGbk("早上好。\r\nGood morning.\r\n回头见。\r\nSee you later.\r\n"));
@@ -118,8 +115,9 @@ void WriteDemoPhoneticRecordings(const fs::path& out, const fs::path& work,
         const fs::path mp3 = folder / (sound + ".mp3");
         if (fs::exists(mp3)) continue;
         const fs::path wav = work / ("pron-" + std::to_string(&p - kDemoPhonemes.data()) + ".wav");
-        const bool made = run({"espeak-ng", "-v", "en-gb", "-s", "120", "-w", wav.string(), "[[" + std::string(p.espeak) + "]]"}) &&
-                          run({"lame", "--quiet", "-b", "64", wav.string(), mp3.string()});
+        const bool made =
+            run({"espeak-ng", "-v", "en-gb", "-s", "120", "-w", wav.string(), "[[" + std::string(p.espeak) + "]]"}) &&
+            run({"lame", "--quiet", "-b", "64", wav.string(), mp3.string()});
         if (!made) std::cerr << "demo: the recording of " << sound << " could not be made\n";
     }
 }

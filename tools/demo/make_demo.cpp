@@ -144,9 +144,7 @@ std::vector<Course> ReadCourses(const fs::path& file) {
     return courses;
 }
 
-bool IsWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '\'';
-}
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '\''; }
 
 std::string Lower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -225,7 +223,8 @@ std::pair<std::string, std::string> EncodeEnglish(const std::string& text,
             plain += word;
             i = j;
         } else {
-            if (text.compare(i, kKeyMark.size(), kKeyMark) == 0) throw std::runtime_error("key mark after no word in: " + text);
+            if (text.compare(i, kKeyMark.size(), kKeyMark) == 0)
+                throw std::runtime_error("key mark after no word in: " + text);
             field += std::string(1, text[i]) + "^";
             plain += text[i];
             ++i;
@@ -360,7 +359,8 @@ bool EncodeVideo(const fs::path& wav, double total, const std::vector<double>& s
         const double from = i == 0 ? 0 : starts[i];
         const double to = i + 1 < starts.size() ? starts[i + 1] : total;
         const std::string colour = kCardColours[i % std::size(kCardColours)];
-        args.insert(args.end(), {"-f", "lavfi", "-i", "color=c=" + colour + ":s=480x360:r=25:d=" + SecondsText(to - from)});
+        args.insert(args.end(),
+                    {"-f", "lavfi", "-i", "color=c=" + colour + ":s=480x360:r=25:d=" + SecondsText(to - from)});
         graph += "[" + std::to_string(i) + ":v]";
     }
     graph += "concat=n=" + std::to_string(starts.size()) + ":v=1:a=0[v]";
@@ -419,15 +419,15 @@ void WriteFeedbackSounds(const fs::path& out) {
         const char* file;
         const char* synth;  // sox synth arguments: length, wave, frequency
     };
-    const Tone tones[] = {{"type.wav", "0.03 sine 1800"},   {"wrong.wav", "0.25 square 220"},
-                          {"WordRight.wav", "0.12 sine 880"}, {"SenDone.wav", "0.35 sine 660:990"},
+    const Tone tones[] = {{"type.wav", "0.03 sine 1800"},           {"wrong.wav", "0.25 square 220"},
+                          {"WordRight.wav", "0.12 sine 880"},       {"SenDone.wav", "0.35 sine 660:990"},
                           {"SenWrong.wav", "0.4 sawtooth 330:160"}, {"MouDown.wav", "0.04 sine 1200"},
                           {"MouUp.wav", "0.04 sine 1500"}};
     const fs::path folder = out / "SETTING" / "Sound";
     fs::create_directories(folder);
     for (const Tone& t : tones) {
         if (fs::exists(folder / t.file)) continue;
-        std::vector<std::string> args = {"sox", "-n", "-r", "22050", "-c", "1", "-b", "16", (folder / t.file).string(),
+        std::vector<std::string> args = {"sox",  "-n", "-r", "22050", "-c", "1", "-b", "16", (folder / t.file).string(),
                                          "synth"};
         std::istringstream words(t.synth);
         for (std::string w; words >> w;) args.push_back(w);

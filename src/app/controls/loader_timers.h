@@ -22,7 +22,7 @@ public:
     ui::Timer& Timer11 = window_.Add<ui::Timer>("Timer11");              // 1000 ms, pause after opening in fill-in
     ui::Timer& Timer18 = window_.Add<ui::Timer>("Timer18");              // 100 ms, focus to word dictation
     ui::Timer& Timer19 = window_.Add<ui::Timer>("Timer19");              // 50 ms, cue without playing on
-    ui::ControlArray<ui::Timer> Timer25{window_, "Timer25"};       // the delay timers (study modes)
+    ui::ControlArray<ui::Timer> Timer25{window_, "Timer25"};             // the delay timers (study modes)
 
     ui::Timer& WriteCueTimer() const { return Timer25[modes::kWriteCueTimer]; }
     ui::Timer& ClickRestTimer() const { return Timer25[modes::kClickRestTimer]; }

@@ -18,8 +18,10 @@ public:
 
     // Hidden labels in the sentence fonts, loaded here in the window's order: their Height is
     // one line of English or Chinese, which the fonts, the presenter and the layout measure by.
-    ui::Label& SenEnglishMeasureLabel = window_.Label1.LoadIfMissing(presenter::PresenterElements::kSenEnglishMeasureLabel);
-    ui::Label& SenChineseMeasureLabel = window_.Label1.LoadIfMissing(presenter::PresenterElements::kSenChineseMeasureLabel);
+    ui::Label& SenEnglishMeasureLabel =
+        window_.Label1.LoadIfMissing(presenter::PresenterElements::kSenEnglishMeasureLabel);
+    ui::Label& SenChineseMeasureLabel =
+        window_.Label1.LoadIfMissing(presenter::PresenterElements::kSenChineseMeasureLabel);
 };
 
 }  // namespace app

@@ -35,7 +35,9 @@ public:
 
     ui::Shape& WriteSenDoneBorder() const { return ModeShape[dictation::DictationElements::kWriteSenDoneBorder]; }
     ui::Shape& WriteWordRightBorder() const { return ModeShape[dictation::DictationElements::kWriteWordRightBorder]; }
-    ui::Shape& CueBoxShape() const { return ModeShape[fillin::FillInElements::kCueBoxBorder]; }  // the hint box's border
+    ui::Shape& CueBoxShape() const {
+        return ModeShape[fillin::FillInElements::kCueBoxBorder];
+    }  // the hint box's border
 
     ui::Shape& BackWordRightBorder() const { return ModeShape[dictation::DictationElements::kBackWordRightBorder]; }
     ui::Shape& BackSenDoneBorder() const { return ModeShape[dictation::DictationElements::kBackSenDoneBorder]; }

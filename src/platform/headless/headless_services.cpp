@@ -4,14 +4,13 @@
 
 namespace platform::headless {
 
-HeadlessSet MakeHeadlessServices(const base::Clock& clock, Scheduler schedule,
-                                 std::filesystem::path scratchFolder) {
+HeadlessSet MakeHeadlessServices(const base::Clock& clock, Scheduler schedule, std::filesystem::path scratchFolder) {
     if (scratchFolder.empty())
         scratchFolder = std::filesystem::temp_directory_path() / ("tavrilo-headless-" + std::to_string(::getpid()));
-    HeadlessHandles h{std::make_shared<FakeMediaFiles>(),   std::make_shared<VoiceScript>(),
-                      std::make_shared<DownloadScript>(),   std::make_shared<RecorderScript>(),
+    HeadlessHandles h{std::make_shared<FakeMediaFiles>(),       std::make_shared<VoiceScript>(),
+                      std::make_shared<DownloadScript>(),       std::make_shared<RecorderScript>(),
                       std::make_shared<RecordingSoundPlayer>(), std::make_shared<RecordingShell>(),
-                      std::make_shared<MemorySettingsStore>(), std::make_shared<SettableCalendar>()};
+                      std::make_shared<MemorySettingsStore>(),  std::make_shared<SettableCalendar>()};
     const base::Clock* c = &clock;
     Services s;
     s.createMediaPlayer = [media = h.media, c, schedule]() -> std::unique_ptr<MediaPlayer> {

@@ -15,10 +15,10 @@
 namespace platform::headless {
 
 struct HeadlessHandles {
-    std::shared_ptr<FakeMediaFiles> media;       // lengths per address; live players and their calls
-    std::shared_ptr<VoiceScript> voices;         // speaking time; what was spoken
-    std::shared_ptr<DownloadScript> downloads;   // answers per address; what was asked
-    std::shared_ptr<RecorderScript> recorder;    // capture device present or not
+    std::shared_ptr<FakeMediaFiles> media;      // lengths per address; live players and their calls
+    std::shared_ptr<VoiceScript> voices;        // speaking time; what was spoken
+    std::shared_ptr<DownloadScript> downloads;  // answers per address; what was asked
+    std::shared_ptr<RecorderScript> recorder;   // capture device present or not
     std::shared_ptr<RecordingSoundPlayer> sounds;
     std::shared_ptr<RecordingShell> shell;
     std::shared_ptr<MemorySettingsStore> settings;

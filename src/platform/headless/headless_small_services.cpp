@@ -17,8 +17,8 @@ bool RecordingShell::Open(const std::string& address) {
     return succeed;
 }
 
-std::string MemorySettingsStore::Get(const std::string& application, const std::string& section,
-                                     const std::string& key, const std::string& defaultValue) const {
+std::string MemorySettingsStore::Get(const std::string& application, const std::string& section, const std::string& key,
+                                     const std::string& defaultValue) const {
     if (!base::IsSafeFileName(application)) return defaultValue;
     auto it = files.find(application);
     if (it == files.end()) return defaultValue;

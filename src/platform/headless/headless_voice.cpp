@@ -19,8 +19,7 @@ bool HeadlessVoice::Speak(std::string_view text) {
     script_->spoken.push_back({selected_, rate_, std::string(text)});
     // An empty text has nothing to say, even to a paused voice (as the real engine).
     if (text.empty()) return true;
-    const std::int64_t duration =
-        script_->msPerText + script_->msPerCharacter * static_cast<std::int64_t>(text.size());
+    const std::int64_t duration = script_->msPerText + script_->msPerCharacter * static_cast<std::int64_t>(text.size());
     if (paused_) {
         pausedRemaining_ += duration;
     } else {

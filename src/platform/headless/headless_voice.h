@@ -16,7 +16,7 @@ struct VoiceScript {
     std::vector<std::string> descriptions{"English voice (headless)", "Chinese voice (headless)"};
     std::int64_t msPerText = 1000;  // speaking time of each non-empty text: msPerText + msPerCharacter x bytes
     std::int64_t msPerCharacter = 0;
-    bool unavailable = false;       // no speech engine: voices cannot be made
+    bool unavailable = false;  // no speech engine: voices cannot be made
     struct Spoken {
         int voice;  // selected voice index
         int rate;
@@ -41,7 +41,7 @@ private:
 
     std::shared_ptr<VoiceScript> script_;
     const base::Clock& clock_;
-    std::int64_t endMs_ = 0;          // when the queued speech ends (while not paused)
+    std::int64_t endMs_ = 0;  // when the queued speech ends (while not paused)
     std::int64_t pausedRemaining_ = 0;
     bool paused_ = false;
 };

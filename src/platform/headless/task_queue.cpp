@@ -3,9 +3,7 @@
 namespace platform::headless {
 
 Scheduler TaskQueue::AsScheduler() {
-    return [this](std::int64_t dueMs, Task task) {
-        tasks_.emplace(std::make_pair(dueMs, order_++), std::move(task));
-    };
+    return [this](std::int64_t dueMs, Task task) { tasks_.emplace(std::make_pair(dueMs, order_++), std::move(task)); };
 }
 
 void TaskQueue::RunDue() {

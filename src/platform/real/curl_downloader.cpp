@@ -27,13 +27,12 @@ struct CurlApi {
 
     // libcurl wants its global set-up once, before any transfer.
     static bool Bind(const LibraryEntries& library, CurlApi& api) {
-        const bool complete = library.Find("curl_global_init", api.global_init) &&
-                              library.Find("curl_easy_init", api.easy_init) &&
-                              library.Find("curl_easy_setopt", api.easy_setopt) &&
-                              library.Find("curl_easy_perform", api.easy_perform) &&
-                              library.Find("curl_easy_getinfo", api.easy_getinfo) &&
-                              library.Find("curl_easy_cleanup", api.easy_cleanup) &&
-                              library.Find("curl_easy_strerror", api.easy_strerror);
+        const bool complete =
+            library.Find("curl_global_init", api.global_init) && library.Find("curl_easy_init", api.easy_init) &&
+            library.Find("curl_easy_setopt", api.easy_setopt) && library.Find("curl_easy_perform", api.easy_perform) &&
+            library.Find("curl_easy_getinfo", api.easy_getinfo) &&
+            library.Find("curl_easy_cleanup", api.easy_cleanup) &&
+            library.Find("curl_easy_strerror", api.easy_strerror);
         if (complete) api.global_init(CURL_GLOBAL_DEFAULT);
         return complete;
     }
@@ -97,9 +96,7 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     return t->stopped || *t->abort ? 1 : 0;
 }
 
-bool IsWebAddress(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
+bool IsWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 bool IsSecureAddress(const std::string& url) { return url.rfind("https://", 0) == 0; }
 
@@ -141,8 +138,7 @@ DownloadResult CurlDownloader::Download(const std::string& url, const std::files
         result.error = file.Error();
         return result;
     }
-    if (progress && !progress({0, 0, DownloadStatus::Connecting, "Connecting to " + url}))
-        return {false, 0, "aborted"};
+    if (progress && !progress({0, 0, DownloadStatus::Connecting, "Connecting to " + url})) return {false, 0, "aborted"};
 
     const CurlApi* api = RunTimeLibrary<CurlApi>::Open(library_);
     CURL* curl = api ? api->easy_init() : nullptr;
@@ -158,8 +154,7 @@ DownloadResult CurlDownloader::Download(const std::string& url, const std::files
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_FAILONERROR, 1L);
-    if (!limits_.trustedCertificates.empty())
-        set(CURLOPT_CAINFO, limits_.trustedCertificates.c_str());
+    if (!limits_.trustedCertificates.empty()) set(CURLOPT_CAINFO, limits_.trustedCertificates.c_str());
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(room));
     set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits_.lowSpeedBytesPerSecond));
     set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.lowSpeedSeconds));

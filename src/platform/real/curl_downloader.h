@@ -25,7 +25,7 @@ struct DownloadLimits {
     int lowSpeedSeconds = 30;                        // ... for this long ends the transfer
     int stallSeconds = 30;                           // no byte for this long ends the transfer
     int connectSeconds = 20;
-    int reportEveryMs = 200;  // the progress callback runs at least this often, data or not
+    int reportEveryMs = 200;          // the progress callback runs at least this often, data or not
     std::string trustedCertificates;  // a file of CA certificates; empty: the system's own
 };
 

@@ -60,8 +60,7 @@ EspeakEngine::EspeakEngine(const std::string& library) : api_(RunTimeLibrary<Esp
     const int rate = api_->initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0) return;
     api_->set_synth_callback(Collect);
-    const SpeechVoiceInfo wanted[] = {{"English (eSpeak NG)", "en"},
-                                      {"Chinese Mandarin (eSpeak NG)", "cmn"}};
+    const SpeechVoiceInfo wanted[] = {{"English (eSpeak NG)", "en"}, {"Chinese Mandarin (eSpeak NG)", "cmn"}};
     for (const auto& v : wanted)
         if (api_->set_voice_by_name(v.name.c_str()) == EE_OK) voices_.push_back(v);
     sampleRate_ = rate;
@@ -77,8 +76,8 @@ std::vector<std::int16_t> EspeakEngine::Synthesize(std::string_view text, const 
     api_->set_parameter(espeakVOLUME, std::clamp(volume, 0, 100), 0);
     const std::string copy(text);  // espeak-ng wants a terminated string
     // Only espeakCHARS_UTF8: no SSML and no [[phoneme]] input, so the text is read as text.
-    const espeak_ERROR result = api_->synth(copy.c_str(), copy.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                                            nullptr, &samples);
+    const espeak_ERROR result =
+        api_->synth(copy.c_str(), copy.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
     if (result != EE_OK) samples.clear();
     api_->synchronize();
     return samples;

@@ -8,8 +8,8 @@
 namespace platform::real {
 
 std::unique_ptr<EspeakVoice> EspeakVoice::Create(int defaultVoice, const MpvOptions& output,
-                                                 const std::filesystem::path& scratchFolder,
-                                                 const std::string& library, std::chrono::milliseconds idle) {
+                                                 const std::filesystem::path& scratchFolder, const std::string& library,
+                                                 std::chrono::milliseconds idle) {
     EspeakEngine& engine = EspeakEngine::Instance(library);
     if (!engine.Ok() || engine.Voices().empty() || !OpenMpvLibrary(output.library)) return nullptr;
     return std::unique_ptr<EspeakVoice>(new EspeakVoice(engine, defaultVoice, output, scratchFolder, idle));

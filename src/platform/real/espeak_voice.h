@@ -61,7 +61,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Utterance> queue_;
-    bool busy_ = false;  // an utterance is being synthesised or played
+    bool busy_ = false;                // an utterance is being synthesised or played
     std::atomic<bool> paused_{false};  // also read when the engine is made again
     bool quit_ = false;
     const std::chrono::milliseconds idle_;

@@ -31,8 +31,8 @@ std::filesystem::path IniSettingsStore::FileOf(const std::string& application) c
     return folder_ / (application + ".ini");
 }
 
-std::string IniSettingsStore::Get(const std::string& application, const std::string& section,
-                                  const std::string& key, const std::string& defaultValue) const {
+std::string IniSettingsStore::Get(const std::string& application, const std::string& section, const std::string& key,
+                                  const std::string& defaultValue) const {
     const auto file = FileOf(application);
     if (file.empty()) return defaultValue;
     return IniText(ReadAll(file)).Get(section, key).value_or(defaultValue);

@@ -66,19 +66,35 @@ void MpvCore::Make() {
         const char* value;
     };
     const Option settings[] = {
-        {"config", "no"},          {"terminal", "no"},        {"msg-level", "all=no"},
-        {"load-scripts", "no"},    {"ytdl", "no"},            {"osc", "no"},
+        {"config", "no"},
+        {"terminal", "no"},
+        {"msg-level", "all=no"},
+        {"load-scripts", "no"},
+        {"ytdl", "no"},
+        {"osc", "no"},
         // Nor the engine's own scripts, which would each start a script thread and a font
         // scan at start-up, while none of their keys is bound.
-        {"load-stats-overlay", "no"}, {"load-osd-console", "no"}, {"load-auto-profiles", "no"},
-        {"input-default-bindings", "no"}, {"input-vo-keyboard", "no"}, {"idle", "yes"},
-        {"force-window", "no"},    {"keep-open", "always"},   {"keep-open-pause", "no"},
-        {"hr-seek", "yes"},        {"audio-pitch-correction", "yes"}, {"audio-display", "no"},
-        {"pause", "yes"},          {"audio-fallback-to-null", "yes"},
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
+        {"input-default-bindings", "no"},
+        {"input-vo-keyboard", "no"},
+        {"idle", "yes"},
+        {"force-window", "no"},
+        {"keep-open", "always"},
+        {"keep-open-pause", "no"},
+        {"hr-seek", "yes"},
+        {"audio-pitch-correction", "yes"},
+        {"audio-display", "no"},
+        {"pause", "yes"},
+        {"audio-fallback-to-null", "yes"},
         // No video until the program gives a window to draw into; the picture is stretched
         // over the whole window, and the pointer over it is the program's.
-        {"vid", "no"},             {"vo", "x11"},             {"keepaspect", "no"},
-        {"input-cursor", "no"},    {"cursor-autohide", "no"},
+        {"vid", "no"},
+        {"vo", "x11"},
+        {"keepaspect", "no"},
+        {"input-cursor", "no"},
+        {"cursor-autohide", "no"},
         // Half the engine's default: the engine decodes this far ahead, and an end mark set
         // once a play has begun cuts only what is not decoded yet.
         {"audio-buffer", "0.1"},

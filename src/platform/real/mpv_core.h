@@ -26,7 +26,7 @@ inline constexpr const char* kSoundOutputsWithoutPipeWire = "pulse,alsa";
 
 struct MpvOptions {
     bool nullOutput = false;
-    bool nullAudio = false;  // silent audio, video still drawn
+    bool nullAudio = false;                 // silent audio, video still drawn
     std::string library = kMpvLibraryFile;  // the engine's library file
     // True when TAVRILO_NULL_MEDIA=1 is set in the environment.
     static bool NullOutputFromEnvironment();

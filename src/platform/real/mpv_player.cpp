@@ -105,9 +105,7 @@ void MpvPlayer::FinishAtMark() const {
     });
 }
 
-double MpvPlayer::HeardPosition() const {
-    return std::min(hold_->mark, hold_->lead + hold_->rate * SteadySeconds());
-}
+double MpvPlayer::HeardPosition() const { return std::min(hold_->mark, hold_->lead + hold_->rate * SteadySeconds()); }
 
 void MpvPlayer::StopAtMark(double at) const {
     seek_.reset();
@@ -299,7 +297,7 @@ void MpvPlayer::Play() {
         SetState(PlayState::Playing);
         return;
     }
-    if (atEnd_) SeekEngine(0);  // a finished file plays again from the start
+    if (atEnd_) SeekEngine(0);                         // a finished file plays again from the start
     if (endMark_ && CurrentPosition() >= *endMark_) {  // nothing to play before the mark
         const double at = CurrentPosition();
         core_->SetFlag("pause", true);
@@ -359,8 +357,7 @@ double MpvPlayer::CurrentPosition() const {
             seek_.reset();  // the engine never confirmed; trust what it says now
         else if (seek_->arrived && std::fabs(at - seek_->requested) > kSettledSeek)
             seek_.reset();  // playback has moved on from the place sought
-        else
-            return seek_->requested;
+        else return seek_->requested;
     }
     return std::clamp(at, 0.0, duration_ > 0 ? duration_ : 1e12);
 }

@@ -48,7 +48,7 @@ private:
     void OpenHeldBackWhenReady();
     void OpenHeldBack();
     bool LoadInEngine(const std::string& url);  // waits until the engine has opened it
-    void Pump() const;  // reads the engine's pending events
+    void Pump() const;                          // reads the engine's pending events
     void Handle(const mpv_event& event) const;
     void ArmTick();
     bool AwaitingSeek() const { return seek_ && !seek_->arrived; }

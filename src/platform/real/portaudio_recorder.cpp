@@ -75,7 +75,7 @@ bool PortAudioRecorder::Start(const WaveFormat& format, std::string* error) {
     in.suggestedLatency = api_->get_device_info(device)->defaultLowInputLatency;
     PaStream* stream = nullptr;
     PaError e = api_->open_stream(&stream, &in, nullptr, format.samplesPerSecond, paFramesPerBufferUnspecified,
-                                   paNoFlag, &PortAudioInput::Callback, this);
+                                  paNoFlag, &PortAudioInput::Callback, this);
     if (e != paNoError) return fail(std::string("the capture device refused: ") + api_->get_error_text(e));
     e = api_->start_stream(stream);
     if (e != paNoError) {

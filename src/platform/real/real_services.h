@@ -8,7 +8,7 @@
 namespace platform::real {
 
 struct RealOptions {
-    bool nullOutput = false;              // silent audio, no video (also TAVRILO_NULL_MEDIA=1)
+    bool nullOutput = false;               // silent audio, no video (also TAVRILO_NULL_MEDIA=1)
     std::filesystem::path settingsFolder;  // default: the user's configuration folder
     std::filesystem::path scratchFolder;   // default: a folder under the temporary folder
     bool nullAudio = false;                // silent audio, video drawn (also TAVRILO_NULL_AUDIO=1)

@@ -13,11 +13,9 @@ namespace ui {
 
 void Driver::CheckReachable(const Control& c, const char* action) {
     if (!c.Parent().Visible())
-        throw Error(std::string("Can't ") + action + " " + c.Path() + ": form " + c.Parent().Name() +
-                    " is not shown");
+        throw Error(std::string("Can't ") + action + " " + c.Path() + ": form " + c.Parent().Name() + " is not shown");
     if (!c.IsShown()) throw Error(std::string("Can't ") + action + " " + c.Path() + ": it is hidden");
-    if (!c.IsEffectivelyEnabled())
-        throw Error(std::string("Can't ") + action + " " + c.Path() + ": it is disabled");
+    if (!c.IsEffectivelyEnabled()) throw Error(std::string("Can't ") + action + " " + c.Path() + ": it is disabled");
 }
 
 Point Driver::Centre(const Control& c, double x, double y) {
@@ -69,8 +67,7 @@ void Driver::Click(Control& c, int button, int shift, double x, double y) {
             b.SetValue(b.Value() == check::Checked ? check::Unchecked : check::Checked);
             break;
         }
-        default:
-            c.RaiseClick();
+        default: c.RaiseClick();
     }
 }
 

@@ -29,8 +29,7 @@ int HeadlessServices::MsgBox(std::string_view prompt, int style, std::string_vie
     return a;
 }
 
-std::string HeadlessServices::InputBox(std::string_view prompt, std::string_view title,
-                                       std::string_view defaultText) {
+std::string HeadlessServices::InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
     inputs.push_back({std::string(prompt), 0, std::string(title)});
     KeepOpen();
     if (inputAnswers.empty()) return std::string(defaultText);

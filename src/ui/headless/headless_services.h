@@ -34,8 +34,7 @@ public:
     explicit HeadlessServices(EventLoop& loop) : loop_(loop) {}
 
     int MsgBox(std::string_view prompt, int style, std::string_view title) override;
-    std::string InputBox(std::string_view prompt, std::string_view title,
-                         std::string_view defaultText) override;
+    std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
     std::optional<Font> ChooseFont(const Font& initial, int flags = cdl::ScreenFonts | cdl::Effects) override;
     std::optional<long> ChooseColor(long initial) override;
     std::optional<std::string> OpenFileName(const FileDialogRequest& r) override;
@@ -45,9 +44,7 @@ public:
     Point CursorPosition() const override { return cursor; }
     double ScreenWidth() const override { return screenWidthPx * TwipsPerPixel(); }
     double ScreenHeight() const override { return screenHeightPx * TwipsPerPixel(); }
-    Rect WorkArea() const override {
-        return {0, 0, double(screenWidthPx), double(screenHeightPx - taskbarHeightPx)};
-    }
+    Rect WorkArea() const override { return {0, 0, double(screenWidthPx), double(screenHeightPx - taskbarHeightPx)}; }
     int TaskbarHeight() const override { return taskbarHeightPx; }
     int Dpi() const override { return dpi; }
     std::string ClipboardText() const override { return clipboard; }
