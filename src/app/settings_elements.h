@@ -1,9 +1,7 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// what the saved settings reach besides the subsystems' own (fonts, colours, show states):
-// their numbers and accessors, reached as `m.settingsElements.Name()` or
-// `app::SettingsElements::kName`. Also reached from dictation, dictionary, fillin, fonts,
-// layout, menus. Names and indices are the program's own.
+// The shared arrays' elements of what the saved settings reach besides the subsystems' own
+// (fonts, colours, show states). Also reached from dictation, dictionary, fillin, fonts,
+// layout, menus.
 #include "app/shared_arrays.h"
 
 namespace app {

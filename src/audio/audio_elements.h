@@ -1,9 +1,7 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// the audio engines (the caption-less buttons, the voice-timing panel, the statistics page's
-// picture): their numbers and accessors, reached as `m.audioElements.Name()` or
-// `audio::AudioElements::kName`. Also reached from app, dictation, layout, modes, reading,
-// scores. Names and indices are the program's own.
+// The shared arrays' elements of the audio engines (the caption-less buttons, the voice-timing
+// panel, the statistics page's picture). Also reached from app, dictation, layout, modes,
+// reading, scores.
 #include "app/shared_arrays.h"
 
 namespace audio {

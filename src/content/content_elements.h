@@ -1,9 +1,7 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// course content (the test progress row, the lesson tips, the note pop-up): their numbers and
-// accessors, reached as `m.contentElements.Name()` or `content::ContentElements::kName`. Also
-// reached from audio, dictation, fillin, layout, modes, practice, presenter, reading, video.
-// Names and indices are the program's own.
+// The shared arrays' elements of course content (the test progress row, the lesson tips, the
+// note pop-up). Also reached from audio, dictation, fillin, layout, modes, practice,
+// presenter, reading, video.
 #include "app/shared_arrays.h"
 
 namespace content {

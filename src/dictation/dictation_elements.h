@@ -1,9 +1,7 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// dictation (word dictation, reverse dictation, free spelling, the results page): their
-// numbers and accessors, reached as `m.dictationElements.Name()` or
-// `dictation::DictationElements::kName`. Also reached from app, content, dictionary, fillin,
-// fonts, layout, menus, modes, presenter. Names and indices are the program's own.
+// The shared arrays' elements of dictation (word dictation, reverse dictation, free spelling,
+// the results page). Also reached from app, content, dictionary, fillin, fonts, layout, menus,
+// modes, presenter.
 #include "app/shared_arrays.h"
 
 namespace dictation {

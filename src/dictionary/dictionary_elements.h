@@ -1,9 +1,6 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// the word panel of the dictionary: their numbers and accessors, reached as
-// `m.dictionaryElements.Name()` or `dictionary::DictionaryElements::kName`. Also reached from
-// app, dictation, fonts, layout, menus, modes, practice, reading. Names and indices are the
-// program's own.
+// The shared arrays' elements of the word panel of the dictionary. Also reached from app,
+// dictation, fonts, layout, menus, modes, practice, reading.
 #include "app/shared_arrays.h"
 
 namespace dictionary {

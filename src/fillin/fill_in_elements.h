@@ -1,9 +1,6 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// word fill-in and hints: their numbers and accessors, reached as `m.fillInElements.Name()` or
-// `fillin::FillInElements::kName`. Also reached from app, audio, content, dictation,
-// dictionary, fonts, layout, menus, modes, practice, presenter. Names and indices are the
-// program's own.
+// The shared arrays' elements of word fill-in and hints. Also reached from app, audio,
+// content, dictation, dictionary, fonts, layout, menus, modes, practice, presenter.
 #include "app/shared_arrays.h"
 #include "layout/layout_elements.h"
 

@@ -1,8 +1,5 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// the window layout: their numbers and accessors, reached as `m.layoutElements.Name()` or
-// `layout::LayoutElements::kName`. Also reached from practice. Names and indices are the
-// program's own.
+// The shared arrays' elements of the window layout. Also reached from practice.
 #include "app/shared_arrays.h"
 
 namespace layout {

@@ -1,9 +1,7 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// the study modes (the panels' banners, notices and tips, the clickable labels, the delay
-// timers): their numbers and accessors, reached as `m.modesElements.Name()` or
-// `modes::ModesElements::kName`. Also reached from app, audio, dictation, fillin, layout,
-// menus, presenter. Names and indices are the program's own.
+// The shared arrays' elements of the study modes (the panels' banners, notices and tips, the
+// clickable labels, the delay timers). Also reached from app, audio, dictation, fillin,
+// layout, menus, presenter.
 #include <array>
 
 #include "app/shared_arrays.h"

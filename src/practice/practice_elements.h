@@ -1,8 +1,6 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// the practice panels (word ordering, translation practice): their numbers and accessors,
-// reached as `m.practiceElements.Name()` or `practice::PracticeElements::kName`. Also reached
-// from app, fonts, layout, modes, presenter. Names and indices are the program's own.
+// The shared arrays' elements of the practice panels (word ordering, translation practice).
+// Also reached from app, fonts, layout, modes, presenter.
 #include "app/shared_arrays.h"
 
 namespace practice {

@@ -1,8 +1,6 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// the sentence presenter: their numbers and accessors, reached as `m.presenterElements.Name()`
-// or `presenter::PresenterElements::kName`. Also reached from app, content, dictation,
-// dictionary, menus, modes, practice. Names and indices are the program's own.
+// The shared arrays' elements of the sentence presenter. Also reached from app, content,
+// dictation, dictionary, menus, modes, practice.
 #include "app/shared_arrays.h"
 
 namespace presenter {

@@ -1,8 +1,6 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// the reading modes: their numbers and accessors, reached as `m.readingElements.Name()` or
-// `reading::ReadingElements::kName`. Also reached from app, dictation, fonts, layout, modes,
-// presenter. Names and indices are the program's own.
+// The shared arrays' elements of the reading modes. Also reached from app, dictation, fonts,
+// layout, modes, presenter.
 #include "app/shared_arrays.h"
 
 namespace reading {

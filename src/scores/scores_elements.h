@@ -1,8 +1,5 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// scores and statistics: their numbers and accessors, reached as `m.scoresElements.Name()` or
-// `scores::ScoresElements::kName`. Also reached from audio, layout. Names and indices are the
-// program's own.
+// The shared arrays' elements of scores and statistics. Also reached from audio, layout.
 #include "app/shared_arrays.h"
 
 namespace scores {

@@ -1,8 +1,6 @@
 #pragma once
-// The named elements of the main window's shared arrays (app/shared_arrays.h) that belong to
-// the video lessons (the video pane, the subtitles' tip): their numbers and accessors, reached
-// as `m.videoElements.Name()` or `video::VideoElements::kName`. Also reached from app, fonts,
-// layout. Names and indices are the program's own.
+// The shared arrays' elements of the video lessons (the video pane, the subtitles' tip). Also
+// reached from app, fonts, layout.
 #include "app/shared_arrays.h"
 
 namespace video {
