@@ -12,7 +12,6 @@
 #include "content/record_edits.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
-#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -138,7 +137,7 @@ void Inside::WordSetAll_Click() {
     const double r = m.DpiRatio;
     if (m.ModeIndex == modes::ModeVideo) {
         ui::Guarded([&] {
-            if (video::VideoMenusOf(m.form2).AllScreen.Caption() == kFullScreenCaption) m.form2.ToggleFullScreen();
+            if (video::VideoMenusOf(m.form2).AllScreen.Caption() == kFullScreenCaption) m.video.ToggleFullScreen();
             m.video.VideoPauseCommand_Click();
             if (!m.audio.BackupEngine()) m.audio.videoForm.Hide();
         });

@@ -14,7 +14,6 @@
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
 #include "layout/face.h"
-#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -23,6 +22,7 @@
 #include "tutorials/face.h"
 #include "tutorials/phonetic_chart.h"
 #include "ui/guarded.h"
+#include "video/face.h"
 #include "video/menu_entries.h"
 
 namespace dictionary {
@@ -68,7 +68,7 @@ void Inside::BindWordPanel() {
 void Inside::EditSet_Click(int index) {
     const bool video = m.ModeIndex == modes::ModeVideo, mini = m.ModeIndex == modes::ModeMini;
     if (video && video::VideoMenusOf(m.form2).AllScreen.Caption() == "退出全屏")
-        ui::Guarded([&] { m.form2.ToggleFullScreen(); });
+        ui::Guarded([&] { m.video.ToggleFullScreen(); });
     if (mini) ui::Guarded([&] { m.reading.MiniClose(); });
     if (video || mini) {
         // The editors work on the full-text page, with the panel in the middle of the window.

@@ -7,7 +7,6 @@
 #include "content/face.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
-#include "menus/form2.h"
 #include "reading/face.h"
 #include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
@@ -119,7 +118,7 @@ void Inside::VideoSize_Click(int index) {
     if (index == 2) return;  // the separator
     try {
         // Out of full screen and paused first, whatever the dialog's answer.
-        if (video::VideoMenusOf(m.form2).AllScreen.Caption() == kFullScreenOnCaption) m.form2.ToggleFullScreen();
+        if (video::VideoMenusOf(m.form2).AllScreen.Caption() == kFullScreenOnCaption) m.video.ToggleFullScreen();
         m.video.VideoPauseCommand_Click();
         if (!ApplyItem(m, index, SubtitleEnglish, SubtitleChinese, kSubtitleEnglish, kSubtitleChinese,
                        kSubtitleDefaults))

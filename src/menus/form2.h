@@ -82,14 +82,9 @@ public:
     // everything as it is. Returns whether an entry was styled.
     bool SetRadioMenu(const ui::Menu& item, std::string_view itemCaption, const std::vector<int>& path, int position);
 
-    // Public procedures the rest of the program calls; each forwards to its owner.
-    void ToggleFullScreen();
-    void AllScr();
-    void AllBar();
     // The one speed of every mode: item `item` (kSpeedNormal or kSpeedSlow) ticked in all
     // thirteen speed menus and kept in PlaySpeed.
     void TickEverySpeedMenu(int item);
-    void FitSentencePanelLabels();
     // Gives the page colour (AllWordTextPicture's) to the mode panels' shapes, the note and
     // input boxes and the small panels beside them; the first step refused ends it.
     void SpreadPageColour();

@@ -1,13 +1,11 @@
-// The popup-menu window's own Click handlers and the procedures it forwards to their
-// owners. Every other menu's clicks are bound by the subsystem that owns the menu, in its
-// own BindHandlers, with the tick rule of menus/menu_ticks.h.
+// The popup-menu window's own Click handlers and the one speed of every mode. Every other
+// menu's clicks are bound by the subsystem that owns the menu, in its own BindHandlers, with
+// the tick rule of menus/menu_ticks.h.
 #include "app/main_form.h"
 #include "audio/menu_entries.h"
-#include "fonts/face.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
-#include "video/face.h"
 
 namespace menus {
 
@@ -16,16 +14,11 @@ void Form2::BindHandlers() {
     FaceColor.Click = [this](int i) { FaceColor_Click(i); };
 }
 
-void Form2::ToggleFullScreen() { m.video.ToggleFullScreen(); }
-void Form2::AllScr() { m.video.AllScr(); }
-void Form2::AllBar() { m.video.AllBar(); }
-
 void Form2::TickEverySpeedMenu(int item) {
     PlaySpeed = ValueAt(SharedList::Speeds, item, kSpeedNormal);
     audio.PlaySpeedSet.TickOnly(item);
     for (const modes::ModeRow& mode : modes::Rows())
         if (MenuArray* speeds = mode.speedMenu(m)) speeds->TickOnly(item);
 }
-void Form2::FitSentencePanelLabels() { m.fonts.FitSentencePanelLabels(); }
 
 }  // namespace menus
