@@ -26,6 +26,8 @@ import pathlib
 import re
 import sys
 
+from kept_list import read_entries
+
 INSIDE = {"fillin": "fill_in.h"}  # the inside's name where it is not <folder>.h
 PUBLIC_PATTERNS = [re.compile(p) for p in (
     r"face\.h$", r"_controls\.h$", r"_elements\.h$", r"menu_entries\.h$")]
@@ -99,14 +101,7 @@ def offences(root):
 
 
 def read_exceptions(path):
-    listed = []
-    if path.exists():
-        for line in path.read_text(encoding="utf-8").splitlines():
-            entry = line.split("#", 1)[0].strip()
-            if entry:
-                file, header = (s.strip() for s in entry.split(":", 1))
-                listed.append((file, header))
-    return listed
+    return [tuple(s.strip() for s in entry.split(":", 1)) for entry in read_entries(path)]
 
 
 def main():

@@ -29,6 +29,8 @@ import pathlib
 import re
 import sys
 
+from kept_list import read_entries
+
 MAIN_FORM_HEADER = "app/main_form.h"
 SHARED_GROUPS = "app/controls"
 NOT_A_USER = {"app"}
@@ -151,16 +153,6 @@ def group_user_folders(src, headers):
     return used
 
 
-def read_exceptions(path):
-    names = []
-    if path.exists():
-        for line in path.read_text(encoding="utf-8").splitlines():
-            name = line.split("#", 1)[0].strip()
-            if name:
-                names.append(name)
-    return names
-
-
 def check_single_users(names, used, allowed, list_name, what, fix):
     """Prints the single-user names not allowed and the allowed names that are no longer
     single-user; True when there is any. `what` names the kind ("a MainForm variable"),
@@ -196,7 +188,7 @@ def main():
     args = parser.parse_args()
     src = pathlib.Path(args.source)
     exceptions = pathlib.Path(args.exceptions)
-    listed = read_exceptions(exceptions)
+    listed = read_entries(exceptions)
     is_group = lambda name: name.startswith(SHARED_GROUPS + "/")
 
     headers = shared_groups(src)
