@@ -52,12 +52,19 @@ private:
     void Fail(std::string_view what);
 
     std::filesystem::path target_;
-    std::string temporary_;  // empty once removed or renamed into place
+    std::string temporary_;      // empty once removed or renamed into place
+    std::string temporaryName_;  // its file name, noted as this process's while the writer lives
     std::string error_;
     int errorNumber_ = 0;
     int fd_ = -1;
     std::size_t written_ = 0;
 };
+
+// The id of the process whose writer named a file so (".<target's name>.<pid>.<tag>.tmp",
+// the tag eight lowercase hexadecimal digits); nothing for a name of any other form.
+std::optional<int> TemporaryFileWriterPid(std::string_view fileName);
+// Whether a writer of this process, still alive, made the temporary file of that name.
+bool IsOpenTemporaryOfThisProcess(std::string_view fileName);
 
 // A test seam for the faults of the disk: while one exists, every AtomicFileWriter of
 // the process fails as the system would with `error`, either on creating its temporary

@@ -162,10 +162,24 @@ std::string ReadProblemReason(const StoredDocument& reading) {
     return "";
 }
 
+namespace {
+
+std::string NotReadWhole(std::string_view programPath, const StoredDocument& reading) {
+    return "文件“" + std::string(ShownProgramPath(programPath)) + "”没有完整读出：" + ReadProblemReason(reading) + "。";
+}
+
+}  // namespace
+
 std::string UnreadFileNotice(std::string_view programPath, const StoredDocument& reading) {
     if (reading.MayBeWritten()) return "";
-    return "文件“" + std::string(ShownProgramPath(programPath)) + "”没有完整读出：" + ReadProblemReason(reading) +
-           "。为了不丢失其中的内容，程序不会改写这个文件。";
+    return NotReadWhole(programPath, reading) + "为了不丢失其中的内容，程序不会改写这个文件。";
+}
+
+std::string KeptAsDamagedNotice(std::string_view programPath, const StoredDocument& reading,
+                                std::string_view keptProgramPath) {
+    return NotReadWhole(programPath, reading) + "原来的文件已原样保留为“" +
+           std::string(ShownProgramPath(keptProgramPath)) + "”，程序退出时会重新保存“" +
+           std::string(ShownProgramPath(programPath)) + "”。";
 }
 
 }  // namespace base
