@@ -158,7 +158,8 @@ private:
     void MissingLessonSteps();
     void ReturnToLastLesson();
     void MediaStep();
-    void ReadLessonResults();
+    // What the read found, for the notice once the lesson stands.
+    base::StoredDocument ReadLessonResults();
     void BuildLesson();
     void GrowPanelWordLabels();
     void SetLessonTitles();

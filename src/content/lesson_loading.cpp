@@ -17,6 +17,7 @@
 #include "content/recording_rule.h"
 #include "content/results_count.h"
 #include "dictation/dictation_elements.h"
+#include "dictation/face.h"
 #include "dictation/test_progress_controls.h"
 #include "editing/face.h"
 #include "layout/face.h"
@@ -145,7 +146,7 @@ bool Inside::OpenLessonAt(int sentence) {
     MediaStep();
     m.course.WriteCountLabel.SetCaption("0");
     SetLessonTitles();
-    ReadLessonResults();
+    const base::StoredDocument results = ReadLessonResults();
     BuildLesson();
     if (m.WindowsMode == "0") {
         m.reading.SetEnglishMode();
@@ -163,6 +164,7 @@ bool Inside::OpenLessonAt(int sentence) {
     // Told once the lesson stands complete, so that nothing runs on a half-built one
     // while the box is up.
     if (tellDamage) m.env.Desktop().MsgBox(lesson.damage, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+    m.dictation.TellResultsNotReadOnce(results);
     return true;
 }
 
@@ -216,15 +218,16 @@ void Inside::SetLessonTitles() {
     m.course.VideoLessonTitleLabel.SetCaption(m.course.AllLessonTitleLabel.Caption());
 }
 
-void Inside::ReadLessonResults() {
+base::StoredDocument Inside::ReadLessonResults() {
     m.course.List3.Clear();
-    // What was read of a damaged file is listed; the read keeps the file from writes, and
-    // the results page and every refused write tell the learner of it, by name.
-    const base::StoredDocument results = ReadStored(ResultsPath(m.CurrentBook), app::kResultsFileBound);
-    LessonResultsData = results.HasText() ? results.text : "";
+    // What was read of a damaged file is listed; the read keeps the file from writes.
+    base::StoredDocument results = ReadStored(ResultsPath(m.CurrentBook), app::kResultsFileBound);
+    LessonResultsData = results.HasText() ? std::move(results.text) : "";
+    results.text.clear();
     // Counted with every lesson, so that a lesson of another course brings its own count.
     m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(ResultsLessonCount(LessonResultsData)));
     for (std::string_view entry : ResultsEntries(LessonResultsData)) m.course.List3.AddItem(entry);
+    return results;
 }
 
 void Inside::SetSentenceButtons() {
