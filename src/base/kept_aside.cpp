@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "base/atomic_file.h"
+
 namespace base {
 namespace fs = std::filesystem;
 namespace {
@@ -16,15 +18,21 @@ namespace {
 constexpr std::string_view kDamagedMark = ".损坏-";
 constexpr int kMostADay = 999;
 
-// Another name of the same file, made before by KeepAsDamaged.
-std::optional<fs::path> KeptBefore(const fs::path& path, const struct stat& file) {
+// A copy of the file kept before by KeepAsDamaged (the program stopped before its exit):
+// an entry of the same bytes. Files too large to compare are taken as different.
+std::optional<fs::path> KeptBefore(const fs::path& path, std::uintmax_t size) {
+    constexpr std::uintmax_t kLargestCompared = 64 * 1024 * 1024;
+    if (size > kLargestCompared) return std::nullopt;
     const std::string prefix = path.filename().string() + std::string(kDamagedMark);
+    std::optional<std::string> bytes;
     std::error_code ec;
     for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->path().filename().string().starts_with(prefix)) continue;
-        struct stat other {};
-        if (::lstat(it->path().c_str(), &other) == 0 && other.st_dev == file.st_dev && other.st_ino == file.st_ino)
-            return it->path();
+        std::error_code e;
+        if (!it->path().filename().string().starts_with(prefix) || it->is_symlink(e) || !it->is_regular_file(e) ||
+            it->file_size(e) != size)
+            continue;
+        if (!bytes) bytes = ReadWholeFile(path, size);
+        if (bytes && ReadWholeFile(it->path(), size) == bytes) return it->path();
     }
     return std::nullopt;
 }
@@ -41,13 +49,17 @@ bool MoveKeeping(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-// The new name, made to last through a power cut.
+void Sync(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | flags);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The copy and its name, made to last through a power cut.
 fs::path Synced(const fs::path& kept) {
-    const int fd = ::open(kept.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    Sync(kept, O_NONBLOCK);
+    Sync(kept.parent_path(), O_DIRECTORY);
     return kept;
 }
 
@@ -66,14 +78,19 @@ std::optional<fs::path> KeepAsDamaged(const fs::path& path, const Date& day) {
     if (path.empty() || !path.has_filename() || ::lstat(path.c_str(), &entry) != 0) return std::nullopt;
     const bool regular = S_ISREG(entry.st_mode);
     if (regular)
-        if (auto before = KeptBefore(path, entry)) return before;
+        if (auto before = KeptBefore(path, static_cast<std::uintmax_t>(entry.st_size))) return before;
     const std::string name = path.filename().string();
     for (int n = 1; n <= kMostADay; ++n) {
         const fs::path kept = path.parent_path() / DamagedName(name, day, n);
-        // A regular file gets a second name; anything else, or a file refused one, is moved.
+        // A regular file is copied (a second name would change with a write in place), and
+        // stays where it is until a write replaces it; anything else, or a file that cannot
+        // be copied (unreadable, no room), is moved.
         if (regular) {
-            if (::link(path.c_str(), kept.c_str()) == 0) return Synced(kept);
-            if (errno == EEXIST) continue;
+            std::error_code ec;
+            if (fs::copy_file(path, kept, fs::copy_options::none, ec)) return Synced(kept);
+            if (ec == std::errc::file_exists) continue;
+            std::error_code removing;
+            fs::remove(kept, removing);  // what the failed copy made
         }
         if (MoveKeeping(path, kept)) return Synced(kept);
         if (errno != EEXIST) return std::nullopt;

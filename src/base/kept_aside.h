@@ -16,9 +16,9 @@ std::string DamagedName(std::string_view name, const Date& day, int n = 1);
 
 // Keeps the entry at `path` (whatever stands there: a file, a folder, a pipe, a link, which
 // is never followed) under DamagedName in its folder, never over another entry. A regular
-// file gets it as a second name and stays in place until a write replaces it; anything else,
-// or a file that cannot have a second name, is moved. A file already kept so (on any day)
-// keeps that name. Gives the name it is kept under, or nothing when it could not be kept.
+// file is copied and stays in place until a write replaces it; anything else, or a file that
+// cannot be copied, is moved. A file already kept so (the same bytes, on any day) keeps that
+// copy. Gives the name it is kept under, or nothing when it could not be kept.
 std::optional<std::filesystem::path> KeepAsDamaged(const std::filesystem::path& path, const Date& day);
 
 }  // namespace base
