@@ -1,5 +1,7 @@
 // Every stored file the program reads, found damaged, then each write that can follow:
-// a file that was not read whole is never written over (the learner is told once when it
+// a file that was not read whole is never written over (but for the settings, the study
+// data and the word data, which are kept as they were under a name of their own, and
+// then saved anew) (the learner is told once when it
 // is opened, at start-up or at the step that shows what it holds, and at each write
 // refused, in a message naming the file), what was read stays
 // usable where that is safe, the program stays usable and start-up returns. A file padded
@@ -51,6 +53,7 @@
 #include "support/file_damage.h"
 #include "support/program_fixture.h"
 #include "support/unprivileged.h"
+#include "support/unread_files.h"
 #include "tutorials/face.h"
 #include "ui/headless/driver.h"
 
@@ -413,6 +416,9 @@ struct FileKind {
     };
     std::vector<Pairing> writes;
     std::string firstRecord = "";  // a lesson read in part shows this record when it holds it
+    // The program's own record of the learner's state: a damaged one is kept as it was under
+    // a name that says so, and the write then goes ahead as over a whole file.
+    bool givesWay = false;
 };
 
 const std::vector<FileKind>& Kinds() {
@@ -460,9 +466,10 @@ const std::vector<FileKind>& Kinds() {
          app::kDictionaryFileBound,
          {},
          {{&kWordLookedUp, true, false}, {&kMeaningEdited, true}}},
-        {"the settings file", "\\SETTING\\SetFile.dat", '/', app::kSettingsFileBound, {}, {{&kExit, true}}},
-        {"the study data", "\\SETTING\\StudyData.dat", '*', app::kStudyDataFileBound, {}, {{&kExit, true}}},
-        {"the word data", "\\SETTING\\WordData.dat", '*', app::kWordDataFileBound, {}, {{&kExit, true}}},
+        {"the settings file", "\\SETTING\\SetFile.dat", '/', app::kSettingsFileBound, {}, {{&kExit, true}}, "", true},
+        {"the study data", "\\SETTING\\StudyData.dat", '*', app::kStudyDataFileBound, {}, {{&kExit, true}}, "",
+         true},
+        {"the word data", "\\SETTING\\WordData.dat", '*', app::kWordDataFileBound, {}, {{&kExit, true}}, "", true},
         {"a grammar text",
          "\\SETTING\\Grammar\\名词.txt",
          ',',
@@ -591,7 +598,7 @@ void RunSession(ProgramFixture& fx, const FileKind& kind, const FileKind::Pairin
     const Attempt attempt = write.run(s);
     child.Reached("write");
     const auto told = NamingBoxes(s, beforeWrite, name);
-    if (found == Found::Whole) {
+    if (found == Found::Whole || kind.givesWay) {
         if (!attempt.made) problem("the write could not be made on a whole file: " + attempt.why);
         else if (const std::string missing = write.reached(s); !missing.empty())
             problem("the write did not go ahead: " + missing);
@@ -600,7 +607,7 @@ void RunSession(ProgramFixture& fx, const FileKind& kind, const FileKind::Pairin
     for (const auto& box : NamingBoxes(s, 0, name))
         if (whole && box.find("没有完整读出") != std::string::npos)
             problem("a whole file was called not read whole: \"" + box + "\"");
-    if (!whole && pairing.writesIt && pairing.toldAtWrite && attempt.made && told.empty())
+    if (!whole && !kind.givesWay && pairing.writesIt && pairing.toldAtWrite && attempt.made && told.empty())
         problem("the write was not refused with a message naming the file; the boxes of the write:" +
                 Listed(Prompts(s, beforeWrite)));
     if (!write.exits) usable();
@@ -647,7 +654,16 @@ void RunRow(std::size_t k, std::size_t d, std::size_t w, std::vector<std::string
     if (!run.finished) ADD_FAILURE() << label << run.Why();
 
     const bool readWhole = made.found == Found::Whole || made.found == Found::Other;
-    if (!readWhole || !pairing.writesIt) {
+    const std::vector<fs::path> copies = testing_support::DamagedCopiesOf(path);
+    if (!readWhole && kind.givesWay) {
+        if (copies.size() != 1) ADD_FAILURE() << label << copies.size() << " copies kept of the damaged file, not one";
+        else if (const std::string change = testing_support::EntryChange(before, testing_support::EntryStateOf(copies[0]));
+                 !change.empty())
+            ADD_FAILURE() << label << "the copy kept is not the damaged file: " << change;
+    } else if (!copies.empty()) {
+        ADD_FAILURE() << label << "a file read whole was kept as damaged: " << copies[0];
+    }
+    if ((!readWhole && !kind.givesWay) || !pairing.writesIt) {
         const std::string change = testing_support::EntryChange(before, testing_support::EntryStateOf(path));
         if (!change.empty()) ADD_FAILURE() << label << "the file was written over: " << change;
     }
@@ -656,7 +672,8 @@ void RunRow(std::size_t k, std::size_t d, std::size_t w, std::vector<std::string
         // A temporary file or a backup of this one; other files of the folder may be written.
         for (const std::string& entry : now)
             if (entry.find(path.filename().string()) != std::string::npos &&
-                std::find(entries.begin(), entries.end(), entry) == entries.end())
+                std::find(entries.begin(), entries.end(), entry) == entries.end() &&
+                (copies.empty() || entry != copies[0].filename().string()))
                 ADD_FAILURE() << label << "a write left \"" << entry << "\" beside the file";
     }
     for (std::size_t i = 0; i < made.outside.size(); ++i) {
