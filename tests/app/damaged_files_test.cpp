@@ -1,11 +1,11 @@
 // Every stored file the program reads, found damaged, then each write that can follow:
-// a file that was not read whole is never written over (but for the settings, the study
-// data and the word data, which are kept as they were under a name of their own, and
-// then saved anew) (the learner is told once when it
+// a file that was not read whole is never written over (the learner is told once when it
 // is opened, at start-up or at the step that shows what it holds, and at each write
 // refused, in a message naming the file), what was read stays
 // usable where that is safe, the program stays usable and start-up returns. A file padded
-// with blanks or NULs after a whole document is whole, and its writes go ahead.
+// with blanks or NULs after a whole document is whole, and its writes go ahead. The
+// settings, the study data and the word data are the exception: a damaged one is kept as
+// it was under a name of its own, and the exit saves it anew.
 //
 // One row is a file, a damage and a write. Each row runs in a child process, step by step
 // with a deadline: a reader that blocks fails its row instead of hanging the test. The
