@@ -16,8 +16,6 @@
 #include "app/settings_slots.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
-#include "dictionary/dictionary.h"
-#include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
@@ -99,15 +97,13 @@ const std::vector<CutWrite>& Writes() {
              return OnFirstSentence(s);
          },
          [](Session& s) { s.m.content.SetNote(); }},
-        {"a meaning edited in the word panel",
+        // The dictionary saved with the word added, through the same save as a meaning edited.
+        {"an unknown word added to the dictionary",
          [](Session& s) {
-             s.m.dictionary.CurrentWord = "hope";
-             s.m.dictionary.FindCurrentWord();
-             dictionary::InsideOf(s.m.dictionary).EditWordChinese();
-             s.m.dictionaryElements.WordChineseEditText().SetText("盼望");
+             s.m.dictionary.CurrentWord = "zebra";
              return std::string();
          },
-         [](Session& s) { dictionary::InsideOf(s.m.dictionary).WordChineseEditText_LostFocus(); }},
+         [](Session& s) { s.m.dictionary.FindCurrentWord(); }},
     };
     return writes;
 }
