@@ -33,22 +33,20 @@ private:
     fs::path root_;
 };
 
-// A peer that says `message` on the channel of `folder` and, unless `stayOpen`, closes; the
-// socket is given back open when it stays, -1 otherwise (and when it could not connect).
-int Say(const fs::path& folder, const std::string& message, bool stayOpen = false) {
+// A peer on the channel named `channel`: says `message` and closes, or with `stayOpen` keeps the
+// connection and gives its socket. -1 when it could not connect or say it all.
+int Say(const std::string& channel, const std::string& message, bool stayOpen = false) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string name = platform::RaiseChannelName(folder);
-    std::memcpy(address.sun_path + 1, name.data(), name.size());
-    const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0;
-    EXPECT_TRUE(connected) << "no listener for " << folder;
-    if (connected && !message.empty())
-        EXPECT_EQ(::send(fd, message.data(), message.size(), MSG_NOSIGNAL), ssize_t(message.size()));
-    if (connected && stayOpen) return fd;
+    std::memcpy(address.sun_path + 1, channel.data(), channel.size());
+    const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + channel.size());
+    const bool said =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
+        (message.empty() || ::send(fd, message.data(), message.size(), MSG_NOSIGNAL) == ssize_t(message.size()));
+    if (said && stayOpen) return fd;
     ::close(fd);
-    return -1;
+    return said ? 0 : -1;
 }
 
 TEST(RaiseChannel, AnAskOfThisUserIsTakenOnce) {
@@ -73,7 +71,7 @@ TEST(RaiseChannel, OnlyTheWordRaiseIsUnderstood) {
                           Case{"raisex", false}, Case{"RAISE", false}, Case{"quit", false},
                           Case{std::string("raise\0", 6), false}, Case{std::string(4096, 'r'), false}}) {
         SCOPED_TRACE("said \"" + c.said.substr(0, 16) + "\" (" + std::to_string(c.said.size()) + " bytes)");
-        Say(folder.Root(), c.said);
+        ASSERT_EQ(Say(platform::RaiseChannelName(folder.Root()), c.said), 0);
         EXPECT_EQ(listener->TakeRequests(), c.raises);
     }
 }
@@ -83,7 +81,8 @@ TEST(RaiseChannel, ASilentPeerHoldsTheListenerBriefly) {
     TempFolder folder("silent");
     const auto listener = platform::RaiseListener::Listen(folder.Root());
     ASSERT_NE(listener, nullptr);
-    const int silent = Say(folder.Root(), "", true);
+    const int silent = Say(platform::RaiseChannelName(folder.Root()), "", true);
+    ASSERT_GE(silent, 0);
     const auto since = std::chrono::steady_clock::now();
     EXPECT_FALSE(listener->TakeRequests());
     EXPECT_LT(std::chrono::steady_clock::now() - since, std::chrono::seconds(3));
@@ -95,11 +94,13 @@ TEST(RaiseChannel, APeerOfAnotherUserIsNotHeard) {
     TempFolder folder("other-user");
     const auto listener = platform::RaiseListener::Listen(folder.Root());
     ASSERT_NE(listener, nullptr);
+    // Named here: the child's own user would name it otherwise.
+    const std::string rootsChannel = platform::RaiseChannelName(folder.Root());
     const auto run = testing_support::RunChildSteps(
         [&](testing_support::ChildSteps& child) {
             // Its own ask goes nowhere: the channel's name is its user's.
             if (platform::AskToRaise(folder.Root())) child.Problem("another user's ask reached a listener");
-            Say(folder.Root(), platform::kRaiseMessage);
+            if (Say(rootsChannel, platform::kRaiseMessage) != 0) child.Problem("could not say raise on root's channel");
             child.Reached("said raise on root's channel");
         },
         {.stepDeadline = std::chrono::seconds(20), .unprivileged = true});
