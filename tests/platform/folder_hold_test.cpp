@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
-#include <sstream>
 #include <string>
 
 #include <sys/stat.h>
@@ -19,6 +17,7 @@
 
 #include "support/build_paths.h"
 #include "support/child_steps.h"
+#include "support/folder_snapshot.h"
 
 namespace folder_hold_test {
 
@@ -55,23 +54,6 @@ public:
 private:
     fs::path root_;
 };
-
-// Every file and folder under `root` with the bytes of each file.
-std::map<std::string, std::string> Snapshot(const fs::path& root) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
-        if (entry.is_directory()) {
-            files[name + "/"] = "";
-            continue;
-        }
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        files[name] = bytes.str();
-    }
-    return files;
-}
 
 // A running copy: a child process that takes the hold, says what it got, and stays until killed.
 class Holder {
@@ -133,12 +115,13 @@ TEST(FolderHold, ASecondStartOnAHeldFolderIsRefusedAndChangesNoFile) {
     const fs::path lock = folder.Root() / "SETTING" / FolderHold::kLockFileName;
     ASSERT_TRUE(fs::is_regular_file(lock)) << "the hold's lock file is made in SETTING";
     EXPECT_EQ(fs::file_size(lock), 0u) << "and left empty";
-    const auto before = Snapshot(folder.Root());
+    const auto before = testing_support::FolderSnapshot(folder.Root());
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         EXPECT_STREQ(Name(SecondStart(folder.Root())), Name(Outcome::kHeldElsewhere));
     }
-    EXPECT_EQ(Snapshot(folder.Root()), before) << "a refused start writes, adds and removes nothing";
+    EXPECT_EQ(testing_support::FolderSnapshot(folder.Root()), before)
+        << "a refused start writes, adds and removes nothing";
 }
 
 // However the folder is named, it is one folder with one hold.
