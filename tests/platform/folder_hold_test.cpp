@@ -46,7 +46,8 @@ public:
     }
     ~ProgramFolderCopy() {
         std::error_code ec;
-        fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (const fs::path& f : {root_, root_ / "SETTING"})
+            fs::permissions(f, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(root_, ec);
     }
     const fs::path& Root() const { return root_; }
@@ -223,18 +224,16 @@ TEST(FolderHold, ALockNameThatIsNoFileGivesNoHold) {
 }
 
 // A folder the learner may only read: a lock file a copy left there still holds; without one
-// no hold can be had, and the program runs without.
+// no hold can be had, and the program runs without. Run as root, the start is another user's,
+// as root may write into any folder.
 TEST(FolderHold, AReadOnlyFolderIsHeldThroughALockFileLeftThere) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a start as another user";
     for (const bool lockFileLeft : {true, false}) {
         SCOPED_TRACE(lockFileLeft ? "lock file left" : "no lock file");
         ProgramFolderCopy folder(lockFileLeft ? "readonly-left" : "readonly-none");
         if (lockFileLeft) {
             const FolderHold once = FolderHold::Take(folder.Root());
         }
-        // Root owns the folder and its files: another user may only read them.
-        fs::permissions(folder.Root(), fs::perms(0755));
-        fs::permissions(folder.Root() / "SETTING", fs::perms(0755));
+        for (const fs::path& f : {folder.Root(), folder.Root() / "SETTING"}) fs::permissions(f, fs::perms(0555));
         const Outcome got = SecondStart(folder.Root(), true);
         EXPECT_STREQ(Name(got), Name(lockFileLeft ? Outcome::kHeld : Outcome::kUnavailable));
         EXPECT_EQ(fs::exists(folder.Root() / "SETTING" / FolderHold::kLockFileName), lockFileLeft);
