@@ -72,12 +72,7 @@ public:
         std::optional<xcb_window_t> best;
         int bestArea = 0;
         for (const xcb_window_t w : TopLevels()) {
-            auto* prop =
-                xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-            const bool ours = prop && xcb_get_property_value_length(prop) == 4 &&
-                              *static_cast<std::uint32_t*>(xcb_get_property_value(prop)) == std::uint32_t(pid);
-            std::free(prop);
-            if (!ours) continue;
+            if (Card32(w, pidAtom, XCB_ATOM_CARDINAL) != std::uint32_t(pid)) continue;
             const Place place = PlaceOf(w);
             const int area = place.width * place.height;
             if (place.viewable && area > bestArea) best = w, bestArea = area;
@@ -123,55 +118,26 @@ public:
     // Whether the window manager has the window minimised (ICCCM's iconic state).
     bool Iconic(xcb_window_t w) {
         const xcb_atom_t wmState = Atom("WM_STATE");
-        auto* prop = xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, wmState, wmState, 0, 1), nullptr);
-        const bool iconic = prop && xcb_get_property_value_length(prop) >= 4 &&
-                            *static_cast<std::uint32_t*>(xcb_get_property_value(prop)) == 3;
-        std::free(prop);
-        return iconic;
+        return Card32(w, wmState, wmState) == 3u;
     }
 
     // What a window's minimise button asks of the window manager.
     void Minimise(xcb_window_t w) {
-        xcb_client_message_event_t e{};
-        e.response_type = XCB_CLIENT_MESSAGE;
-        e.format = 32;
-        e.window = w;
-        e.type = Atom("WM_CHANGE_STATE");
-        e.data.data32[0] = 3;  // IconicState
-        xcb_send_event(c_, 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&e));
-        xcb_flush(c_);
+        constexpr std::uint32_t kIconicState = 3;
+        Send(w, Root(), "WM_CHANGE_STATE", {kIconicState, 0},
+             XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
     }
 
     // The window the window manager has made the active one.
     xcb_window_t ActiveWindow() {
-        auto* prop = xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, Root(), Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
-        xcb_window_t active = XCB_WINDOW_NONE;
-        if (prop && xcb_get_property_value_length(prop) == 4)
-            active = *static_cast<xcb_window_t*>(xcb_get_property_value(prop));
-        std::free(prop);
-        return active;
+        return Card32(Root(), Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW).value_or(XCB_WINDOW_NONE);
     }
 
-    int Width(xcb_window_t w) {
-        auto* geo = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
-        const int width = geo ? geo->width : 0;
-        std::free(geo);
-        return width;
-    }
+    int Width(xcb_window_t w) { return PlaceOf(w).width; }
 
     // What a window manager sends when the learner closes the window.
     void Close(xcb_window_t w) {
-        xcb_client_message_event_t e{};
-        e.response_type = XCB_CLIENT_MESSAGE;
-        e.format = 32;
-        e.window = w;
-        e.type = Atom("WM_PROTOCOLS");
-        e.data.data32[0] = Atom("WM_DELETE_WINDOW");
-        e.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-        xcb_flush(c_);
+        Send(w, w, "WM_PROTOCOLS", {Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME}, XCB_EVENT_MASK_NO_EVENT);
     }
 
     // A left click at a point of the window.
@@ -200,6 +166,30 @@ public:
     }
 
 private:
+    // The first 32-bit value of a window's property; none when it has no such property.
+    std::optional<std::uint32_t> Card32(xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
+        auto* prop = xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, type, 0, 1), nullptr);
+        std::optional<std::uint32_t> value;
+        if (prop && prop->format == 32 && xcb_get_property_value_length(prop) >= 4)
+            value = *static_cast<std::uint32_t*>(xcb_get_property_value(prop));
+        std::free(prop);
+        return value;
+    }
+
+    // A client message of `type` about `w`, sent to `to` with the event mask `mask`.
+    void Send(xcb_window_t w, xcb_window_t to, const char* type, std::pair<std::uint32_t, std::uint32_t> data,
+              std::uint32_t mask) {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = w;
+        e.type = Atom(type);
+        e.data.data32[0] = data.first;
+        e.data.data32[1] = data.second;
+        xcb_send_event(c_, 0, to, mask, reinterpret_cast<const char*>(&e));
+        xcb_flush(c_);
+    }
+
     xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root; }
 
     // The root's children and, for those a window manager made as frames, theirs.
