@@ -1,6 +1,7 @@
 // The tavrilo executable: the program session drawn by the Qt front end.
 //   tavrilo [--program-folder DIR]
-// The program folder defaults to the folder that holds the executable.
+// The program folder defaults to the folder that holds the executable. One copy runs on a
+// folder: a start on a folder that a running copy holds ends with kFolderInUseExitCode.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
