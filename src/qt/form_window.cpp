@@ -117,6 +117,15 @@ void FormWindow::Detach() {
 
 const TwipScale& FormWindow::Scale() const { return front_.Scale(); }
 
+void FormWindow::BringToFront() {
+    if (!form_ || !isVisible()) return;
+    // As a click on its taskbar entry: the model follows the state change (changeEvent).
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    RaiseOwnedWindowsAndOpenBox();
+}
+
 // ---- model -> window ----------------------------------------------------------
 
 Surface* FormWindow::SurfaceForContainer(ui::Control* container) const {

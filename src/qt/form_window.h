@@ -41,6 +41,9 @@ public:
     const TwipScale& Scale() const;
     // The model is going away: stop touching it.
     void Detach();
+    // A shown window comes up over the others with the keyboard (from the taskbar when it was
+    // minimised), the windows it owns and an open box over it, where the window manager lets it.
+    void BringToFront();
 
     // ui::FormObserver
     void ControlCreated(ui::Control& c) override;
