@@ -467,8 +467,7 @@ const std::vector<FileKind>& Kinds() {
          {},
          {{&kWordLookedUp, true, false}, {&kMeaningEdited, true}}},
         {"the settings file", "\\SETTING\\SetFile.dat", '/', app::kSettingsFileBound, {}, {{&kExit, true}}, "", true},
-        {"the study data", "\\SETTING\\StudyData.dat", '*', app::kStudyDataFileBound, {}, {{&kExit, true}}, "",
-         true},
+        {"the study data", "\\SETTING\\StudyData.dat", '*', app::kStudyDataFileBound, {}, {{&kExit, true}}, "", true},
         {"the word data", "\\SETTING\\WordData.dat", '*', app::kWordDataFileBound, {}, {{&kExit, true}}, "", true},
         {"a grammar text",
          "\\SETTING\\Grammar\\名词.txt",
@@ -657,7 +656,8 @@ void RunRow(std::size_t k, std::size_t d, std::size_t w, std::vector<std::string
     const std::vector<fs::path> copies = testing_support::DamagedCopiesOf(path);
     if (!readWhole && kind.givesWay) {
         if (copies.size() != 1) ADD_FAILURE() << label << copies.size() << " copies kept of the damaged file, not one";
-        else if (const std::string change = testing_support::EntryChange(before, testing_support::EntryStateOf(copies[0]));
+        else if (const std::string change =
+                     testing_support::EntryChange(before, testing_support::EntryStateOf(copies[0]));
                  !change.empty())
             ADD_FAILURE() << label << "the copy kept is not the damaged file: " << change;
     } else if (!copies.empty()) {
