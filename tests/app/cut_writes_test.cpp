@@ -30,7 +30,7 @@
 #include "support/kill_at_call.h"
 #include "support/program_fixture.h"
 #include "support/recordings.h"
-#include "ui/headless/driver.h"
+#include "support/window_session.h"
 
 namespace app_test {
 namespace cut_writes_test {
@@ -42,12 +42,7 @@ using testing_support::ProgramFixture;
 constexpr const char* kCustomBook = "[自建]课本1";
 constexpr const char* kCustomLesson = "\\Book\\[自建]课本1\\2.dat";
 
-struct Session {
-    ProgramFixture& fx;
-    app::MainForm& m;
-    ui::Driver d;
-    explicit Session(ProgramFixture& f) : fx(f), m(f.Form()), d(f.env) {}
-};
+using Session = testing_support::WindowSession;
 
 struct CutWrite {
     const char* name;

@@ -54,6 +54,7 @@
 #include "support/program_fixture.h"
 #include "support/unprivileged.h"
 #include "support/unread_files.h"
+#include "support/window_session.h"
 #include "tutorials/face.h"
 #include "ui/headless/driver.h"
 
@@ -82,11 +83,8 @@ constexpr const char* kCustomRecord = "^A$A$$$$$^.^#甲#0#0#######";
 constexpr const char* kSecondCustomRecord = "^B$B$$$$$^.^#乙#0#0#######";
 
 // One program session in the child: the window on the fixture's folder.
-struct Session {
-    ProgramFixture& fx;
-    app::MainForm& m;
-    ui::Driver d;
-    explicit Session(ProgramFixture& f) : fx(f), m(f.Form()), d(f.env) {}
+struct Session : testing_support::WindowSession {
+    using WindowSession::WindowSession;
 
     std::vector<std::string> Records(const std::string& path) const { return fx.ReadRecords(path); }
     std::string Document(const std::string& path) const { return fx.ReadDocument(path).value_or("<none>"); }
