@@ -153,6 +153,13 @@ bool AtomicFileWriter::Commit(Existing existing) {
         Fail("cannot write");
         return false;
     }
+    if (checked_ && IdentityNow(target_) != over_) {
+        // Written into by somebody else since the plan: what they wrote would be lost.
+        errorNumber_ = kErrorChangedOnDisk;
+        error_ = "not written over " + target_.string() + ": it changed on disk";
+        Abandon();
+        return false;
+    }
     const bool moved = existing == Existing::Replace ? ::rename(temporary_.c_str(), target_.c_str()) == 0
                                                      : MoveIntoPlaceKeeping(temporary_, target_);
     if (!moved) {
@@ -162,6 +169,11 @@ bool AtomicFileWriter::Commit(Existing existing) {
     temporary_.clear();  // it is the target now
     SyncFolder(target_.parent_path());
     return true;
+}
+
+void AtomicFileWriter::GoOnlyOver(const WritePlan& plan) {
+    checked_ = plan.checked;
+    over_ = plan.over;
 }
 
 bool AtomicWriteFile(const fs::path& path, std::string_view bytes, int* error) {
