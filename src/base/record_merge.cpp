@@ -110,10 +110,19 @@ std::vector<std::string_view> SplitAfter(std::string_view text, std::string_view
     return records;
 }
 
+char RecordMarkOf(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && std::string_view("*$^").find(text[first]) != std::string_view::npos)
+        return text[first];
+    return '\n';
+}
+
 std::optional<std::string> MergeRecords(std::string_view base, std::string_view ours, std::string_view theirs,
                                         std::string_view separators) {
     if (ours == theirs || theirs == base) return std::string(ours);
     if (ours == base) return std::string(theirs);
+    const char mark = RecordMarkOf(!base.empty() ? base : !ours.empty() ? ours : theirs);
+    if (separators.empty()) separators = std::string_view(&mark, 1);
     const Records b = SplitAfter(base, separators), o = SplitAfter(ours, separators),
                   t = SplitAfter(theirs, separators);
     auto hunks = Changes(b, o, true);

@@ -13,17 +13,18 @@ namespace base {
 // may end without). Joined again they give the text back exactly.
 std::vector<std::string_view> SplitAfter(std::string_view text, std::string_view separators);
 
-// The separators of the program's record files: "*" between the records of lessons,
-// notebooks and key sets, "$" between dictionary entries, line ends in course lists and
-// results files.
-inline constexpr std::string_view kRecordSeparators = "*$\n";
+// The mark between the records of a text of the program's record files, which every such
+// text opens with: "*" in lessons, notebooks and key sets, "$" between dictionary entries,
+// "^" in course lists and results files; a line end for any other text.
+char RecordMarkOf(std::string_view text);
 
-// Both sides' changes of `base`, record by record (see SplitAfter): nothing when they
-// cannot both be applied, that is when a side changed a record the other side changed
-// too, or removed it, differently. Records inserted at one place by both sides are all
-// kept: the part both inserted alike once, then theirs, then ours.
+// Both sides' changes of `base`, record by record (see SplitAfter; by default the records
+// are those of RecordMarkOf): nothing when they cannot both be applied, that is when a
+// side changed a record the other side changed too, or removed it, differently. Records
+// inserted at one place by both sides are all kept: the part both inserted alike once,
+// then theirs, then ours.
 std::optional<std::string> MergeRecords(std::string_view base, std::string_view ours, std::string_view theirs,
-                                        std::string_view separators = kRecordSeparators);
+                                        std::string_view separators = {});
 
 // A "*"-separated set of keys ("*21*24*"): the keys on disk, with those this side added
 // since `base` and without those it removed, in the order on disk, the added ones after.

@@ -48,13 +48,18 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"EmptyBaseSameText", "", "*n*", "*n*", "*n*"},
         MergeCase{"DictionaryEntries", "$a[1]x$b[2]y$", "$a[1]x$b[2]Y$", "$a[1]x$b[2]y$c[3]z$",
                   "$a[1]x$b[2]Y$c[3]z$"},
-        MergeCase{"Lines", "t1\r\nt2\r\nt3", "T1\r\nt2\r\nt3", "t1\r\nt2\r\nt3\r\nt4", "T1\r\nt2\r\nt3\r\nt4"}),
+        MergeCase{"Titles", "^a^b^c^", "^A^b^c^", "^a^b^c^d^", "^A^b^c^d^"},
+        MergeCase{"LinesOfOtherText", "t1\r\nt2\r\nt3", "T1\r\nt2\r\nt3", "t1\r\nt2\r\nt3\r\nt4",
+                  "T1\r\nt2\r\nt3\r\nt4"},
+        // Lesson records hold "$" and "^": only "*" parts them.
+        MergeCase{"LessonRecordsWhole", "*^Hi$hi$$^#嗨#*^Go$go$$^#走#*", "*^Hi$hi$$^#嗨#注*^Go$go$$^#走#*",
+                  "*^Hi$HI$$^#嗨#*^Go$go$$^#走#*", std::nullopt}),
     [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
 TEST(RecordMerge, SplitAfterGivesTheTextBack) {
     for (const std::string text : {"", "*", "*a*b*", "a", "x$y\r\nz", "**"}) {
         std::string joined;
-        for (const std::string_view record : SplitAfter(text, kRecordSeparators)) joined += record;
+        for (const std::string_view record : SplitAfter(text, "*$\n")) joined += record;
         EXPECT_EQ(joined, text);
     }
     EXPECT_EQ(SplitAfter("*a*b", "*"), (std::vector<std::string_view>{"*", "a*", "b"}));
