@@ -24,19 +24,9 @@ struct SeenFile {
     bool mergeAgain = false;               // memory lacks what a merge took from outside
 };
 
-struct SeenFiles {
-    std::mutex mutex;
-    std::map<std::string, SeenFile> files;
-};
-
-SeenFiles& Seen() {
-    static SeenFiles seen;
+FileTable<SeenFile>& Seen() {
+    static FileTable<SeenFile> seen;
     return seen;
-}
-
-std::string KeyOf(const fs::path& path) {
-    std::error_code ec;
-    return fs::absolute(path, ec).lexically_normal().string();
 }
 
 std::optional<SeenFile> SeenAs(const fs::path& path) {
@@ -63,6 +53,11 @@ std::optional<std::string> TheirText(const fs::path& path) {
 }
 
 }  // namespace
+
+std::string KeyOf(const fs::path& path) {
+    std::error_code ec;
+    return fs::absolute(path, ec).lexically_normal().string();
+}
 
 std::optional<FileIdentity> IdentityNow(const fs::path& path) {
     struct stat st {};

@@ -11,6 +11,8 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,15 @@ struct FileIdentity {
     off_t size = 0;
     long long modifiedNs = 0;
     bool operator==(const FileIdentity&) const = default;
+};
+
+// The one name of a file for the program's tables of files: its absolute path.
+std::string KeyOf(const std::filesystem::path& path);
+// A table of files by KeyOf, shared by every thread that reads or writes them.
+template <class Entry>
+struct FileTable {
+    std::mutex mutex;
+    std::map<std::string, Entry> files;
 };
 
 // The identity of the file at `path` now; nothing when there is none.

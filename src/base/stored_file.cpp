@@ -21,18 +21,8 @@ bool IdentityOf(const fs::path& path, FileIdentity& identity) {
     return now.has_value();
 }
 
-std::string KeyOf(const fs::path& path) {
-    std::error_code ec;
-    return fs::absolute(path, ec).lexically_normal().string();
-}
-
-struct KeptFiles {
-    std::mutex mutex;
-    std::map<std::string, FileIdentity> files;
-};
-
-KeptFiles& Kept() {
-    static KeptFiles kept;
+FileTable<FileIdentity>& Kept() {
+    static FileTable<FileIdentity> kept;
     return kept;
 }
 
