@@ -29,11 +29,13 @@ FileTable<SeenFile>& Seen() {
     return seen;
 }
 
-std::optional<SeenFile> SeenAs(const fs::path& path) {
+// What was seen of `path`; its text only `withText` (a dictionary's may be large, and most
+// writes need no more than the identity).
+std::optional<SeenFile> SeenAs(const fs::path& path, bool withText) {
     std::lock_guard lock(Seen().mutex);
     const auto it = Seen().files.find(KeyOf(path));
     if (it == Seen().files.end()) return std::nullopt;
-    return it->second;
+    return SeenFile{it->second.identity, withText ? it->second.text : std::string(), it->second.mergeAgain};
 }
 
 void Remember(const fs::path& path, SeenFile seen) {
@@ -79,11 +81,13 @@ void Unsee(const fs::path& path) {
 WritePlan PlanWrite(const fs::path& path, std::string_view ours, MergeRule rule) {
     WritePlan plan;
     plan.text = ours;
-    const std::optional<SeenFile> seen = path.empty() ? std::nullopt : SeenAs(path);
-    if (!seen) return plan;  // never seen: nothing of anybody else's to know of
+    const std::optional<SeenFile> look = path.empty() ? std::nullopt : SeenAs(path, false);
+    if (!look) return plan;  // never seen: nothing of anybody else's to know of
     plan.checked = true;
     plan.over = IdentityNow(path);
-    if (!seen->mergeAgain && plan.over == seen->identity) return plan;
+    if (!look->mergeAgain && plan.over == look->identity) return plan;
+    const std::optional<SeenFile> seen = SeenAs(path, true);
+    if (!seen) return plan;
     std::optional<std::string> theirs;
     if (plan.over) {
         theirs = TheirText(path);
