@@ -98,6 +98,8 @@ struct SetCase {
     std::string base, ours, theirs, merged;
 };
 
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
+
 class KeySetMergeTest : public testing::TestWithParam<SetCase> {};
 
 TEST_P(KeySetMergeTest, KeepsTheDiskAndThisSessionsChanges) {
