@@ -181,6 +181,13 @@ bool AtomicFileWriter::Commit(Existing existing) {
         Fail("cannot write");
         return false;
     }
+    if (checked_ && IdentityNow(target_) != over_) {
+        // Written into by somebody else since the plan: what they wrote would be lost.
+        errorNumber_ = kErrorChangedOnDisk;
+        error_ = "not written over " + target_.string() + ": it changed on disk";
+        Abandon();
+        return false;
+    }
     const bool moved = existing == Existing::Replace ? ::rename(temporary_.c_str(), target_.c_str()) == 0
                                                      : MoveIntoPlaceKeeping(temporary_, target_);
     if (!moved) {
@@ -218,6 +225,11 @@ std::optional<int> TemporaryFileWriterPid(std::string_view name) {
 bool IsOpenTemporaryOfThisProcess(std::string_view name) {
     std::lock_guard lock(Open().mutex);
     return Open().names.count(std::string(name)) != 0;
+}
+
+void AtomicFileWriter::GoOnlyOver(const WritePlan& plan) {
+    checked_ = plan.checked;
+    over_ = plan.over;
 }
 
 bool AtomicWriteFile(const fs::path& path, std::string_view bytes, int* error) {
