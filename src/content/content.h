@@ -161,7 +161,7 @@ private:
     void ReadLessonResults();
     void BuildLesson();
     void GrowPanelWordLabels();
-    void SetLessonTitles();
+    void SetLessonTitles() override;
     void SetSentenceButtons();
     // `lessonOpened` false: the refresh runs over the lesson before, which then waits.
     void RefreshAfterLoading(bool lessonOpened);

@@ -89,7 +89,7 @@ struct Window {
     // then its Chinese pop-up opened by a double-click.
     void PopUpChinese(int k) {
         testing_support::EnterMode(m, actor, ModeAll);
-        ui::Label& word = FirstWord(k ? k : m.CurrentSentence);
+        ui::Label& word = FirstWord(k > 0 ? k : k < 0 ? m.AllSenCount : m.CurrentSentence);
         actor.Click(word, ui::button::Left);
         actor.DblClick(word);
         actor.Wait(100);
@@ -108,14 +108,14 @@ struct Window {
 
 struct Action {
     const char* name;
-    int sentence;  // the sentence current when the action starts; 0 for any
+    int sentence;  // the sentence current when the action starts; 0 for any, -1 for the last
     std::function<void(Window&)> act;
 };
 
 const Action kActions[] = {
-    {"lesson 2 opened from the tree", 2, [](Window& t) { t.OpenFromTree(2); }},
+    {"lesson 2 opened from the tree", 1, [](Window& t) { t.OpenFromTree(2); }},
     {"lesson 1 opened from the tree", 3, [](Window& t) { t.OpenFromTree(1); }},
-    {"\"下一课\"", 2, [](Window& t) { t.m.lessonSteps.NextLessonCommand.RaiseClick(); }},
+    {"\"下一课\"", 1, [](Window& t) { t.m.lessonSteps.NextLessonCommand.RaiseClick(); }},
     {"a sentence added to lesson 1 from lesson 2", 2,
      [](Window& t) {
          t.m.form2.editing.ytg[6].RaiseClick();
@@ -151,6 +151,13 @@ const Action kActions[] = {
          t.m.form2.editing.ytg[10].RaiseClick();
          editing::CourseEditForm& dialog = t.m.editing.Form14();
          dialog.Text1.SetText("午课");
+         dialog.Command1.RaiseClick();
+     }},
+    {"the book renamed at the last sentence", -1,
+     [](Window& t) {
+         t.m.form2.editing.ytg[10].RaiseClick();
+         editing::CourseEditForm& dialog = t.m.editing.Form14();
+         dialog.Text2.SetText("课本九");
          dialog.Command1.RaiseClick();
      }},
 };
