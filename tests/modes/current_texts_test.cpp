@@ -146,7 +146,7 @@ const Action kActions[] = {
      }},
     {"sentence 3 merged with the next", 3, [](Window& t) { t.m.form2.content.TwoSen.Click(1); }},
     {"sentence 2 deleted", 2, [](Window& t) { t.m.form2.editing.ytg[11].RaiseClick(); }},
-    {"the lesson renamed", 2,
+    {"the lesson renamed at the last sentence", -1,
      [](Window& t) {
          t.m.form2.editing.ytg[10].RaiseClick();
          editing::CourseEditForm& dialog = t.m.editing.Form14();
