@@ -96,6 +96,16 @@ struct Window {
         w.StopPlayback();
     }
 
+    // The course edit dialog on the current lesson: a new lesson title or book name (nullptr
+    // keeps it), confirmed.
+    void EditCourse(const char* lessonTitle, const char* bookName) {
+        m.form2.editing.ytg[10].RaiseClick();
+        editing::CourseEditForm& dialog = m.editing.Form14();
+        if (lessonTitle) dialog.Text1.SetText(lessonTitle);
+        if (bookName) dialog.Text2.SetText(bookName);
+        dialog.Command1.RaiseClick();
+    }
+
     // Lets the screen settle, then the findings.
     std::vector<std::string> Check(const std::string& where) {
         actor.Wait(300);
@@ -146,20 +156,8 @@ const Action kActions[] = {
      }},
     {"sentence 3 merged with the next", 3, [](Window& t) { t.m.form2.content.TwoSen.Click(1); }},
     {"sentence 2 deleted", 2, [](Window& t) { t.m.form2.editing.ytg[11].RaiseClick(); }},
-    {"the lesson renamed at the last sentence", -1,
-     [](Window& t) {
-         t.m.form2.editing.ytg[10].RaiseClick();
-         editing::CourseEditForm& dialog = t.m.editing.Form14();
-         dialog.Text1.SetText("午课");
-         dialog.Command1.RaiseClick();
-     }},
-    {"the book renamed at the last sentence", -1,
-     [](Window& t) {
-         t.m.form2.editing.ytg[10].RaiseClick();
-         editing::CourseEditForm& dialog = t.m.editing.Form14();
-         dialog.Text2.SetText("课本九");
-         dialog.Command1.RaiseClick();
-     }},
+    {"the lesson renamed at the last sentence", -1, [](Window& t) { t.EditCourse("午课", nullptr); }},
+    {"the book renamed at the last sentence", -1, [](Window& t) { t.EditCourse(nullptr, "课本九"); }},
 };
 
 TEST(CurrentTexts, EveryShownTextIsOfTheCurrentLessonSentenceAndNamesAfterEachChangeInEveryMode) {

@@ -79,7 +79,7 @@ void CurrentTexts::Learn(const app::MainForm& m) {
     if (const std::string title = CurrentTitle(m); !title.empty()) titles_.insert(title);
 }
 
-std::vector<std::string> CurrentTexts::Foreign(const app::MainForm& m) const {
+std::vector<std::string> CurrentTexts::Foreign(app::MainForm& m) const {
     std::vector<std::string> found;
     const std::set<std::string> sentence = MarksOfRecords(m, m.CurrentSentence, m.CurrentSentence);
     const std::set<std::string> lesson = MarksOfRecords(m, 1, m.AllSenCount);
@@ -110,7 +110,7 @@ std::vector<std::string> CurrentTexts::Foreign(const app::MainForm& m) const {
             }
         }
     }
-    if (const ui::Label* counter = modes::Row(m.ModeIndex).positionLabel(const_cast<app::MainForm&>(m));
+    if (const ui::Label* counter = modes::Row(m.ModeIndex).positionLabel(m);
         counter && counter->IsShown()) {
         const std::string want = std::to_string(m.CurrentSentence) + " / " + std::to_string(m.AllSenCount);
         if (counter->Caption() != want)

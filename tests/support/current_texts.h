@@ -30,7 +30,7 @@ public:
     void Learn(const app::MainForm& m);
 
     // One line per shown text that belongs to no current thing, naming the control.
-    std::vector<std::string> Foreign(const app::MainForm& m) const;
+    std::vector<std::string> Foreign(app::MainForm& m) const;
 
 private:
     std::set<std::string> marks_;
