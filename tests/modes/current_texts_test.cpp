@@ -163,7 +163,7 @@ const Action kActions[] = {
 TEST(CurrentTexts, EveryShownTextIsOfTheCurrentLessonSentenceAndNamesAfterEachChangeInEveryMode) {
     std::vector<std::string> findings;
     for (const ModeRow& row : Rows()) {
-        if (row.mode == ModeVideo) continue;  // needs a video course
+        if (row.mode == ModeVideo) continue;  // its tab shows for a video course only, and no custom book is one
         const std::string mode = "mode " + std::to_string(row.mode);
         Window t;
         for (const Action& a : kActions) {
