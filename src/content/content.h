@@ -162,7 +162,7 @@ private:
     base::StoredDocument ReadLessonResults();
     void BuildLesson();
     void GrowPanelWordLabels();
-    void SetLessonTitles();
+    void SetLessonTitles() override;
     void SetSentenceButtons();
     // `lessonOpened` false: the refresh runs over the lesson before, which then waits.
     void RefreshAfterLoading(bool lessonOpened);

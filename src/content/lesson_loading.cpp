@@ -25,6 +25,7 @@
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_labels.h"
 #include "video/video_bar_controls.h"
@@ -144,6 +145,10 @@ bool Inside::OpenLessonAt(int sentence) {
     m.LessonText = std::move(lesson.text);
     ReadNoteBook();
     MediaStep();
+    // The double-click pop-up tells the Chinese of a sentence of the lesson it was opened on,
+    // and the engine tip that came with it stood by one of that lesson's words.
+    m.reading.HideChinesePopUp();
+    m.changeEngineTip.ChangeEngineTip.SetVisible(false);
     m.course.WriteCountLabel.SetCaption("0");
     SetLessonTitles();
     const base::StoredDocument results = ReadLessonResults();

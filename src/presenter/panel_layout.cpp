@@ -22,7 +22,7 @@
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
-#include "reading/full_text_page_controls.h"
+#include "reading/face.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
@@ -145,7 +145,7 @@ void Inside::UnderlineFullTextSentence() {
     }
     // The double-click pop-up tells the Chinese of the sentence it was opened on: with another
     // sentence current it would stand over that one.
-    if (AllSenOffset != before) m.fullTextPage.AllChineseTip.SetVisible(false);
+    if (AllSenOffset != before) m.reading.HideChinesePopUp();
 }
 
 void Inside::ScrollViews() {
