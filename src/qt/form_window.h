@@ -110,6 +110,9 @@ private:
     void ApplyCommon(ui::Control& c, View& v, ui::Prop p);
     void ApplyWindowFlags();
     void ApplyGeometry();
+    bool KeepsItsOwnSize() const;
+    void FreeTheSize();
+    void HoldTheSize(const QSize& client);
     void ApplyVisible();
     bool WindowManagerCatchingUp() const;
     // The program showed or hid the window less than kFramingMs ago.
