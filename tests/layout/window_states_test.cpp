@@ -2,8 +2,10 @@
 // the maximised state.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
@@ -311,6 +313,33 @@ TEST(WindowStates, ASkinPictureOfNoLengthTilesNothing) {
     EXPECT_EQ(m.windowLayout.FaceImage.Count(), 1);
     EXPECT_EQ(m.windowLayout.Image6.Count(), 1);
     EXPECT_GT(m.windowLayout.Image5.Count(), 1) << "the other arrays tile as ever";
+}
+
+// The strip right of the course column ends above the window's foot on every screen, also
+// where the maximised window is lower than the strip's designed place (a scaled screen, whose
+// 1920 x 1080 pixels at twice the size are 960 x 540).
+TEST(WindowStates, TheCourseColumnsStripEndsAboveTheFootOnEveryScreen) {
+    const struct {
+        int width, height, dpi;
+    } screens[] = {{960, 540, 96}, {911, 512, 96}, {1024, 768, 96}, {1366, 768, 144}, {1920, 1080, 96}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " at " + std::to_string(s.dpi));
+        StudyWindow w(3, [&](ui::HeadlessServices& desktop) {
+            desktop.screenWidthPx = s.width;
+            desktop.screenHeightPx = s.height;
+            desktop.dpi = s.dpi;
+        });
+        app::MainForm& m = w.m;
+        m.layout.MaxCommand_Click();
+        // The column's strip ends 400 above the window's foot, as its tiles do.
+        const double foot = m.Height() - 400 * m.DpiRatio;
+        for (int k = 0; k <= m.windowLayout.Image6.UBound(); ++k) {
+            const ui::Image& piece = m.windowLayout.Image6[k];
+            if (!piece.Visible()) continue;
+            EXPECT_LE(piece.Top() + piece.Height(), foot + 0.01) << "Image6(" << k << ") at " << piece.Top();
+            EXPECT_GE(piece.Top(), m.course.TreeView1.Top()) << "Image6(" << k << ")";
+        }
+    }
 }
 
 TEST(WindowStates, MaximisingInVideoModeShowsTheSubtitlesAndMarksTheMode) {
