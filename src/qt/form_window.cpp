@@ -561,7 +561,7 @@ void FormWindow::CheckGeometrySoon() {
         geometryCheck_ = new QTimer(this);
         geometryCheck_->setSingleShot(true);
         connect(geometryCheck_, &QTimer::timeout, this, [this] {
-            if (!form_ || !isVisible()) return;
+            if (!form_ || !isVisible() || size() == sizeImposed_) return;
             applying_ = true;
             ApplyGeometry();
             applying_ = false;
@@ -813,6 +813,12 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
         form_->Move(form_->Left(), form_->Top(), s.ToTwips(width()) + frameW, s.ToTwips(clientHeight) + frameH);
     });
     followingWindow_ = false;
+    // The form may lay itself out for a size of its own, and ask for that; a window manager
+    // that keeps its size (a tile) answers with this one again, which is not asked for again.
+    sizeImposed_ = size();
+    Guarded([&] {
+        if (form_->OnSizedByWindowSystem) form_->OnSizedByWindowSystem();
+    });
 }
 
 void FormWindow::changeEvent(QEvent* e) {

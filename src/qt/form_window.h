@@ -150,6 +150,8 @@ private:
     RequestEchoes<QPoint> placesAsked_;
     RequestEchoes<QSize> sizesAsked_;
     bool followingWindow_ = false;  // window -> model: the model takes the window's place or size
+    // The last size the window system gave the window of its own accord.
+    QSize sizeImposed_;
     // After a stale answer the window stands where the window manager last put it; once the
     // answers have stopped coming, it is asked once more for the form's place and size if it
     // does not stand there (a later answer can go missing when the window manager is busy).

@@ -342,6 +342,52 @@ TEST(WindowStates, TheCourseColumnsStripEndsAboveTheFootOnEveryScreen) {
     }
 }
 
+// A size the window system gives the window (a tiling window manager's tile) is laid out as
+// the nearer window state, at that state's own rectangle; the mini player keeps its strip.
+TEST(WindowStates, ASizeTheWindowSystemGivesIsLaidOutAsTheNearerState) {
+    const struct {
+        const char* what;
+        double width, height;  // twips, on the headless 1920 x 1080 screen
+        const char* state;
+    } cases[] = {
+        {"a tile of the whole screen", 28800, 15900, "1"},
+        {"a tile of half the screen, nearer the normal window", 14400, 15900, "0"},
+        {"a tile of the screen but a strip", 26000, 14000, "1"},
+        {"a little larger than the normal window", 13000, 9500, "0"},
+        {"a little smaller than the normal window", 11000, 8000, "0"},
+    };
+    for (const auto& c : cases) {
+        for (const char* from : {"0", "1"}) {
+            SCOPED_TRACE(std::string(c.what) + ", from state " + from);
+            StudyWindow w(3);
+            app::MainForm& m = w.m;
+            if (std::string(from) == "1") m.layout.MaxCommand_Click();
+            m.Move(m.Left(), m.Top(), c.width, c.height);
+            ASSERT_TRUE(m.OnSizedByWindowSystem);
+            m.OnSizedByWindowSystem();
+            EXPECT_EQ(m.WindowsMode, c.state);
+            const ui::Services& desktop = m.env.Desktop();
+            const layout::WindowRect r =
+                m.WindowsMode == "1" ? layout::MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(),
+                                                             m.GetTaskbarHeight(), m.DpiRatio)
+                                     : layout::NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio);
+            EXPECT_DOUBLE_EQ(m.Width(), r.width);
+            EXPECT_DOUBLE_EQ(m.Height(), r.height);
+            // The panels are laid out for it: the full text's panel reaches the window's right part.
+            EXPECT_GT(m.tabs.AllWordModePicture.Left() + m.tabs.AllWordModePicture.Width(), r.width * 0.9);
+        }
+    }
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    m.windowLayout.MiniLabel.MouseDown(1, 0, 0, 0);
+    m.windowLayout.MiniLabel.MouseUp(1, 0, 0, 0);
+    ASSERT_EQ(m.ModeIndex, modes::ModeMini);
+    const double width = m.Width(), height = m.Height();
+    m.OnSizedByWindowSystem();
+    EXPECT_EQ(m.Width(), width);
+    EXPECT_EQ(m.Height(), height);
+}
+
 TEST(WindowStates, MaximisingInVideoModeShowsTheSubtitlesAndMarksTheMode) {
     StudyWindow w(3);
     app::MainForm& m = w.m;

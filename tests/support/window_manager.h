@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -29,6 +30,8 @@ inline const char* NameOf(WindowManagerKind kind) {
     }
 }
 
+inline void PrintTo(WindowManagerKind kind, std::ostream* os) { *os << NameOf(kind); }
+
 class WindowManager {
 public:
     explicit WindowManager(WindowManagerKind kind = WindowManagerKind::kOpenbox) : kind_(kind) {}
@@ -40,6 +43,8 @@ public:
     }
 
     const char* Name() const { return NameOf(kind_); }
+    // The window manager the next Start starts.
+    void Use(WindowManagerKind kind) { kind_ = kind; }
 
     // Starts the window manager on `display` and waits (up to `deadlineMs`) until it manages
     // the screen; false when it is not installed or never does.
