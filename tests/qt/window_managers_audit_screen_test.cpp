@@ -34,8 +34,7 @@ std::string Text(const QRect& r) {
            std::to_string(r.height());
 }
 
-class UnderAnotherWindowManager : public DemoWindow,
-                                  public ::testing::WithParamInterface<support::WindowManagerKind> {
+class UnderAnotherWindowManager : public DemoWindow, public ::testing::WithParamInterface<support::WindowManagerKind> {
 protected:
     UnderAnotherWindowManager() {
         withWindowManager = true;
@@ -110,7 +109,8 @@ TEST_P(UnderAnotherWindowManager, ATileTheWindowIsPutInIsLaidOutAsTheNearerState
     };
     ASSERT_TRUE(SettleUntil([&] { return ServerGeometryOf(*w) == StateRect(); }));
     ASSERT_TRUE(tell("floating disable")) << "i3-msg could not reach i3";
-    EXPECT_TRUE(SettleUntil([&] { return m.WindowsMode == "1"; })) << "the tile was not laid out as the maximised window";
+    EXPECT_TRUE(SettleUntil([&] { return m.WindowsMode == "1"; }))
+        << "the tile was not laid out as the maximised window";
     Stop("tiled");
     // Floating again it keeps the size it has, where i3 puts it (centred, its buttons off the
     // screen); restored, it has its own normal place and size.
