@@ -634,7 +634,7 @@ protected:
     }
     void SetUp() override {
         const std::string name = support::NameOf(GetParam());
-        if (!Tool({"sh", "-c", "command -v " + name + " >/dev/null"})) GTEST_SKIP() << name << " is not installed";
+        if (!Installed(name)) GTEST_SKIP() << name << " is not installed";
         MenuWalk::SetUp();
         if (!HasFatalFailure() && !IsSkipped()) ASSERT_TRUE(windowManagerStarted) << windowManager.Why();
     }

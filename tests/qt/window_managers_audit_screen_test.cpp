@@ -42,7 +42,7 @@ protected:
     }
     void SetUp() override {
         const std::string name = support::NameOf(GetParam());
-        if (!Tool({"sh", "-c", "command -v " + name + " >/dev/null"})) GTEST_SKIP() << name << " is not installed";
+        if (!Installed(name)) GTEST_SKIP() << name << " is not installed";
         if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
         DemoWindow::SetUp();
     }
@@ -99,8 +99,9 @@ TEST_P(UnderAnotherWindowManager, TheWindowStandsAtItsOwnSizeAndShowsWholeInEach
 // The learner can tile the window all the same (i3's floating toggle): the tile, the whole
 // screen here, is laid out as the maximised window; floating again, the window is restored as
 // ever.
-TEST_P(UnderAnotherWindowManager, ATileTheWindowIsPutInIsLaidOutAsTheNearerState) {
-    if (GetParam() != support::WindowManagerKind::kI3) GTEST_SKIP() << "only the tiling window manager tiles";
+using UnderATilingWindowManager = UnderAnotherWindowManager;
+
+TEST_P(UnderATilingWindowManager, ATileTheWindowIsPutInIsLaidOutAsTheNearerState) {
     ASSERT_TRUE(windowManagerStarted) << windowManager.Why();
     app::MainForm& m = session->Form();
     m.form2.scores.HelpTool.Click(kStatisticsItem);
@@ -124,6 +125,8 @@ TEST_P(UnderAnotherWindowManager, ATileTheWindowIsPutInIsLaidOutAsTheNearerState
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, UnderAnotherWindowManager,
                          ::testing::Values(support::WindowManagerKind::kI3, support::WindowManagerKind::kXfwm4),
+                         [](const auto& info) { return std::string(support::NameOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(WindowManagers, UnderATilingWindowManager, ::testing::Values(support::WindowManagerKind::kI3),
                          [](const auto& info) { return std::string(support::NameOf(info.param)); });
 
 }  // namespace window_managers_audit_screen_test
