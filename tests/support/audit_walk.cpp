@@ -263,16 +263,17 @@ public:
     // phonetic and meaning drawn; empty when it does, else what is missing.
     std::string WordPanelDrawn() {
         if (!dictionary::WordPanelShown(m)) return "no word panel";
-        std::string missing;
-        for (const std::string& f : AuditPanel(m, m.wordPanel.WordPicture))
-            missing += (missing.empty() ? "" : "; ") + f;
-        const ui::Label* const parts[] = {&m.wordPanel.WordEnglishTextLabel, &m.wordPanel.WordPronTextLabel};
-        for (const ui::Label* part : parts)
-            if (!part->IsShown() || part->Caption().empty()) missing += "; the word panel shows no " + part->Path();
-        if (!AnyShowsText(m.wordPanel.Label5) &&
-            !(m.wordPanel.WordChineseTextLabel.IsShown() && !m.wordPanel.WordChineseTextLabel.Caption().empty()))
-            missing += "; the word panel shows no meaning";
-        return missing;
+        std::vector<std::string> missing = AuditPanel(m, m.wordPanel.WordPicture);
+        auto drawn = [](const ui::Label& l) { return l.IsShown() && !l.Caption().empty(); };
+        if (!drawn(m.wordPanel.WordEnglishTextLabel)) missing.push_back("the word panel shows no headword");
+        // A word the dictionary lacks shows empty brackets; one it has shows its phonetic.
+        const ui::Label& pron = m.wordPanel.WordPronTextLabel;
+        if (!pron.Caption().empty() && !pron.IsShown()) missing.push_back("the word panel hides its phonetic");
+        if (!AnyShowsText(m.wordPanel.Label5) && !drawn(m.wordPanel.WordChineseTextLabel))
+            missing.push_back("the word panel shows no meaning");
+        std::string said;
+        for (const std::string& f : missing) said += (said.empty() ? "" : "; ") + f;
+        return said;
     }
 
     // At sentence 1 the mode's "上一句" is the twin that shows the first-sentence notice: it
