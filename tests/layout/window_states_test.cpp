@@ -2,8 +2,10 @@
 // the maximised state.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
@@ -311,6 +313,79 @@ TEST(WindowStates, ASkinPictureOfNoLengthTilesNothing) {
     EXPECT_EQ(m.windowLayout.FaceImage.Count(), 1);
     EXPECT_EQ(m.windowLayout.Image6.Count(), 1);
     EXPECT_GT(m.windowLayout.Image5.Count(), 1) << "the other arrays tile as ever";
+}
+
+// The strip right of the course column ends above the window's foot on every screen, also
+// where the maximised window is lower than the strip's designed place (a scaled screen, whose
+// 1920 x 1080 pixels at twice the size are 960 x 540).
+TEST(WindowStates, TheCourseColumnsStripEndsAboveTheFootOnEveryScreen) {
+    const struct {
+        int width, height, dpi;
+    } screens[] = {{960, 540, 96}, {911, 512, 96}, {1024, 768, 96}, {1366, 768, 144}, {1920, 1080, 96}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " at " + std::to_string(s.dpi));
+        StudyWindow w(3, [&](ui::HeadlessServices& desktop) {
+            desktop.screenWidthPx = s.width;
+            desktop.screenHeightPx = s.height;
+            desktop.dpi = s.dpi;
+        });
+        app::MainForm& m = w.m;
+        m.layout.MaxCommand_Click();
+        // The column's strip ends 400 above the window's foot, as its tiles do.
+        const double foot = m.Height() - 400 * m.DpiRatio;
+        for (int k = 0; k <= m.windowLayout.Image6.UBound(); ++k) {
+            const ui::Image& piece = m.windowLayout.Image6[k];
+            if (!piece.Visible()) continue;
+            EXPECT_LE(piece.Top() + piece.Height(), foot + 0.01) << "Image6(" << k << ") at " << piece.Top();
+            EXPECT_GE(piece.Top(), m.course.TreeView1.Top()) << "Image6(" << k << ")";
+        }
+    }
+}
+
+// A size the window system gives the window (a tiling window manager's tile) is laid out as
+// the nearer window state, at that state's own rectangle; the mini player keeps its strip.
+TEST(WindowStates, ASizeTheWindowSystemGivesIsLaidOutAsTheNearerState) {
+    const struct {
+        const char* what;
+        double width, height;  // twips, on the headless 1920 x 1080 screen
+        const char* state;
+    } cases[] = {
+        {"a tile of the whole screen", 28800, 15900, "1"},
+        {"a tile of half the screen, nearer the normal window", 14400, 15900, "0"},
+        {"a tile of the screen but a strip", 26000, 14000, "1"},
+        {"a little larger than the normal window", 13000, 9500, "0"},
+        {"a little smaller than the normal window", 11000, 8000, "0"},
+    };
+    for (const auto& c : cases) {
+        for (const char* from : {"0", "1"}) {
+            SCOPED_TRACE(std::string(c.what) + ", from state " + from);
+            StudyWindow w(3);
+            app::MainForm& m = w.m;
+            if (std::string(from) == "1") m.layout.MaxCommand_Click();
+            m.Move(m.Left(), m.Top(), c.width, c.height);
+            ASSERT_TRUE(m.OnSizedByWindowSystem);
+            m.OnSizedByWindowSystem();
+            EXPECT_EQ(m.WindowsMode, c.state);
+            const ui::Services& desktop = m.env.Desktop();
+            const layout::WindowRect r =
+                m.WindowsMode == "1" ? layout::MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(),
+                                                             m.GetTaskbarHeight(), m.DpiRatio)
+                                     : layout::NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio);
+            EXPECT_DOUBLE_EQ(m.Width(), r.width);
+            EXPECT_DOUBLE_EQ(m.Height(), r.height);
+            // The panels are laid out for it: the full text's panel reaches the window's right part.
+            EXPECT_GT(m.tabs.AllWordModePicture.Left() + m.tabs.AllWordModePicture.Width(), r.width * 0.9);
+        }
+    }
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    m.windowLayout.MiniLabel.MouseDown(1, 0, 0, 0);
+    m.windowLayout.MiniLabel.MouseUp(1, 0, 0, 0);
+    ASSERT_EQ(m.ModeIndex, modes::ModeMini);
+    const double width = m.Width(), height = m.Height();
+    m.OnSizedByWindowSystem();
+    EXPECT_EQ(m.Width(), width);
+    EXPECT_EQ(m.Height(), height);
 }
 
 TEST(WindowStates, MaximisingInVideoModeShowsTheSubtitlesAndMarksTheMode) {

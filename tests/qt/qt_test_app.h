@@ -6,12 +6,15 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace qt_test {
 
 QApplication& App();
 // Folder for screenshots kept after the run (build/test-artifacts).
 std::filesystem::path ArtifactFolder();
+// `s` as a file name there: every ASCII character but letters and digits made a '-'.
+std::string FileSafe(std::string s);
 // Runs the event loop for about `ms` milliseconds so the X server catches up.
 void Settle(int ms = 50);
 // Generous: a deadline costs nothing when the condition comes true in time.

@@ -49,6 +49,7 @@
 #include "scores/scores_elements.h"
 #include "screen_actor.h"
 #include "screen_picture.h"
+#include "server_clicks.h"
 #include "support/audit_walk.h"
 #include "support/screen_audit.h"
 #include "video/face.h"
@@ -246,12 +247,6 @@ protected:
     }
 };
 
-// A click (or two) through the X server at a point of the screen.
-bool ClickThroughServer(const QPoint& at, int clicks = 1) {
-    return platform::testing::detail::Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
-                                           "click", "--repeat", std::to_string(clicks), "--delay", "80", "1"});
-}
-
 // The presses and double clicks the program is given, wherever they land.
 class ClicksSeen : public QObject {
 public:
@@ -297,10 +292,6 @@ QPoint AboveTheSubtitles(const QWidget& player) {
 std::string Text(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
            std::to_string(r.height());
-}
-
-QPoint MiddleOnScreen(const qt::FormWindow& w, const ui::Control& c) {
-    return w.mapToGlobal(w.ClientPosition(c) + QPoint(w.PixelRect(c).width() / 2, w.PixelRect(c).height() / 2));
 }
 
 TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState) {

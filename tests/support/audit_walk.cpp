@@ -19,6 +19,7 @@
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
+#include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
@@ -214,6 +215,12 @@ public:
                                         ? std::string()
                                         : std::string("no pop-up shows the sentence's Chinese");
                          }},
+                        {kWordPanelStep,
+                         [this] {
+                             if (ui::Control* word = FirstPageWord()) a.Click(*word, ui::button::Right);
+                             a.Wait(300);
+                         },
+                         [this] { return WordPanelDrawn(); }},
                         {"the meaning editor opened",
                          [this] {
                              // The word panel of a right-clicked word, its menu's "修改词义".
@@ -240,9 +247,9 @@ public:
 
     // The steps that bring tips and pop-ups over the panel's texts, and the end-of-lesson tip.
     std::vector<Step> Brief(int mode) {
-        static constexpr std::string_view kBriefSteps[] = {"the back-to-first tip", "the Chinese lines hidden",
-                                                           "a word double-clicked", kTestModeStep,
-                                                           kTestModeEnteredStep,    kPracticeModeStep};
+        static constexpr std::string_view kBriefSteps[] = {
+            "the back-to-first tip", "the Chinese lines hidden", "a word double-clicked", kWordPanelStep,
+            kTestModeStep,           kTestModeEnteredStep,       kPracticeModeStep};
         std::vector<Step> brief;
         for (Step& s : Of(mode))
             if (std::find(std::begin(kBriefSteps), std::end(kBriefSteps), std::string_view(s.what)) !=
@@ -250,6 +257,23 @@ public:
                 brief.push_back(std::move(s));
         brief.push_back({"the last sentence", Last()});
         return brief;
+    }
+
+    // The word panel shows, whole inside the window and its parent, with its headword,
+    // phonetic and meaning drawn; empty when it does, else what is missing.
+    std::string WordPanelDrawn() {
+        if (!dictionary::WordPanelShown(m)) return "no word panel";
+        std::vector<std::string> missing = AuditPanel(m, m.wordPanel.WordPicture);
+        auto drawn = [](const ui::Label& l) { return l.IsShown() && !l.Caption().empty(); };
+        if (!drawn(m.wordPanel.WordEnglishTextLabel)) missing.push_back("the word panel shows no headword");
+        // A word the dictionary lacks shows empty brackets; one it has shows its phonetic.
+        const ui::Label& pron = m.wordPanel.WordPronTextLabel;
+        if (!pron.Caption().empty() && !pron.IsShown()) missing.push_back("the word panel hides its phonetic");
+        if (!AnyShowsText(m.wordPanel.Label5) && !drawn(m.wordPanel.WordChineseTextLabel))
+            missing.push_back("the word panel shows no meaning");
+        std::string said;
+        for (const std::string& f : missing) said += (said.empty() ? "" : "; ") + f;
+        return said;
     }
 
     // At sentence 1 the mode's "上一句" is the twin that shows the first-sentence notice: it
@@ -301,6 +325,7 @@ public:
 private:
     static constexpr std::string_view kTallAndLowLetters = "Wgjy";
     static constexpr const char* kTestModeStep = "test mode chosen";
+    static constexpr const char* kWordPanelStep = "the word panel of a right-clicked word";
     static constexpr const char* kTestModeEnteredStep = "the mode entered again in test mode";
     static constexpr const char* kPracticeModeStep = "practice mode again";
     static constexpr int kPracticeItem = 0, kTestItem = 1;  // of the dictation panels' "听写模式" menu

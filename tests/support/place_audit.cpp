@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/controls/tabs.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/content_elements.h"
 #include "dictation/dictation_elements.h"
@@ -300,6 +301,18 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
         if (b.pictureAtLeft != atLeft)
             findings.push_back(picture->Path() + " stands at the " + (atLeft ? "left" : "right") + " of " +
                                Where(*caption));
+    }
+    // The skin's strip right of the course column ends above the window's foot, as the course
+    // column does: on a window lower than its design (a scaled screen) it stood out below it.
+    if (m.ModeIndex != modes::ModeMini) {
+        const double foot = m.ScaleHeight() - 400 * m.DpiRatio;
+        const auto& strip = m.windowLayout.Image6;
+        for (int k = 0; k <= strip.UBound(); ++k)
+            if (strip.Exists(k) && strip[k].IsShown() && strip[k].Top() < m.ScaleHeight() &&
+                strip[k].Top() + strip[k].Height() > foot + px)
+                findings.push_back(Where(strip[k]) + " ends at " +
+                                   std::to_string(int(strip[k].Top() + strip[k].Height())) +
+                                   ", below the course column's foot at " + std::to_string(int(foot)));
     }
     return findings;
 }
