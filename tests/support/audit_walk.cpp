@@ -19,6 +19,7 @@
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
+#include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
@@ -192,57 +193,58 @@ public:
                         {"the next sentence", [this] { Key(ui::key::PageDown); }},
                         {"the last sentence", Last()}};
             case modes::ModeAll:
-                return {{"a word clicked", [this] { ClickFirstPageWord(); }},
-                        {"a second word clicked", [this] { ClickFirstPageWord(); }},
-                        {"the Chinese lines hidden",
-                         [this] {
-                             // The check switches: a walk that finds them hidden leaves them so.
-                             if (base::Val(m.reading.AllChineseCheck) != 0)
-                                 a.Click(m.fullTextChineseCheck.AllChineseCheckLabel, ui::button::Left);
-                             a.Wait(300);
-                         }},
-                        {"a word double-clicked",
-                         [this] {
-                             if (ui::Control* word = FirstPageWord()) {
-                                 a.Click(*word, ui::button::Left);
-                                 a.DblClick(*word);
-                             }
-                             a.Wait(300);
-                         },
-                         [this] {
-                             return m.fullTextPage.AllChineseTip.IsShown()
-                                        ? std::string()
-                                        : std::string("no pop-up shows the sentence's Chinese");
-                         }},
-                        {"the meaning editor opened",
-                         [this] {
-                             // The word panel of a right-clicked word, its menu's "修改词义".
-                             if (ui::Control* word = FirstPageWord()) a.Click(*word, ui::button::Right);
-                             a.Wait(300);
-                             dictionary::DictionaryMenusOf(m.form2).EditSet.Click(kEditMeaningItem);
-                             a.Wait(300);
-                         },
-                         [this] {
-                             return m.dictionaryElements.WordChineseEditText().IsShown()
-                                        ? std::string()
-                                        : std::string("the meaning editor never showed");
-                         }},
-                        {"the meaning stored",
-                         [this] {
-                             Key(ui::key::Return);
-                             dictionary::HideWordPanel(m);
-                         }},
-                        {"the next sentence", [this] { Key(ui::key::PageDown); }},
-                        {"the last sentence", Last()}};
+                return {
+                    {"a word clicked", [this] { ClickFirstPageWord(); }},
+                    {"a second word clicked", [this] { ClickFirstPageWord(); }},
+                    {"the Chinese lines hidden",
+                     [this] {
+                         // The check switches: a walk that finds them hidden leaves them so.
+                         if (base::Val(m.reading.AllChineseCheck) != 0)
+                             a.Click(m.fullTextChineseCheck.AllChineseCheckLabel, ui::button::Left);
+                         a.Wait(300);
+                     }},
+                    {"a word double-clicked",
+                     [this] {
+                         if (ui::Control* word = FirstPageWord()) {
+                             a.Click(*word, ui::button::Left);
+                             a.DblClick(*word);
+                         }
+                         a.Wait(300);
+                     },
+                     [this] {
+                         return m.fullTextPage.AllChineseTip.IsShown()
+                                    ? std::string()
+                                    : std::string("no pop-up shows the sentence's Chinese");
+                     }},
+                    {kWordPanelStep, [this] { RightClickFirstPageWord(); }, [this] { return WordPanelShowsItsWord(); }},
+                    {"the meaning editor opened",
+                     [this] {
+                         // The word panel of a right-clicked word, its menu's "修改词义".
+                         RightClickFirstPageWord();
+                         dictionary::DictionaryMenusOf(m.form2).EditSet.Click(kEditMeaningItem);
+                         a.Wait(300);
+                     },
+                     [this] {
+                         return m.dictionaryElements.WordChineseEditText().IsShown()
+                                    ? std::string()
+                                    : std::string("the meaning editor never showed");
+                     }},
+                    {"the meaning stored",
+                     [this] {
+                         Key(ui::key::Return);
+                         dictionary::HideWordPanel(m);
+                     }},
+                    {"the next sentence", [this] { Key(ui::key::PageDown); }},
+                    {"the last sentence", Last()}};
             default: return {{"the next sentence", [this] { Key(ui::key::PageDown); }}, {"the last sentence", Last()}};
         }
     }
 
     // The steps that bring tips and pop-ups over the panel's texts, and the end-of-lesson tip.
     std::vector<Step> Brief(int mode) {
-        static constexpr std::string_view kBriefSteps[] = {"the back-to-first tip", "the Chinese lines hidden",
-                                                           "a word double-clicked", kTestModeStep,
-                                                           kTestModeEnteredStep,    kPracticeModeStep};
+        static constexpr std::string_view kBriefSteps[] = {
+            "the back-to-first tip", "the Chinese lines hidden", "a word double-clicked", kWordPanelStep,
+            kTestModeStep,           kTestModeEnteredStep,       kPracticeModeStep};
         std::vector<Step> brief;
         for (Step& s : Of(mode))
             if (std::find(std::begin(kBriefSteps), std::end(kBriefSteps), std::string_view(s.what)) !=
@@ -300,6 +302,7 @@ public:
 
 private:
     static constexpr std::string_view kTallAndLowLetters = "Wgjy";
+    static constexpr const char* kWordPanelStep = "a word's panel";
     static constexpr const char* kTestModeStep = "test mode chosen";
     static constexpr const char* kTestModeEnteredStep = "the mode entered again in test mode";
     static constexpr const char* kPracticeModeStep = "practice mode again";
@@ -385,6 +388,24 @@ private:
         if (ui::Control* word = FirstPageWord()) a.Click(*word, ui::button::Left);
         a.Wait(300);
     }
+    void RightClickFirstPageWord() {
+        if (ui::Control* word = FirstPageWord()) a.Click(*word, ui::button::Right);
+        a.Wait(300);
+    }
+    // The word panel lies whole in the window with its headword, phonetic, meaning and menu
+    // drawn; empty when so, else what is wrong.
+    std::string WordPanelShowsItsWord() const {
+        std::string wrong = AuditReport(AuditPanel(m, m.wordPanel.WordPicture));
+        const auto drawn = [&](const ui::Control& c) {
+            return c.IsShown() && (c.kind() == ui::Kind::Image ? !c.Picture().empty() : !c.Caption().empty());
+        };
+        for (const ui::Control* c : {static_cast<const ui::Control*>(&m.wordPanel.WordEnglishTextLabel),
+                                     static_cast<const ui::Control*>(&m.wordPanel.WordPronTextLabel),
+                                     static_cast<const ui::Control*>(&m.wordPanel.WordMoreImage)})
+            if (!drawn(*c)) wrong += "  " + c->Path() + " is not drawn\n";
+        if (!AnyShowsText(m.wordPanel.Label5)) wrong += "  the panel shows no meaning\n";
+        return wrong.empty() ? wrong : "the word panel is not drawn whole:\n" + wrong;
+    }
     ui::Control* FirstWord(ui::ControlArray<ui::Label>& words) {
         for (int k = 1; k <= m.presenter.SenWordCount; ++k)
             if (words.Exists(k) && words[k].IsShown() && words[k].MousePointer() == 99) return &words[k];
@@ -452,11 +473,15 @@ std::vector<std::string> Walk(app::MainForm& m, AuditActor& actor, int mode, con
         audit(at + ", text typed into " + box->Path());
         steps.Empty(*box);
     }
+    auto run = [&](const Step& s) {
+        s.act();
+        if (s.expect)
+            if (const std::string missing = s.expect(); !missing.empty())
+                findings.push_back(at + ", " + s.what + ": " + missing);
+        audit(at + ", " + s.what);
+    };
     if (brief) {
-        for (const Step& s : steps.Brief(mode)) {
-            s.act();
-            audit(at + ", " + s.what);
-        }
+        for (const Step& s : steps.Brief(mode)) run(s);
         return findings;
     }
     if (steps.FirstSentenceNotice()) {
@@ -465,13 +490,7 @@ std::vector<std::string> Walk(app::MainForm& m, AuditActor& actor, int mode, con
         audit(at + ", the first-sentence notice");
         actor.Wait(1000);  // until it has gone again
     }
-    for (const Step& s : steps.Of(mode)) {
-        s.act();
-        if (s.expect)
-            if (const std::string missing = s.expect(); !missing.empty())
-                findings.push_back(at + ", " + s.what + ": " + missing);
-        audit(at + ", " + s.what);
-    }
+    for (const Step& s : steps.Of(mode)) run(s);
     return findings;
 }
 
