@@ -285,15 +285,20 @@ TEST(WindowStates, RestoreScalesEveryFixedValueButThePlainOffsets) {
 }
 
 TEST(WindowStates, ALayoutWithoutALessonOrADisplayStillCompletes) {
-    for (int dpi : {96, 0}) {
-        SCOPED_TRACE(dpi);
+    // A desktop that tells no dpi is measured at 96 dpi; one with no screen has nothing to measure.
+    const struct {
+        int dpi, screenWidth;
+    } cases[] = {{96, 1920}, {0, 1920}, {96, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " dpi, a screen " << c.screenWidth << " wide");
         testing_support::ProgramFixture fx("");
-        fx.env.services.dpi = dpi;
+        fx.env.services.dpi = c.dpi;
+        fx.env.services.screenWidthPx = c.screenWidth;
         app::MainForm& m = fx.Form();
         const double width = m.Width();
         m.layout.MaxCommand_Click();
         EXPECT_EQ(m.WindowsMode, "1");
-        EXPECT_DOUBLE_EQ(m.Width(), dpi ? fx.env.services.ScreenWidth() : width)
+        EXPECT_DOUBLE_EQ(m.Width(), c.screenWidth ? c.screenWidth * 15.0 : width)
             << "without a screen to measure the window keeps its size";
         m.layout.NormalCommand_Click();
         EXPECT_EQ(m.WindowsMode, "0");
