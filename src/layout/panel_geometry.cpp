@@ -195,6 +195,14 @@ void Inside::PlaceMaxPanels() {
 
 // The pieces of both bars that follow the translation bar's track and buttons, the lesson
 // buttons right-aligned in their panel and the tips over the bottom rows.
+// The page's scroll bar against the view's right and bottom inside edges, where the view's
+// border does not cut its arrow buttons; the full text's bar follows it.
+static void PlaceBarInsideView(app::MainForm& m) {
+    const ui::PictureBox& view = m.translationPage.TextPicture;
+    m.windowLayout.VScrollImage.SetLeft(view.ScaleWidth() - m.windowLayout.VScrollImage.Width());
+    m.windowLayout.DownCommand.SetTop(view.ScaleHeight() - m.windowLayout.DownCommand.Height());
+}
+
 static void FollowPageBars(app::MainForm& m) {
     const double d = m.DpiRatio;
     const double trackLeft = m.windowLayout.VScrollImage.Left();
@@ -237,9 +245,8 @@ void Inside::PlaceNormalPageBars() {
     m.translationPage.TextPicture.SetWidth(8865 * d);
     m.translationPage.TextPicture.SetHeight(6210 * d);
     SizeLike(m.fullTextView.AllWordTextPicture, m.translationPage.TextPicture);
-    m.windowLayout.VScrollImage.SetLeft(8595 * d);
     Try([&] { m.IconImage[layout::LayoutElements::kAllWordIdleDownIcon].SetTop(5430 * d); });
-    m.windowLayout.DownCommand.SetTop(5940 * d);
+    PlaceBarInsideView(m);
     m.lessonSteps.BackLessonCommand.SetTop(6660 * d);
     m.fullTextChineseCheck.AllChineseCheckLabel.SetTop(6750 * d);
     m.fullTextChineseCheck.AllChineseCheckImage.SetTop(6735 * d);
@@ -254,12 +261,11 @@ void Inside::PlaceMaxPageBars() {
     view.SetWidth(m.tabs.TextModePicture.Width() - 150 * d);
     view.SetHeight(m.tabs.TextModePicture.Height() - 560 * d - view.Top());
     SizeLike(m.fullTextView.AllWordTextPicture, view);
-    m.windowLayout.VScrollImage.SetLeft(view.Width() - m.windowLayout.VScrollImage.Width());
     Try([&] {
         ui::Image& idleDown = m.IconImage[layout::LayoutElements::kAllWordIdleDownIcon];
         idleDown.SetTop(view.Height() - idleDown.Height() - 15 * d);
     });
-    m.windowLayout.DownCommand.SetTop(view.Height() - m.windowLayout.DownCommand.Height());
+    PlaceBarInsideView(m);
     m.lessonSteps.BackLessonCommand.SetTop(m.tabs.TextModePicture.Height() - 465 * d);
     m.fullTextChineseCheck.AllChineseCheckLabel.SetTop(m.tabs.TextModePicture.Height() - 360 * d);
     m.fullTextChineseCheck.AllChineseCheckImage.SetTop(m.fullTextChineseCheck.AllChineseCheckLabel.Top());

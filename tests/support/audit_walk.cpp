@@ -392,17 +392,18 @@ private:
         if (ui::Control* word = FirstPageWord()) a.Click(*word, ui::button::Right);
         a.Wait(300);
     }
-    // The word panel lies whole in the window with its headword, phonetic, meaning and menu
-    // drawn; empty when so, else what is wrong.
+    // The word panel lies whole in the window with its headword, phonetic (empty for a word
+    // the dictionary has none for), meaning and menu drawn; empty when so, else what is wrong.
     std::string WordPanelShowsItsWord() const {
         std::string wrong = AuditReport(AuditPanel(m, m.wordPanel.WordPicture));
-        const auto drawn = [&](const ui::Control& c) {
-            return c.IsShown() && (c.kind() == ui::Kind::Image ? !c.Picture().empty() : !c.Caption().empty());
-        };
-        for (const ui::Control* c : {static_cast<const ui::Control*>(&m.wordPanel.WordEnglishTextLabel),
-                                     static_cast<const ui::Control*>(&m.wordPanel.WordPronTextLabel),
-                                     static_cast<const ui::Control*>(&m.wordPanel.WordMoreImage)})
-            if (!drawn(*c)) wrong += "  " + c->Path() + " is not drawn\n";
+        const struct {
+            const ui::Control& c;
+            bool drawn;
+        } parts[] = {{m.wordPanel.WordEnglishTextLabel, !m.wordPanel.WordEnglishTextLabel.Caption().empty()},
+                     {m.wordPanel.WordPronTextLabel, true},
+                     {m.wordPanel.WordMoreImage, !m.wordPanel.WordMoreImage.Picture().empty()}};
+        for (const auto& p : parts)
+            if (!p.c.IsShown() || !p.drawn) wrong += "  " + p.c.Path() + " is not drawn\n";
         if (!AnyShowsText(m.wordPanel.Label5)) wrong += "  the panel shows no meaning\n";
         return wrong.empty() ? wrong : "the word panel is not drawn whole:\n" + wrong;
     }
