@@ -38,6 +38,7 @@
 #include "reading/lesson_step_controls.h"
 #include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_position_controls.h"
+#include "ui/guarded.h"
 #include "ui/text_metrics.h"
 #include "video/floating_video_controls.h"
 #include "video/video_bar_controls.h"
@@ -156,8 +157,8 @@ void Inside::PlaceNormalPanels() {
     });
     Try([&] {
         const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
-        m.fillInElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
-        m.fillInElements.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
+        m.fillInElements.CurrentWordWaitPicture().SetWidth(ui::Room(fillIn.Width() - 60 * d));
+        m.fillInElements.CurrentWordWaitPicture().SetHeight(ui::Room(fillIn.Height() - 60 * d));
     });
 }
 
@@ -165,20 +166,20 @@ void Inside::PlaceMaxPanels() {
     const double d = m.DpiRatio;
     const double w = m.Width(), h = m.Height();
     auto stretch = [&](ui::PictureBox& p) {
-        p.SetWidth(w - 90 * d - p.Left());
-        p.SetHeight(h - 400 * d - p.Top());
+        p.SetWidth(ui::Room(w - 90 * d - p.Left()));
+        p.SetHeight(ui::Room(h - 400 * d - p.Top()));
     };
     stretch(m.tabs.TextModePicture);
     SizeLike(m.tabs.AllWordModePicture, m.tabs.TextModePicture);
     stretch(m.modePanels.SenModePicture);
     for (ui::PictureBox* p : PanelsLikeSen(m)) SizeLike(*p, m.modePanels.SenModePicture);
-    m.videoBar.VideoModePicture.SetWidth(w - 90 * d - m.videoBar.VideoModePicture.Left());
+    m.videoBar.VideoModePicture.SetWidth(ui::Room(w - 90 * d - m.videoBar.VideoModePicture.Left()));
     m.videoBar.VideoModePicture.SetHeight(m.modePanels.SenModePicture.Height());
 
     Try([&] {
         ui::Shape& frame = m.tabs.ModeShape[kSenFrame];
-        frame.SetWidth(m.modePanels.SenModePicture.Width() - 90 * d);
-        frame.SetHeight(m.modePanels.SenModePicture.Height() - 960 * d);
+        frame.SetWidth(ui::Room(m.modePanels.SenModePicture.Width() - 90 * d));
+        frame.SetHeight(ui::Room(m.modePanels.SenModePicture.Height() - 960 * d));
         Try([&] { SizeLike(m.tabs.ModeShape[kVoiceFrame], frame); });
         for (int k : kExerciseFrames) Try([&] { SizeLike(m.tabs.ModeShape[k], frame); });
     });
@@ -188,13 +189,11 @@ void Inside::PlaceMaxPanels() {
     });
     Try([&] {
         const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
-        m.fillInElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
-        m.fillInElements.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
+        m.fillInElements.CurrentWordWaitPicture().SetWidth(ui::Room(fillIn.Width() - 60 * d));
+        m.fillInElements.CurrentWordWaitPicture().SetHeight(ui::Room(fillIn.Height() - 60 * d));
     });
 }
 
-// The pieces of both bars that follow the translation bar's track and buttons, the lesson
-// buttons right-aligned in their panel and the tips over the bottom rows.
 // The page's scroll bar against the view's right and bottom inside edges, where the view's
 // border does not cut its arrow buttons; the full text's bar follows it.
 static void PlaceBarInsideView(app::MainForm& m) {
@@ -203,6 +202,8 @@ static void PlaceBarInsideView(app::MainForm& m) {
     m.windowLayout.DownCommand.SetTop(view.ScaleHeight() - m.windowLayout.DownCommand.Height());
 }
 
+// The pieces of both bars that follow the translation bar's track and buttons, the lesson
+// buttons right-aligned in their panel and the tips over the bottom rows.
 static void FollowPageBars(app::MainForm& m) {
     const double d = m.DpiRatio;
     const double trackLeft = m.windowLayout.VScrollImage.Left();
@@ -258,8 +259,8 @@ void Inside::PlaceNormalPageBars() {
 void Inside::PlaceMaxPageBars() {
     const double d = m.DpiRatio;
     ui::PictureBox& view = m.translationPage.TextPicture;
-    view.SetWidth(m.tabs.TextModePicture.Width() - 150 * d);
-    view.SetHeight(m.tabs.TextModePicture.Height() - 560 * d - view.Top());
+    view.SetWidth(ui::Room(m.tabs.TextModePicture.Width() - 150 * d));
+    view.SetHeight(ui::Room(m.tabs.TextModePicture.Height() - 560 * d - view.Top()));
     SizeLike(m.fullTextView.AllWordTextPicture, view);
     Try([&] {
         ui::Image& idleDown = m.IconImage[layout::LayoutElements::kAllWordIdleDownIcon];

@@ -47,6 +47,7 @@
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
+#include "ui/guarded.h"
 #include "video/video_bar_controls.h"
 #include "video/video_elements.h"
 #include "video/video_output_controls.h"
@@ -94,7 +95,7 @@ void Inside::PlacePageWidths() {
 
 void Inside::PlaceVideoWidth() {
     const double d = m.DpiRatio;
-    m.videoOutputs.Picture8.SetWidth(m.videoBar.VideoModePicture.Width() - 120 * d);
+    m.videoOutputs.Picture8.SetWidth(ui::Room(m.videoBar.VideoModePicture.Width() - 120 * d));
     // The backup engine's video picture, centred within the area's border.
     ui::PictureBox& area = m.videoOutputs.Picture8;
     ui::PictureBox& picture = m.videoOutputs.Picture9;
