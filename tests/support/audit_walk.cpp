@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "app/controls/course.h"
 #include "app/controls/spoken_text.h"
@@ -10,6 +11,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
+#include "content/content_elements.h"
 #include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/reverse_row_controls.h"
@@ -155,7 +157,7 @@ public:
                     TestModeEntered(),
                     PracticeMode()};
             case modes::ModeCurrentWord:
-                return {{"the back-to-first tip", FirstWordTip(m.keyWordButtons.Command1, m.keyWordButtons.Command6)},
+                return {FirstWordTip(m.keyWordButtons.Command1, m.keyWordButtons.Command6),
                         {"a wrong word", Wrong()},
                         {"a right word",
                          [this] { a.Type(CaptionAt(m.wordRows.SenWordLabel, m.fillin.CurrentWriteIndex)); }},
@@ -167,8 +169,7 @@ public:
                          }},
                         {"the last sentence", Last()}};
             case modes::ModeVoice:
-                return {{"the back-to-first tip",
-                         FirstWordTip(m.wordStudyButtons.VoiceModeCommand[2], m.wordStudyButtons.VoiceModeCommand[0])},
+                return {FirstWordTip(m.wordStudyButtons.VoiceModeCommand[2], m.wordStudyButtons.VoiceModeCommand[0]),
                         {"a wrong copy", Wrong()},
                         {"a right copy", [this] { a.Type(m.fillInElements.RecordCurrentWordLabel().Caption() + " "); }},
                         {"the last sentence", Last()}};
@@ -358,15 +359,33 @@ private:
     }
     // The last word reached by "下一词", the pointer then on its twin "首词", which shows the tip
     // that tells how to go back to the first.
-    std::function<void()> FirstWordTip(ui::Button& next, ui::Button& first) {
-        return [this, &next, &first] {
-            for (int guard = 0; guard < 40 && next.IsShown() && next.Enabled() && !first.IsShown(); ++guard) {
-                a.Click(next, ui::button::Left);
-                a.Wait(100);
-            }
-            if (first.IsShown() && first.Enabled()) a.Hover(first);
-            a.Wait(100);
-        };
+    // The tip stands just under that twin: the last word's step shows it there at once.
+    Step FirstWordTip(ui::Button& next, ui::Button& first) {
+        return {"the back-to-first tip",
+                [this, &next, &first] {
+                    for (int guard = 0; guard < 40 && next.IsShown() && next.Enabled() && !first.IsShown(); ++guard) {
+                        a.Click(next, ui::button::Left);
+                        a.Wait(100);
+                    }
+                    if (!m.contentElements.BackToFirstTip().IsShown() && first.IsShown() && first.Enabled())
+                        a.Hover(first);
+                    a.Wait(100);
+                },
+                [this, &first] { return TipUnder(first); }};
+    }
+    std::string TipUnder(const ui::Button& first) const {
+        const ui::PictureBox& tip = m.contentElements.BackToFirstTip();
+        // Parked above the window the tip stays out of view: the twin reads "首词" and says what
+        // it does. A tip shown stands under the twin.
+        if (!first.IsShown() || !tip.IsShown() || tip.Top() < 0) return {};
+        const double px = 15 * m.DpiRatio;
+        const ui::Point at = first.FormPosition(), tipAt = tip.FormPosition();
+        const bool under = std::abs(tipAt.Y - (at.Y + first.Height() + 15 * m.DpiRatio)) <= px &&
+                           tipAt.X <= at.X + px && tipAt.X + tip.Width() >= at.X + first.Width() - px;
+        if (under) return {};
+        return "the back-to-first tip stands at " + std::to_string(int(tipAt.X)) + "," + std::to_string(int(tipAt.Y)) +
+               ", not under " + first.Path() + " \"" + first.Caption() + "\" at " + std::to_string(int(at.X)) + "," +
+               std::to_string(int(at.Y));
     }
     // The last sentence, seen while its end-of-lesson tip still shows.
     std::function<void()> Last() {
