@@ -116,5 +116,61 @@ TEST(TextBoxKinds, EveryBoxOfEveryWindowIsOfItsDesignedKind) {
     EXPECT_GT(seen[rows], 1) << "the rows of the lesson's sentences";
 }
 
+// The boxes an input method may not compose in or only in Latin letters; every other box
+// takes one as it comes.
+const std::map<Key, ui::InputMethodUse>& InputMethodUses() {
+    using U = ui::InputMethodUse;
+    static const std::map<Key, ui::InputMethodUse> uses = {
+        // The answer boxes of English letters: word dictation's and its whole word's, free
+        // spelling's, reverse dictation's, word fill-in's and word-in-sentence study's copy.
+        {{"MainForm", "WriteWordText", -1}, U::Off},
+        {{"MainForm", "Text1", 2}, U::Off},
+        {{"MainForm", "WriteText", -1}, U::Off},
+        {{"MainForm", "BackText", -1}, U::Off},
+        {{"MainForm", "CurrentWordWriteText", -1}, U::Off},
+        {{"MainForm", "Text1", 3}, U::Off},
+        // The English fields of the dialogs that edit a sentence's two texts.
+        {{"Form6", "Text2", -1}, U::PreferLatin},
+        {{"Form8", "Text2", -1}, U::PreferLatin},
+        {{"Form12", "Text7", -1}, U::PreferLatin},
+    };
+    return uses;
+}
+
+const char* NameOf(ui::InputMethodUse use) {
+    switch (use) {
+        case ui::InputMethodUse::Off: return "no input method";
+        case ui::InputMethodUse::PreferLatin: return "Latin letters first";
+        default: return "any input method";
+    }
+}
+
+TEST(TextBoxKinds, OnlyTheEnglishBoxesTurnTheInputMethodOffOrToLatin) {
+    testing_support::ProgramFixture fx;
+    app::MainForm& m = fx.Form();
+    m.Load();
+    m.Show();
+    fx.env.Advance(600);
+    for (ui::Form* dialog : {static_cast<ui::Form*>(&m.editing.Form6()), static_cast<ui::Form*>(&m.editing.Form8()),
+                             static_cast<ui::Form*>(&m.editing.Form12())})
+        if (!dialog->IsLoaded()) dialog->Load();
+    ASSERT_GE(m.AllSenCount, 1) << "no lesson: the rows' boxes were not made";
+    std::map<Key, int> seen;
+    for (ui::Form* form : fx.env.Forms()) {
+        for (const auto& control : form->Controls()) {
+            if (control->kind() != ui::Kind::TextBox) continue;
+            const auto& box = static_cast<const ui::TextBox&>(*control);
+            const Key key{form->Name(), box.Name(), box.Index()};
+            const auto row = InputMethodUses().find(key);
+            const ui::InputMethodUse expected = row == InputMethodUses().end() ? ui::InputMethodUse::Any : row->second;
+            if (row != InputMethodUses().end()) ++seen[key];
+            EXPECT_EQ(box.InputMethodUse(), expected)
+                << key.form << "." << key.box << "(" << key.index << ") should take " << NameOf(expected);
+        }
+    }
+    for (const auto& [key, use] : InputMethodUses())
+        EXPECT_GT(seen[key], 0) << key.form << "." << key.box << "(" << key.index << ") was not found";
+}
+
 }  // namespace text_box_kinds_test
 }  // namespace app_test
