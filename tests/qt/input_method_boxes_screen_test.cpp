@@ -34,26 +34,19 @@ const std::map<std::string, Use>& Uses() {
 class InputMethodBoxesOnScreen : public BoxPlaceWindow, public ::testing::WithParamInterface<Dialog> {};
 
 TEST_P(InputMethodBoxesOnScreen, OnlyTheEnglishBoxesTurnTheInputMethodAway) {
-    const Dialog& d = GetParam();
-    qt::FormWindow* window = Open(d);
-    ASSERT_NE(window, nullptr);
-    for (int k = 0; k < int(d.boxes.size()); ++k) {
-        const std::string name = std::string(d.name) + ", " + d.boxes[k].first;
-        SCOPED_TRACE(name);
+    EachBox(GetParam(), [&](qt::FormWindow& window, int, ui::TextBox& box, const std::string& name) {
         const auto row = Uses().find(name);
         const Use use = row == Uses().end() ? Use::Any : row->second;
-        ui::TextBox* box = Ready(d, k);
-        ASSERT_NE(box, nullptr);
-        box->SetText("");
-        box->SetText("ab");
-        QWidget* widget = FocusBox(*window, *box);
+        box.SetText("");
+        box.SetText("ab");
+        QWidget* widget = FocusBox(window, box);
         ASSERT_NE(widget, nullptr);
-        const std::string before = box->Text();
-        EXPECT_EQ(widget->testAttribute(Qt::WA_InputMethodEnabled), use != Use::Off && !box->Locked())
+        const std::string before = box.Text();
+        EXPECT_EQ(widget->testAttribute(Qt::WA_InputMethodEnabled), use != Use::Off && !box.Locked())
             << "whether an input method composes there";
         EXPECT_EQ(bool(widget->inputMethodHints() & Qt::ImhLatinOnly), use == Use::Off);
         EXPECT_EQ(bool(widget->inputMethodHints() & Qt::ImhPreferLatin), use == Use::PreferLatin);
-        if (use != Use::Off) continue;
+        if (use != Use::Off) return;
         // Pinyin composed and committed as an input method left on would send it.
         QInputMethodEvent composing(QStringLiteral("ganou"), {});
         QApplication::sendEvent(widget, &composing);
@@ -61,15 +54,12 @@ TEST_P(InputMethodBoxesOnScreen, OnlyTheEnglishBoxesTurnTheInputMethodAway) {
         commit.setCommitString(QStringLiteral("干呕"));
         QApplication::sendEvent(widget, &commit);
         Settle(100);
-        EXPECT_EQ(box->Text(), before) << "the commit was typed into the box";
-        EXPECT_EQ(ShownText(window->WidgetOf(*box)), before) << "the box shows the input method's text";
-    }
+        EXPECT_EQ(box.Text(), before) << "the commit was typed into the box";
+        EXPECT_EQ(ShownText(window.WidgetOf(box)), before) << "the box shows the input method's text";
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, InputMethodBoxesOnScreen, ::testing::ValuesIn(kDialogs),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(MainWindow, InputMethodBoxesOnScreen, ::testing::ValuesIn(kMainWindowBoxes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_FOR_EVERY_BOX_PLACE(InputMethodBoxesOnScreen);
 
 }  // namespace input_method_boxes_screen_test
 }  // namespace qt_test
