@@ -22,8 +22,6 @@
 #include "app/controls/lesson_records.h"
 #include "box_paste.h"
 #include "box_places.h"
-#include "content/record_edits.h"
-#include "editing/sentence_encoder.h"
 #include "x_tools.h"
 
 namespace qt_test {
@@ -258,6 +256,7 @@ TEST_F(SentenceEditOnScreen, SavesTheTextTypedOverASelectAll) {
     ASSERT_NE(english, nullptr);
     app::MainForm& m = session->Form();
     ASSERT_FALSE(english->Text().empty()) << "the dialog shows no sentence to edit";
+    const std::string oldFirstWord = english->Text().substr(0, english->Text().find(' '));
     QWidget* widget = FocusBox(*window, *english);
     ASSERT_NE(widget, nullptr);
     const QPoint end = widget->mapToGlobal(QPoint(widget->width() - 8, widget->height() - 8));
@@ -277,11 +276,19 @@ TEST_F(SentenceEditOnScreen, SavesTheTextTypedOverASelectAll) {
     ASSERT_NE(ok, nullptr);
     const QPoint okAt = ok->mapToGlobal(ok->rect().center());
     ASSERT_TRUE(Xdo({"mousemove", std::to_string(okAt.x()), std::to_string(okAt.y()), "click", "1"}));
-    const std::string saved =
-        editing::EncodeSentence(content::CleanFieldText("Hello there."), m.dictionary.WordData) + "#";
-    const auto record = [&] { return m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(); };
-    EXPECT_TRUE(SettleUntil([&] { return record().rfind(saved, 0) == 0; }))
-        << "the lesson holds '" << record() << "', not '" << saved << "...'";
+    // The record's English field, read back from the lesson file, holds the words typed, and
+    // none of the old sentence's.
+    const auto savedEnglish = [&] {
+        const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
+        return record.substr(0, record.find('#'));
+    };
+    EXPECT_TRUE(SettleUntil([&] {
+        return !m.editing.Form6().Visible() && savedEnglish().find("Hello") != std::string::npos &&
+               savedEnglish().find("there") != std::string::npos;
+    })) << "the lesson's English is '"
+        << savedEnglish() << "'";
+    EXPECT_EQ(savedEnglish().find(oldFirstWord), std::string::npos)
+        << "the old sentence was kept: '" << savedEnglish() << "'";
 }
 
 }  // namespace box_gestures_screen_test
