@@ -112,5 +112,26 @@ TEST(LowWindowRows, WordStudysCopyAreaAndButtonRowStandAboveThePanelsFoot) {
     }
 }
 
+// A sentence of 36 words leaves the copy area and the row no room under its Chinese line in
+// the lowest window: the row stands whole 90 above the panel's foot, the area of one line of
+// the copy 90 above the row.
+TEST(LowWindowRows, WordStudysRowsOfALongSentenceStandUpFromThePanelsFootInTheLowestWindow) {
+    StudyWindow w(5, Screen(911, 512, 0, 96));
+    app::MainForm& m = w.m;
+    std::string record;
+    for (int k = 0; k < 36; ++k) record += std::string(record.empty() ? "^" : "^ ^") + "journey$journey$$$$$";
+    w.OpenLessonText("*" + record + "^.^#当我们经过穿越群山的漫长旅程终于到达老港口附近的小车站时，我们发现开往城里的最后一班火车已经开走了。#0.2#4####*");
+    m.layout.MaxCommand_Click();
+    m.modes.TabImage_Click(modes::ModeVoice);
+    ASSERT_EQ(m.ModeIndex, modes::ModeVoice);
+    const ui::PictureBox& panel = m.modePanels.VoiceModePicture;
+    const ui::PictureBox& area = m.wordStudyCopy.RecordCopyPicture;
+    ASSERT_GT(Bottom(m.wordStudyChinese.VoiceChineseTextLabel) + 105 + 660 + 90 + 420, panel.Height())
+        << "the sentence leaves no room";
+    for (int k : {1, 2, 4, 6}) EXPECT_DOUBLE_EQ(m.wordStudyButtons.VoiceModeCommand[k].Top(), 5615 - 420 - 90) << k;
+    EXPECT_DOUBLE_EQ(area.Height(), 660) << "a line of the copy box's font, its border and margins";
+    EXPECT_DOUBLE_EQ(Bottom(area), 5615 - 420 - 90 - 90);
+}
+
 }  // namespace low_window_rows_test
 }  // namespace layout_test
