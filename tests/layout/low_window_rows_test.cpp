@@ -5,6 +5,9 @@
 // the panel has the designed room.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/controls/mode_panels.h"
@@ -53,69 +56,72 @@ const ScreenCase kScreens[] = {
     {"911 x 512, maximised", 911, 512, true, 5615, 3900, 4655},
 };
 
-void SetState(app::MainForm& m, bool maximised) {
-    if (maximised) m.layout.MaxCommand_Click();
-    else m.layout.NormalCommand_Click();
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.what; }
+
+class LowWindowRows : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    // The study window on the case's screen in the case's state, in `mode` (0: start-up's mode).
+    app::MainForm& WindowIn(int mode) {
+        const ScreenCase& c = GetParam();
+        w = std::make_unique<StudyWindow>(5, Screen(c.width, c.height, 0, 96));
+        if (c.maximised) w->m.layout.MaxCommand_Click();
+        else w->m.layout.NormalCommand_Click();
+        if (mode) w->m.modes.TabImage_Click(mode);
+        EXPECT_EQ(w->m.ModeIndex, mode ? mode : w->m.ModeIndex) << "the mode entered";
+        return w->m;
+    }
+    std::unique_ptr<StudyWindow> w;
+};
+
+TEST_P(LowWindowRows, WordFillInsButtonRowsStandAtTheirDesignedTopsOrAsHighAsThePanelNeeds) {
+    const ScreenCase& c = GetParam();
+    app::MainForm& m = WindowIn(modes::ModeCurrentWord);
+    const ui::PictureBox& panel = m.modePanels.CurrentWordModePicture;
+    ASSERT_DOUBLE_EQ(panel.Height(), c.panelHeight);
+    for (const ui::Button* b : {&m.fillInEntry.Command7[0], &m.fillInEntry.Command7[1], &m.fillInEntry.Command7[2],
+                                &m.keyWordButtons.Command5, &m.keyWordButtons.Command1, &m.keyWordButtons.Command6})
+        EXPECT_DOUBLE_EQ(b->Top(), c.wordRowTop) << b->Path();
+    for (const ui::Button* b : {&m.fillInButtons.Command9, &m.fillInButtons.Command8})
+        EXPECT_DOUBLE_EQ(b->Top(), c.wordRowTop - 480) << b->Path();
+    EXPECT_LE(Bottom(m.keyWordButtons.Command1), panel.Height() - 1295);
 }
 
-TEST(LowWindowRows, WordFillInsButtonRowsStandAtTheirDesignedTopsOrAsHighAsThePanelNeeds) {
-    for (const ScreenCase& c : kScreens) {
-        SCOPED_TRACE(c.what);
-        StudyWindow w(5, Screen(c.width, c.height, 0, 96));
-        app::MainForm& m = w.m;
-        SetState(m, c.maximised);
-        m.modes.TabImage_Click(modes::ModeCurrentWord);
-        ASSERT_EQ(m.ModeIndex, modes::ModeCurrentWord);
-        const ui::PictureBox& panel = m.modePanels.CurrentWordModePicture;
-        ASSERT_DOUBLE_EQ(panel.Height(), c.panelHeight);
-        for (const ui::Button* b : {&m.fillInEntry.Command7[0], &m.fillInEntry.Command7[1], &m.fillInEntry.Command7[2],
-                                    &m.keyWordButtons.Command5, &m.keyWordButtons.Command1, &m.keyWordButtons.Command6})
-            EXPECT_DOUBLE_EQ(b->Top(), c.wordRowTop) << b->Path();
-        for (const ui::Button* b : {&m.fillInButtons.Command9, &m.fillInButtons.Command8})
-            EXPECT_DOUBLE_EQ(b->Top(), c.wordRowTop - 480) << b->Path();
-        EXPECT_LE(Bottom(m.keyWordButtons.Command1), panel.Height() - 1295);
-    }
-}
-
-TEST(LowWindowRows, FreeSpellingsEdgeLineEndsAtItsFramesFoot) {
-    for (const ScreenCase& c : kScreens) {
-        SCOPED_TRACE(c.what);
-        StudyWindow w(5, Screen(c.width, c.height, 0, 96));
-        app::MainForm& m = w.m;
-        SetState(m, c.maximised);
-        const ui::PictureBox& edge = m.Picture7[dictation::DictationElements::kFreeSpellingEdge];
-        EXPECT_DOUBLE_EQ(edge.Top(), 435);
-        EXPECT_DOUBLE_EQ(edge.Height(), c.edgeHeight);
-        EXPECT_LE(Bottom(edge), m.spelling.WriteModePicture.Height());
-        const ui::Shape& frame = m.tabs.ModeShape[7];
-        EXPECT_LE(Bottom(edge), Bottom(frame));
-        EXPECT_DOUBLE_EQ(edge.Left(), frame.Width());
-    }
+TEST_P(LowWindowRows, FreeSpellingsEdgeLineEndsAtItsFramesFoot) {
+    const app::MainForm& m = WindowIn(0);
+    const ui::PictureBox& edge = m.Picture7[dictation::DictationElements::kFreeSpellingEdge];
+    EXPECT_DOUBLE_EQ(edge.Top(), 435);
+    EXPECT_DOUBLE_EQ(edge.Height(), GetParam().edgeHeight);
+    EXPECT_LE(Bottom(edge), m.spelling.WriteModePicture.Height());
+    const ui::Shape& frame = m.tabs.ModeShape[7];
+    EXPECT_LE(Bottom(edge), Bottom(frame));
+    EXPECT_DOUBLE_EQ(edge.Left(), frame.Width());
 }
 
 // The lesson's short sentences leave the copy area its designed 1200 in the designed window
 // and larger; in a lower one the area takes the room left above the raised row.
-TEST(LowWindowRows, WordStudysCopyAreaAndButtonRowStandAboveThePanelsFoot) {
-    for (const ScreenCase& c : kScreens) {
-        SCOPED_TRACE(c.what);
-        StudyWindow w(5, Screen(c.width, c.height, 0, 96));
-        app::MainForm& m = w.m;
-        SetState(m, c.maximised);
-        m.modes.TabImage_Click(modes::ModeVoice);
-        ASSERT_EQ(m.ModeIndex, modes::ModeVoice);
-        const ui::PictureBox& area = m.wordStudyCopy.RecordCopyPicture;
-        const ui::Label& chinese = m.wordStudyChinese.VoiceChineseTextLabel;
-        EXPECT_DOUBLE_EQ(area.Top(), Bottom(chinese) + 105);
-        if (c.wordRowTop == fillin::WordStudyButtonControls::kWordRowTop) EXPECT_DOUBLE_EQ(area.Height(), 1200);
-        else EXPECT_DOUBLE_EQ(Bottom(area) + 90, c.wordRowTop);
-        for (int k : {1, 2, 4, 6}) EXPECT_DOUBLE_EQ(m.wordStudyButtons.VoiceModeCommand[k].Top(), c.wordRowTop) << k;
-    }
+TEST_P(LowWindowRows, WordStudysCopyAreaAndButtonRowStandAboveThePanelsFoot) {
+    const ScreenCase& c = GetParam();
+    const app::MainForm& m = WindowIn(modes::ModeVoice);
+    const ui::PictureBox& area = m.wordStudyCopy.RecordCopyPicture;
+    EXPECT_DOUBLE_EQ(area.Top(), Bottom(m.wordStudyChinese.VoiceChineseTextLabel) + 105);
+    if (c.wordRowTop == fillin::WordStudyButtonControls::kWordRowTop) EXPECT_DOUBLE_EQ(area.Height(), 1200);
+    else EXPECT_DOUBLE_EQ(Bottom(area) + 90, c.wordRowTop);
+    for (int k : {1, 2, 4, 6}) EXPECT_DOUBLE_EQ(m.wordStudyButtons.VoiceModeCommand[k].Top(), c.wordRowTop) << k;
 }
+
+// Named "1920x1080_normal" and so on.
+INSTANTIATE_TEST_SUITE_P(Windows, LowWindowRows, ::testing::ValuesIn(kScreens), [](const auto& info) {
+    std::string name;
+    for (const char ch : std::string(info.param.what))
+        if (ch == ',') name += '_';
+        else if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+    return name;
+});
 
 // A sentence of 36 words leaves the copy area and the row no room under its Chinese line in
 // the lowest window: the row stands whole 90 above the panel's foot, the area of one line of
 // the copy 90 above the row.
-TEST(LowWindowRows, WordStudysRowsOfALongSentenceStandUpFromThePanelsFootInTheLowestWindow) {
+TEST(LowWindowLongSentence, WordStudysRowsOfALongSentenceStandUpFromThePanelsFootInTheLowestWindow) {
     StudyWindow w(5, Screen(911, 512, 0, 96));
     app::MainForm& m = w.m;
     std::string record;
