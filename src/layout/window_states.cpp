@@ -21,6 +21,7 @@
 #include "practice/translation_page_controls.h"
 #include "reading/face.h"
 #include "reading/full_text_view_controls.h"
+#include "ui/guarded.h"
 #include "video/face.h"
 #include "video/subtitle_window.h"
 #include "video/video_elements.h"
@@ -73,7 +74,7 @@ void Inside::MaxCommand_Click() {
     Try([&] { m.videoElements.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15); });
     Try([&] {
         ui::Label& edge = m.videoElements.VideoPaneEdgeLabel();
-        edge.SetHeight(m.Height() - edge.Top() - 405 * d);
+        edge.SetHeight(ui::Room(m.Height() - edge.Top() - 405 * d));
     });
     SentenceSteps();
     ChineseSteps();

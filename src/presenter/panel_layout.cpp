@@ -53,8 +53,9 @@ void Inside::PlaceFreeSpellingSentence() {
         m.spellingLines.WriteSenEnglishLabel.SetFontName("Arial");
         m.spellingLines.RichTextBox2.SetFontName("Arial");
     }
+    // Over the label; free spelling's layout has sized the box to the label's rows.
     const ui::Label& label = m.spellingLines.WriteSenEnglishLabel;
-    m.spellingLines.RichTextBox2.Move(label.Left(), label.Top(), label.Width() + 60 * m.DpiRatio, label.Height());
+    m.spellingLines.RichTextBox2.Move(label.Left(), label.Top());
 }
 
 void Inside::PlaceSentenceChinese() {

@@ -239,10 +239,11 @@ TEST(WindowStates, MaximisedGeometryFollowsTheWindowsEdges) {
     EXPECT_DOUBLE_EQ(m.tabs.ModeShape[9].Width(), 24980);
     EXPECT_DOUBLE_EQ(m.tabs.ModeShape[9].Height(), 12645);
     EXPECT_DOUBLE_EQ(m.tabs.ModeShape[6].Width(), 24980);
-    EXPECT_DOUBLE_EQ(m.windowLayout.VScrollImage.Left(), 24680);
-    EXPECT_DOUBLE_EQ(m.windowLayout.UpCommand.Left(), 24695);
-    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Left(), 24695);
-    EXPECT_DOUBLE_EQ(m.windowLayout.DownCommand.Top(), 12615 - m.windowLayout.DownCommand.Height());
+    // The page's bar against the view's inside edges, a pixel of border in from its own.
+    EXPECT_DOUBLE_EQ(m.windowLayout.VScrollImage.Left(), 24950 - 2 * 15 - 270);
+    EXPECT_DOUBLE_EQ(m.windowLayout.UpCommand.Left(), 24665);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Left(), 24665);
+    EXPECT_DOUBLE_EQ(m.windowLayout.DownCommand.Top(), 12615 - 2 * 15 - m.windowLayout.DownCommand.Height());
     EXPECT_DOUBLE_EQ(m.windowLayout.Image10[2].Left(), 24460);
     EXPECT_DOUBLE_EQ(m.windowLayout.Image10[3].Left(), 24460) << "all exercise icons on one edge";
     EXPECT_DOUBLE_EQ(m.windowLayout.Image10[8].Left(), 24460 + 138);
@@ -287,15 +288,18 @@ TEST(WindowStates, RestoreScalesEveryFixedValueButThePlainOffsets) {
 }
 
 TEST(WindowStates, ALayoutWithoutALessonOrADisplayStillCompletes) {
-    for (int dpi : {96, 0}) {
-        SCOPED_TRACE(dpi);
+    // A desktop that tells no dpi is measured at 96 dpi; one with no screen has nothing to measure.
+    const struct { int dpi, screenWidth; } cases[] = {{96, 1920}, {0, 1920}, {96, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " dpi, a screen " << c.screenWidth << " wide");
         testing_support::ProgramFixture fx("");
-        fx.env.services.dpi = dpi;
+        fx.env.services.dpi = c.dpi;
+        fx.env.services.screenWidthPx = c.screenWidth;
         app::MainForm& m = fx.Form();
         const double width = m.Width();
         m.layout.MaxCommand_Click();
         EXPECT_EQ(m.WindowsMode, "1");
-        EXPECT_DOUBLE_EQ(m.Width(), dpi ? fx.env.services.ScreenWidth() : width)
+        EXPECT_DOUBLE_EQ(m.Width(), c.screenWidth ? c.screenWidth * 15.0 : width)
             << "without a screen to measure the window keeps its size";
         m.layout.NormalCommand_Click();
         EXPECT_EQ(m.WindowsMode, "0");
@@ -440,6 +444,37 @@ TEST(WindowStates, FreeSpellingComesBackFromTheMaximisedWindowAsItWas) {
         for (std::size_t k = 0; k < rows.size(); ++k)
             ExpectRect(*rows[k], before[k].Left, before[k].Top, before[k].Width, before[k].Height);
     }
+}
+
+}  // namespace window_states_test
+}  // namespace layout_test
+
+namespace layout_test {
+namespace window_states_test {
+
+// The video's toolbar and its tall play and pause buttons stand inside the borders of the
+// boxes that hold them (a pixel a side), as designed and in both window states: the
+// border cuts neither the bar's bottom edge nor the buttons'.
+TEST(WindowStates, TheVideoBarAndItsTallButtonsStandInsideTheirBoxesBorders) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    const ui::PictureBox& panel = m.videoBar.VideoModePicture;
+    const ui::PictureBox& bar = m.videoBar.Picture4;
+    const auto expectInside = [&](const char* state, double barTop) {
+        SCOPED_TRACE(state);
+        EXPECT_DOUBLE_EQ(bar.Top(), barTop);
+        EXPECT_LE(bar.Top() + bar.Height(), panel.ScaleHeight());
+        for (const ui::Button* tall : {&m.videoBar.VideoReadCommand, &m.videoBar.VideoPauseCommand}) {
+            EXPECT_DOUBLE_EQ(tall->Top(), 15) << tall->Path();
+            EXPECT_DOUBLE_EQ(tall->Top() + tall->Height(), bar.ScaleHeight()) << tall->Path();
+        }
+    };
+    // 7065 high, 7035 inside: the bar 765 high, 15 above the inside edge.
+    expectInside("as designed", 6255);
+    m.layout.MaxCommand_Click();
+    expectInside("maximised", panel.ScaleHeight() - 765 - 45);
+    m.layout.NormalCommand_Click();
+    expectInside("normal", 7065 - 2 * 15 - 765 - 15);
 }
 
 }  // namespace window_states_test

@@ -40,6 +40,8 @@ constexpr double kFramePixels = 2, kLineMarginPixels = 1, kDocumentMarginPixels 
 constexpr double kLevelPixels = 4;
 // The least blank between a help line's text and a row that stands on its line.
 constexpr double kRowGapPixels = 6;
+// What a place in twips may be off by its pixel's rounding (a border's edge cuts a pixel).
+constexpr double kRoundingTwips = 1;
 constexpr int kTestProgressCaption = 26;  // Label1, "完成：" of the test progress row
 
 // A caption that stands on the line of the picture beside it: the picture at its left
@@ -188,6 +190,18 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
                                    Span(FormBox(*panel)));
             if (const ui::Control* over = hiddenUnder(*c))
                 findings.push_back(Where(*c) + " is hidden under " + over->Path());
+        }
+        // A bar or button inside a bordered box of the panel (the panel itself included) is
+        // drawn clipped by that box's border: it lies whole within the box's inner area.
+        for (const ui::Control* c : shown) {
+            if ((c->kind() != ui::Kind::Button && c->kind() != ui::Kind::PictureBox) || !Holds(*panel, *c) ||
+                IsTip(*c) || IsScrolledPage(*c) || whollyOutside(*c))
+                continue;
+            const ui::Control* in = c->Container();
+            if (IsScrolledPage(*in)) continue;  // its view scrolls the rest out of sight
+            if (!ClientBox(*in).Contains(FormBox(*c), kRoundingTwips))
+                findings.push_back(Where(*c) + " at " + Span(FormBox(*c)) + " is cut by the edge of " + in->Path() +
+                                   ", whose inside is " + Span(ClientBox(*in)));
         }
         // Two of its windowed controls (buttons, boxes, areas) lie apart, unless one holds the
         // other or one may lie over the other by design (a tip, a pop-up, a twin button).
