@@ -19,7 +19,6 @@
 #include "box_paste.h"
 #include "content/face.h"
 #include "demo_window.h"
-#include "dialog_openers.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/face.h"
@@ -78,6 +77,23 @@ std::string PlainPaste(const ui::TextBox& box, const std::string& pasted, PasteW
     }
     if (box.MaxLength() > 0) text.resize(ui::utf16::ByteOffset(text, box.MaxLength()));
     return text;
+}
+
+void OpenAddSentence(app::MainForm& m) {
+    m.PickBook = "[自建]课本1";
+    m.content.PickIndex = 1;
+    m.editing.ytg_Click(6);  // "添加句子"
+}
+
+// The word panel of the current sentence's first word.
+void OpenWordPanel(app::MainForm& m) {
+    m.content.TokenIndex = 1;
+    m.fillin.CurrentWriteIndex = 1;
+    m.content.GetTokenWord();
+    m.dictionary.CurrentWord = m.content.TokenWord;
+    m.dictionary.FindCurrentWord();
+    m.dictionary.WordPictureSet();
+    m.wordPanel.WordPicture.SetVisible(true);
 }
 
 const Dialog kDialogs[] = {

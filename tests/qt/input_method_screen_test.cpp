@@ -31,7 +31,7 @@
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "demo_window.h"
-#include "dialog_openers.h"
+#include "box_places.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
