@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProxyStyle>
@@ -234,12 +235,30 @@ private:
     AnswersAfterEdit answers_;
 };
 
+// A document editor that pastes and drops plain text only. An X clipboard or selection that
+// nobody owns gives Qt a mime object with no formats, which its own insertion cannot take (a
+// first paste of a session crashed there); an image or markup alone has no text to give.
+template <class Edit>
+class TextOnlyInsertion final : public Edit {
+public:
+    using Edit::Edit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!canInsertFromMimeData(source)) return;
+        QMimeData text;
+        text.setText(source->text());
+        Edit::insertFromMimeData(&text);
+    }
+};
+
 // A multi-line box: plain text or rich text, both on a QTextEdit document.
 template <class Box, class Edit>
 class DocumentView final : public ControlView {
 public:
     DocumentView(FormWindow& w, Box& box, QWidget* parent) : w_(w), box_(box) {
-        edit_ = new Edit(parent);
+        edit_ = new TextOnlyInsertion<Edit>(parent);
         edit_->setTabChangesFocus(true);
         QObject::connect(edit_, &Edit::textChanged, edit_, [this] {
             if (syncing_) return;
