@@ -19,37 +19,24 @@
 #include <QWindow>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/controls/course.h"
+#include "app/main_form.h"
 #include "base/document.h"
 #include "box_paste.h"
-#include "content/face.h"
+#include "box_places.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
-#include "demo_window.h"
-#include "box_places.h"
-#include "dictation/face.h"
-#include "dictation/results_and_reverse_input_controls.h"
-#include "dictation/spelling_controls.h"
-#include "dictation/word_dictation_controls.h"
-#include "dictionary/dictionary_elements.h"
-#include "dictionary/menu_entries.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/course_edit_form.h"
+#include "editing/face.h"
 #include "editing/sentence_edit_form.h"
-#include "fillin/fill_in_elements.h"
-#include "fillin/fill_in_entry_controls.h"
-#include "menus/form2.h"
-#include "modes/mode_index.h"
-#include "modes/mode_table.h"
-#include "presenter/face.h"
-#include "reading/sentence_note_controls.h"
-#include "reading/sentence_note_row_controls.h"
 #include "support/input_method_session.h"
 
 namespace qt_test {
@@ -128,13 +115,13 @@ QRect ShownPart(const QWidget* w) {
     return shown;
 }
 
-class InputMethodOnScreen : public DrivenDemoWindow {
+class InputMethodOnScreen : public BoxPlaceWindow {
 protected:
     void SetUp() override {
         std::string why;
         im = InputMethod(why);
         if (!im) GTEST_SKIP() << why;
-        DrivenDemoWindow::SetUp();
+        BoxPlaceWindow::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         // A blinking caret would change the pictures the preedit is found in.
         QApplication::setCursorFlashTime(0);
@@ -233,16 +220,26 @@ protected:
     const support::InputMethodSession* im = nullptr;
 };
 
-// A box that takes Chinese: how it is opened and saved, and what the saved file then holds.
+// A box of the shared table (box_places.h) by its place's name and its number there.
+const Dialog& PlaceNamed(const std::string& name) {
+    for (const Dialog& d : kDialogs)
+        if (name == d.name) return d;
+    for (const Dialog& d : kMainWindowBoxes)
+        if (name == d.name) return d;
+    throw std::logic_error("no place " + name + " in the table of boxes");
+}
+
+// A box that takes Chinese, how it is saved, and what the saved file then holds.
 struct ChineseBox {
     const char* name;
-    // Opens the box's dialog or panel; the form it lives on.
-    std::function<ui::Form&(app::MainForm&)> open;
-    std::function<ui::TextBox&(app::MainForm&)> box;
+    const char* place;
+    int box;
     // The box's own action that saves (the dialog's "确定", paging on from the note).
     std::function<void(app::MainForm&)> save;
     // Whether the saved file holds `typed` where the box's text goes.
     std::function<bool(app::MainForm&, const std::string& typed)> saved;
+    // Run before the place opens, and once it is open.
+    std::function<void(app::MainForm&)> before = nullptr, opened = nullptr;
 };
 void PrintTo(const ChineseBox& b, std::ostream* os) { *os << b.name; }
 
@@ -253,6 +250,8 @@ std::string Document(app::MainForm& m, const std::string& windowsPath) {
 std::string CurrentLesson(app::MainForm& m) {
     return "\\Book\\" + m.CurrentBook + "\\" + std::to_string(m.LessonIndex) + ".dat";
 }
+
+constexpr const char* kFirstCustomLesson = "\\Book\\[自建]课本1\\1.dat";
 
 // The Chinese field of a record of `lesson`: "...^#<chinese>#".
 bool LessonHoldsChinese(app::MainForm& m, const std::string& lesson, const std::string& typed) {
@@ -267,127 +266,75 @@ void OpenFirstCustomLesson(app::MainForm& m) {
     m.content.LoadDataAt(1);
 }
 
+void Press(const char* key) { ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", key})); }
+
 const ChineseBox kChineseBoxes[] = {
-    {"TheNoteBox",
-     [](app::MainForm& m) -> ui::Form& {
-         m.ModeIndex = modes::ModeSen;
-         m.modes.ModeSelect();
-         m.audio.VoicePause();
-         m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
-         return m;
-     },
-     [](app::MainForm& m) -> ui::TextBox& { return m.sentenceNote.SenNoteText; },
-     // The note is saved as the learner pages on.
-     [](app::MainForm&) {
-         ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "Next"}));
-     },
+    // The note is saved as the learner pages on.
+    {"TheNoteBox", "SentenceNote", 0, [](app::MainForm&) { Press("Next"); },
      [](app::MainForm& m, const std::string& typed) {
          const auto records = content::SplitRecords(Document(m, CurrentLesson(m)));
          return !records.empty() && content::AnnoField(records[0]).value_or("") == typed;
      }},
-    {"TheMeaningEditor",
-     [](app::MainForm& m) -> ui::Form& {
-         OpenWordPanel(m);
-         m.form2.dictionary.EditSet[0].RaiseClick();  // "编辑当前单词" › its meaning
-         return m;
-     },
-     [](app::MainForm& m) -> ui::TextBox& { return m.dictionaryElements.WordChineseEditText(); },
-     // Enter ends the edit, and the dictionary is written.
-     [](app::MainForm&) {
-         ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "Return"}));
-     },
+    // Enter ends the edit, and the dictionary is written.
+    {"TheMeaningEditor", "WordPanelEditors", 0, [](app::MainForm&) { Press("Return"); },
      [](app::MainForm& m, const std::string& typed) {
          return Document(m, "\\SETTING\\lib.dll").find("]" + typed + "$") != std::string::npos;
      }},
-    {"TheAddSentenceDialogsChineseBox",
-     [](app::MainForm& m) -> ui::Form& {
-         OpenAddSentence(m);
+    {"TheAddSentenceDialogsChineseBox", "AddSentence", 1,
+     [](app::MainForm& m) { m.editing.Form8().Command1.RaiseClick(); },
+     [](app::MainForm& m, const std::string& typed) { return LessonHoldsChinese(m, kFirstCustomLesson, typed); },
+     nullptr,
+     [](app::MainForm& m) {
          // It puts the keyboard into its English box a moment after it opens.
          EXPECT_TRUE(SettleUntil([&] { return !m.editing.Form8().Timer1.Enabled(); }));
          m.editing.Form8().Text2.SetText("Thank you.");
-         return m.editing.Form8();
-     },
-     [](app::MainForm& m) -> ui::TextBox& { return m.editing.Form8().Text3; },
-     [](app::MainForm& m) { m.editing.Form8().Command1.RaiseClick(); },
-     [](app::MainForm& m, const std::string& typed) {
-         return LessonHoldsChinese(m, "\\Book\\[自建]课本1\\1.dat", typed);
      }},
-    {"TheSentenceEditDialogsChineseBox",
-     [](app::MainForm& m) -> ui::Form& {
-         m.editing.SenEdit_Click(0);  // "修改句子"
-         return m.editing.Form6();
-     },
-     [](app::MainForm& m) -> ui::TextBox& { return m.editing.Form6().Text3; },
+    {"TheSentenceEditDialogsChineseBox", "SentenceEdit", 1,
      [](app::MainForm& m) { m.editing.Form6().Command1.RaiseClick(); },
      [](app::MainForm& m, const std::string& typed) { return LessonHoldsChinese(m, CurrentLesson(m), typed); }},
-    {"TheBulkAddBox",
-     [](app::MainForm& m) -> ui::Form& {
-         OpenAddSentence(m);
-         m.editing.ShowBulkImport();  // "批量添加"
-         return m.editing.Form10();
-     },
-     [](app::MainForm& m) -> ui::TextBox& { return m.editing.Form10().Text1; },
-     // An English line above the Chinese one, as the dialog's order asks.
+    // An English line above the Chinese one, as the dialog's order asks.
+    {"TheBulkAddBox", "BulkAdd", 0,
      [](app::MainForm& m) {
          editing::BulkImportForm& bulk = m.editing.Form10();
-         const bool englishFirst = bulk.Option1.Value();
          const std::string chinese = bulk.Text1.Text();
-         bulk.Text1.SetText(englishFirst ? "Thank you.\r\n" + chinese + "\r\n" : chinese + "\r\nThank you.\r\n");
+         bulk.Text1.SetText(bulk.Option1.Value() ? "Thank you.\r\n" + chinese + "\r\n"
+                                                 : chinese + "\r\nThank you.\r\n");
          bulk.Command1.RaiseClick();
      },
-     [](app::MainForm& m, const std::string& typed) {
-         return LessonHoldsChinese(m, "\\Book\\[自建]课本1\\1.dat", typed);
-     }},
-    {"TheCourseEditDialogsLessonName",
-     [](app::MainForm& m) -> ui::Form& {
-         OpenFirstCustomLesson(m);
-         m.editing.ytg_Click(10);  // "课程编辑"
-         // It puts the keyboard into its lesson box a moment after it opens.
-         EXPECT_TRUE(SettleUntil([&] { return !m.editing.Form14().Timer1.Enabled(); }));
-         return m.editing.Form14();
-     },
-     [](app::MainForm& m) -> ui::TextBox& { return m.editing.Form14().Text1; },
+     [](app::MainForm& m, const std::string& typed) { return LessonHoldsChinese(m, kFirstCustomLesson, typed); }},
+    // Both names of a custom book's lesson: the title goes into the book's list, the book's name
+    // onto its folder.
+    {"TheCourseEditDialogsLessonName", "CourseEdit", 0,
      [](app::MainForm& m) { m.editing.Form14().Command1.RaiseClick(); },
      [](app::MainForm& m, const std::string& typed) {
          const auto list = content::BookListPath(m.CurrentBook);
          return list && Document(m, *list).find(typed) != std::string::npos;
-     }},
-    {"TheCourseEditDialogsBookName",
-     [](app::MainForm& m) -> ui::Form& {
-         OpenFirstCustomLesson(m);
-         m.editing.ytg_Click(10);  // "课程编辑"
-         EXPECT_TRUE(SettleUntil([&] { return !m.editing.Form14().Timer1.Enabled(); }));
-         return m.editing.Form14();
      },
-     [](app::MainForm& m) -> ui::TextBox& { return m.editing.Form14().Text2; },
+     OpenFirstCustomLesson},
+    {"TheCourseEditDialogsBookName", "CourseEdit", 1,
      [](app::MainForm& m) { m.editing.Form14().Command1.RaiseClick(); },
-     // The book's folder takes the new name.
      [](app::MainForm& m, const std::string& typed) {
          return fs::is_directory(m.programFolder.Resolve("\\Book\\[自建]" + typed));
-     }},
+     },
+     OpenFirstCustomLesson},
 };
 
 class InputMethodChineseBoxes : public InputMethodOnScreen, public ::testing::WithParamInterface<ChineseBox> {};
 
 TEST_P(InputMethodChineseBoxes, PinyinShowsWholeAndItsChineseIsSaved) {
     const ChineseBox& c = GetParam();
+    const Dialog& place = PlaceNamed(c.place);
     app::MainForm& m = M();
-    Enter(modes::ModeAll);
+    if (c.before) c.before(m);
     ASSERT_FALSE(HasFatalFailure());
-    AwaitModeFocus();
-    ASSERT_FALSE(HasFatalFailure());
-    ui::Form& form = c.open(m);
-    ASSERT_FALSE(HasFatalFailure());
-    qt::FormWindow* window = env->Front().WindowOf(form);
+    qt::FormWindow* window = Open(place);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(SettleUntil([&] {
-        return form.Visible() && window->windowHandle() && window->windowHandle()->isExposed() && c.box(m).IsShown();
-    })) << c.name
-        << " never showed";
-    if (&form == &m) AwaitModeFocus();
-    TypeChinese(*window, c.box(m), c.name);
+    if (c.opened) c.opened(m);
+    ui::TextBox* box = Ready(place, c.box);
+    ASSERT_NE(box, nullptr);
+    TypeChinese(*window, *box, c.name);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(c.box(m).Text(), kTyped);
+    ASSERT_EQ(box->Text(), kTyped);
     MessageBoxCloser closer;
     c.save(m);
     ASSERT_FALSE(HasFatalFailure());
@@ -399,67 +346,69 @@ TEST_P(InputMethodChineseBoxes, PinyinShowsWholeAndItsChineseIsSaved) {
 INSTANTIATE_TEST_SUITE_P(InputMethod, InputMethodChineseBoxes, ::testing::ValuesIn(kChineseBoxes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A box that takes only English letters, in its mode.
-struct EnglishBox {
-    const char* name;
-    int mode;
-    std::function<ui::TextBox&(app::MainForm&)> box;
-};
+// The boxes that take only English letters, each in its mode.
+constexpr const char* kEnglishOnlyPlaces[] = {"WordDictation", "FreeSpelling", "ReverseDictation", "WordFillIn",
+                                              "WordStudyCopy"};
 
-const EnglishBox kEnglishBoxes[] = {
-    {"word dictation's box", modes::ModeWriteWord,
-     [](app::MainForm& m) -> ui::TextBox& { return m.wordDictation.WriteWordText; }},
-    {"free spelling's box", modes::ModeWrite, [](app::MainForm& m) -> ui::TextBox& { return m.spelling.WriteText; }},
-    {"reverse dictation's box", modes::ModeBack,
-     [](app::MainForm& m) -> ui::TextBox& { return m.resultsAndReverseInput.BackText; }},
-    {"word fill-in's box", modes::ModeCurrentWord,
-     [](app::MainForm& m) -> ui::TextBox& { return m.fillInEntry.CurrentWordWriteText; }},
-    {"word-in-sentence study's copy box", modes::ModeVoice,
-     [](app::MainForm& m) -> ui::TextBox& { return m.fillInElements.RecordCopyText(); }},
-};
+class InputMethodEnglishBoxes : public InputMethodOnScreen, public ::testing::WithParamInterface<const char*> {};
 
 // The learner typed a note in Chinese and goes on to an exercise that takes English: the
 // input method is on in the window, and the letters typed into the answer box reach the box
 // as the keys they are (its handlers judge them as they come), never the input method.
-TEST_F(InputMethodOnScreen, TheBoxesThatTakeEnglishTakeTheKeysWithTheInputMethodOn) {
-    app::MainForm& m = M();
-    Enter(modes::ModeSen);
-    ASSERT_FALSE(HasFatalFailure());
-    AwaitModeFocus();
-    ASSERT_FALSE(HasFatalFailure());
-    m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
-    ASSERT_NE(FocusBox(*w, m.sentenceNote.SenNoteText), nullptr);
+TEST_P(InputMethodEnglishBoxes, TakeTheKeysWithTheInputMethodOn) {
+    const Dialog& note = PlaceNamed("SentenceNote");
+    ASSERT_NE(Open(note), nullptr);
+    ui::TextBox* noteBox = Ready(note, 0);
+    ASSERT_NE(noteBox, nullptr);
+    ASSERT_NE(FocusBox(*w, *noteBox), nullptr);
     SwitchInputMethod(true);
     ASSERT_FALSE(HasFatalFailure());
+    const Dialog& place = PlaceNamed(GetParam());
+    ASSERT_NE(Open(place), nullptr);
+    ui::TextBox* box = Ready(place, 0);
+    ASSERT_NE(box, nullptr);
+    QWidget* widget = FocusBox(*w, *box);
+    ASSERT_NE(widget, nullptr);
+    box->SetText("");
+    InputSeen seen(widget);
     const std::string letters = "went";
-    for (const EnglishBox& c : kEnglishBoxes) {
-        SCOPED_TRACE(c.name);
-        m.dictation.WriteMode = modes::Row(c.mode).dictation.writeMode;
-        Enter(c.mode);
-        ASSERT_FALSE(HasFatalFailure());
-        AwaitModeFocus();
-        ASSERT_FALSE(HasFatalFailure());
-        ui::TextBox& box = c.box(m);
-        QWidget* widget = FocusBox(*w, box);
-        ASSERT_NE(widget, nullptr);
-        box.SetText("");
-        InputSeen seen(widget);
-        ASSERT_TRUE(im->Type(letters));
-        EXPECT_TRUE(SettleUntil([&] { return seen.keys.size() >= int(letters.size()) || seen.inputMethodEvents > 0; }));
-        // Whatever was still coming from the input method comes now.
-        Settle(300);
-        EXPECT_EQ(seen.keys.toStdString(), letters) << "the keys that reached the box as keys";
-        EXPECT_EQ(seen.inputMethodEvents, 0)
-            << "the input method wrote into the box: preedit '" << seen.lastPreedit.toStdString() << "', commits '"
-            << seen.commits.toStdString() << "'";
-        for (unsigned char ch : box.Text()) EXPECT_LT(ch, 0x80) << "the box holds '" << box.Text() << "'";
-        EXPECT_EQ(ShownText(widget), box.Text()) << "the box and the model disagree";
-        // Nothing of it left for the next box.
-        if (seen.inputMethodEvents > 0) {
-            ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "Escape"}));
-            Settle(300);
-        }
-    }
+    ASSERT_TRUE(im->Type(letters));
+    EXPECT_TRUE(SettleUntil([&] { return seen.keys.size() >= int(letters.size()) || seen.inputMethodEvents > 0; }));
+    // Whatever was still coming from the input method comes now.
+    Settle(300);
+    EXPECT_EQ(seen.keys.toStdString(), letters) << "the keys that reached the box as keys";
+    EXPECT_EQ(seen.inputMethodEvents, 0) << "the input method wrote into the box: preedit '"
+                                         << seen.lastPreedit.toStdString() << "', commits '"
+                                         << seen.commits.toStdString() << "'";
+    for (unsigned char ch : box->Text()) EXPECT_LT(ch, 0x80) << "the box holds '" << box->Text() << "'";
+    EXPECT_EQ(ShownText(widget), box->Text()) << "the box and the model disagree";
+}
+
+INSTANTIATE_TEST_SUITE_P(InputMethod, InputMethodEnglishBoxes, ::testing::ValuesIn(kEnglishOnlyPlaces),
+                         [](const auto& info) { return std::string(info.param); });
+
+// A learner composing pinyin in a box as the window is taken apart (the program ends): the
+// input method gives up the composition as the focus leaves, and nothing of it reaches the
+// model, whose subsystems are going.
+TEST_F(InputMethodOnScreen, AWindowTakenApartMidCompositionTakesNoEdit) {
+    const Dialog& note = PlaceNamed("SentenceNote");
+    ASSERT_NE(Open(note), nullptr);
+    ui::TextBox* box = Ready(note, 0);
+    ASSERT_NE(box, nullptr);
+    QWidget* widget = FocusBox(*w, *box);
+    ASSERT_NE(widget, nullptr);
+    SwitchInputMethod(true);
+    ASSERT_FALSE(HasFatalFailure());
+    InputSeen seen(widget);
+    ASSERT_TRUE(im->Type("nihao"));
+    ASSERT_TRUE(SettleUntil([&] { return !seen.lastPreedit.isEmpty(); })) << "no preedit came";
+    auto changes = std::make_shared<int>(0);
+    box->Change = [changes, bound = box->Change] {
+        ++*changes;
+        if (bound) bound();
+    };
+    session.reset();
+    EXPECT_EQ(*changes, 0) << "the box's change was raised as its window was taken apart";
 }
 
 }  // namespace input_method_screen_test
