@@ -50,6 +50,15 @@ bool Shown(const QWidget* w, Side& side) {
     return true;
 }
 
+// A text on one line of the error output: its line breaks and tabs written as escapes.
+std::string OneLine(const QString& text) {
+    QString line = text;
+    line.replace(u'\\', QLatin1String("\\\\"));
+    line.replace(u'\n', QLatin1String("\\n"));
+    line.replace(u'\t', QLatin1String("\\t"));
+    return line.toStdString();
+}
+
 template <class Box>
 Side Held(const Box& box) {
     const QString text = QString::fromStdString(box.Text());
@@ -102,10 +111,9 @@ private:
         if (shown.text == held.text && shown.selected == held.selected) return;
         const std::string name = window->Model()->Name() + "." + control->Name() +
                                  (control->Index() >= 0 ? "(" + std::to_string(control->Index()) + ")" : "");
-        const std::string line = "the focused box and the model disagree: " + name + " shows '" +
-                                 shown.text.toStdString() + "' with '" + shown.selected.toStdString() +
-                                 "' selected, the model holds '" + held.text.toStdString() + "' with '" +
-                                 held.selected.toStdString() + "' selected";
+        const std::string line = "the focused box and the model disagree: " + name + " shows '" + OneLine(shown.text) +
+                                 "' with '" + OneLine(shown.selected) + "' selected, the model holds '" +
+                                 OneLine(held.text) + "' with '" + OneLine(held.selected) + "' selected";
         if (told_.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
     }
 
