@@ -26,8 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "base/document.h"
+#include "base/number.h"
+#include "base/text.h"
 #include "box_paste.h"
 #include "box_places.h"
 #include "content/lesson_record.h"
@@ -36,7 +39,9 @@
 #include "editing/bulk_import_form.h"
 #include "editing/course_edit_form.h"
 #include "editing/face.h"
+#include "editing/record_rules.h"
 #include "editing/sentence_edit_form.h"
+#include "editing/split_form.h"
 #include "support/input_method_session.h"
 
 namespace qt_test {
@@ -157,7 +162,7 @@ protected:
             const QRect caretBefore = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
             seen.lastPreedit.clear();
             ASSERT_TRUE(im->Type(word.pinyin));
-            ASSERT_TRUE(SettleUntil([&] { return seen.lastPreedit.remove(u' ') == QString(word.pinyin); }))
+            ASSERT_TRUE(SettleUntil([&] { return QString(seen.lastPreedit).remove(u' ') == QString(word.pinyin); }))
                 << name << ": no preedit of '" << word.pinyin << "' reached the box (it saw '"
                 << seen.lastPreedit.toStdString() << "'); the keys that reached it as keys: '"
                 << seen.keys.toStdString() << "'; the keyboard is with " << FocusName(window) << ", the box holds '"
@@ -177,8 +182,8 @@ protected:
 
     // The preedit's text rows lie whole inside the box: the line the caret stands on with it
     // is seen whole (as tall as the font's line, inside what the box shows of itself), and where
-    // the screen changed as it came, on that line between the caret's old and new places, is as
-    // tall and as wide as its letters' ink in the box's font at least.
+    // the screen changed as it came, on that line from the caret's old place on, is as tall and
+    // as wide as its letters' ink in the box's font at least; its end is inside the box.
     void ExpectPreeditWhole(QWidget* widget, const QImage& before, const QRect& caretBefore, const QString& preedit,
                             const std::string& name) {
         const QFontMetrics metrics(widget->font(), widget);
@@ -292,6 +297,26 @@ const ChineseBox kChineseBoxes[] = {
     {"TheSentenceEditDialogsChineseBox", "SentenceEdit", 1,
      [](app::MainForm& m) { m.editing.Form6().Command1.RaiseClick(); },
      [](app::MainForm& m, const std::string& typed) { return LessonHoldsChinese(m, CurrentLesson(m), typed); }},
+    // Split at a "*" in both boxes, halfway through the sentence's time: each half keeps its
+    // Chinese.
+    {"TheSplitDialogsChineseBox", "Split", 1,
+     [](app::MainForm& m) {
+         editing::SplitForm& split = m.editing.Form12();
+         const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
+         const double start = base::Val(content::StartField(record).value_or("0"));
+         const double end = base::Val(content::EndField(record).value_or("0"));
+         split.Text10.SetText(editing::SecondsText((start + end) / 2));
+         const std::string english = split.Text7.Text();
+         const size_t space = english.find(' ');
+         split.Text7.SetText(english.substr(0, space) + "*" + english.substr(space + 1));
+         split.Text9.SetText(
+             base::Replace(split.Text9.Text(), kWords[0].chinese, std::string(kWords[0].chinese) + "*"));
+         split.Command3.RaiseClick();
+     },
+     [](app::MainForm& m, const std::string&) {
+         return LessonHoldsChinese(m, CurrentLesson(m), kWords[0].chinese) &&
+                LessonHoldsChinese(m, CurrentLesson(m), kWords[1].chinese);
+     }},
     // An English line above the Chinese one, as the dialog's order asks.
     {"TheBulkAddBox", "BulkAdd", 0,
      [](app::MainForm& m) {
