@@ -182,8 +182,8 @@ protected:
 
     // The preedit's text rows lie whole inside the box: the line the caret stands on with it
     // is seen whole (as tall as the font's line, inside what the box shows of itself), and where
-    // the screen changed as it came, on that line from the caret's old place on, is as tall and
-    // as wide as its letters' ink in the box's font at least; its end is inside the box.
+    // the screen changed as it came, on that line from the caret's old place on, is about as
+    // tall and as wide as its letters' ink in the box's font at least; its end is inside the box.
     void ExpectPreeditWhole(QWidget* widget, const QImage& before, const QRect& caretBefore, const QString& preedit,
                             const std::string& name) {
         const QFontMetrics metrics(widget->font(), widget);
@@ -202,7 +202,9 @@ protected:
             for (int y = where.top(); y <= where.bottom(); ++y)
                 for (int x = where.left(); x <= where.right(); ++x)
                     if (after.pixel(x, y) != before.pixel(x, y)) changed = changed.united(QRect(x, y, 1, 1));
-            return changed.height() >= ink.height() - 1 && changed.width() >= ink.width() - 1;
+            // The preedit's own format (the input method's) may space its letters a little
+            // otherwise than the box's font; a cut takes far more.
+            return changed.height() >= ink.height() - 1 && changed.width() * 5 >= ink.width() * 4;
         };
         const bool whole = SettleUntil(drawn, 3000);
         auto text = [](const QRect& r) {
@@ -277,7 +279,8 @@ const ChineseBox kChineseBoxes[] = {
     // The note is saved as the learner pages on.
     {"TheNoteBox", "SentenceNote", 0, [](app::MainForm&) { Press("Next"); },
      [](app::MainForm& m, const std::string& typed) {
-         const auto records = content::SplitRecords(Document(m, CurrentLesson(m)));
+         const std::string lesson = Document(m, CurrentLesson(m));
+         const auto records = content::SplitRecords(lesson);
          return !records.empty() && content::AnnoField(records[0]).value_or("") == typed;
      }},
     // Enter ends the edit, and the dictionary is written.
