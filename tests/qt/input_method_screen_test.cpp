@@ -39,7 +39,6 @@
 #include "editing/bulk_import_form.h"
 #include "editing/course_edit_form.h"
 #include "editing/face.h"
-#include "editing/record_rules.h"
 #include "editing/sentence_edit_form.h"
 #include "editing/split_form.h"
 #include "support/input_method_session.h"
@@ -308,7 +307,7 @@ const ChineseBox kChineseBoxes[] = {
          const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
          const double start = base::Val(content::StartField(record).value_or("0"));
          const double end = base::Val(content::EndField(record).value_or("0"));
-         split.Text10.SetText(editing::SecondsText((start + end) / 2));
+         split.Text10.SetText(base::NumText((start + end) / 2));
          const std::string english = split.Text7.Text();
          const size_t space = english.find(' ');
          split.Text7.SetText(english.substr(0, space) + "*" + english.substr(space + 1));

@@ -125,19 +125,15 @@ class Screen:
         self.input_method = self.start_input_method(home)
 
     def start_input_method(self, home):
-        """A session bus that starts nothing by itself and fcitx5 with pinyin on it; whether it
-        answers. The system's bus would start a second fcitx5 for the first call to it."""
+        """A session bus that starts nothing by itself and fcitx5 with pinyin on it, as
+        tests/data/input_method sets them up; whether fcitx5 answers."""
         if not shutil.which("fcitx5") or not shutil.which("dbus-daemon"):
             return False
         config = os.path.join(home, "config")
         shutil.copytree(os.path.join(INPUT_METHOD_DATA, "fcitx5"), os.path.join(config, "fcitx5"))
         runtime = os.path.join(home, "runtime")
         os.makedirs(runtime, mode=0o700)
-        bus_config = os.path.join(home, "session-bus.conf")
-        with open(bus_config, "w") as f:
-            f.write('<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>'
-                    '<policy context="default"><allow send_destination="*" eavesdrop="true"/>'
-                    '<allow eavesdrop="true"/><allow own="*"/></policy></busconfig>\n')
+        bus_config = os.path.join(INPUT_METHOD_DATA, "session-bus.conf")
         bus = subprocess.Popen(["dbus-daemon", "--config-file=" + bus_config, "--nofork", "--print-address"],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.procs.insert(0, bus)
@@ -147,8 +143,9 @@ class Screen:
         self.env.update(QT_IM_MODULE="fcitx", XMODIFIERS="@im=fcitx", DBUS_SESSION_BUS_ADDRESS=address,
                         HOME=home, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(home, "data"),
                         XDG_RUNTIME_DIR=runtime)
-        fcitx = subprocess.Popen(["fcitx5", "-D", "--disable", "clipboard,wayland,waylandim,kimpanel,"
-                                  "notificationitem,notifications,fcitx4frontend,ibusfrontend"],
+        with open(os.path.join(INPUT_METHOD_DATA, "unused-addons")) as f:
+            unused = f.read().strip()
+        fcitx = subprocess.Popen(["fcitx5", "-D", "--disable", unused],
                                  env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.insert(0, fcitx)
         return wait_until(lambda: '"pinyin"' in run(

@@ -22,13 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// fcitx5's add-ons a test has no use for: the clipboard history watches (and would keep) what
-// the tests put on the X clipboard; the others look for a desktop this session has not.
-constexpr const char* kUnusedAddons =
-    "clipboard,wayland,waylandim,kimpanel,notificationitem,notifications,fcitx4frontend,ibusfrontend";
-
-// `args` run in a child with `variables` added to its environment, its output into `out`
-// (or nowhere) and its error output into `errorFd` (or nowhere); the child's pid.
 // The child keeps the other descriptors it inherits (the bus writes its address into one).
 pid_t Launch(const std::vector<std::string>& args, const std::vector<std::string>& variables, int out, int errorFd) {
     const pid_t pid = fork();
@@ -99,31 +92,20 @@ bool InputMethodSession::Start(const std::string& display, int deadlineMs) {
     fs::create_directories(fs::path(home_) / "data", ec);
     fs::create_directories(fs::path(home_) / "runtime", ec);
     fs::permissions(fs::path(home_) / "runtime", fs::perms::owner_all, ec);
-    fs::copy(testing_support::TestDataDir() / "input_method" / "fcitx5", fs::path(home_) / "config" / "fcitx5",
-             fs::copy_options::recursive, ec);
+    const fs::path data = testing_support::TestDataDir() / "input_method";
+    fs::copy(data / "fcitx5", fs::path(home_) / "config" / "fcitx5", fs::copy_options::recursive, ec);
     if (ec) {
         why_ = "the fcitx5 profile could not be copied: " + ec.message();
         return false;
     }
 
-    // A session bus that starts nothing by itself: the system's bus would start another fcitx5
-    // (with the test's own environment) for the first call to it, which then owns its name.
-    const std::string busConfig = home_ + "/session-bus.conf";
-    {
-        std::ofstream conf(busConfig);
-        conf << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-                "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
-    }
     int address[2];
     if (pipe(address) != 0) {
         why_ = "no pipe for the bus address";
         return false;
     }
     busPid_ = Launch(
-        {"dbus-daemon", "--config-file=" + busConfig, "--nofork", "--print-address=" + std::to_string(address[1])}, {},
+        {"dbus-daemon", "--config-file=" + (data / "session-bus.conf").string(), "--nofork", "--print-address=" + std::to_string(address[1])}, {},
         -1, -1);
     close(address[1]);
     bus_ = ReadLine(address[0], deadlineMs);
@@ -139,7 +121,11 @@ bool InputMethodSession::Start(const std::string& display, int deadlineMs) {
     const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> variables = Variables();
     variables.push_back("DISPLAY=" + display_);
-    fcitxPid_ = Launch({"fcitx5", "-D", "--disable", kUnusedAddons}, variables, logFd, logFd);
+    // The add-ons a test has no use for: the clipboard history watches (and would keep) what the
+    // tests put on the X clipboard; the others look for a desktop this session has not.
+    std::string unused;
+    std::getline(std::ifstream(data / "unused-addons"), unused);
+    fcitxPid_ = Launch({"fcitx5", "-D", "--disable", unused}, variables, logFd, logFd);
     if (logFd >= 0) close(logFd);
     const auto deadline = Clock::now() + std::chrono::milliseconds(deadlineMs);
     while (!Ready()) {
