@@ -271,6 +271,9 @@ public:
                 });
             });
         });
+        // Select all with the caret already at the end moves no caret: the selection is
+        // taken when it changes too, so that typing then replaces it.
+        QObject::connect(edit_, &Edit::selectionChanged, edit_, [this] { TakeSelection(); });
         QObject::connect(edit_, &Edit::cursorPositionChanged, edit_, [this] { TakeSelection(); });
     }
     QWidget* Widget() override { return edit_; }

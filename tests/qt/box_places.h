@@ -240,11 +240,12 @@ protected:
         AwaitModeFocus();
         return HasFailure() ? nullptr : window;
     }
-    // Box `k` of `d`, readied and shown.
-    ui::TextBox* Ready(const Dialog& d, int k) {
+    // Box `k` of `d`, readied and shown; `again`: readied only if it has gone (an editor that
+    // its command opens and closes again).
+    ui::TextBox* Ready(const Dialog& d, int k, bool again = false) {
         app::MainForm& m = session->Form();
-        if (d.beforeBox) d.beforeBox(m, k);
         ui::TextBox& box = d.boxes[k].second(m);
+        if (d.beforeBox && !(again && box.IsShown())) d.beforeBox(m, k);
         EXPECT_TRUE(SettleUntil([&] { return box.IsShown(); })) << d.boxes[k].first << " never showed";
         return box.IsShown() ? &box : nullptr;
     }
