@@ -381,8 +381,40 @@ class InputMethodEnglishBoxes : public InputMethodOnScreen, public ::testing::Wi
 
 // The learner typed a note in Chinese and goes on to an exercise that takes English: the
 // input method is on in the window, and the letters typed into the answer box reach the box
-// as the keys they are (its handlers judge them as they come), never the input method.
+// as the keys they are, never the input method, and the box's handlers judge them as they
+// judge the same letters typed with the input method off (the box then holds the same).
 TEST_P(InputMethodEnglishBoxes, TakeTheKeysWithTheInputMethodOn) {
+    const std::string letters = "went";
+    const Dialog& place = PlaceNamed(GetParam());
+    // The letters typed into the box, the mode entered afresh and the box emptied; what the
+    // box then holds.
+    auto typed = [&](const char* how) {
+        SCOPED_TRACE(how);
+        std::string held;
+        EXPECT_NE(Open(place), nullptr);
+        ui::TextBox* box = Ready(place, 0);
+        QWidget* widget = box ? FocusBox(*w, *box) : nullptr;
+        if (!widget) {
+            ADD_FAILURE() << "the box never took the keyboard";
+            return held;
+        }
+        box->SetText("");
+        InputSeen seen(widget);
+        EXPECT_TRUE(im->Type(letters));
+        EXPECT_TRUE(SettleUntil([&] { return seen.keys.size() >= int(letters.size()) || seen.inputMethodEvents > 0; }));
+        // Whatever was still coming from the input method comes now.
+        Settle(300);
+        EXPECT_EQ(seen.keys.toStdString(), letters) << "the keys that reached the box as keys";
+        EXPECT_EQ(seen.inputMethodEvents, 0)
+            << "the input method wrote into the box: preedit '" << seen.lastPreedit.toStdString() << "', commits '"
+            << seen.commits.toStdString() << "'";
+        for (unsigned char ch : box->Text()) EXPECT_LT(ch, 0x80) << "the box holds '" << box->Text() << "'";
+        EXPECT_EQ(ShownText(widget), box->Text()) << "the box and the model disagree";
+        held = box->Text();
+        return held;
+    };
+    const std::string withTheInputMethodOff = typed("with the input method off");
+    ASSERT_FALSE(HasFailure());
     const Dialog& note = PlaceNamed("SentenceNote");
     ASSERT_NE(Open(note), nullptr);
     ui::TextBox* noteBox = Ready(note, 0);
@@ -390,25 +422,7 @@ TEST_P(InputMethodEnglishBoxes, TakeTheKeysWithTheInputMethodOn) {
     ASSERT_NE(FocusBox(*w, *noteBox), nullptr);
     SwitchInputMethod(true);
     ASSERT_FALSE(HasFatalFailure());
-    const Dialog& place = PlaceNamed(GetParam());
-    ASSERT_NE(Open(place), nullptr);
-    ui::TextBox* box = Ready(place, 0);
-    ASSERT_NE(box, nullptr);
-    QWidget* widget = FocusBox(*w, *box);
-    ASSERT_NE(widget, nullptr);
-    box->SetText("");
-    InputSeen seen(widget);
-    const std::string letters = "went";
-    ASSERT_TRUE(im->Type(letters));
-    EXPECT_TRUE(SettleUntil([&] { return seen.keys.size() >= int(letters.size()) || seen.inputMethodEvents > 0; }));
-    // Whatever was still coming from the input method comes now.
-    Settle(300);
-    EXPECT_EQ(seen.keys.toStdString(), letters) << "the keys that reached the box as keys";
-    EXPECT_EQ(seen.inputMethodEvents, 0) << "the input method wrote into the box: preedit '"
-                                         << seen.lastPreedit.toStdString() << "', commits '"
-                                         << seen.commits.toStdString() << "'";
-    for (unsigned char ch : box->Text()) EXPECT_LT(ch, 0x80) << "the box holds '" << box->Text() << "'";
-    EXPECT_EQ(ShownText(widget), box->Text()) << "the box and the model disagree";
+    EXPECT_EQ(typed("with the input method on"), withTheInputMethodOff);
 }
 
 INSTANTIATE_TEST_SUITE_P(InputMethod, InputMethodEnglishBoxes, ::testing::ValuesIn(kEnglishOnlyPlaces),
