@@ -133,6 +133,16 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+// Whether an input method composes in `w`, a box that Qt would let compose (editable, its
+// text shown), and which letters it offers first.
+void ApplyInputMethodUse(QWidget* w, bool composes, ui::InputMethodUse use) {
+    w->setAttribute(Qt::WA_InputMethodEnabled, composes && use != ui::InputMethodUse::Off);
+    const Qt::InputMethodHints latin = use == ui::InputMethodUse::Off           ? Qt::ImhLatinOnly
+                                       : use == ui::InputMethodUse::PreferLatin ? Qt::ImhPreferLatin
+                                                                                : Qt::ImhNone;
+    w->setInputMethodHints((w->inputMethodHints() & ~(Qt::ImhLatinOnly | Qt::ImhPreferLatin)) | latin);
+}
+
 // A line edit takes its caret width from its style; this one draws none.
 class NoCaretStyle final : public QProxyStyle {
 public:
@@ -179,6 +189,8 @@ public:
             edit_->setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
             edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
             ShowCaret(!box_.CaretHidden());
+            ApplyInputMethodUse(edit_, !edit_->isReadOnly() && edit_->echoMode() == QLineEdit::Normal,
+                                box_.InputMethodUse());
         }
         if (p == ui::Prop::Text || p == ui::Prop::Font || p == ui::Prop::Geometry || p == ui::Prop::Appearance)
             FitTextMargins();
@@ -315,6 +327,8 @@ public:
                 edit_->setVerticalScrollBarPolicy(policy(2));
             }
             edit_->setCursorWidth(box_.CaretHidden() ? 0 : 1);
+            if constexpr (requires { box_.InputMethodUse(); })
+                ApplyInputMethodUse(edit_, !edit_->isReadOnly(), box_.InputMethodUse());
         }
         syncing_ = false;
     }

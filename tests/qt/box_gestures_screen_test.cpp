@@ -196,20 +196,17 @@ protected:
 
 TEST_P(BoxGesturesOnScreen, WhatTheBoxShowsIsWhatTheModelHolds) {
     const Dialog& d = GetParam();
-    qt::FormWindow* window = Open(d);
-    ASSERT_NE(window, nullptr);
-    for (int k = 0; k < int(d.boxes.size()); ++k) {
-        const std::string name = std::string(d.name) + ", " + d.boxes[k].first;
+    EachBox(d, [&](qt::FormWindow& window, int k, ui::TextBox&, const std::string& name) {
         const bool typedAsIs = AnswerTyping().count(name) == 0;
         for (const Gesture& g : Gestures()) {
-            SCOPED_TRACE(name + ": " + g.name);
+            SCOPED_TRACE(g.name);
             // Readied again for each: an editor may close once it has been typed into.
-            ui::TextBox* box = Ready(d, k, &g != &Gestures().front());
+            ui::TextBox* box = Ready(d, k, true);
             ASSERT_NE(box, nullptr);
             box->SetText("");
             // A box of a word's length takes what leaves it room for one more letter.
             box->SetText(kStart.left(box->MaxLength() > 0 ? box->MaxLength() - 1 : kStart.size()).toStdString());
-            QWidget* widget = FocusBox(*window, *box);
+            QWidget* widget = FocusBox(window, *box);
             ASSERT_NE(widget, nullptr);
             const QString start = QString::fromStdString(box->Text());
             box->SetSelStart(int(start.size()));
@@ -231,20 +228,17 @@ TEST_P(BoxGesturesOnScreen, WhatTheBoxShowsIsWhatTheModelHolds) {
                     << "before typing the box showed '" << before.text.toStdString() << "' selected from "
                     << before.start << " to " << before.end << "; after 'X' it shows '"
                     << ShownBy(widget).text.toStdString() << "' selected from " << ShownBy(widget).start << " to "
-                    << ShownBy(widget).end << "; the keyboard is with " << FocusName(*window);
+                    << ShownBy(widget).end << "; the keyboard is with " << FocusName(window);
             }
             const Shown after = Settled(widget, *box);
             EXPECT_EQ(after.text.toStdString(), box->Text()) << "the box and the model hold different texts";
             EXPECT_EQ(after.start, box->SelStart()) << "the box and the model put the caret apart";
             EXPECT_EQ(after.end - after.start, box->SelLength());
         }
-    }
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, BoxGesturesOnScreen, ::testing::ValuesIn(kDialogs),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(MainWindow, BoxGesturesOnScreen, ::testing::ValuesIn(kMainWindowBoxes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_FOR_EVERY_BOX_PLACE(BoxGesturesOnScreen);
 
 }  // namespace box_gestures_screen_test
 }  // namespace qt_test

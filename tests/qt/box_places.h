@@ -249,6 +249,29 @@ protected:
         EXPECT_TRUE(SettleUntil([&] { return box.IsShown(); })) << d.boxes[k].first << " never showed";
         return box.IsShown() ? &box : nullptr;
     }
+    // `d` opened, then `each` run on each of its boxes once it is ready, with the box's name.
+    void EachBox(
+        const Dialog& d,
+        const std::function<void(qt::FormWindow& window, int k, ui::TextBox& box, const std::string& name)>& each) {
+        qt::FormWindow* window = Open(d);
+        ASSERT_NE(window, nullptr);
+        for (int k = 0; k < int(d.boxes.size()); ++k) {
+            ui::TextBox* box = Ready(d, k);
+            ASSERT_NE(box, nullptr);
+            const std::string name = std::string(d.name) + ", " + d.boxes[k].first;
+            SCOPED_TRACE(name);
+            each(*window, k, *box, name);
+            if (HasFatalFailure()) return;
+        }
+    }
 };
+
+// The test `suite`, a test of BoxPlaceWindow taking a Dialog, run on each dialog and panel
+// and on each place of the main window.
+#define INSTANTIATE_FOR_EVERY_BOX_PLACE(suite)                                               \
+    INSTANTIATE_TEST_SUITE_P(Dialogs, suite, ::testing::ValuesIn(kDialogs),                  \
+                             [](const auto& info) { return std::string(info.param.name); }); \
+    INSTANTIATE_TEST_SUITE_P(MainWindow, suite, ::testing::ValuesIn(kMainWindowBoxes),       \
+                             [](const auto& info) { return std::string(info.param.name); })
 
 }  // namespace qt_test

@@ -39,17 +39,11 @@ std::string PlainPaste(const ui::TextBox& box, const std::string& pasted, PasteW
 class DialogPasteOnScreen : public BoxPlaceWindow, public ::testing::WithParamInterface<Dialog> {};
 
 TEST_P(DialogPasteOnScreen, EveryBoxHoldsWhatWasPasted) {
-    const Dialog& d = GetParam();
-    qt::FormWindow* window = Open(d);
-    ASSERT_NE(window, nullptr);
-    for (int k = 0; k < int(d.boxes.size()); ++k) {
-        ui::TextBox* box = Ready(d, k);
-        ASSERT_NE(box, nullptr);
-        PasteEveryWay(
-            *window, *box, std::string(d.name) + ", " + d.boxes[k].first,
-            [&](const std::string& pasted, PasteWay way) { EXPECT_EQ(box->Text(), PlainPaste(*box, pasted, way)); });
-        if (HasFatalFailure()) return;
-    }
+    EachBox(GetParam(), [&](qt::FormWindow& window, int, ui::TextBox& box, const std::string& name) {
+        PasteEveryWay(window, box, name, [&](const std::string& pasted, PasteWay way) {
+            EXPECT_EQ(box.Text(), PlainPaste(box, pasted, way));
+        });
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogPasteOnScreen, ::testing::ValuesIn(kDialogs),

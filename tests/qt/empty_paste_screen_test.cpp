@@ -70,23 +70,18 @@ protected:
 };
 
 TEST_P(EmptyPasteOnScreen, APasteWithNoTextLeavesEveryBoxAsItWas) {
-    const Dialog& d = GetParam();
-    qt::FormWindow* window = Open(d);
-    ASSERT_NE(window, nullptr);
-    for (int k = 0; k < int(d.boxes.size()); ++k) {
-        ui::TextBox* box = Ready(d, k);
-        ASSERT_NE(box, nullptr);
+    EachBox(GetParam(), [&](qt::FormWindow& window, int, ui::TextBox& box, const std::string&) {
         for (const auto& holding : kHoldings) {
             Leave(holding.what);
             ASSERT_FALSE(HasFatalFailure());
             for (const char* way : {"Ctrl+V", "the middle button"}) {
-                SCOPED_TRACE(std::string(d.name) + ", " + d.boxes[k].first + ": " + way + ", " + holding.name);
-                box->SetText("");
-                box->SetText("12");  // digits, which the time boxes take too
-                QWidget* widget = FocusBox(*window, *box);
+                SCOPED_TRACE(std::string(way) + ", " + holding.name);
+                box.SetText("");
+                box.SetText("12");  // digits, which the time boxes take too
+                QWidget* widget = FocusBox(window, box);
                 ASSERT_NE(widget, nullptr);
-                const std::string before = box->Text();
-                box->SetSelStart(0);
+                const std::string before = box.Text();
+                box.SetSelStart(0);
                 ASSERT_TRUE(SettleUntil([&] { return ShownText(widget) == before; }));
                 if (way[0] == 'C') {
                     ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "ctrl+v"}));
@@ -100,21 +95,18 @@ TEST_P(EmptyPasteOnScreen, APasteWithNoTextLeavesEveryBoxAsItWas) {
                 // The window takes its input in order: once the End after the paste has moved
                 // the caret, the paste has been handled.
                 ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "End"}));
-                EXPECT_TRUE(SettleUntil([&] { return box->SelStart() == int(before.size()); }))
+                EXPECT_TRUE(SettleUntil([&] { return box.SelStart() == int(before.size()); }))
                     << "the End after the paste never came";
-                QWidget* now = window->WidgetOf(*box);
+                QWidget* now = window.WidgetOf(box);
                 ASSERT_NE(now, nullptr);
-                EXPECT_EQ(box->Text(), before) << "the model changed";
-                EXPECT_EQ(ShownText(now), box->Text()) << "the box and the model differ";
+                EXPECT_EQ(box.Text(), before) << "the model changed";
+                EXPECT_EQ(ShownText(now), box.Text()) << "the box and the model differ";
             }
         }
-    }
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, EmptyPasteOnScreen, ::testing::ValuesIn(kDialogs),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(MainWindow, EmptyPasteOnScreen, ::testing::ValuesIn(kMainWindowBoxes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_FOR_EVERY_BOX_PLACE(EmptyPasteOnScreen);
 
 }  // namespace empty_paste_screen_test
 }  // namespace qt_test
