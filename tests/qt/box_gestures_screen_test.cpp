@@ -7,16 +7,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/controls/lesson_records.h"
 #include "box_paste.h"
 #include "box_places.h"
 #include "x_tools.h"
@@ -239,6 +242,54 @@ TEST_P(BoxGesturesOnScreen, WhatTheBoxShowsIsWhatTheModelHolds) {
 }
 
 INSTANTIATE_FOR_EVERY_BOX_PLACE(BoxGesturesOnScreen);
+
+// What the learner saw replaced is what "确定" saves: the sentence edit's English box clicked
+// into (the caret goes to its end), Ctrl+A, a new sentence typed, "确定" clicked.
+class SentenceEditOnScreen : public BoxPlaceWindow {};
+
+TEST_F(SentenceEditOnScreen, SavesTheTextTypedOverASelectAll) {
+    const Dialog& edit = kDialogs[0];
+    ASSERT_STREQ(edit.name, "SentenceEdit");
+    qt::FormWindow* window = Open(edit);
+    ASSERT_NE(window, nullptr);
+    ui::TextBox* english = Ready(edit, 0);
+    ASSERT_NE(english, nullptr);
+    app::MainForm& m = session->Form();
+    ASSERT_FALSE(english->Text().empty()) << "the dialog shows no sentence to edit";
+    const std::string oldFirstWord = english->Text().substr(0, english->Text().find(' '));
+    QWidget* widget = FocusBox(*window, *english);
+    ASSERT_NE(widget, nullptr);
+    const QPoint end = widget->mapToGlobal(QPoint(widget->width() - 8, widget->height() - 8));
+    ASSERT_TRUE(Xdo({"mousemove", std::to_string(end.x()), std::to_string(end.y()), "click", "1"}));
+    ASSERT_TRUE(Keys({"ctrl+a"}));
+    ASSERT_TRUE(Xdo({"type", "--delay", "20", "Hello there."}));
+    ASSERT_TRUE(SettleUntil([&] { return ShownBy(widget).text == QStringLiteral("Hello there."); }))
+        << "the box shows '" << ShownBy(widget).text.toStdString() << "'";
+
+    // The notice that the sentence was changed is answered.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->accept();
+    });
+    answer.start(20);
+    QWidget* ok = window->WidgetOf(m.editing.Form6().Command1);
+    ASSERT_NE(ok, nullptr);
+    const QPoint okAt = ok->mapToGlobal(ok->rect().center());
+    ASSERT_TRUE(Xdo({"mousemove", std::to_string(okAt.x()), std::to_string(okAt.y()), "click", "1"}));
+    // The record's English field, read back from the lesson file, holds the words typed, and
+    // none of the old sentence's.
+    const auto savedEnglish = [&] {
+        const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
+        return record.substr(0, record.find('#'));
+    };
+    EXPECT_TRUE(SettleUntil([&] {
+        return !m.editing.Form6().Visible() && savedEnglish().find("Hello") != std::string::npos &&
+               savedEnglish().find("there") != std::string::npos;
+    })) << "the lesson's English is '"
+        << savedEnglish() << "'";
+    EXPECT_EQ(savedEnglish().find(oldFirstWord), std::string::npos)
+        << "the old sentence was kept: '" << savedEnglish() << "'";
+}
 
 }  // namespace box_gestures_screen_test
 }  // namespace qt_test
