@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 pid_t Launch(const std::vector<std::string>& args, const std::vector<std::string>& variables, int out, int errorFd) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
+    // A test that crashes takes its bus and its input method with it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     const int devnull = open("/dev/null", O_RDWR);
     dup2(devnull, 0);
     dup2(out >= 0 ? out : devnull, 1);
@@ -104,9 +107,9 @@ bool InputMethodSession::Start(const std::string& display, int deadlineMs) {
         why_ = "no pipe for the bus address";
         return false;
     }
-    busPid_ = Launch(
-        {"dbus-daemon", "--config-file=" + (data / "session-bus.conf").string(), "--nofork", "--print-address=" + std::to_string(address[1])}, {},
-        -1, -1);
+    busPid_ = Launch({"dbus-daemon", "--config-file=" + (data / "session-bus.conf").string(), "--nofork",
+                      "--print-address=" + std::to_string(address[1])},
+                     {}, -1, -1);
     close(address[1]);
     bus_ = ReadLine(address[0], deadlineMs);
     close(address[0]);
