@@ -203,6 +203,9 @@ function(tavrilo_tests)
       set(deps tavrilo_ui)
     elseif(name STREQUAL "platform")
       set(deps tavrilo_platform tavrilo_platform_real)
+      # The folder hold's tests run second starts in child processes and compare the folder's
+      # files; those helpers need the standard library only.
+      list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/child_steps.cpp ${CMAKE_SOURCE_DIR}/tests/support/folder_snapshot.cpp)
     elseif(name STREQUAL "audio" OR name STREQUAL "editing" OR name STREQUAL "fillin" OR name STREQUAL "tutorials")
       # The sentence loop is also measured on the real player; the voice timing dialog's
       # player, the word cycle of word-in-sentence study and the phonetic chart also run on it.

@@ -21,6 +21,7 @@
 #include "content/recording_rule.h"
 #include "content/results_count.h"
 #include "dictation/dictation_elements.h"
+#include "dictation/face.h"
 #include "dictation/spelling_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
@@ -132,12 +133,13 @@ void StartUp::AlignFirstRow() {
 
 // Part of step 33: the course's lessons as its results file lists them, up to its bound;
 // what could not be read counts no lessons, and the reading keeps the file from writes.
-// Telling of such a file is the results page's part, and each refused write's.
+// Such a file is told here, unless the first lesson's opening told it already.
 void StartUp::CountCourseLessons() {
     m.bookCount.BookLessonCountLabel.SetCaption("0");
     const auto path = content::ResultsPath(m.CurrentBook);
     if (!path) return;
     base::StoredDocument results = base::ReadStoredDocument(m.programFolder, *path, kResultsFileBound);
+    m.dictation.TellResultsNotReadOnce(results);
     m.content.LessonResultsData = results.HasText() ? std::move(results.text) : std::string();
     m.bookCount.BookLessonCountLabel.SetCaption(
         std::to_string(content::ResultsLessonCount(m.content.LessonResultsData)));

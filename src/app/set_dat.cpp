@@ -19,11 +19,19 @@ namespace app {
 
 void SaveSettingsTexts(const MainForm& m, const SettingsTexts& texts) {
     std::string notice;  // one message for every file that kept its old contents
-    for (const auto& [file, text] :
-         {std::pair{"\\SETTING\\SetFile.dat", &texts.settings}, std::pair{"\\SETTING\\StudyData.dat", &texts.studyData},
-          std::pair{"\\SETTING\\WordData.dat", &texts.wordData}}) {
+    // Another copy of the program, or a backup put back, may have written them meanwhile:
+    // the keys are merged with those on disk, the settings this session changed go over theirs.
+    struct ExitFile {
+        const char* file;
+        const std::string* text;
+        base::MergeRule rule;
+    };
+    for (const auto& [file, text, rule] :
+         {ExitFile{"\\SETTING\\SetFile.dat", &texts.settings, base::MergeRule::Fields},
+          ExitFile{"\\SETTING\\StudyData.dat", &texts.studyData, base::MergeRule::KeySet},
+          ExitFile{"\\SETTING\\WordData.dat", &texts.wordData, base::MergeRule::KeySet}}) {
         int error = 0;
-        if (base::WriteDocumentText(m.programFolder.Resolve(file), *text, &error)) continue;
+        if (base::WriteDocumentText(m.programFolder.Resolve(file), *text, &error, rule)) continue;
         if (!notice.empty()) notice += "\n";
         notice += base::UnsavedFileNotice(file, error);
     }

@@ -1,10 +1,12 @@
 #include "app/startup.h"
 
 #include <exception>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "app/controls/loader_timers.h"
+#include "app/left_overs.h"
 #include "app/main_form.h"
 #include "app/settings_fields.h"
 #include "app/startup_rules.h"
@@ -13,6 +15,7 @@
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "base/calendar.h"
+#include "base/kept_aside.h"
 #include "base/stored_file.h"
 #include "dictionary/face.h"
 #include "menus/face.h"
@@ -135,9 +138,26 @@ std::string StartUp::ReadKeptFile(std::string_view programPath, std::uintmax_t b
     base::StoredDocument reading = base::ReadStoredDocument(m.programFolder, programPath, bound);
     if (!reading.MayBeWritten()) {
         if (!unreadNotices_.empty()) unreadNotices_ += "\n";
-        unreadNotices_ += base::UnreadFileNotice(programPath, reading);
+        unreadNotices_ += KeepDamagedExitFile(programPath, reading);
     }
     return reading.HasText() ? std::move(reading.text) : std::string();
+}
+
+// These files are the program's own record of the learner's state: once the damaged one
+// is kept under a name of its own, the exit may save a new one in its place. Where it
+// cannot be kept, it is never written over.
+std::string StartUp::KeepDamagedExitFile(std::string_view programPath, const base::StoredDocument& reading) {
+    const std::string_view shown = base::ShownProgramPath(programPath);
+    const std::size_t slash = shown.rfind('\\');
+    const std::string folder = "\\" + std::string(shown.substr(0, slash == std::string_view::npos ? 0 : slash));
+    const std::string name(shown.substr(slash == std::string_view::npos ? 0 : slash + 1));
+    const std::filesystem::path parent = m.programFolder.Resolve(folder);
+    const auto kept = parent.empty()
+                          ? std::nullopt
+                          : base::KeepAsDamaged(base::FindIgnoringCase(parent, name), m.services.calendar->Today());
+    if (!kept) return base::UnreadFileNotice(programPath, reading);
+    base::AllowWrites(m.programFolder.Resolve(programPath));
+    return base::KeptAsDamagedNotice(programPath, reading, folder + "\\" + kept->filename().string());
 }
 
 void StartUp::TellUnreadFiles() {
@@ -160,7 +180,10 @@ void StartUp::RestoreStatistics() {
 // Step 26.
 void StartUp::StartFocusTimer() { m.loaderTimers.SetFocusTimer.SetEnabled(true); }
 
-void MainForm::Form_Load() { StartUp(*this).Run(); }
+void MainForm::Form_Load() {
+    RemoveLeftOverTemporaries(programFolder);
+    StartUp(*this).Run();
+}
 
 // The default engine needs the player window and its media players; when they cannot
 // be made, the backup engine takes over for this run. The option buttons then show the

@@ -5,13 +5,15 @@
 // settings text is located once (step 16) before any field is read; the steps then put
 // the fields back in the program's own order through Restore (app/settings_fields.h).
 // A file start-up reads that is there but not read whole is told once, after the
-// settings, in one message; the program keeps what it could read and never writes over it.
+// settings, in one message; the program keeps what it could read and never writes over it,
+// but for the three files the exit writes, which are first kept under a name of their own.
 #include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "app/settings_file.h"
+#include "base/stored_file.h"
 
 namespace app {
 
@@ -89,6 +91,9 @@ private:
     // The text of a file the exit writes back, up to its bound: what could be read of it,
     // empty when nothing could; a file not read whole is noted for TellUnreadFiles.
     std::string ReadKeptFile(std::string_view programPath, std::uintmax_t bound);
+    // The notice for such a file of the three: kept under a name that says it is damaged,
+    // so that the exit saves a new one, or, when it cannot be kept, never written over.
+    std::string KeepDamagedExitFile(std::string_view programPath, const base::StoredDocument& reading);
     // The one message for every file noted so far, the dictionary's included.
     void TellUnreadFiles();
 

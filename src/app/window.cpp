@@ -17,6 +17,7 @@
 #include "modes/mode_index.h"
 #include "platform/services.h"
 #include "reading/face.h"
+#include "scores/face.h"
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/subtitle_window.h"
@@ -114,6 +115,7 @@ void MainForm::Form_Resize() {
         }
     });
     if (!shown) return;
+    ui::Guarded([&] { scores.CentreStatPage(); });
     layout.SetOptionPicture();
     ui::Guarded([&] { windowFrame.VersionLabel.SetTop(Height() - 275 * DpiRatio); });
     ui::Guarded([&] {

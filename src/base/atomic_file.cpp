@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -41,6 +44,21 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::size_t kTagDigits = 8;
+
+// The names of the temporary files this process's writers have made and not yet given
+// up: a file of this process's id that is not among them was left by an earlier process
+// that had the same id.
+struct OpenTemporaries {
+    std::mutex mutex;
+    std::set<std::string> names;
+};
+OpenTemporaries& Open() {
+    static OpenTemporaries open;
+    return open;
+}
+
 // Creates a new, uniquely named file beside the target. Mode 0666 lets the
 // process umask decide, as for any newly created file.
 int CreateTemp(const fs::path& folder, const fs::path& name, std::string& temp) {
@@ -49,7 +67,7 @@ int CreateTemp(const fs::path& folder, const fs::path& name, std::string& temp) 
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned tag = seed() ^ (counter++ * 2654435761u);
         char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%d.%08x.tmp", static_cast<int>(::getpid()), tag);
+        std::snprintf(suffix, sizeof suffix, ".%d.%08x%s", static_cast<int>(::getpid()), tag, kTemporaryEnd.data());
         // Keep the temporary name within the usual 255-byte limit.
         temp = (folder / ("." + name.string().substr(0, 200) + suffix)).string();
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -96,7 +114,12 @@ AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target))
         Fail("cannot create a file beside");
         return;
     }
-    fd_ = CreateTemp(target_.parent_path(), target_.filename(), temporary_);
+    {
+        // Made and noted in one step, so that a sweep never sees it unnoted.
+        std::lock_guard lock(Open().mutex);
+        fd_ = CreateTemp(target_.parent_path(), target_.filename(), temporary_);
+        if (fd_ >= 0) Open().names.insert(temporaryName_ = fs::path(temporary_).filename().string());
+    }
     if (fd_ < 0) {
         temporary_.clear();  // nothing of ours to remove
         Fail("cannot create a file beside");
@@ -107,7 +130,12 @@ AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target))
         Fail("cannot keep the permissions of");
 }
 
-AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
+AtomicFileWriter::~AtomicFileWriter() {
+    Abandon();
+    if (temporaryName_.empty()) return;
+    std::lock_guard lock(Open().mutex);
+    Open().names.erase(temporaryName_);
+}
 
 void AtomicFileWriter::Fail(std::string_view what) {
     const int err = errno;
@@ -153,6 +181,13 @@ bool AtomicFileWriter::Commit(Existing existing) {
         Fail("cannot write");
         return false;
     }
+    if (checked_ && IdentityNow(target_) != over_) {
+        // Written into by somebody else since the plan: what they wrote would be lost.
+        errorNumber_ = kErrorChangedOnDisk;
+        error_ = "not written over " + target_.string() + ": it changed on disk";
+        Abandon();
+        return false;
+    }
     const bool moved = existing == Existing::Replace ? ::rename(temporary_.c_str(), target_.c_str()) == 0
                                                      : MoveIntoPlaceKeeping(temporary_, target_);
     if (!moved) {
@@ -162,6 +197,39 @@ bool AtomicFileWriter::Commit(Existing existing) {
     temporary_.clear();  // it is the target now
     SyncFolder(target_.parent_path());
     return true;
+}
+
+std::optional<int> TemporaryFileWriterPid(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(kTemporaryEnd)) return std::nullopt;
+    name.remove_suffix(kTemporaryEnd.size());
+    const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    if (name.size() < kTagDigits + 1) return std::nullopt;
+    const std::string_view tag = name.substr(name.size() - kTagDigits);
+    name.remove_suffix(kTagDigits);
+    if (!name.ends_with('.') || !std::all_of(tag.begin(), tag.end(), isHex)) return std::nullopt;
+    name.remove_suffix(1);
+    const std::size_t dot = name.rfind('.');
+    // The target's name (at least one byte) between the leading dot and the id.
+    if (dot == std::string_view::npos || dot < 2) return std::nullopt;
+    const std::string_view digits = name.substr(dot + 1);
+    if (digits.empty() || digits.size() > 10 || digits.front() == '0') return std::nullopt;
+    long long pid = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        pid = pid * 10 + (c - '0');
+    }
+    if (pid > INT32_MAX) return std::nullopt;
+    return static_cast<int>(pid);
+}
+
+bool IsOpenTemporaryOfThisProcess(std::string_view name) {
+    std::lock_guard lock(Open().mutex);
+    return Open().names.count(std::string(name)) != 0;
+}
+
+void AtomicFileWriter::GoOnlyOver(const WritePlan& plan) {
+    checked_ = plan.checked;
+    over_ = plan.over;
 }
 
 bool AtomicWriteFile(const fs::path& path, std::string_view bytes, int* error) {

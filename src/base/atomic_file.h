@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/seen_files.h"
+
 namespace base {
 
 // A rewrite of one file that is all or nothing. The bytes go to a new temporary file
@@ -34,6 +36,9 @@ public:
     // the target (even one that came while this one was written) is never replaced: the
     // commit then fails with EEXIST and the new bytes are dropped.
     bool Commit(Existing existing = Existing::Replace);
+    // Lets Commit replace only the file the plan was made over (seen_files.h): one that
+    // changed since fails with kErrorChangedOnDisk, the target untouched.
+    void GoOnlyOver(const WritePlan& plan);
     // Where the bytes written so far lie until Commit or Abandon; empty after them. What
     // was written can be read back there before it is committed.
     const std::string& TemporaryPath() const { return temporary_; }
@@ -52,12 +57,21 @@ private:
     void Fail(std::string_view what);
 
     std::filesystem::path target_;
-    std::string temporary_;  // empty once removed or renamed into place
+    bool checked_ = false;
+    std::optional<FileIdentity> over_;
+    std::string temporary_;      // empty once removed or renamed into place
+    std::string temporaryName_;  // its file name, noted as this process's while the writer lives
     std::string error_;
     int errorNumber_ = 0;
     int fd_ = -1;
     std::size_t written_ = 0;
 };
+
+// The id of the process whose writer named a file so (".<target's name>.<pid>.<tag>.tmp",
+// the tag eight lowercase hexadecimal digits); nothing for a name of any other form.
+std::optional<int> TemporaryFileWriterPid(std::string_view fileName);
+// Whether a writer of this process, still alive, made the temporary file of that name.
+bool IsOpenTemporaryOfThisProcess(std::string_view fileName);
 
 // A test seam for the faults of the disk: while one exists, every AtomicFileWriter of
 // the process fails as the system would with `error`, either on creating its temporary

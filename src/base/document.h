@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/seen_files.h"
+
 namespace base {
 
 // The character format of a run of an RTF document, as far as a rich-text box shows it.
@@ -94,7 +96,10 @@ std::optional<StyledText> ReadStyledDocument(const std::filesystem::path& path);
 
 // Saves the text as an RTF document, atomically (see atomic_file.h); false
 // when the file could not be written, the old file then being unchanged and
-// `error` (when given) the system's error number.
-bool WriteDocumentText(const std::filesystem::path& path, std::string_view text, int* error = nullptr);
+// `error` (when given) the system's error number. A file that changed on disk since the
+// program saw it gets the text merged into it by `rule` (seen_files.h), or is left as it
+// is (kErrorChangedOnDisk); `written` (when given) is the text now in the file.
+bool WriteDocumentText(const std::filesystem::path& path, std::string_view text, int* error = nullptr,
+                       MergeRule rule = MergeRule::Records, std::string* written = nullptr);
 
 }  // namespace base

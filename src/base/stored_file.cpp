@@ -9,40 +9,20 @@
 
 #include "base/atomic_file.h"
 #include "base/document.h"
+#include "base/seen_files.h"
 
 namespace base {
 namespace fs = std::filesystem;
 namespace {
 
-// What makes a file the same file: a file put in its place, or changed, is another.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long modifiedNs = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
 bool IdentityOf(const fs::path& path, FileIdentity& identity) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
-    identity = {st.st_dev, st.st_ino, st.st_size,
-                static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
-    return true;
+    const auto now = IdentityNow(path);
+    if (now) identity = *now;
+    return now.has_value();
 }
 
-std::string KeyOf(const fs::path& path) {
-    std::error_code ec;
-    return fs::absolute(path, ec).lexically_normal().string();
-}
-
-struct KeptFiles {
-    std::mutex mutex;
-    std::map<std::string, FileIdentity> files;
-};
-
-KeptFiles& Kept() {
-    static KeptFiles kept;
+FileTable<FileIdentity>& Kept() {
+    static FileTable<FileIdentity> kept;
     return kept;
 }
 
@@ -112,9 +92,13 @@ StoredDocument ReadStoredDocument(const fs::path& root, const fs::path& path, st
                                   std::vector<StyledRun>* runs) {
     StoredDocument reading;
     reading.bound = maxBytes;
+    // Taken before the read: a file changed while it is read is taken as changed since.
+    const std::optional<FileIdentity> identity = IdentityNow(path);
     StoredBytes bytes = ReadStoredBytes(root, path, maxBytes);
     reading.error = bytes.error;
     reading.problem = bytes.problem;
+    if (bytes.problem == ReadProblem::Missing) SeeRead(path, std::nullopt, "");
+    else if (bytes.problem != ReadProblem::None) Unsee(path);
     if (bytes.problem != ReadProblem::None) return reading;
     DocumentReading document;
     std::optional<StyledText> styled = runs ? ParseStyledRtf(bytes.bytes, &document.whole) : std::nullopt;
@@ -128,7 +112,9 @@ StoredDocument ReadStoredDocument(const fs::path& root, const fs::path& path, st
     reading.text = std::move(document.text);
     if (document.whole) {
         AllowWrites(path);
+        SeeRead(path, identity, reading.text);
     } else {
+        Unsee(path);
         reading.problem = ReadProblem::ReadInPart;
         KeepFromWrites(path);
     }
@@ -162,10 +148,24 @@ std::string ReadProblemReason(const StoredDocument& reading) {
     return "";
 }
 
+namespace {
+
+std::string NotReadWhole(std::string_view programPath, const StoredDocument& reading) {
+    return "文件“" + std::string(ShownProgramPath(programPath)) + "”没有完整读出：" + ReadProblemReason(reading) + "。";
+}
+
+}  // namespace
+
 std::string UnreadFileNotice(std::string_view programPath, const StoredDocument& reading) {
     if (reading.MayBeWritten()) return "";
-    return "文件“" + std::string(ShownProgramPath(programPath)) + "”没有完整读出：" + ReadProblemReason(reading) +
-           "。为了不丢失其中的内容，程序不会改写这个文件。";
+    return NotReadWhole(programPath, reading) + "为了不丢失其中的内容，程序不会改写这个文件。";
+}
+
+std::string KeptAsDamagedNotice(std::string_view programPath, const StoredDocument& reading,
+                                std::string_view keptProgramPath) {
+    return NotReadWhole(programPath, reading) + "原来的文件已原样保留为“" +
+           std::string(ShownProgramPath(keptProgramPath)) + "”，程序退出时会重新保存“" +
+           std::string(ShownProgramPath(programPath)) + "”。";
 }
 
 }  // namespace base

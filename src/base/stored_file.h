@@ -79,6 +79,11 @@ std::string ReadProblemReason(const StoredDocument& reading);
 // program will not write over it. Empty for a file read whole or missing.
 std::string UnreadFileNotice(std::string_view programPath, const StoredDocument& reading);
 
+// The notice for a file that was not read whole and is kept as it was under another name
+// (kept_aside.h), naming both: a new file takes its place.
+std::string KeptAsDamagedNotice(std::string_view programPath, const StoredDocument& reading,
+                                std::string_view keptProgramPath);
+
 // Records that the file at `path`, as it stands now, must not be written over; a test
 // seam and the step every reader above takes for a damaged file.
 void KeepFromWrites(const std::filesystem::path& path);

@@ -158,10 +158,11 @@ private:
     void MissingLessonSteps();
     void ReturnToLastLesson();
     void MediaStep();
-    void ReadLessonResults();
+    // What the read found, for the notice once the lesson stands.
+    base::StoredDocument ReadLessonResults();
     void BuildLesson();
     void GrowPanelWordLabels();
-    void SetLessonTitles();
+    void SetLessonTitles() override;
     void SetSentenceButtons();
     // `lessonOpened` false: the refresh runs over the lesson before, which then waits.
     void RefreshAfterLoading(bool lessonOpened);
@@ -258,7 +259,9 @@ private:
     std::string noteBookTold_;     // the refusal last told
     // Notebook `notebook` := `text`; false, the learner told (`refused` leading the reason
     // a notebook the loader would refuse is not written), when it was not written.
-    bool WriteNoteBook(int notebook, const std::string& text, std::string_view refused);
+    // With `written`, the text now in the file (the notebook may have been filed into outside).
+    bool WriteNoteBook(int notebook, const std::string& text, std::string_view refused,
+                       std::string* written = nullptr);
     // The sentence whose note the boxes show (0 when none of the loaded lesson's), the text
     // they were given, the tree node of its lesson and whether the filter was on then.
     int noteSentence_ = 0;

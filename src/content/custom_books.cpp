@@ -8,6 +8,7 @@
 #include "content/content_elements.h"
 #include "content/record_edits.h"
 #include "editing/face.h"
+#include "fillin/face.h"
 #include "layout/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -27,6 +28,9 @@ void Inside::OpenPick() {
     SwitchKeySenFilterOffQuietly();
     m.contentElements.NoteImportTip().SetVisible(false);
     ui::Guarded([&] { m.audio.VoicePause(); });
+    // The lesson opens in the full text: a mini player standing would keep the old lesson's
+    // sentence over the window.
+    if (m.ModeIndex == modes::ModeMini) ui::Guarded([&] { m.reading.MiniClose(); });
     m.NodeIndex = book + PickIndex;
     GetNodeLesson();
     m.ModeIndex = modes::ModeAll;
@@ -37,6 +41,9 @@ void Inside::OpenPick() {
     m.audio.InputLoad = 0;
     m.CurrentSentence = m.AllSenCount;
     ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
+    // The practice word follows the sentence shown, as after every sentence step: the
+    // load chose it in sentence 1.
+    ui::Guarded([&] { m.fillin.GetWord(); });
     ui::Guarded([&] { m.reading.SenPlayCommand_Click(); });
     ui::Guarded([&] { m.modes.SetModeFocus(); });
     ui::Guarded([&] { m.SetDat(); });

@@ -72,6 +72,8 @@ public:
     // PickNode1 to PickNode3 := the course nodes of the three custom books; false when one
     // of them is not in the tree, whose node is then left unchanged.
     virtual bool LoadPickNode() = 0;
+    // Every panel's lesson title from the current lesson's node, as the tree names it now.
+    virtual void SetLessonTitles() = 0;
 
     // --- Lesson navigation ---
     // The next lesson of the course, lesson 1 after its last; false when it could not be

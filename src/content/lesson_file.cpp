@@ -120,7 +120,7 @@ bool Inside::WriteLessonText(std::string text) {
     int error = 0;
     // The file keeps its old contents on a failure (a path leading out of the folder
     // included); the learner must know the edit is not in it.
-    if (!base::AtomicWriteFile(m.programFolder.Resolve(*relative), document, &error))
+    if (!base::WriteDocumentText(m.programFolder.Resolve(*relative), text, &error))
         return tell(base::UnsavedFileNotice(*relative, error));
     m.LessonText = std::move(text);
     return true;

@@ -17,6 +17,7 @@
 #include "content/recording_rule.h"
 #include "content/results_count.h"
 #include "dictation/dictation_elements.h"
+#include "dictation/face.h"
 #include "dictation/test_progress_controls.h"
 #include "editing/face.h"
 #include "layout/face.h"
@@ -24,6 +25,7 @@
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_labels.h"
 #include "video/video_bar_controls.h"
@@ -143,9 +145,13 @@ bool Inside::OpenLessonAt(int sentence) {
     m.LessonText = std::move(lesson.text);
     ReadNoteBook();
     MediaStep();
+    // The double-click pop-up tells the Chinese of a sentence of the lesson it was opened on,
+    // and the engine tip that came with it stood by one of that lesson's words.
+    m.reading.HideChinesePopUp();
+    m.changeEngineTip.ChangeEngineTip.SetVisible(false);
     m.course.WriteCountLabel.SetCaption("0");
     SetLessonTitles();
-    ReadLessonResults();
+    const base::StoredDocument results = ReadLessonResults();
     BuildLesson();
     if (m.WindowsMode == "0") {
         m.reading.SetEnglishMode();
@@ -163,6 +169,7 @@ bool Inside::OpenLessonAt(int sentence) {
     // Told once the lesson stands complete, so that nothing runs on a half-built one
     // while the box is up.
     if (tellDamage) m.env.Desktop().MsgBox(lesson.damage, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+    m.dictation.TellResultsNotReadOnce(results);
     return true;
 }
 
@@ -216,15 +223,16 @@ void Inside::SetLessonTitles() {
     m.course.VideoLessonTitleLabel.SetCaption(m.course.AllLessonTitleLabel.Caption());
 }
 
-void Inside::ReadLessonResults() {
+base::StoredDocument Inside::ReadLessonResults() {
     m.course.List3.Clear();
-    // What was read of a damaged file is listed; the read keeps the file from writes, and
-    // the results page and every refused write tell the learner of it, by name.
-    const base::StoredDocument results = ReadStored(ResultsPath(m.CurrentBook), app::kResultsFileBound);
-    LessonResultsData = results.HasText() ? results.text : "";
+    // What was read of a damaged file is listed; the read keeps the file from writes.
+    base::StoredDocument results = ReadStored(ResultsPath(m.CurrentBook), app::kResultsFileBound);
+    LessonResultsData = results.HasText() ? std::move(results.text) : "";
+    results.text.clear();
     // Counted with every lesson, so that a lesson of another course brings its own count.
     m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(ResultsLessonCount(LessonResultsData)));
     for (std::string_view entry : ResultsEntries(LessonResultsData)) m.course.List3.AddItem(entry);
+    return results;
 }
 
 void Inside::SetSentenceButtons() {

@@ -81,7 +81,7 @@ void Inside::TellNoteBookRefusalOnce() {
     m.env.Desktop().MsgBox(noteBookRefusal_, kNoticeBox, kTipTitle);
 }
 
-bool Inside::WriteNoteBook(int notebook, const std::string& text, std::string_view refused) {
+bool Inside::WriteNoteBook(int notebook, const std::string& text, std::string_view refused, std::string* written) {
     const std::string document = base::MakeRtf(text);
     // A notebook the loader would refuse puts every sentence in it out of reach.
     if (const auto notice = UnloadableEditNotice(text, document.size())) {
@@ -93,7 +93,8 @@ bool Inside::WriteNoteBook(int notebook, const std::string& text, std::string_vi
     std::error_code ec;
     if (!path.empty()) std::filesystem::create_directories(path.parent_path(), ec);
     int error = 0;
-    if (!base::AtomicWriteFile(path, document, &error)) {
+    // A notebook another copy of the program filed into meanwhile gets this filing too.
+    if (!base::WriteDocumentText(path, text, &error, base::MergeRule::Records, written)) {
         m.env.Desktop().MsgBox(base::UnsavedFileNotice(relative, error), kNoticeBox, kTipTitle);
         return false;
     }
@@ -109,9 +110,10 @@ void Inside::SetNote() {
     if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
     const std::string note =
         NoteRecordOf(m.lessonRecords.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.LessonIndex);
-    std::string text = m.notebook.RichTextBox1.Text() + note + std::string(kRecordMark);
-    if (!WriteNoteBook(notebook, text, ImportRefused(notebook))) return;
-    m.notebook.RichTextBox1.SetText(text);
+    const std::string text = m.notebook.RichTextBox1.Text() + note + std::string(kRecordMark);
+    std::string written;  // with what was filed into it from outside meanwhile
+    if (!WriteNoteBook(notebook, text, ImportRefused(notebook), &written)) return;
+    m.notebook.RichTextBox1.SetText(written);
     NoteBookImportedInto = notebook;
     PlaceNoteImportTip();
     ui::Guarded([&] { m.audio.VoicePause(); });

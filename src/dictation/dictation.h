@@ -231,9 +231,8 @@ private:
     void ShowBanner(int textIndex, int banner, int border, const std::string& text);
     // A "提示" box with `notice`, when there is one.
     void TellResults(const std::string& notice);
-    // Tells that the results file was not read whole, once for each file and reason: the
-    // page reads the file again each time it shows.
-    void TellResultsNotReadOnce(const base::StoredDocument& reading);
+    // The page reads the file again each time it shows.
+    void TellResultsNotReadOnce(const base::StoredDocument& reading) override;
     // The results file, as `reading` found it, rewritten as `text`; what kept it from being
     // written, to tell the learner (RewriteCourseResults).
     std::string RewriteResults(const base::StoredDocument& reading, const std::string& text);

@@ -9,6 +9,9 @@
 namespace app {
 class MainForm;
 }
+namespace base {
+struct StoredDocument;
+}
 
 namespace dictation {
 
@@ -70,6 +73,9 @@ public:
     // Fills the lists of the lesson's passed and unpassed sentences and of the course's
     // finished and unfinished lessons, places the page and shows it.
     virtual void ShowResults() = 0;
+    // Tells that the current course's results file, as `reading` found it, was not read
+    // whole: once for each file and reason, wherever it is read (a lesson opened, the page).
+    virtual void TellResultsNotReadOnce(const base::StoredDocument& reading) = 0;
     // After an edit of the loaded lesson (a sentence deleted): when every sentence left has
     // passed, the lesson's results entry gets its "★", as the last pass would have given it.
     virtual void MarkLessonIfAllPassed() = 0;

@@ -50,7 +50,7 @@ constexpr std::string_view kTypeSound = "\\SETTING\\Sound\\type.wav";
 constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\wrong.wav";
 constexpr std::string_view kSenDoneSound = "\\SETTING\\Sound\\SenDone.wav";
 constexpr std::string_view kCheckOn = "\\Bitmap\\check_1.jpg", kCheckOff = "\\Bitmap\\check_0.jpg";
-constexpr double kBoxExtraWidth = 60, kBannerPadding = 180, kBannerGap = 140;
+constexpr double kBoxExtraWidth = 60, kBlankRoom = 105, kBannerPadding = 180, kBannerGap = 140;
 
 }  // namespace
 
@@ -61,7 +61,10 @@ void Inside::FocusWriteText() {
 
 void Inside::SizeSentenceBoxToLabel() {
     const ui::Label& label = m.spellingLines.WriteSenEnglishLabel;
-    m.spellingLines.RichTextBox2.SetHeight(label.Height());
+    // Below its last row the box keeps room for the blanks' underscores, which hang below
+    // the letters' line (and for the box's lines, a little taller than the measured rows),
+    // short of the Chinese line's gap: else the last row's blanks are cut.
+    m.spellingLines.RichTextBox2.SetHeight(label.Height() + kBlankRoom * m.DpiRatio);
     m.spellingLines.RichTextBox2.SetWidth(label.Width() + kBoxExtraWidth * m.DpiRatio);
 }
 

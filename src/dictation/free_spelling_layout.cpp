@@ -68,8 +68,7 @@ void Inside::MeasureSentenceRows() {
     const double height = measure[n].Top() + measure[n].Height() - first.Top();
     m.spellingLines.WriteSenEnglishLabel.SetWidth(width);
     m.spellingLines.WriteSenEnglishLabel.SetHeight(height);
-    m.spellingLines.RichTextBox2.SetWidth(width + kBoxExtraWidth * m.DpiRatio);
-    m.spellingLines.RichTextBox2.SetHeight(height);
+    SizeSentenceBoxToLabel();
 }
 
 void Inside::SetWriteSenLayout() {

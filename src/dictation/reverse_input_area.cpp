@@ -50,11 +50,15 @@ void Inside::FitBackSenDoneTip() {
     ui::PictureBox& banner = m.dictationElements.BackSenDoneTip();
     const ui::Label& text = m.dictationElements.BackSenDoneText();
     const ui::TextBox& box = m.resultsAndReverseInput.BackText;
-    // Its text's line, and over the prompt and the box whole, so that no edge of them shows.
+    // Its text's line, and over the prompt, the box and the rest of the area whole, so that no
+    // edge of them and no empty part of the area shows beside it.
+    const ui::PictureBox& area = m.dictationElements.BackInputPicture();
     banner.Move(kBannerInset * d, kBannerInset * d);
-    banner.SetWidth(std::max(text.Width() + kBannerPadding * d, Right(box) + kBannerInset * d - banner.Left()));
+    banner.SetWidth(std::max({text.Width() + kBannerPadding * d, Right(box) + kBannerInset * d - banner.Left(),
+                              area.ScaleWidth() - kBannerInset * d - banner.Left()}));
     const double inset = text.Left();
-    banner.SetHeight(std::max(text.Height() + 2 * inset, Bottom(box) + kBannerInset * d - banner.Top()));
+    banner.SetHeight(std::max({text.Height() + 2 * inset, Bottom(box) + kBannerInset * d - banner.Top(),
+                               area.ScaleHeight() - kBannerInset * d - banner.Top()}));
     m.dictationElements.BackSenDoneText().SetTop((banner.Height() - text.Height()) / 2);
     ui::Guarded([&] {
         m.tabs.BackSenDoneBorder().SetWidth(banner.Width());

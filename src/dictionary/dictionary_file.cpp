@@ -1,5 +1,7 @@
 #include "dictionary/dictionary_file.h"
 
+#include <sys/stat.h>
+
 #include <system_error>
 
 #include "app/stored_file_bounds.h"
@@ -13,12 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Where the previous file is held while a save writes the new one.
+fs::path HeldPath(const fs::path& path) {
+    fs::path held = BackupPath(path);
+    held += ".new";
+    return held;
+}
+
 // The previous file, under a name of its own until the new one is in place: a second
 // name for the same bytes where the file system allows it (no copy, no space needed),
 // a copy where it does not. Nothing on failure, with the system's error number.
 fs::path HoldPrevious(const fs::path& path, int& error) {
-    fs::path held = BackupPath(path);
-    held += ".new";
+    const fs::path held = HeldPath(path);
     std::error_code ec;
     fs::remove(held, ec);
     ec.clear();
@@ -53,6 +61,30 @@ bool SaveKeepingBackup(const fs::path& path, std::string_view text, int& error) 
 
 }  // namespace
 
+void SettleHeldPrevious(const fs::path& path) {
+    const fs::path held = HeldPath(path);
+    struct stat heldStat {
+    }, fileStat{};
+    if (path.empty() || ::lstat(held.c_str(), &heldStat) != 0 || !S_ISREG(heldStat.st_mode)) return;
+    // Without the dictionary the held file may be the only copy there is.
+    if (::stat(path.c_str(), &fileStat) != 0 || !S_ISREG(fileStat.st_mode)) return;
+    std::error_code ec;
+    if (heldStat.st_dev == fileStat.st_dev && heldStat.st_ino == fileStat.st_ino) {
+        fs::remove(held, ec);  // a second name of the dictionary as it stands
+        return;
+    }
+    const auto heldBytes = base::ReadWholeFile(held, app::kDictionaryFileBound);
+    const auto fileBytes = base::ReadWholeFile(path, app::kDictionaryFileBound);
+    if (!heldBytes || !fileBytes) return;
+    if (fileBytes->starts_with(*heldBytes)) {
+        fs::remove(held, ec);  // a copy of the dictionary as it stands, whole or cut short
+        return;
+    }
+    // The new file was put in place, and the previous one had not yet become the backup.
+    if (base::ReadDocumentBytes(*heldBytes).whole && base::ReadDocumentBytes(*fileBytes).whole)
+        fs::rename(held, BackupPath(path), ec);
+}
+
 fs::path BackupPath(const fs::path& path) {
     fs::path backup = path;
     backup += std::string(kBackupSuffix);
@@ -61,6 +93,7 @@ fs::path BackupPath(const fs::path& path) {
 
 DictionaryFile::State DictionaryFile::Load(const fs::path& root, const fs::path& path, DictionaryText& words) {
     path_ = path;
+    SettleHeldPrevious(path);
     base::StoredDocument reading;
     if (path.empty()) reading.problem = base::ReadProblem::OutsideFolder;
     else reading = base::ReadStoredDocument(root, path, app::kDictionaryFileBound);

@@ -52,6 +52,13 @@ private:
     bool told_ = false;
 };
 
+// A save cut off (a kill, a power cut) may leave the previous file held beside the
+// dictionary as "lib.dll.bak.new". Before the dictionary is read, that file is removed
+// when it is the dictionary as it stands (a second name, or a copy whole or cut short), or
+// becomes the backup when the new dictionary was already in place and both are whole
+// documents; in any other case it is left as it is, since it may be the only copy.
+void SettleHeldPrevious(const std::filesystem::path& path);
+
 // The backup of a dictionary file: its name with ".bak" added, in its folder.
 std::filesystem::path BackupPath(const std::filesystem::path& path);
 

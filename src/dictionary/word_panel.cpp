@@ -10,6 +10,7 @@
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_rules.h"
 #include "fillin/face.h"
+#include "layout/window_rect.h"
 #include "modes/mode_index.h"
 #include "ui/environment.h"
 
@@ -137,7 +138,9 @@ void Inside::WordPictureSet() {
         formLine.SetVisible(false);
     }
 
-    // Beside the pointer, inside the window (video mode may pass the bottom edge).
+    // Beside the pointer, then moved the least that keeps it whole inside the window: a
+    // panel wider than the room left of the pointer (a large font) would start left of the
+    // window with its words out of sight.
     panel.ZOrder(0);
     const ui::Point p = m.env.Desktop().CursorPosition();
     const double x = p.X * 15 * d, y = p.Y * 15 * d;
@@ -152,6 +155,9 @@ void Inside::WordPictureSet() {
         panel.SetHeight(BottomOf(*lastPartMeaning) + 127 * d);
         copySize();
     }
+    const layout::WindowRect kept = layout::KeptInside({panel.Left(), panel.Top(), panel.Width(), panel.Height()},
+                                                       {0, 0, m.ScaleWidth(), m.ScaleHeight()});
+    panel.Move(kept.left, kept.top);
 }
 
 }  // namespace dictionary

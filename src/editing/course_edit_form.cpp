@@ -163,7 +163,9 @@ bool CourseEditForm::WriteTitle(const base::StoredDocument& list, const base::St
                                   : SaveStored(m, listPath, newList);
     if (!saved) return false;
     ui::Guarded([&] { m.course.TreeView1.NodeAt(node_).SetText(title); });
-    m.course.AllLessonTitleLabel.SetCaption(title);
+    // Every panel's title, not the full text's alone, and only while the lesson is the one
+    // shown: the learner sees the new name in each mode, and never another lesson's.
+    if (m.NodeIndex == node_) m.content.SetLessonTitles();
     return true;
 }
 

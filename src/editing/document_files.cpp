@@ -40,14 +40,24 @@ bool SaveBothStored(app::MainForm& m, const StoredChange& first, const StoredCha
     const auto secondPath = m.programFolder.Resolve(second.programPath);
     if (firstPath.empty()) return TellUnsaved(m, first.programPath, base::kErrorOutsideFolder);
     if (secondPath.empty()) return TellUnsaved(m, second.programPath, base::kErrorOutsideFolder);
+    // Either changed outside since it was read: the change goes into what is there now.
+    const base::WritePlan firstPlan = base::PlanWrite(firstPath, first.text, base::MergeRule::Records);
+    const base::WritePlan secondPlan = base::PlanWrite(secondPath, second.text, base::MergeRule::Records);
+    if (firstPlan.refusal) return TellUnsaved(m, first.programPath, firstPlan.refusal);
+    if (secondPlan.refusal) return TellUnsaved(m, second.programPath, secondPlan.refusal);
     base::AtomicFileWriter a(firstPath), b(secondPath);
-    if (!a.Write(base::MakeRtf(first.text))) return TellUnsaved(m, first.programPath, a.ErrorNumber());
-    if (!b.Write(base::MakeRtf(second.text))) return TellUnsaved(m, second.programPath, b.ErrorNumber());
+    a.GoOnlyOver(firstPlan);
+    b.GoOnlyOver(secondPlan);
+    if (!a.Write(base::MakeRtf(firstPlan.text))) return TellUnsaved(m, first.programPath, a.ErrorNumber());
+    if (!b.Write(base::MakeRtf(secondPlan.text))) return TellUnsaved(m, second.programPath, b.ErrorNumber());
     if (!a.Commit()) return TellUnsaved(m, first.programPath, a.ErrorNumber());
+    base::SeeWritten(firstPath, firstPlan, first.text);
     if (!b.Commit()) {
+        // The old text, merged likewise into whatever came meanwhile.
         base::WriteDocumentText(firstPath, first.oldText);
         return TellUnsaved(m, second.programPath, b.ErrorNumber());
     }
+    base::SeeWritten(secondPath, secondPlan, second.text);
     return true;
 }
 

@@ -18,10 +18,13 @@ void ShowBackToFirstTipUnder(app::MainForm& m, const ui::Control& button) {
     ui::PictureBox& tip = m.contentElements.BackToFirstTip();
     if (tip.Top() >= 0) {
         const ui::Point at = button.FormPosition();
-        // Within the button's panel: a button at the panel's right has the tip end there.
+        // Within the button's panel: a button at the panel's right has the tip end there,
+        // inside the panel's border.
         double left = at.X;
-        if (const ui::Control* panel = button.Container())
-            left = std::min(left, panel->FormPosition().X + panel->Width() - tip.Width());
+        if (const ui::Control* panel = button.Container()) {
+            const auto* box = dynamic_cast<const ui::PictureBox*>(panel);
+            left = std::min(left, panel->FormPosition().X + (box ? box->ScaleWidth() : panel->Width()) - tip.Width());
+        }
         tip.Move(std::max(0.0, left), at.Y + button.Height() + kGapUnderButton * m.DpiRatio);
     }
     tip.SetVisible(true);

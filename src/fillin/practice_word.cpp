@@ -48,6 +48,12 @@ constexpr double kPosLabelRightMargin = 270;
 constexpr double kUntickedHintWidth = 15;
 constexpr std::string_view kFirstWordCaption = "首词", kNextLessonCaption = "下一课";
 
+// The button that goes on past the last key word in the panel shown: word-in-sentence
+// study's own or word fill-in's. The tip that tells of it stands under that one.
+const ui::Button& LastWordButton(const app::MainForm& m) {
+    return m.ModeIndex == modes::ModeVoice ? m.wordStudyButtons.VoiceModeCommand[0] : m.keyWordButtons.Command6;
+}
+
 bool StartsWithLetter(std::string_view caption) {
     if (caption.empty()) return false;
     const char c = char(caption[0] | 0x20);
@@ -243,7 +249,7 @@ void Inside::NextKeyWord() {
         return;
     HideFirstWordNotices();
     if (!m.keyWordButtons.Command1.Enabled()) {
-        ShowBackToFirstTipUnder(m, m.keyWordButtons.Command6);
+        ShowBackToFirstTipUnder(m, LastWordButton(m));
         m.loaderTimers.FirstNoticeTimer().Restart();
     }
 }

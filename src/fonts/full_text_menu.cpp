@@ -97,6 +97,9 @@ void Inside::AllFontSize_Click(int index) {
         switch (index) {
             case 0:
                 if (!AskAndApply(m, EnglishMaster(m), kEnglish)) return;
+                // The translation rows' template is one line of the font, as a step leaves it:
+                // the rows' heights and their speakers' places are taken from it.
+                m.lessonTexts.EnglishTextLabel[0].SetAutoSize(true);
                 break;
             case 1: {
                 ui::Label& rowTemplate = m.lessonTexts.ChineseTextLabel[0];

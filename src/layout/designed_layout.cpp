@@ -165,23 +165,23 @@ constexpr Designed kPanelsToPages[] = {
 // Translation's scroll bar after its view and page (practice/translation_page_controls.h),
 // before its thumb.
 constexpr Designed kTranslationBar[] = {
-    {"VScrollImage", -1, "TextPicture", -1, 8595, 0, 270, 21000, Hide},
-    {"UpCommand", -1, "TextPicture", -1, 8610, 0, 240, 255, Hide},
-    {"DownCommand", -1, "TextPicture", -1, 8610, 5940, 240, 255, Hide},
+    {"VScrollImage", -1, "TextPicture", -1, 8565, 0, 270, 21000, Hide},
+    {"UpCommand", -1, "TextPicture", -1, 8580, 0, 240, 255, Hide},
+    {"DownCommand", -1, "TextPicture", -1, 8580, 5925, 240, 255, Hide},
 };
 
 // Translation's scroll bar's idle faces, after its thumb (the full text's view and page
 // follow, reading/full_text_view_controls.h).
 constexpr Designed kTranslationBarRest[] = {
-    {"IconImage", 12, "TextPicture", -1, 8595, 0, 255, 21000, Show},
-    {"IconImage", 11, "TextPicture", -1, 8595, 5430, 255, 765, Show},
+    {"IconImage", 12, "TextPicture", -1, 8565, 0, 255, 21000, Show},
+    {"IconImage", 11, "TextPicture", -1, 8565, 5430, 255, 765, Show},
 };
 
 // After the full-text page's scroll bar (reading/full_text_page_controls.h) and its thumb
 // (reading/full_text_view_controls.h): the bar's idle faces.
 constexpr Designed kFullTextBarRest[] = {
-    {"IconImage", 9, "AllWordTextPicture", -1, 8595, 0, 255, 21000, Show},
-    {"IconImage", 10, "AllWordTextPicture", -1, 8595, 5430, 255, 765, Show},
+    {"IconImage", 9, "AllWordTextPicture", -1, 8565, 0, 255, 21000, Show},
+    {"IconImage", 10, "AllWordTextPicture", -1, 8565, 5430, 255, 765, Show},
 };
 
 // The rest of the translation and full-text panels' foot (the full text's lesson buttons

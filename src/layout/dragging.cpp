@@ -76,6 +76,7 @@ void Inside::BindHandlers() {
     m.windowFrame.MaxCommand.Click = [this] { MaxCommand_Click(); };
     m.windowFrame.NormalCommand.Click = [this] { NormalCommand_Click(); };
     m.windowFrame.MiniCommand.Click = [this] { MiniCommand_Click(); };
+    m.OnSizedByWindowSystem = [this] { FollowImposedSize(); };
     m.windowLayout.FaceImage.MouseDown = [this](int, int b, int s, double x, double y) {
         FaceImage_MouseDown(b, s, x, y);
     };

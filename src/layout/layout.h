@@ -23,6 +23,7 @@ public:
     void NormalCommand_Click() override;
     WindowRect WorkArea() const override;
     bool NormalWindowFits() const override;
+    void FollowImposedSize() override;
     void PlaceVideoPaneNormal() override;
     void SetChineseLabel() override;
     void PlaceChoices(int n) override;

@@ -38,6 +38,7 @@
 #include "reading/lesson_step_controls.h"
 #include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_position_controls.h"
+#include "ui/guarded.h"
 #include "ui/text_metrics.h"
 #include "video/floating_video_controls.h"
 #include "video/video_bar_controls.h"
@@ -156,8 +157,8 @@ void Inside::PlaceNormalPanels() {
     });
     Try([&] {
         const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
-        m.fillInElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
-        m.fillInElements.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
+        m.fillInElements.CurrentWordWaitPicture().SetWidth(ui::Room(fillIn.Width() - 60 * d));
+        m.fillInElements.CurrentWordWaitPicture().SetHeight(ui::Room(fillIn.Height() - 60 * d));
     });
 }
 
@@ -165,20 +166,20 @@ void Inside::PlaceMaxPanels() {
     const double d = m.DpiRatio;
     const double w = m.Width(), h = m.Height();
     auto stretch = [&](ui::PictureBox& p) {
-        p.SetWidth(w - 90 * d - p.Left());
-        p.SetHeight(h - 400 * d - p.Top());
+        p.SetWidth(ui::Room(w - 90 * d - p.Left()));
+        p.SetHeight(ui::Room(h - 400 * d - p.Top()));
     };
     stretch(m.tabs.TextModePicture);
     SizeLike(m.tabs.AllWordModePicture, m.tabs.TextModePicture);
     stretch(m.modePanels.SenModePicture);
     for (ui::PictureBox* p : PanelsLikeSen(m)) SizeLike(*p, m.modePanels.SenModePicture);
-    m.videoBar.VideoModePicture.SetWidth(w - 90 * d - m.videoBar.VideoModePicture.Left());
+    m.videoBar.VideoModePicture.SetWidth(ui::Room(w - 90 * d - m.videoBar.VideoModePicture.Left()));
     m.videoBar.VideoModePicture.SetHeight(m.modePanels.SenModePicture.Height());
 
     Try([&] {
         ui::Shape& frame = m.tabs.ModeShape[kSenFrame];
-        frame.SetWidth(m.modePanels.SenModePicture.Width() - 90 * d);
-        frame.SetHeight(m.modePanels.SenModePicture.Height() - 960 * d);
+        frame.SetWidth(ui::Room(m.modePanels.SenModePicture.Width() - 90 * d));
+        frame.SetHeight(ui::Room(m.modePanels.SenModePicture.Height() - 960 * d));
         Try([&] { SizeLike(m.tabs.ModeShape[kVoiceFrame], frame); });
         for (int k : kExerciseFrames) Try([&] { SizeLike(m.tabs.ModeShape[k], frame); });
     });
@@ -188,9 +189,17 @@ void Inside::PlaceMaxPanels() {
     });
     Try([&] {
         const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
-        m.fillInElements.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
-        m.fillInElements.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
+        m.fillInElements.CurrentWordWaitPicture().SetWidth(ui::Room(fillIn.Width() - 60 * d));
+        m.fillInElements.CurrentWordWaitPicture().SetHeight(ui::Room(fillIn.Height() - 60 * d));
     });
+}
+
+// The page's scroll bar against the view's right and bottom inside edges, where the view's
+// border does not cut its arrow buttons; the full text's bar follows it.
+static void PlaceBarInsideView(app::MainForm& m) {
+    const ui::PictureBox& view = m.translationPage.TextPicture;
+    m.windowLayout.VScrollImage.SetLeft(view.ScaleWidth() - m.windowLayout.VScrollImage.Width());
+    m.windowLayout.DownCommand.SetTop(view.ScaleHeight() - m.windowLayout.DownCommand.Height());
 }
 
 // The pieces of both bars that follow the translation bar's track and buttons, the lesson
@@ -237,9 +246,8 @@ void Inside::PlaceNormalPageBars() {
     m.translationPage.TextPicture.SetWidth(8865 * d);
     m.translationPage.TextPicture.SetHeight(6210 * d);
     SizeLike(m.fullTextView.AllWordTextPicture, m.translationPage.TextPicture);
-    m.windowLayout.VScrollImage.SetLeft(8595 * d);
     Try([&] { m.IconImage[layout::LayoutElements::kAllWordIdleDownIcon].SetTop(5430 * d); });
-    m.windowLayout.DownCommand.SetTop(5940 * d);
+    PlaceBarInsideView(m);
     m.lessonSteps.BackLessonCommand.SetTop(6660 * d);
     m.fullTextChineseCheck.AllChineseCheckLabel.SetTop(6750 * d);
     m.fullTextChineseCheck.AllChineseCheckImage.SetTop(6735 * d);
@@ -251,15 +259,14 @@ void Inside::PlaceNormalPageBars() {
 void Inside::PlaceMaxPageBars() {
     const double d = m.DpiRatio;
     ui::PictureBox& view = m.translationPage.TextPicture;
-    view.SetWidth(m.tabs.TextModePicture.Width() - 150 * d);
-    view.SetHeight(m.tabs.TextModePicture.Height() - 560 * d - view.Top());
+    view.SetWidth(ui::Room(m.tabs.TextModePicture.Width() - 150 * d));
+    view.SetHeight(ui::Room(m.tabs.TextModePicture.Height() - 560 * d - view.Top()));
     SizeLike(m.fullTextView.AllWordTextPicture, view);
-    m.windowLayout.VScrollImage.SetLeft(view.Width() - m.windowLayout.VScrollImage.Width());
     Try([&] {
         ui::Image& idleDown = m.IconImage[layout::LayoutElements::kAllWordIdleDownIcon];
         idleDown.SetTop(view.Height() - idleDown.Height() - 15 * d);
     });
-    m.windowLayout.DownCommand.SetTop(view.Height() - m.windowLayout.DownCommand.Height());
+    PlaceBarInsideView(m);
     m.lessonSteps.BackLessonCommand.SetTop(m.tabs.TextModePicture.Height() - 465 * d);
     m.fullTextChineseCheck.AllChineseCheckLabel.SetTop(m.tabs.TextModePicture.Height() - 360 * d);
     m.fullTextChineseCheck.AllChineseCheckImage.SetTop(m.fullTextChineseCheck.AllChineseCheckLabel.Top());

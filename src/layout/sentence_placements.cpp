@@ -47,6 +47,7 @@
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
+#include "ui/guarded.h"
 #include "video/video_bar_controls.h"
 #include "video/video_elements.h"
 #include "video/video_output_controls.h"
@@ -94,9 +95,12 @@ void Inside::PlacePageWidths() {
 
 void Inside::PlaceVideoWidth() {
     const double d = m.DpiRatio;
-    m.videoOutputs.Picture8.SetWidth(m.videoBar.VideoModePicture.Width() - 120 * d);
-    m.videoOutputs.Picture9.SetLeft(WholeHalf(m.videoOutputs.Picture8.Width()) -
-                                    WholeHalf(m.videoOutputs.Picture9.Width()));
+    m.videoOutputs.Picture8.SetWidth(ui::Room(m.videoBar.VideoModePicture.Width() - 120 * d));
+    // The backup engine's video picture, centred within the area's border.
+    ui::PictureBox& area = m.videoOutputs.Picture8;
+    ui::PictureBox& picture = m.videoOutputs.Picture9;
+    picture.SetWidth(std::min(picture.Width(), area.ScaleWidth()));
+    picture.SetLeft(WholeHalf(area.ScaleWidth()) - WholeHalf(picture.Width()));
     Try([&] {
         m.Label1.LoadIfMissing(video::VideoElements::kVideoAreaLine).SetWidth(m.videoOutputs.Picture8.Width());
     });
@@ -213,7 +217,8 @@ void Inside::PlaceFreeSpellingRows() {
 void Inside::PlaceVideoHeight(bool maximised) {
     m.presenter.SizeVideoArea();
     const double margin = (maximised ? 45 : 15) * m.DpiRatio;
-    m.videoBar.Picture4.SetTop(m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - margin);
+    // Within the panel's inside: its border would cut the bar's bottom edge.
+    m.videoBar.Picture4.SetTop(m.videoBar.VideoModePicture.ScaleHeight() - m.videoBar.Picture4.Height() - margin);
 }
 
 void Inside::PlaceFillInRow() {

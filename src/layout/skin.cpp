@@ -1,6 +1,7 @@
 // The skin of the borderless frame: pictures tiled along the title band, the bottom edge,
 // the two side edges and the course column by the first maximise, and the title band's
 // single picture in the normal window.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -59,6 +60,12 @@ void Inside::TileSkin() {
     m.windowLayout.FaceImage[0].SetVisible(false);
 
     // The strip right of the course column, downwards, its last copy ending 400 above the foot.
+    // A window lower than the strip's designed place (a scaled screen's) ends the first piece
+    // there too, or it stands out below the column over the foot.
+    Try([&] {
+        ui::Image& first = m.windowLayout.Image6[0];
+        if (Bottom(first) > h - 400 * d) first.SetTop(std::max(0.0, h - 400 * d - first.Height()));
+    });
     Tile(
         m.windowLayout.Image6, m.windowLayout.Image6[0].Height() - overlap,
         [&](ui::Image& copy, const ui::Image& prev) {

@@ -7,8 +7,7 @@ struct WindowRect {
     double left, top, width, height;
 };
 
-// A screen whose size can be laid out on: finite and positive (a display that reports no
-// DPI has no twips per pixel, and no size in twips).
+// A screen whose size can be laid out on: finite and positive (no display has no size).
 bool UsableScreen(double screenWidth, double screenHeight);
 
 // The taskbar's height in twips: the pixels are taken within 0 and half the screen's

@@ -2,6 +2,8 @@
 // buttons, the window's rectangle, the skin, every panel's geometry and the placement
 // routines of the study modes, then the timers. Every step is tried on its own: one that
 // fails is skipped and the next one runs.
+#include <cmath>
+
 #include "app/controls/loader_timers.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
@@ -19,6 +21,7 @@
 #include "practice/translation_page_controls.h"
 #include "reading/face.h"
 #include "reading/full_text_view_controls.h"
+#include "ui/guarded.h"
 #include "video/face.h"
 #include "video/subtitle_window.h"
 #include "video/video_elements.h"
@@ -71,7 +74,7 @@ void Inside::MaxCommand_Click() {
     Try([&] { m.videoElements.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15); });
     Try([&] {
         ui::Label& edge = m.videoElements.VideoPaneEdgeLabel();
-        edge.SetHeight(m.Height() - edge.Top() - 405 * d);
+        edge.SetHeight(ui::Room(m.Height() - edge.Top() - 405 * d));
     });
     SentenceSteps();
     ChineseSteps();
@@ -106,6 +109,21 @@ bool Inside::NormalWindowFits() const {
     const ui::Services& desktop = m.env.Desktop();
     if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return true;
     return FitsWorkArea(NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio), WorkArea());
+}
+
+void Inside::FollowImposedSize() {
+    if (m.ModeIndex == modes::ModeMini) return;
+    const ui::Services& desktop = m.env.Desktop();
+    if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return;
+    const WindowRect normal = NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio);
+    const WindowRect max =
+        MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.GetTaskbarHeight(), m.DpiRatio);
+    auto distance = [&](const WindowRect& r) {
+        return std::abs(m.Width() - r.width) + std::abs(m.Height() - r.height);
+    };
+    // Left as it is, the window keeps the old state's layout in a corner of the new size.
+    if (distance(max) < distance(normal)) MaxCommand_Click();
+    else NormalCommand_Click();
 }
 
 void Inside::NormalCommand_Click() {

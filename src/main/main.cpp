@@ -1,18 +1,22 @@
 // The tavrilo executable: the program session drawn by the Qt front end.
 //   tavrilo [--program-folder DIR]
-// The program folder defaults to the folder that holds the executable.
+// The program folder defaults to the folder that holds the executable. One copy runs on a
+// folder: a start on a folder that a running copy holds ends with kFolderInUseExitCode.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/main_form.h"
+#include "main/folder_claim.h"
 #include "main/program_session.h"
 #include "main/thread_heaps.h"
 #include "platform/real/mpv_library.h"
 #include "qt/application.h"
 #include "qt/demo_form.h"
+#include "ui/environment.h"
 
 namespace {
 
@@ -21,6 +25,14 @@ std::filesystem::path ProgramFolder(int argc, char** argv, const std::filesystem
         if (std::strcmp(argv[i], "--program-folder") == 0) return std::filesystem::path(argv[i + 1]);
     }
     return executableFolder;
+}
+
+// A later start on the folder asks for the window: it comes to the front.
+void RaiseWhenAsked(qt::Application& app, platform::RaiseListener* listener, const ui::Form& window) {
+    if (!listener) return;
+    app.WhenReadable(listener->Fd(), [&app, listener, &window] {
+        if (listener->TakeRequests()) app.BringToFront(window);
+    });
 }
 
 }  // namespace
@@ -33,6 +45,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tavrilo: no program folder at %s\n", folder.string().c_str());
         return 1;
     }
+    // Before anything that can write: a copy already running on the folder keeps it.
+    std::optional<program::FolderClaim> claim = program::ClaimFolder(app.Env().Desktop(), folder);
+    if (!claim) return program::kFolderInUseExitCode;
     // The lesson's recording opens once the window is on screen: the media engine's library
     // would hold the first frame back.
     platform::real::HoldEngineOpens();
@@ -46,6 +61,7 @@ int main(int argc, char** argv) {
         // The media engine's library is opened once the window is on screen, and the
         // recordings given to players meanwhile with it.
         app.AfterFirstFrame([] { platform::real::ReleaseEngineOpens(); });
+        RaiseWhenAsked(app, claim->raiseListener.get(), form);
         return app.Run();
     }
     std::fprintf(stderr, "tavrilo: the main window could not start on %s (%s); showing the demonstration window\n",
@@ -54,5 +70,6 @@ int main(int argc, char** argv) {
     qt::DemoForm demo(app.Env());
     demo.Show();
     demo.OnUnload = [&app](int&) { app.Quit(); };
+    RaiseWhenAsked(app, claim->raiseListener.get(), demo);
     return app.Run();
 }

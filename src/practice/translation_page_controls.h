@@ -29,7 +29,7 @@ public:
         {"MainPicture", -1, "TextPicture", -1, 0, 0, 8565, 6210, layout::Show},
     };
     static constexpr layout::Designed kThumbDesigned[] = {
-        {"MoveImage", -1, "TextPicture", -1, 8610, 255, 240, 555, layout::Hide},
+        {"MoveImage", -1, "TextPicture", -1, 8580, 255, 240, 555, layout::Hide},
     };
     // clang-format on
 };

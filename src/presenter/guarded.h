@@ -8,14 +8,12 @@
 namespace presenter {
 
 using ui::Guarded;
+using ui::Room;
 
 // Element i of an array, or nullptr when it is not loaded.
 template <class T>
 T* At(const ui::ControlArray<T>& array, int i) {
     return array.Exists(i) ? &array[i] : nullptr;
 }
-
-// A size computed from the room left in a panel never goes below zero.
-inline double Room(double v) { return v > 0 ? v : 0; }
 
 }  // namespace presenter

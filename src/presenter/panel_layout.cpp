@@ -22,7 +22,7 @@
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
-#include "reading/full_text_page_controls.h"
+#include "reading/face.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
@@ -53,8 +53,9 @@ void Inside::PlaceFreeSpellingSentence() {
         m.spellingLines.WriteSenEnglishLabel.SetFontName("Arial");
         m.spellingLines.RichTextBox2.SetFontName("Arial");
     }
+    // Over the label; free spelling's layout has sized the box to the label's rows.
     const ui::Label& label = m.spellingLines.WriteSenEnglishLabel;
-    m.spellingLines.RichTextBox2.Move(label.Left(), label.Top(), label.Width() + 60 * m.DpiRatio, label.Height());
+    m.spellingLines.RichTextBox2.Move(label.Left(), label.Top());
 }
 
 void Inside::PlaceSentenceChinese() {
@@ -145,7 +146,7 @@ void Inside::UnderlineFullTextSentence() {
     }
     // The double-click pop-up tells the Chinese of the sentence it was opened on: with another
     // sentence current it would stand over that one.
-    if (AllSenOffset != before) m.fullTextPage.AllChineseTip.SetVisible(false);
+    if (AllSenOffset != before) m.reading.HideChinesePopUp();
 }
 
 void Inside::ScrollViews() {

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QSessionManager>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
+#include "qt/form_window.h"
+#include "qt/front_end.h"
 #include "qt/phonetic_font.h"
 #include "qt/qt_environment.h"
 
@@ -77,6 +80,15 @@ void Application::AfterFirstFrame(std::function<void()> then) {
     auto* watch = new FirstFrameWatch(std::move(then));
     watch->setParent(&parts_->app);
     parts_->app.installEventFilter(watch);
+}
+
+void Application::WhenReadable(int fd, std::function<void()> then) {
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &parts_->app);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [then = std::move(then)] { then(); });
+}
+
+void Application::BringToFront(const ui::Form& form) {
+    if (FormWindow* window = parts_->env.Front().WindowOf(form)) window->BringToFront();
 }
 
 void Application::SetOnEnding(std::function<void()> ending) {

@@ -7,6 +7,7 @@
 
 namespace ui {
 class Environment;
+class Form;
 }
 
 namespace qt {
@@ -32,6 +33,11 @@ public:
     // Runs `then` once, from the event loop, after the first window's first frame has been
     // drawn: for work that need not hold that frame back.
     void AfterFirstFrame(std::function<void()> then);
+    // Runs `then` from the event loop whenever the descriptor `fd` has something to read.
+    void WhenReadable(int fd, std::function<void()> then);
+    // Brings the window of `form` to the front with the keyboard, where the desktop lets it;
+    // a window that is not shown stays as it is.
+    void BringToFront(const ui::Form& form);
 
 private:
     struct Parts;

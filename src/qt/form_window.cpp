@@ -118,6 +118,15 @@ void FormWindow::Detach() {
 
 const TwipScale& FormWindow::Scale() const { return front_.Scale(); }
 
+void FormWindow::BringToFront() {
+    if (!form_ || !isVisible()) return;
+    // As a click on its taskbar entry: the model follows the state change (changeEvent).
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    RaiseOwnedWindowsAndOpenBox();
+}
+
 // ---- model -> window ----------------------------------------------------------
 
 Surface* FormWindow::SurfaceForContainer(ui::Control* container) const {
@@ -521,15 +530,43 @@ void FormWindow::ApplyGeometry() {
     // request since replaced still to come.
     if (answeredLater && (moving || !followingWindow_)) placesAsked_.Asked(at, pos());
     if (answeredLater && (resizing || !followingWindow_)) sizesAsked_.Asked(client, size());
+    const bool ownSize = KeepsItsOwnSize();
+    // The bounds let the new size through first; set after the request, they would clamp it.
+    if (ownSize && resizing) FreeTheSize();
     if (answeredLater && moving && resizing) {
         // One request for both: a move alone asks for the size the window has now, which the
         // resize then replaces, and the window manager's answer to it is a size never asked for.
         // (Hidden, the window is moved by its frame's corner, which only a move keeps.)
         setGeometry(QRect(at + (geometry().topLeft() - pos()), client));
-        return;
+    } else {
+        if (moving) move(at);
+        if (resizing) resize(client);
     }
-    if (moving) move(at);
-    if (resizing) resize(client);
+    if (ownSize) HoldTheSize(client);
+    else if (minimumSize() != QSize(0, 0) || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) FreeTheSize();
+}
+
+// A borderless window draws its own caption and places itself: a tiling window manager lets
+// it float at its own size only when its least and largest sizes are that size.
+bool FormWindow::KeepsItsOwnSize() const {
+    return form_ && form_->BorderStyle() == 0 && form_->WindowState() == ui::WindowState::Normal;
+}
+
+// The least size first: each bound alone must not clamp the size the widget has now, which
+// would send the window manager a resize of its own.
+void FormWindow::FreeTheSize() {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void FormWindow::HoldTheSize(const QSize& client) {
+    if (minimumSize() == client && maximumSize() == client) return;
+    // The widget has its new size already (the request sets it at once), so neither bound
+    // resizes it again.
+    if (maximumSize().width() < client.width() || maximumSize().height() < client.height())
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(client);
+    setMaximumSize(client);
 }
 
 void FormWindow::CheckGeometrySoon() {
@@ -538,7 +575,7 @@ void FormWindow::CheckGeometrySoon() {
         geometryCheck_ = new QTimer(this);
         geometryCheck_->setSingleShot(true);
         connect(geometryCheck_, &QTimer::timeout, this, [this] {
-            if (!form_ || !isVisible()) return;
+            if (!form_ || !isVisible() || size() == sizeImposed_) return;
             applying_ = true;
             ApplyGeometry();
             applying_ = false;
@@ -577,7 +614,10 @@ void FormWindow::ApplyVisible() {
     // mapped where the form has it now.
     if (!isVisible()) ApplyGeometry();
     switch (form_->WindowState()) {
-        case ui::WindowState::Maximized: showMaximized(); break;
+        case ui::WindowState::Maximized:
+            FreeTheSize();  // the window manager's size for it
+            showMaximized();
+            break;
         case ui::WindowState::Minimized: showMinimized(); break;
         default: show(); break;
     }
@@ -787,6 +827,12 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
         form_->Move(form_->Left(), form_->Top(), s.ToTwips(width()) + frameW, s.ToTwips(clientHeight) + frameH);
     });
     followingWindow_ = false;
+    // The form may lay itself out for a size of its own, and ask for that; a window manager
+    // that keeps its size (a tile) answers with this one again, which is not asked for again.
+    sizeImposed_ = size();
+    Guarded([&] {
+        if (form_->OnSizedByWindowSystem) form_->OnSizedByWindowSystem();
+    });
 }
 
 void FormWindow::changeEvent(QEvent* e) {

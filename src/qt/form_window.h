@@ -41,6 +41,9 @@ public:
     const TwipScale& Scale() const;
     // The model is going away: stop touching it.
     void Detach();
+    // A shown window comes up over the others with the keyboard (from the taskbar when it was
+    // minimised), the windows it owns and an open box over it, where the window manager lets it.
+    void BringToFront();
 
     // ui::FormObserver
     void ControlCreated(ui::Control& c) override;
@@ -110,6 +113,9 @@ private:
     void ApplyCommon(ui::Control& c, View& v, ui::Prop p);
     void ApplyWindowFlags();
     void ApplyGeometry();
+    bool KeepsItsOwnSize() const;
+    void FreeTheSize();
+    void HoldTheSize(const QSize& client);
     void ApplyVisible();
     bool WindowManagerCatchingUp() const;
     // The program showed or hid the window less than kFramingMs ago.
@@ -147,6 +153,8 @@ private:
     RequestEchoes<QPoint> placesAsked_;
     RequestEchoes<QSize> sizesAsked_;
     bool followingWindow_ = false;  // window -> model: the model takes the window's place or size
+    // The last size the window system gave the window of its own accord.
+    QSize sizeImposed_;
     // After a stale answer the window stands where the window manager last put it; once the
     // answers have stopped coming, it is asked once more for the form's place and size if it
     // does not stand there (a later answer can go missing when the window manager is busy).

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -165,10 +166,61 @@ public:
     }
 };
 
+// A line edit whose text keeps in sight in a narrow box, what an input method composes too.
+class FittingLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    // A box about as wide as its text (an answer box over a blank the word's width) would
+    // scroll the first letters out of sight behind the frame and the inner margin; there the
+    // text may use that room instead. Roomy boxes keep the usual margins.
+    void FitTextMargins() {
+        const int give = Needed(text()) > width() - 2 * Margin() ? -Margin() : 0;
+        if (textMargins().left() != give) setTextMargins(give, 0, give, 0);
+    }
+
+protected:
+    // What an input method composes shows whole: a composition wider than the box widens it
+    // to the right while it lasts, as far as the box's parent reaches.
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        QLineEdit::inputMethodEvent(e);
+        if (widenedTo_ && width() != widenedTo_) widenedTo_ = 0;  // placed anew meanwhile
+        if (e->preeditString().isEmpty()) {
+            if (widenedTo_) resize(designedWidth_, height());
+            widenedTo_ = 0;
+        } else {
+            if (!widenedTo_) designedWidth_ = width();
+            const int reach = parentWidget() ? parentWidget()->width() - x() : designedWidth_;
+            const int wanted =
+                std::min(Needed(text() + e->preeditString()) + 2 * Margin(), std::max(reach, designedWidth_));
+            if (wanted > designedWidth_ && wanted != width()) {
+                resize(wanted, height());
+                widenedTo_ = wanted;
+            }
+        }
+        FitTextMargins();
+    }
+
+private:
+    static constexpr int kInnerMargin = 2;  // the line edit's own margin on each side
+    // The frame and the inner margin on each side.
+    int Margin() const {
+        return kInnerMargin + (hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0);
+    }
+    // The width `shown` takes: the caret and the glyphs' overhangs too, as the line edit counts them.
+    int Needed(const QString& shown) const {
+        const QFontMetrics metrics = fontMetrics();
+        return metrics.horizontalAdvance(shown) + 1 + std::max(0, -metrics.minLeftBearing()) +
+               std::max(0, -metrics.minRightBearing());
+    }
+
+    int designedWidth_ = 0;  // the box's width before a composition widened it
+    int widenedTo_ = 0;      // the width it widened to, 0 when it is not widened
+};
+
 class LineEditView final : public ControlView {
 public:
     LineEditView(FormWindow& w, ui::TextBox& box, QWidget* parent) : w_(w), box_(box) {
-        edit_ = new InputMethodAware<QLineEdit>(parent);
+        edit_ = new InputMethodAware<FittingLineEdit>(parent);
         QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& t) {
             if (syncing_) return;
             const int caret = edit_->cursorPosition();
@@ -205,26 +257,11 @@ public:
                                 box_.InputMethodUse());
         }
         if (p == ui::Prop::Text || p == ui::Prop::Font || p == ui::Prop::Geometry || p == ui::Prop::Appearance)
-            FitTextMargins();
+            edit_->FitTextMargins();
         syncing_ = false;
     }
 
 private:
-    // A box about as wide as its text (an answer box over a blank the word's width) would
-    // scroll the first letters out of sight behind the frame and the inner margin; there the
-    // text may use that room instead. Roomy boxes keep the usual margins.
-    void FitTextMargins() {
-        constexpr int kInnerMargin = 2;  // the line edit's own margin on each side
-        const int frame =
-            edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) : 0;
-        const int room = edit_->width() - 2 * (frame + kInnerMargin);
-        const QFontMetrics metrics = edit_->fontMetrics();
-        // The caret and the glyphs' overhangs take room too, as the line edit counts them.
-        const int needed = metrics.horizontalAdvance(edit_->text()) + 1 + std::max(0, -metrics.minLeftBearing()) +
-                           std::max(0, -metrics.minRightBearing());
-        const int give = needed > room ? -(frame + kInnerMargin) : 0;
-        if (edit_->textMargins().left() != give) edit_->setTextMargins(give, 0, give, 0);
-    }
     void ShowCaret(bool shown) {
         if (shown == !noCaret_) return;
         if (shown) {
@@ -253,7 +290,7 @@ private:
 
     FormWindow& w_;
     ui::TextBox& box_;
-    QLineEdit* edit_;
+    FittingLineEdit* edit_;
     NoCaretStyle* noCaret_ = nullptr;
     bool syncing_ = false;
     AnswersAfterEdit answers_;

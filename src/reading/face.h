@@ -37,6 +37,9 @@ public:
 
     // Rebuilds the full-text page in the layout the Chinese-lines check and the course call for.
     virtual void SetEnglishMode() = 0;
+    // Hides the double-click Chinese pop-up, and the sentences under it go back up into the
+    // room it made for itself.
+    virtual void HideChinesePopUp() = 0;
     // Sentence by sentence with icons or numbers, note icons and the Chinese lines; also
     // sizes and stacks the rows of translation practice.
     virtual void ShowEnglishChinese() = 0;

@@ -24,6 +24,7 @@
 #include "reading/reading.h"
 #include "reading/row_wrap.h"
 #include "ui/guarded.h"
+#include "ui/shapes.h"
 
 namespace reading {
 
@@ -40,7 +41,7 @@ void Inside::AllChineseCheckLabel_Click() {
     m.fullTextPage.AllDblClickTip.SetVisible(!ChineseLinesShown());
     m.layout.SetVScroll();
     m.layout.MainSen();
-    m.fullTextPage.AllChineseTip.SetVisible(false);
+    HideChinesePopUp();
     m.dictionary.LoadWordList();
     m.layout.AllSen();
     m.dictionary.SetWordTop();
@@ -54,6 +55,7 @@ void Inside::AllWordTextLabel_DblClick(int n) {
     const double r = m.DpiRatio;
     auto& words = m.fullTextWords.AllWordTextLabel;
     ui::PictureBox& tip = m.fullTextPage.AllChineseTip;
+    GiveBackChinesePopUpRoom();
     if (!ChineseLinesShown()) {
         const ClickedSentence c =
             FindClickedSentence([&](int k) { return std::string_view(words[k].Caption()); }, m.AllWordCount, n);
@@ -78,9 +80,58 @@ void Inside::AllWordTextLabel_DblClick(int n) {
         text.Move(30 * r, 45 * r);
         tip.SetWidth(text.Width() + 60 * r);
         tip.SetHeight(text.Height() + 90 * r);
+        MakeRoomForChinesePopUp(bottom);
     }
     const double viewport = m.fullTextView.AllWordTextPicture.Width();
     if (tip.Left() + tip.Width() > viewport) tip.SetLeft(viewport - tip.Width() - 485 * r);
+}
+
+void Inside::HideChinesePopUp() {
+    m.fullTextPage.AllChineseTip.SetVisible(false);
+    GiveBackChinesePopUpRoom();
+}
+
+// The sentences stand 165 twips apart, less than the pop-up's height at any font: the next
+// sentence goes down below the pop-up instead of being covered by it.
+void Inside::MakeRoomForChinesePopUp(double sentenceBottom) {
+    const ui::PictureBox& tip = m.fullTextPage.AllChineseTip;
+    const ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
+    double nextTop = -1;
+    for (const auto& owned : m.Controls()) {
+        const ui::Control& c = *owned;
+        if (c.Container() != &page || &c == &tip || !c.Visible() || c.kind() == ui::Kind::Line) continue;
+        if (c.Top() >= sentenceBottom && (nextTop < 0 || c.Top() < nextTop)) nextTop = c.Top();
+    }
+    if (nextTop < 0) return;  // the last sentence: nothing under it
+    const double room = tip.Top() + tip.Height() + 30 * m.DpiRatio - nextTop;
+    if (room <= 0) return;
+    ShiftPageFrom(sentenceBottom, room);
+    chinesePopUpFrom_ = sentenceBottom + room;
+    chinesePopUpRoom_ = room;
+}
+
+void Inside::GiveBackChinesePopUpRoom() {
+    if (chinesePopUpRoom_ <= 0) return;
+    ShiftPageFrom(chinesePopUpFrom_, -chinesePopUpRoom_);
+    chinesePopUpRoom_ = 0;
+}
+
+void Inside::ShiftPageFrom(double from, double by) {
+    ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
+    const ui::PictureBox& tip = m.fullTextPage.AllChineseTip;
+    for (const auto& owned : m.Controls()) {
+        ui::Control& c = *owned;
+        if (c.Container() != &page || &c == &tip) continue;
+        if (c.kind() == ui::Kind::Line) {
+            auto& line = static_cast<ui::Line&>(c);
+            if (line.Y1() <= from) continue;  // a line at `from` underlines the sentence above
+            line.SetY1(line.Y1() + by);
+            line.SetY2(line.Y2() + by);
+        } else if (c.Top() >= from) {
+            c.SetTop(c.Top() + by);
+        }
+    }
+    page.SetHeight(std::max(0.0, page.Height() + by));
 }
 
 void Inside::AllChineseLabel_Click() {

@@ -92,6 +92,9 @@ void Inside::SetEnglishMode() {
 
 void Inside::ScrollPageToTop() {
     const double r = m.DpiRatio;
+    // The page is laid out anew: the pop-up's place and the room it made are gone.
+    m.fullTextPage.AllChineseTip.SetVisible(false);
+    chinesePopUpRoom_ = 0;
     m.fullTextView.AllWordMainPicture.Move(0, 0);
     m.fullTextView.AllWordMainPicture.SetWidth(m.fullTextView.AllWordTextPicture.Width() - 300 * r);
     m.fullTextView.AllWordMoveImage.SetTop(255 * r);

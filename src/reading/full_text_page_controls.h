@@ -34,9 +34,9 @@ public:
     // before its thumb; the double-click tip with the panel's foot.
     // clang-format off
     static constexpr layout::Designed kScrollBarDesigned[] = {
-        {"AllWordVScrollImage", -1, "AllWordTextPicture", -1, 8595, 0, 270, 21000, layout::Hide},
-        {"AllWordUpCommand", -1, "AllWordTextPicture", -1, 8610, 0, 240, 255, layout::Hide},
-        {"AllWordDownCommand", -1, "AllWordTextPicture", -1, 8610, 5940, 240, 255, layout::Hide},
+        {"AllWordVScrollImage", -1, "AllWordTextPicture", -1, 8565, 0, 270, 21000, layout::Hide},
+        {"AllWordUpCommand", -1, "AllWordTextPicture", -1, 8580, 0, 240, 255, layout::Hide},
+        {"AllWordDownCommand", -1, "AllWordTextPicture", -1, 8580, 5925, 240, 255, layout::Hide},
     };
     static constexpr layout::Designed kTipDesigned[] = {
         {"AllDblClickTip", -1, "AllWordModePicture", -1, 1995, 6705, 2800, 300, layout::Hide},

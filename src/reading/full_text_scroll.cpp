@@ -66,7 +66,7 @@ void Inside::AllWordMainPicture_Click() {
 void Inside::AllWordTextPicture_Click() {
     dictionary::HideWordPanel(m);
     m.contentElements.AllRightClickTip().SetVisible(false);
-    m.fullTextPage.AllChineseTip.SetVisible(false);
+    HideChinesePopUp();
     m.changeEngineTip.ChangeEngineTip.SetVisible(false);
     m.dictionaryElements.SenTipPicture().SetVisible(false);
     m.NoteReadSen = true;

@@ -32,7 +32,7 @@ public:
         {"AllWordMainPicture", -1, "AllWordTextPicture", -1, 0, 0, 8565, 6210, layout::Show},
     };
     static constexpr layout::Designed kThumbDesigned[] = {
-        {"AllWordMoveImage", -1, "AllWordTextPicture", -1, 8610, 255, 240, 555, layout::Hide},
+        {"AllWordMoveImage", -1, "AllWordTextPicture", -1, 8580, 255, 240, 555, layout::Hide},
     };
     // clang-format on
 };

@@ -169,7 +169,8 @@ void Inside::SetMiniMode() {
 
     ui::Button& close = m.popupButtons.Command12[audio::AudioElements::kMiniCloseCommand];
     ui::Button& minimise = m.popupButtons.Command12[audio::AudioElements::kMiniMinCommand];
-    close.SetLeft(panel.Width() - close.Width() - 15 * r);
+    // At the strip's inside edge: its border would cut the button.
+    close.SetLeft(panel.ScaleWidth() - close.Width());
     minimise.SetLeft(close.Left() - minimise.Width());
 }
 

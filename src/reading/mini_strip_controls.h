@@ -31,8 +31,8 @@ public:
         {"Image15", -1, "MiniModePicture", -1, 0, 0, 2580, 360, layout::Show},
         {"IconImage", 17, "MiniModePicture", -1, 30, 60, 240, 240, layout::Show},
         {"Label1", 77, "MiniModePicture", -1, 345, 105, 1365, 180, layout::Show},
-        {"Command12", 3, "MiniModePicture", -1, 1905, -15, 465, 315, layout::Show},
-        {"Command12", 2, "MiniModePicture", -1, 2370, -15, 645, 315, layout::Show},
+        {"Command12", 3, "MiniModePicture", -1, 1905, 0, 465, 315, layout::Show},
+        {"Command12", 2, "MiniModePicture", -1, 2370, 0, 645, 315, layout::Show},
         {"MiniEnglishTextLabel", 0, "MiniModePicture", -1, layout::K, 405, layout::K, layout::K, layout::Hide},
     };
     // clang-format on

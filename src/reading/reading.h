@@ -69,6 +69,7 @@ public:
     void AllChineseCheckLabel_Click();
     // The Chinese of the double-clicked sentence in a pop-up, while the lines are hidden.
     void AllWordTextLabel_DblClick(int n);
+    void HideChinesePopUp() override;
     void AllChineseLabel_Click();
     void AllChineseLabel_MouseDown(int button);
     // Sentence numbers in place of the speaker icons, or back; the page laid out again.
@@ -172,6 +173,11 @@ private:
     bool NumbersShown() const;
     bool ChineseLinesShown() const;
     void ScrollPageToTop();
+    // The page's controls that stand from `from` down, moved `by` lower (a line's ends too).
+    void ShiftPageFrom(double from, double by);
+    // The sentences under the pop-up moved down, so that it covers none of their lines.
+    void MakeRoomForChinesePopUp(double sentenceBottom);
+    void GiveBackChinesePopUpRoom();
     void LayOutSentences(bool chineseLines);
     void LayOutTranslationRow(int row, const ui::Label& sentenceEnd, const ui::Label& firstLabel, double widest);
     void PlaceNoteIcon(int sentence, const ui::Label& lastToken, double top);
@@ -189,6 +195,9 @@ private:
     app::MainForm& m;
     // The speaker's speed menu is open, beside the engine tip its click showed.
     bool engineTipWithMenu_ = false;
+    // While the Chinese pop-up shows, the page's controls below its sentence (from
+    // chinesePopUpFrom_ down) stand chinesePopUpRoom_ lower than the layout put them.
+    double chinesePopUpFrom_ = 0, chinesePopUpRoom_ = 0;
 };
 
 // The inside of `reading`, which MakeReading built (for reading's own tests).

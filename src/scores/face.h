@@ -42,6 +42,8 @@ public:
     // Hovering a star shows its threshold under it.
     static bool IsStarIcon(int index);
     virtual void StarIcon_MouseMove(int index) = 0;
+    // The open page stands in the middle of the window again, after the window changed size.
+    virtual void CentreStatPage() = 0;
 
     // Kept by start-up and the settings writer.
     int StudyDate = 1;  // day number of use: 1 on the first day, never less

@@ -40,6 +40,8 @@ public:
     // One tick of each clock, the clocks stopped, the page placed and shown with its
     // figures and stars, playback paused.
     void OpenStatPage();
+    void CentreStatPage() override;
+    void PlaceStatPageInTheMiddle();
     // The fifteen stars from the three points cells.
     void StudyStar();
 

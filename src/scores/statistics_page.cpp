@@ -187,23 +187,33 @@ void Inside::HelpTool_Click(int index) {
 }
 
 void Inside::OpenStatPage() {
-    const double r = m.DpiRatio;
     ui::Guarded([&] { CountStudySecond(); });
     ui::Guarded([&] { CountSpokenSecond(); });
     m.loaderTimers.StudyClockTimer().SetEnabled(false);
     m.loaderTimers.SpokenClockTimer().SetEnabled(false);
     ui::Guarded([&] {
         ui::PictureBox& page = m.scoresElements.StatPicture();
-        auto whole = [](double v) { return base::RoundHalfEven(v); };
-        page.SetLeft(static_cast<double>(base::IntDiv(whole(m.Width()), 2) - base::IntDiv(whole(page.Width()), 2)) +
-                     760 * r);
-        page.SetTop(static_cast<double>(base::IntDiv(whole(m.Height()), 2) - base::IntDiv(whole(page.Height()), 2)));
+        PlaceStatPageInTheMiddle();
         page.SetVisible(true);
         page.ZOrder(0);
     });
     ui::Guarded([&] { FillStatFigures(); });
     ui::Guarded([&] { StudyStar(); });
     ui::Guarded([&] { m.audio.VoicePause(); });
+}
+
+void Inside::PlaceStatPageInTheMiddle() {
+    ui::PictureBox& page = m.scoresElements.StatPicture();
+    auto whole = [](double v) { return base::RoundHalfEven(v); };
+    page.SetLeft(static_cast<double>(base::IntDiv(whole(m.Width()), 2) - base::IntDiv(whole(page.Width()), 2)) +
+                 760 * m.DpiRatio);
+    page.SetTop(static_cast<double>(base::IntDiv(whole(m.Height()), 2) - base::IntDiv(whole(page.Height()), 2)));
+}
+
+// Placed once when it opens, the page would keep the old window's middle: off the middle of
+// the maximised window, or partly outside the window restored.
+void Inside::CentreStatPage() {
+    if (m.scoresElements.StatPicture().Visible()) PlaceStatPageInTheMiddle();
 }
 
 void Inside::FillStatFigures() {

@@ -170,6 +170,9 @@ public:
     std::function<void(int& cancel)> OnUnload;
     std::function<void()> OnActivate;
     std::function<void()> OnResize;
+    // The window system gave the window a size the program did not ask for (a tiling window
+    // manager's tile); the form has it already, and OnResize has run.
+    std::function<void()> OnSizedByWindowSystem;
     // The window itself gained or lost the focus (became or stopped being the active window).
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;

@@ -13,4 +13,7 @@ void Guarded(Step&& step) {
     }
 }
 
+// A size computed from the room left in a window or panel never goes below zero.
+inline double Room(double v) { return v > 0 ? v : 0; }
+
 }  // namespace ui

@@ -70,7 +70,8 @@ public:
     virtual Rect WorkArea() const = 0;
     virtual int TaskbarHeight() const = 0;  // pixels
     virtual int Dpi() const = 0;            // 96 at 100 %
-    double TwipsPerPixel() const { return 1440.0 / Dpi(); }
+    // A desktop that tells no dpi is taken at 96, as the window's scale factor takes it.
+    double TwipsPerPixel() const { return Dpi() > 0 ? 1440.0 / Dpi() : 15.0; }
 
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(std::string_view text) = 0;

@@ -16,6 +16,7 @@
 #include "menus/form4.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
+#include "ui/guarded.h"
 #include "video/preview_pane.h"
 #include "video/video.h"
 #include "video/video_bar_controls.h"
@@ -85,7 +86,8 @@ void Inside::FitTreeUnderPane(bool video, bool hidePlayerWithoutVideo) {
     else if (video || hidePlayerWithoutVideo) HidePlayerWindow();
     m.course.TreeView1.SetTop(paneShown ? pane.Top() + pane.Height() + 15 * k : 1665 * k);
     if (m.ModeIndex == modes::ModeMini) return;
-    m.course.TreeView1.SetHeight(m.Height() - 400 * k - m.course.TreeView1.Top());
+    // A window the window manager left smaller (the mini player's strip) gives no room.
+    m.course.TreeView1.SetHeight(ui::Room(m.Height() - 400 * k - m.course.TreeView1.Top()));
     m.videoElements.VideoPaneFrameLabel().SetHeight(pane.Height() + 30 * k);
 }
 

@@ -30,9 +30,10 @@ public:
     static constexpr layout::Designed kDesigned[] = {
         {"Label1", 50, "VideoModePicture", -1, 75, 330, 8955, 15, layout::Show},
         {"Picture8", -1, "VideoModePicture", -1, 75, 360, 8955, 5490, layout::Show},
-        {"Picture9", -1, "Picture8", -1, 0, 0, 8955, 5490, layout::Show},
+        // The video picture and the toolbar inside their boxes' borders.
+        {"Picture9", -1, "Picture8", -1, 0, 0, 8925, 5490, layout::Show},
         {"Label3", 0, "VideoModePicture", -1, -45, 6240, 135, 60, layout::Show},
-        {"Picture4", -1, "VideoModePicture", -1, 1538, 6285, 6000, 765, layout::Show},  // holds the tall play button
+        {"Picture4", -1, "VideoModePicture", -1, 1538, 6255, 6000, 765, layout::Show},  // holds the tall play button
         {"Picture7", 36, "VideoModePicture", -1, 75, 6470, 3000, 360, layout::Hide},
         {"Label1", 56, "Picture7", 36, 120, 30, layout::K, layout::K, layout::Show},
         // The subtitle switches right of the toolbar's buttons.

@@ -97,8 +97,9 @@ void Inside::SetMovieSize() {
         return;
     }
     const double k = m.DpiRatio;
-    m.videoOutputs.Picture8.SetHeight(m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 520 * k);
-    m.videoOutputs.Picture8.SetWidth(m.videoBar.VideoModePicture.Width() - 120 * k);
+    m.videoOutputs.Picture8.SetHeight(
+        ui::Room(m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 520 * k));
+    m.videoOutputs.Picture8.SetWidth(ui::Room(m.videoBar.VideoModePicture.Width() - 120 * k));
     if (backup) {
         m.Form15.Show(false, &m);
     } else {

@@ -59,8 +59,10 @@ void Inside::BindToolbar() {
     } toolbar[] = {
         {m.videoBar.VideoBegainCommand, 2025, 135, 630, 480, "停止播放并返回首句", "■"},
         {m.videoBack.VideoBackCommand, 2685, 135, 750, 480, "上一句", "|◀"},
-        {m.videoBar.VideoReadCommand, 3435, 15, 660, 735, "播放", "▶"},
-        {m.videoBar.VideoPauseCommand, 3435, 15, 660, 735, "暂停", "❚❚"},
+        // The tall play and pause buttons reach down to the bar's inside edge (its 765 less a
+        // pixel of border a side), where the bar's border no longer cuts them.
+        {m.videoBar.VideoReadCommand, 3435, 15, 660, 720, "播放", "▶"},
+        {m.videoBar.VideoPauseCommand, 3435, 15, 660, 720, "暂停", "❚❚"},
         {m.videoTools.VideoNextCommand, 4095, 135, 750, 480, "下一句", "▶|"},
         {m.videoTools.VideoPlayCommand, 4845, 135, 555, 480, "复读当前句子", "↻"},
     };

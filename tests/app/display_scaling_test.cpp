@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
+#include "modes/mode_table.h"
 #include "reading/sentence_record_controls.h"
 #include "support/program_fixture.h"
 
@@ -99,6 +100,38 @@ TEST(DisplayScaling, At96DpiNothingIsScaledAndTheWindowShowsOnlyAfterStartUp) {
     EXPECT_DOUBLE_EQ(d.fitted->Width(), 300);
     EXPECT_DOUBLE_EQ(m.Width(), 12255);
     EXPECT_DOUBLE_EQ(m.Height(), 9115);
+}
+
+// A desktop that tells no dpi is taken at 96: the same window, every control in the same
+// place, and the current mode's panel shown.
+TEST(DisplayScaling, ADesktopThatTellsNoDpiStartsAsAt96Dpi) {
+    struct Start {
+        std::unique_ptr<ProgramFixture> fx = std::make_unique<ProgramFixture>();
+        app::MainForm& Load(int dpi) {
+            fx->env.services.dpi = dpi;
+            app::MainForm& m = fx->Form();
+            m.Load();
+            return m;
+        }
+    } at96, atNone;
+    const app::MainForm& designed = at96.Load(96);
+    app::MainForm& m = atNone.Load(0);
+    EXPECT_EQ(m.DpiRatio, 1.0f);
+    EXPECT_EQ(m.ModeIndex, designed.ModeIndex);
+    const ui::PictureBox* panel = modes::Row(m.ModeIndex).panel(m);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Visible()) << panel->Path();
+    EXPECT_DOUBLE_EQ(m.Width(), 12255);
+    EXPECT_DOUBLE_EQ(m.Height(), 9115);
+    ASSERT_EQ(m.Controls().size(), designed.Controls().size());
+    for (std::size_t k = 0; k < m.Controls().size(); ++k) {
+        const ui::Control& c = *m.Controls()[k];
+        const ui::Control& d = *designed.Controls()[k];
+        EXPECT_EQ(c.Visible(), d.Visible()) << c.Path();
+        EXPECT_EQ(std::vector({c.Left(), c.Top(), c.Width(), c.Height()}),
+                  std::vector({d.Left(), d.Top(), d.Width(), d.Height()}))
+            << c.Path();
+    }
 }
 
 }  // namespace display_scaling_test

@@ -1,9 +1,12 @@
 // The three files the exit writes (the settings, the study data, the word data) when one
-// of them is there but could not be read whole: start-up says so once, naming it and why,
-// keeps what it could read, and the exit leaves that file as it was, says so by name, and
-// still saves the others.
+// of them is there but could not be read whole: start-up keeps it as it was under a name
+// that says it is damaged, says so once, naming both and why, keeps what it could read, and
+// the exit saves all three anew. Where it cannot be kept so, it is never written over.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <string>
@@ -13,8 +16,10 @@
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "app/stored_file_bounds.h"
+#include "base/atomic_file.h"
 #include "base/document.h"
 #include "dictionary/face.h"
+#include "platform/services.h"
 #include "scores/face.h"
 #include "scores/stat_counter_controls.h"
 #include "support/recordings.h"
@@ -47,9 +52,6 @@ const std::vector<ExitFile>& ExitFiles() {
     return files;
 }
 
-constexpr const char* kNotReadWhole = "这个文件打开时没有完整读出";
-constexpr const char* kOutside = "程序文件夹之外";
-
 // The file itself, not where a link on it leads.
 fs::path InFolder(const ProgramFixture& fx, const char* path) {
     return fx.Root() / "SETTING" / std::string(path).substr(std::string_view("\\SETTING\\").size());
@@ -69,7 +71,24 @@ ino_t InodeOf(const fs::path& p) {
     return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
-TEST(ExitFilesKept, AFileNotReadWholeIsToldAtStartAndKeptAtTheExitWhileTheOthersAreSaved) {
+// The name a damaged file found today is kept under, as the learner sees it in SETTING.
+std::string KeptName(app::MainForm& m, const char* path, int n = 1) {
+    const base::Date day = m.services.calendar->Today();
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.year, day.month, day.day);
+    return Name(path).substr(std::string_view("SETTING\\").size()) + ".损坏-" + date +
+           (n > 1 ? "-" + std::to_string(n) : "");
+}
+
+// The learner is told at start, once, of the file by both names.
+void ExpectToldOfKeptCopy(const std::string& told, app::MainForm& m, const char* path, const std::string& reason) {
+    EXPECT_NE(told.find("“" + Name(path) + "”没有完整读出"), std::string::npos) << told;
+    EXPECT_NE(told.find(reason), std::string::npos) << told;
+    EXPECT_NE(told.find("“SETTING\\" + KeptName(m, path) + "”"), std::string::npos) << told;
+    EXPECT_EQ(told.find("不会改写"), std::string::npos) << told;
+}
+
+TEST(ExitFilesKept, AFileNotReadWholeIsKeptUnderADamagedNameAndAllThreeAreSavedAtTheExit) {
     for (const ExitFile& file : ExitFiles()) {
         for (const testing_support::UnreadFileKind& kind : testing_support::UnreadFileKinds()) {
             SCOPED_TRACE(std::string(file.path) + ", " + kind.name);
@@ -87,32 +106,63 @@ TEST(ExitFilesKept, AFileNotReadWholeIsToldAtStartAndKeptAtTheExitWhileTheOthers
             m.Load();
             ASSERT_EQ(fx.env.services.boxes.size(), 1u) << "told once at start";
             const std::string& told = fx.env.services.boxes[0].prompt;
-            EXPECT_NE(told.find("“" + Name(file.path) + "”没有完整读出"), std::string::npos) << told;
-            EXPECT_NE(told.find(kind.reason), std::string::npos) << told;
-            for (const ExitFile& other : ExitFiles())
-                if (other.path != file.path) EXPECT_EQ(told.find(Name(other.path)), std::string::npos) << told;
+            ExpectToldOfKeptCopy(told, m, file.path, kind.reason);
+            for (const ExitFile& other : ExitFiles()) {
+                if (other.path == file.path) continue;
+                EXPECT_EQ(told.find(Name(other.path)), std::string::npos) << told;
+            }
             EXPECT_GT(m.AllSenCount, 0) << "a lesson is open";
 
             m.scores.StudyDataText += "55*";
             m.scores.WordDataText += "fresh*";
             m.windowFrame.ExitCommand.Click();
-            ASSERT_EQ(fx.env.services.boxes.size(), 2u) << "the exit tells of the file it kept";
-            const std::string& exitNotice = fx.env.services.boxes[1].prompt;
-            EXPECT_NE(exitNotice.find("“" + Name(file.path) + "”没有保存"), std::string::npos) << exitNotice;
-            // The folder refuses the path of a link out, and the exit says so; of any other
-            // file, that it was not read whole.
-            const bool linkOut = std::string_view(kind.reason) == kOutside;
-            EXPECT_NE(exitNotice.find(linkOut ? kOutside : kNotReadWhole), std::string::npos) << exitNotice;
-            EXPECT_EQ(exitNotice.find("未知原因"), std::string::npos) << exitNotice;
-            EXPECT_EQ(testing_support::StandingAt(InFolder(fx, file.path)), before) << "kept as it was";
+            EXPECT_EQ(fx.env.services.boxes.size(), 1u) << "the exit saved all three";
+            const auto copies = testing_support::DamagedCopiesOf(InFolder(fx, file.path));
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_EQ(copies[0].filename().string(), KeptName(m, file.path));
+            EXPECT_EQ(testing_support::StandingAt(copies[0]), before) << "kept as it was";
+            EXPECT_EQ(WrittenFields(fx).size(), app::settings::kFieldCount);
+            EXPECT_NE(fx.ReadDocument(kStudyData).value_or("").find("*55*"), std::string::npos);
+            EXPECT_NE(fx.ReadDocument(kWordData).value_or("").find("*fresh*"), std::string::npos);
             std::size_t i = 0;
             for (const ExitFile& other : ExitFiles()) {
                 if (other.path == file.path) continue;
-                EXPECT_EQ(exitNotice.find(Name(other.path)), std::string::npos) << exitNotice;
                 EXPECT_NE(InodeOf(InFolder(fx, other.path)), others[i++]) << other.path << " saved";
+                EXPECT_TRUE(testing_support::DamagedCopiesOf(InFolder(fx, other.path)).empty());
             }
         }
     }
+}
+
+// A file kept so and still there at the next start (the program was killed before its
+// exit) keeps its one copy; a file damaged again the same day gets a copy of its own, and
+// the first stays as it was.
+TEST(ExitFilesKept, EachDamagedFileIsKeptOnceAndASecondOneTheSameDayGetsANameOfItsOwn) {
+    Folder fx;
+    const std::string first = base::MakeRtf("*21*") + "*22*";
+    fx.WriteBytes(kStudyData, first);
+    for (int start = 0; start < 2; ++start) {
+        testing_support::ProgramFixture again(testing_support::ProgramFixture::InPlace{}, fx.Root());
+        again.Form().Load();
+        ASSERT_EQ(fx.ReadBytes(kStudyData), first) << "no exit: the damaged file stays in place";
+    }
+    const auto once = testing_support::DamagedCopiesOf(fx.Path(kStudyData));
+    ASSERT_EQ(once.size(), 1u);
+
+    const std::string second = base::MakeRtf("*31*") + "*32*";
+    fx.WriteBytes(kStudyData, second);
+    app::MainForm& m = fx.Form();
+    m.Load();
+    ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+    EXPECT_NE(fx.env.services.boxes[0].prompt.find("“SETTING\\" + KeptName(m, kStudyData, 2) + "”"), std::string::npos)
+        << fx.env.services.boxes[0].prompt;
+    m.windowFrame.ExitCommand.Click();
+    const auto copies = testing_support::DamagedCopiesOf(fx.Path(kStudyData));
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(base::ReadWholeFile(copies[0]), first);
+    EXPECT_EQ(copies[1].filename().string(), KeptName(m, kStudyData, 2));
+    EXPECT_EQ(base::ReadWholeFile(copies[1]), second);
+    EXPECT_EQ(fx.ReadDocument(kStudyData), "*31*");
 }
 
 // What could be read of a study or word data file read only in part is used: its keys are
@@ -130,16 +180,19 @@ TEST(ExitFilesKept, TheKeysReadOfADataFileReadInPartAreCounted) {
     m.scores.SenStudyAdd();
     EXPECT_EQ(m.statCounters.StatNewSenTotal.Caption(), "4") << "21 was read";
     m.SetDat();
-    EXPECT_EQ(fx.ReadBytes(kStudyData), whole + "{\\rtf1 *77*}");
+    const auto copies = testing_support::DamagedCopiesOf(fx.Path(kStudyData));
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(base::ReadWholeFile(copies[0]), whole + "{\\rtf1 *77*}");
+    EXPECT_EQ(fx.ReadDocument(kStudyData), "*21*31*41*99*");
 }
 
 // The tester's folder copied from another user: none of the three can be read. Start-up
-// names all three in one message, and the exit writes none of them.
-TEST(ExitFilesKept, FilesWithoutReadPermissionAreToldOnceAndNeverWrittenOver) {
+// keeps all three aside and names them in one message, and the exit saves new ones.
+TEST(ExitFilesKept, FilesWithoutReadPermissionAreKeptAsideInOneMessageAndSavedAnew) {
     Folder fx;
     for (const ExitFile& file : ExitFiles()) fx.WriteDocument(file.path, file.text);
     std::vector<std::string> before;
-    for (const ExitFile& file : ExitFiles()) before.push_back(testing_support::StandingAt(InFolder(fx, file.path)));
+    for (const ExitFile& file : ExitFiles()) before.push_back(*fx.ReadBytes(file.path));
     testing_support::MakeOpenToAll(fx.Root().string());
     for (const ExitFile& file : ExitFiles()) ::chmod(fx.Path(file.path).c_str(), 0200);
     std::string why;
@@ -150,23 +203,55 @@ TEST(ExitFilesKept, FilesWithoutReadPermissionAreToldOnceAndNeverWrittenOver) {
             if (fx.env.services.boxes.size() != 1) return 2;
             const std::string told = fx.env.services.boxes[0].prompt;
             for (const ExitFile& file : ExitFiles())
-                if (told.find("“" + Name(file.path) + "”没有完整读出：没有读取它的权限") == std::string::npos) return 3;
+                if (told.find("“" + Name(file.path) + "”没有完整读出：没有读取它的权限") == std::string::npos ||
+                    told.find("“SETTING\\" + KeptName(m, file.path) + "”") == std::string::npos)
+                    return 3;
             if (m.scores.StudyDataText != "*" || m.SettingsFieldsRead != DefaultFields()) return 4;
             if (m.AllSenCount <= 0) return 5;
             m.windowFrame.ExitCommand.Click();
-            if (fx.env.services.boxes.size() != 2) return 6;
-            for (const ExitFile& file : ExitFiles())
-                if (fx.env.services.boxes[1].prompt.find("“" + Name(file.path) + "”没有保存：" + kNotReadWhole) ==
-                    std::string::npos)
-                    return 7;
+            if (fx.env.services.boxes.size() != 1) return 6;
             return 0;
         },
         &why);
-    for (const ExitFile& file : ExitFiles()) ::chmod(fx.Path(file.path).c_str(), 0644);
     if (!result) GTEST_SKIP() << why;
     EXPECT_EQ(*result, 0);
-    for (std::size_t i = 0; i < ExitFiles().size(); ++i)
-        EXPECT_EQ(testing_support::StandingAt(InFolder(fx, ExitFiles()[i].path)), before[i]) << i;
+    for (std::size_t i = 0; i < ExitFiles().size(); ++i) {
+        const auto copies = testing_support::DamagedCopiesOf(InFolder(fx, ExitFiles()[i].path));
+        ASSERT_EQ(copies.size(), 1u) << ExitFiles()[i].path;
+        ::chmod(copies[0].c_str(), 0644);
+        EXPECT_EQ(base::ReadWholeFile(copies[0]), before[i]) << i;
+        EXPECT_TRUE(fx.ReadDocument(ExitFiles()[i].path)) << "saved anew: " << ExitFiles()[i].path;
+    }
+}
+
+// Where the damaged file cannot be kept aside (the folder is not the learner's to write),
+// the rule before stands: it is told as kept from writes, and nothing is written over it.
+TEST(ExitFilesKept, AFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    Folder fx;
+    const std::string damaged = base::MakeRtf("*21*") + "*22*";
+    fx.WriteBytes(kStudyData, damaged);
+    testing_support::MakeOpenToAll(fx.Root().string());
+    ::chmod(InFolder(fx, kStudyData).parent_path().c_str(), 0755);
+    std::string why;
+    const auto result = testing_support::RunUnprivileged(
+        [&] {
+            if (::access(InFolder(fx, kStudyData).parent_path().c_str(), W_OK) == 0) return 1;  // not refused
+            app::MainForm& m = fx.Form();
+            m.Load();
+            if (fx.env.services.boxes.empty()) return 2;
+            const std::string told = fx.env.services.boxes[0].prompt;
+            if (told.find("“SETTING\\StudyData.dat”没有完整读出") == std::string::npos ||
+                told.find("程序不会改写这个文件") == std::string::npos)
+                return 3;
+            m.windowFrame.ExitCommand.Click();
+            return 0;
+        },
+        &why);
+    if (!result) GTEST_SKIP() << why;
+    if (*result == 1) GTEST_SKIP() << "this user writes into a folder without write permission";
+    EXPECT_EQ(*result, 0);
+    EXPECT_EQ(fx.ReadBytes(kStudyData), damaged);
+    EXPECT_TRUE(testing_support::DamagedCopiesOf(InFolder(fx, kStudyData)).empty());
 }
 
 // A NUL inside the RTF header ("\view", NUL, "kind4") is damage: no study key "kind4" is
@@ -183,7 +268,10 @@ TEST(ExitFilesKept, ANulInsideTheStudyDataHeaderMakesNoKey) {
     EXPECT_NE(fx.env.services.boxes[0].prompt.find("“SETTING\\StudyData.dat”没有完整读出：它已损坏"), std::string::npos)
         << fx.env.services.boxes[0].prompt;
     m.windowFrame.ExitCommand.Click();
-    EXPECT_EQ(fx.ReadBytes(kStudyData), bytes);
+    const auto copies = testing_support::DamagedCopiesOf(fx.Path(kStudyData));
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(base::ReadWholeFile(copies[0]), bytes);
+    EXPECT_EQ(fx.ReadDocument(kStudyData).value_or("").find("kind4"), std::string::npos);
 }
 
 // The dictionary is told in the same message at start, and only then: a word it lacks

@@ -14,6 +14,7 @@
 #include "scores/face.h"
 #include "support/disk_faults.h"
 #include "support/recordings.h"
+#include "support/unread_files.h"
 
 namespace app_test {
 namespace settings_start_test {
@@ -31,8 +32,9 @@ std::string RandomBytes(std::size_t n, unsigned seed) {
 }
 
 // Whatever the file holds, start-up reads each field it has and takes the others from the
-// defaults; the program opens a lesson, and the next save writes 152 fields. A file beyond
-// its bound is not read at all and never saved over.
+// defaults; the program opens a lesson, and the next save writes 152 fields. A file that
+// was not read whole (beyond its bound, or damaged) is kept as it was under a name of its
+// own, and the save writes a new one.
 TEST(SettingsAtStartUp, AMissingOrDamagedFileStartsOnTheDefaultsForWhatItLacks) {
     const Fields defaults = DefaultFields();
     std::string big = "5/";
@@ -42,7 +44,7 @@ TEST(SettingsAtStartUp, AMissingOrDamagedFileStartsOnTheDefaultsForWhatItLacks) 
         std::optional<std::string> bytes;  // nothing: no file
         bool document;                     // saved as a document, else raw bytes
         int fieldsRead;                    // leading fields taken from the file
-        bool kept = false;                 // left as it was by the save
+        bool kept = false;                 // kept as it was beside the new one
     } cases[] = {
         {"no file", std::nullopt, false, 0},
         {"an empty file", std::string(), false, 0},
@@ -73,9 +75,10 @@ TEST(SettingsAtStartUp, AMissingOrDamagedFileStartsOnTheDefaultsForWhatItLacks) 
             EXPECT_EQ(m.SettingsFieldsRead[3], "0");
         }
         m.SetDat();
+        const auto copies = testing_support::DamagedCopiesOf(fx.Path(kSetFile));
+        ASSERT_EQ(copies.size(), c.kept ? 1u : 0u);
         if (c.kept) {
-            EXPECT_TRUE(fx.ReadBytes(kSetFile) == before);
-            continue;
+            EXPECT_TRUE(base::ReadWholeFile(copies[0]) == before);
         }
         const Fields written = WrittenFields(fx);
         if (c.fieldsRead == 4) {

@@ -146,7 +146,13 @@ TEST(LessonLoading, AResultsFileNotReadWholeListsWhatWasReadAndIsKeptFromWrites)
         EXPECT_EQ(m.course.List3.ListCount(), c.entries);
         EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), std::to_string(c.entries));
         EXPECT_TRUE(base::KeptFromWrites(fx.Path(kResults)));
-        EXPECT_TRUE(fx.env.services.boxes.empty());
+        // Told once, by name, when the lesson opens; not again when it opens once more.
+        ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+        EXPECT_NE(fx.env.services.boxes[0].prompt.find("“SETTING\\Results\\英语口语8000句.dat”没有完整读出"),
+                  std::string::npos)
+            << fx.env.services.boxes[0].prompt;
+        fx.OpenNode(3);
+        EXPECT_EQ(fx.env.services.boxes.size(), 1u);
     }
 }
 

@@ -183,5 +183,24 @@ TEST_F(FreeSpelling, TheSentenceIsLaidOutInRowsAtTheRowWidth) {
     EXPECT_DOUBLE_EQ(m.spellingLines.WriteSenEnglishLabel.Width(), ch * 17);
 }
 
+// The masked sentence's box keeps 105 twips below the measured rows for the blanks'
+// underscores, which hang below the letters' line and would be cut on the last row, and
+// still ends above the Chinese line.
+TEST_F(FreeSpelling, TheSentenceBoxKeepsRoomBelowItsLastRowForTheBlanks) {
+    const ui::Label& rows = m.spellingLines.WriteSenEnglishLabel;
+    const ui::RichTextBox& box = m.spellingLines.RichTextBox2;
+    std::string longSentence;
+    for (const char* word :
+         {"My",     "mother", "makes", "breakfast", "for",   "the",  "whole", "family", "every", "morning", "before",
+          "school", "and",    "then",  "she",       "walks", "with", "us",    "to",     "the",   "station"})
+        longSentence += std::string(longSentence.empty() ? "" : " ") + "^" + word + "$" + word + "$$$$$^";
+    w.Open({longSentence + ".^#我妈妈每天早上做早饭。#0.2#1###"});
+    m.presenter.ShowCurrentSen();
+    ASSERT_GT(rows.Height(), m.Env().Metrics().TextHeight(box.Font()) * 1.5) << "several rows";
+    EXPECT_DOUBLE_EQ(box.Top(), rows.Top());
+    EXPECT_DOUBLE_EQ(box.Height(), rows.Height() + 105 * m.DpiRatio);
+    EXPECT_LT(box.Top() + box.Height(), m.spellingLines.WriteSenChineseLabel.Top());
+}
+
 }  // namespace free_spelling_test
 }  // namespace dictation

@@ -211,6 +211,25 @@ TEST_F(Reverse, TheSentenceCompleteBannerShowsItsTextWholeInTheInputStrip) {
     EXPECT_EQ(banner.Container(), &m.dictationElements.BackInputPicture());
 }
 
+// The banner covers the whole input area but its inset rim, at the default font and at a large
+// one: no part of the emptied area shows beside or under it.
+TEST_F(Reverse, TheSentenceCompleteBannerCoversTheWholeInputArea) {
+    for (const double size : {0.0, 28.0}) {
+        SCOPED_TRACE(size);
+        Enter({kTwoWords, kWords});
+        if (size > 0) m.resultsAndReverseInput.BackText.SetFontSize(size);
+        Type("hi you ");
+        const ui::PictureBox& banner = m.dictationElements.BackSenDoneTip();
+        const ui::PictureBox& area = m.dictationElements.BackInputPicture();
+        ASSERT_TRUE(banner.IsShown());
+        const double rim = 30;
+        EXPECT_LE(banner.Left(), rim);
+        EXPECT_LE(banner.Top(), rim);
+        EXPECT_GE(banner.Left() + banner.Width(), area.ScaleWidth() - rim);
+        EXPECT_GE(banner.Top() + banner.Height(), area.ScaleHeight() - rim);
+    }
+}
+
 // The input area: the prompt at its left on the box's line, the box after it as tall as a
 // line of its font with its frame and as wide as its text within the area, and the banner
 // over both once the sentence is done.

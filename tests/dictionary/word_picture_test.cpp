@@ -161,9 +161,13 @@ TEST_F(PanelFixture, ThePanelStaysBesideThePointerInsideTheWindow) {
     Click("look", "look");
     EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Left(), 990 * 15 * d - m->wordPanel.WordPicture.Width());
     EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Top(), 660 * 15 * d - 210 * d - m->wordPanel.WordPicture.Height());
+    // In video mode it stays below the pointer, lifted only as far as the window's bottom.
     m->ModeIndex = modes::ModeVideo;
     Click("look", "look");
-    EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Top(), 660 * 15 * d + 230 * d);
+    EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Top(), m->ScaleHeight() - m->wordPanel.WordPicture.Height());
+    fx.env.services.cursor = {500, 300};
+    Click("look", "look");
+    EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Top(), 300 * 15 * d + 230 * d);
     // The frame always has the panel's size.
     EXPECT_DOUBLE_EQ(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Width(),
                      m->wordPanel.WordPicture.Width());
@@ -173,6 +177,43 @@ TEST_F(PanelFixture, ThePanelStaysBesideThePointerInsideTheWindow) {
     EXPECT_TRUE(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Visible());
     EXPECT_EQ(m->tabs.ModeShape[dictionary::DictionaryElements::kWordPictureShape].Container(),
               &m->wordPanel.WordPicture);
+}
+
+// A panel that fits neither beside nor before the pointer (a large font, a small window)
+// is moved the least that keeps it whole inside the window; one larger than the window
+// keeps its top left corner in it.
+TEST_F(PanelFixture, APanelWithNoRoomAtThePointerStaysWholeInsideTheWindow) {
+    Click("look", "look");
+    const double w = m->wordPanel.WordPicture.Width(), h = m->wordPanel.WordPicture.Height();
+    // Where an edge of the panel ends up: beside the pointer (230 twips past it), at the
+    // window's left or top, or against its right or bottom.
+    enum Edge { BesidePointer, AtZero, AtFarEdge };
+    const struct {
+        const char* what;
+        double windowWidth, windowHeight;  // in panels
+        double x, y;                       // the pointer, in panels
+        int mode;
+        Edge left, top;
+    } cases[] = {
+        {"room on neither side", 1.5, 4, 0.5, 0.5, modes::ModeAll, AtZero, BesidePointer},
+        {"room neither below nor above", 4, 1.5, 0.5, 0.5, modes::ModeAll, BesidePointer, AtZero},
+        {"video mode, below the pointer", 4, 1.5, 0.5, 0.5, modes::ModeVideo, BesidePointer, AtFarEdge},
+        {"a window smaller than the panel", 0.5, 0.5, 0.3, 0.3, modes::ModeAll, AtZero, AtZero},
+    };
+    for (const auto& c : cases) {
+        m->ModeIndex = c.mode;
+        m->Move(0, 0, c.windowWidth * w, c.windowHeight * h);
+        const ui::Point pointer{int(c.x * w / 15), int(c.y * h / 15)};
+        fx.env.services.cursor = pointer;
+        Click("look", "look");
+        const ui::PictureBox& panel = m->wordPanel.WordPicture;
+        const auto expected = [](Edge e, int at, double size, double room) {
+            return e == BesidePointer ? at * 15 + 230 : e == AtZero ? 0 : room - size;
+        };
+        EXPECT_DOUBLE_EQ(panel.Width(), w) << c.what;
+        EXPECT_DOUBLE_EQ(panel.Left(), expected(c.left, pointer.X, w, m->ScaleWidth())) << c.what;
+        EXPECT_DOUBLE_EQ(panel.Top(), expected(c.top, pointer.Y, h, m->ScaleHeight())) << c.what;
+    }
 }
 
 }  // namespace word_picture_test

@@ -10,6 +10,7 @@
 #include "app/controls/sentence_measures.h"
 #include "audio/audio_recorder.h"
 #include "audio/face.h"
+#include "content/content_elements.h"
 #include "content/menu_entries.h"
 #include "dictation/face.h"
 #include "dictation/typing_rules.h"
@@ -22,6 +23,7 @@
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_copy_controls.h"
 #include "fillin/word_study_row_controls.h"
+#include "layout/face.h"
 #include "modes/mode_table.h"
 
 namespace fillin {
@@ -260,6 +262,33 @@ TEST_F(WordStudy, ASentenceLengthIntervalIsSetAtOnceAndKeepsTenMillisecondsOnAnU
     w.Show(1);
     m.form2.fillin.RecordReadTimeSet.Click(10);
     EXPECT_EQ(m.loaderTimers.RecordSenTimer().Interval(), 10);
+}
+
+// Past the last key word the tip "点击这里或按Home键返回首句" stands just under this panel's
+// "下一课" (its first-word twin), in both window states: not under word fill-in's twin, which
+// stands further right in its hidden panel (under "读句" here, its end over the border).
+TEST(WordStudyTip, TheLastWordsTipStandsUnderThisPanelsNextLessonButton) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        FillInWindow w;
+        app::MainForm& m = w.m;
+        m.form2.fillin.WordLate.SetChecked(false);
+        m.form2.content.AutoNextLesson.SetChecked(false);
+        m.form2.content.AutoNextLesson.Click();  // ticked: the button reads "下一课"
+        if (maximised) m.layout.MaxCommand_Click();
+        w.Enter(modes::ModeVoice);
+        w.Show(1);
+        const ui::Button& next = m.wordStudyButtons.VoiceModeCommand[0];
+        for (int guard = 0; guard < 10 && !next.IsShown(); ++guard) w.w.d.Click(m.wordStudyButtons.VoiceModeCommand[2]);
+        ASSERT_TRUE(next.IsShown());
+        ASSERT_EQ(next.Caption(), "下一课");
+        const ui::PictureBox& tip = m.contentElements.BackToFirstTip();
+        EXPECT_TRUE(tip.IsShown());
+        EXPECT_DOUBLE_EQ(tip.Left(), next.FormPosition().X);
+        EXPECT_DOUBLE_EQ(tip.Top(), next.FormPosition().Y + next.Height() + 15);
+        const ui::PictureBox& panel = m.modePanels.VoiceModePicture;
+        EXPECT_LE(tip.Left() + tip.Width(), panel.Left() + panel.ScaleWidth());
+    }
 }
 
 }  // namespace word_study_test

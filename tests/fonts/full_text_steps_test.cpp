@@ -19,6 +19,9 @@
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/fonts_fixture.h"
+#include "fonts/menu_entries.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
 #include "practice/translation_page_controls.h"
 #include "reading/face.h"
 #include "reading/full_text_chinese_check_controls.h"
@@ -384,6 +387,36 @@ TEST(MiniSteps, OnlyTheTwoMeasuringLabelsMove) {
         EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, sentence);
         InsideOf(m.fonts).MiniSetFontSmall();
         EXPECT_FLOAT_EQ(m.Label1[76].Font().Size, chinese);
+    }
+}
+
+}  // namespace full_text_steps_test
+}  // namespace fonts_test
+
+namespace fonts_test {
+namespace full_text_steps_test {
+
+// A full-text English font chosen in its dialog gives the translation rows' template one
+// line of the font: each row's speaker stands level with the middle of its row's first line,
+// below the Chinese cover of the row above (not level with it, as at the template's old height).
+TEST(FullTextMenu, AChosenEnglishFontStandsEachSpeakerLevelWithItsRowsFirstLine) {
+    for (const double size : {28.0, 9.0}) {
+        SCOPED_TRACE(size);
+        FontWindow f;
+        app::MainForm& m = f.m();
+        m.modes.TabImage_Click(modes::ModeText);
+        f.Answer(ui::Font{"Times New Roman", size});
+        f.Choose(m.form2.fonts.AllFontSize, 0);
+        // The rows under another row (the first row's speaker follows the sentence's own).
+        for (int i = 2; i <= 3; ++i) {
+            const ui::Label& english = m.lessonTexts.EnglishTextLabel[i];
+            const ui::Image& horn = m.lessonTexts.HornImage[i];
+            const ui::Label& coverAbove = m.lessonTexts.ChineseTextLabel[i - 1];
+            const double line = m.Env().Metrics().TextHeight(english.Font());
+            EXPECT_NEAR(horn.Top() + horn.Height() / 2, english.Top() + line / 2, 1) << "row " << i;
+            EXPECT_GT(horn.Top() + horn.Height() / 2, coverAbove.Top() + coverAbove.Height()) << "row " << i;
+        }
+        if (size == 28.0) EXPECT_DOUBLE_EQ(m.lessonTexts.HornImage[2].Top(), 1217.5 + 350 - 247);
     }
 }
 

@@ -2,8 +2,10 @@
 // the maximised state.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
@@ -237,10 +239,11 @@ TEST(WindowStates, MaximisedGeometryFollowsTheWindowsEdges) {
     EXPECT_DOUBLE_EQ(m.tabs.ModeShape[9].Width(), 24980);
     EXPECT_DOUBLE_EQ(m.tabs.ModeShape[9].Height(), 12645);
     EXPECT_DOUBLE_EQ(m.tabs.ModeShape[6].Width(), 24980);
-    EXPECT_DOUBLE_EQ(m.windowLayout.VScrollImage.Left(), 24680);
-    EXPECT_DOUBLE_EQ(m.windowLayout.UpCommand.Left(), 24695);
-    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Left(), 24695);
-    EXPECT_DOUBLE_EQ(m.windowLayout.DownCommand.Top(), 12615 - m.windowLayout.DownCommand.Height());
+    // The page's bar against the view's inside edges, a pixel of border in from its own.
+    EXPECT_DOUBLE_EQ(m.windowLayout.VScrollImage.Left(), 24950 - 2 * 15 - 270);
+    EXPECT_DOUBLE_EQ(m.windowLayout.UpCommand.Left(), 24665);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Left(), 24665);
+    EXPECT_DOUBLE_EQ(m.windowLayout.DownCommand.Top(), 12615 - 2 * 15 - m.windowLayout.DownCommand.Height());
     EXPECT_DOUBLE_EQ(m.windowLayout.Image10[2].Left(), 24460);
     EXPECT_DOUBLE_EQ(m.windowLayout.Image10[3].Left(), 24460) << "all exercise icons on one edge";
     EXPECT_DOUBLE_EQ(m.windowLayout.Image10[8].Left(), 24460 + 138);
@@ -285,15 +288,18 @@ TEST(WindowStates, RestoreScalesEveryFixedValueButThePlainOffsets) {
 }
 
 TEST(WindowStates, ALayoutWithoutALessonOrADisplayStillCompletes) {
-    for (int dpi : {96, 0}) {
-        SCOPED_TRACE(dpi);
+    // A desktop that tells no dpi is measured at 96 dpi; one with no screen has nothing to measure.
+    const struct { int dpi, screenWidth; } cases[] = {{96, 1920}, {0, 1920}, {96, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " dpi, a screen " << c.screenWidth << " wide");
         testing_support::ProgramFixture fx("");
-        fx.env.services.dpi = dpi;
+        fx.env.services.dpi = c.dpi;
+        fx.env.services.screenWidthPx = c.screenWidth;
         app::MainForm& m = fx.Form();
         const double width = m.Width();
         m.layout.MaxCommand_Click();
         EXPECT_EQ(m.WindowsMode, "1");
-        EXPECT_DOUBLE_EQ(m.Width(), dpi ? fx.env.services.ScreenWidth() : width)
+        EXPECT_DOUBLE_EQ(m.Width(), c.screenWidth ? c.screenWidth * 15.0 : width)
             << "without a screen to measure the window keeps its size";
         m.layout.NormalCommand_Click();
         EXPECT_EQ(m.WindowsMode, "0");
@@ -311,6 +317,79 @@ TEST(WindowStates, ASkinPictureOfNoLengthTilesNothing) {
     EXPECT_EQ(m.windowLayout.FaceImage.Count(), 1);
     EXPECT_EQ(m.windowLayout.Image6.Count(), 1);
     EXPECT_GT(m.windowLayout.Image5.Count(), 1) << "the other arrays tile as ever";
+}
+
+// The strip right of the course column ends above the window's foot on every screen, also
+// where the maximised window is lower than the strip's designed place (a scaled screen, whose
+// 1920 x 1080 pixels at twice the size are 960 x 540).
+TEST(WindowStates, TheCourseColumnsStripEndsAboveTheFootOnEveryScreen) {
+    const struct {
+        int width, height, dpi;
+    } screens[] = {{960, 540, 96}, {911, 512, 96}, {1024, 768, 96}, {1366, 768, 144}, {1920, 1080, 96}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " at " + std::to_string(s.dpi));
+        StudyWindow w(3, [&](ui::HeadlessServices& desktop) {
+            desktop.screenWidthPx = s.width;
+            desktop.screenHeightPx = s.height;
+            desktop.dpi = s.dpi;
+        });
+        app::MainForm& m = w.m;
+        m.layout.MaxCommand_Click();
+        // The column's strip ends 400 above the window's foot, as its tiles do.
+        const double foot = m.Height() - 400 * m.DpiRatio;
+        for (int k = 0; k <= m.windowLayout.Image6.UBound(); ++k) {
+            const ui::Image& piece = m.windowLayout.Image6[k];
+            if (!piece.Visible()) continue;
+            EXPECT_LE(piece.Top() + piece.Height(), foot + 0.01) << "Image6(" << k << ") at " << piece.Top();
+            EXPECT_GE(piece.Top(), m.course.TreeView1.Top()) << "Image6(" << k << ")";
+        }
+    }
+}
+
+// A size the window system gives the window (a tiling window manager's tile) is laid out as
+// the nearer window state, at that state's own rectangle; the mini player keeps its strip.
+TEST(WindowStates, ASizeTheWindowSystemGivesIsLaidOutAsTheNearerState) {
+    const struct {
+        const char* what;
+        double width, height;  // twips, on the headless 1920 x 1080 screen
+        const char* state;
+    } cases[] = {
+        {"a tile of the whole screen", 28800, 15900, "1"},
+        {"a tile of half the screen, nearer the normal window", 14400, 15900, "0"},
+        {"a tile of the screen but a strip", 26000, 14000, "1"},
+        {"a little larger than the normal window", 13000, 9500, "0"},
+        {"a little smaller than the normal window", 11000, 8000, "0"},
+    };
+    for (const auto& c : cases) {
+        for (const char* from : {"0", "1"}) {
+            SCOPED_TRACE(std::string(c.what) + ", from state " + from);
+            StudyWindow w(3);
+            app::MainForm& m = w.m;
+            if (std::string(from) == "1") m.layout.MaxCommand_Click();
+            m.Move(m.Left(), m.Top(), c.width, c.height);
+            ASSERT_TRUE(m.OnSizedByWindowSystem);
+            m.OnSizedByWindowSystem();
+            EXPECT_EQ(m.WindowsMode, c.state);
+            const ui::Services& desktop = m.env.Desktop();
+            const layout::WindowRect r =
+                m.WindowsMode == "1" ? layout::MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(),
+                                                             m.GetTaskbarHeight(), m.DpiRatio)
+                                     : layout::NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio);
+            EXPECT_DOUBLE_EQ(m.Width(), r.width);
+            EXPECT_DOUBLE_EQ(m.Height(), r.height);
+            // The panels are laid out for it: the full text's panel reaches the window's right part.
+            EXPECT_GT(m.tabs.AllWordModePicture.Left() + m.tabs.AllWordModePicture.Width(), r.width * 0.9);
+        }
+    }
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    m.windowLayout.MiniLabel.MouseDown(1, 0, 0, 0);
+    m.windowLayout.MiniLabel.MouseUp(1, 0, 0, 0);
+    ASSERT_EQ(m.ModeIndex, modes::ModeMini);
+    const double width = m.Width(), height = m.Height();
+    m.OnSizedByWindowSystem();
+    EXPECT_EQ(m.Width(), width);
+    EXPECT_EQ(m.Height(), height);
 }
 
 TEST(WindowStates, MaximisingInVideoModeShowsTheSubtitlesAndMarksTheMode) {
@@ -365,6 +444,37 @@ TEST(WindowStates, FreeSpellingComesBackFromTheMaximisedWindowAsItWas) {
         for (std::size_t k = 0; k < rows.size(); ++k)
             ExpectRect(*rows[k], before[k].Left, before[k].Top, before[k].Width, before[k].Height);
     }
+}
+
+}  // namespace window_states_test
+}  // namespace layout_test
+
+namespace layout_test {
+namespace window_states_test {
+
+// The video's toolbar and its tall play and pause buttons stand inside the borders of the
+// boxes that hold them (a pixel a side), as designed and in both window states: the
+// border cuts neither the bar's bottom edge nor the buttons'.
+TEST(WindowStates, TheVideoBarAndItsTallButtonsStandInsideTheirBoxesBorders) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    const ui::PictureBox& panel = m.videoBar.VideoModePicture;
+    const ui::PictureBox& bar = m.videoBar.Picture4;
+    const auto expectInside = [&](const char* state, double barTop) {
+        SCOPED_TRACE(state);
+        EXPECT_DOUBLE_EQ(bar.Top(), barTop);
+        EXPECT_LE(bar.Top() + bar.Height(), panel.ScaleHeight());
+        for (const ui::Button* tall : {&m.videoBar.VideoReadCommand, &m.videoBar.VideoPauseCommand}) {
+            EXPECT_DOUBLE_EQ(tall->Top(), 15) << tall->Path();
+            EXPECT_DOUBLE_EQ(tall->Top() + tall->Height(), bar.ScaleHeight()) << tall->Path();
+        }
+    };
+    // 7065 high, 7035 inside: the bar 765 high, 15 above the inside edge.
+    expectInside("as designed", 6255);
+    m.layout.MaxCommand_Click();
+    expectInside("maximised", panel.ScaleHeight() - 765 - 45);
+    m.layout.NormalCommand_Click();
+    expectInside("normal", 7065 - 2 * 15 - 765 - 15);
 }
 
 }  // namespace window_states_test

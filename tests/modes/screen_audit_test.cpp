@@ -10,6 +10,7 @@
 #include "base/number.h"
 #include "layout/face.h"
 #include "support/audit_walk.h"
+#include "support/headless_actor.h"
 #include "support/screen_audit.h"
 #include "support/study_window.h"
 
@@ -37,36 +38,7 @@ std::string AuditLesson() {
            Record(longWords, "早上的火车开进我们的小车站的时候，我们都在那里等着它，一直等到天黑。", 5.2, 15) + "*";
 }
 
-// The learner's hands on the headless window: the driver's clicks and keys, the virtual clock.
-class HeadlessActor : public testing_support::AuditActor {
-public:
-    explicit HeadlessActor(StudyWindow& window) : w(window) {}
-    void Click(ui::Control& c, int button) override {
-        PointAt(c);
-        w.d.Click(c, button);
-    }
-    void DblClick(ui::Control& c) override {
-        PointAt(c);
-        w.d.DblClick(c);
-    }
-    void Hover(ui::Control& c) override {
-        PointAt(c);
-        w.d.MouseMove(c);
-    }
-    void Key(int keyCode) override { w.d.PressKey(w.m, keyCode); }
-    void Type(std::string_view text) override { w.d.Type(w.m, text); }
-    void Wait(int ms) override { w.d.Advance(ms); }
-
-private:
-    // The pointer stands where the learner clicks: pop-ups open beside it.
-    void PointAt(const ui::Control& c) {
-        const ui::Point at = c.FormPosition();
-        const double pixel = 15 * w.m.DpiRatio;
-        w.fx.env.services.cursor = {(w.m.Left() + at.X + c.Width() / 2) / pixel,
-                                    (w.m.Top() + at.Y + c.Height() / 2) / pixel};
-    }
-    StudyWindow& w;
-};
+using testing_support::HeadlessActor;
 
 TEST(ScreenAudit, EveryModeShowsItsTextsWholeAndApartInBothWindowStates) {
     std::vector<std::string> findings;

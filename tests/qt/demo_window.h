@@ -3,7 +3,8 @@
 // the real services in silent mode; skipped in a build without the demo folder. It runs on a
 // copy of the demo folder: a session writes into its folder (a word looked up is added to
 // the dictionary, the old one kept as its backup), and other tests copy the demo folder while they run. One
-// that needs a desktop's window manager sets withWindowManager and one that plays the
+// that needs a desktop's window manager sets withWindowManager (and windowManagerKind for
+// another than openbox) and one that plays the
 // demo's video sets withVideo, in its constructor.
 #include <gtest/gtest.h>
 
@@ -52,7 +53,10 @@ protected:
         }
         App();
         // A display of the test's own has no window manager yet; one already managed keeps its own.
-        if (withWindowManager) windowManager.Start(std::getenv("DISPLAY"));
+        if (withWindowManager) {
+            windowManager.Use(windowManagerKind);
+            windowManagerStarted = windowManager.Start(std::getenv("DISPLAY"));
+        }
         env = std::make_unique<qt::QtEnvironment>();
         std::string error;
         session = program::Session::Start(*env, folder, error);
@@ -102,6 +106,8 @@ protected:
     bool onCopy = true;
     std::filesystem::path folder;
     bool withWindowManager = false;
+    support::WindowManagerKind windowManagerKind = support::WindowManagerKind::kOpenbox;
+    bool windowManagerStarted = false;
     // Set by a test of the video lessons (before SetUp): mpv draws the demo's video.
     bool withVideo = false;
     std::optional<ScopedVariable> realVideo, silentSound;

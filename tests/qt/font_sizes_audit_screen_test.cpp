@@ -12,6 +12,7 @@
 
 #include "app/main_form.h"
 #include "demo_window.h"
+#include "font_menus.h"
 #include "fonts/menu_entries.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -24,54 +25,11 @@
 namespace qt_test {
 namespace font_sizes_audit_screen_test {
 
-// The ends of a font menu's range, in points.
-struct FontMenuRange {
-    const char* name;
-    menus::MenuArray& (*menu)(app::MainForm&);
-    double smallest, largest;
-    std::vector<int> modes;  // the modes that show the menu's fonts
-};
-
-const FontMenuRange kRanges[] = {
-    {"full-text",
-     [](app::MainForm& m) -> menus::MenuArray& { return m.form2.fonts.AllFontSize; },
-     9,
-     28,
-     {modes::ModeAll, modes::ModeText}},
-    {"sentence",
-     [](app::MainForm& m) -> menus::MenuArray& { return m.form2.fonts.SenSize; },
-     9,
-     28,
-     {modes::ModeSen, modes::ModeWriteWord, modes::ModeVoice, modes::ModeWrite, modes::ModeClick,
-      modes::ModeCurrentWord, modes::ModeOrder, modes::ModeBack}},
-    {"mini", [](app::MainForm& m) -> menus::MenuArray& { return m.form2.fonts.MiniSize; }, 9, 28, {modes::ModeMini}},
-};
-constexpr int kEnglishItem = 0, kChineseItem = 1, kDefaultsItem = 3;
-
-std::string FileSafe(std::string s) {
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x80 && !std::isalnum(static_cast<unsigned char>(c))) c = '-';
-    return s;
-}
-
 class FontSizesOnScreen : public DemoWindow {
 protected:
     FontSizesOnScreen() {
         onCopy = true;
         withWindowManager = true;
-    }
-
-    // The menu's English and Chinese fonts at `size`, each through its font dialog, in their
-    // own faces.
-    bool SetSizes(menus::MenuArray& menu, double size) {
-        for (int item : {kEnglishItem, kChineseItem}) {
-            bool answered = false;
-            AnswerTheNextFontDialog(size, answered);
-            menu.Click(item);
-            if (!SettleUntil([&] { return answered; })) return false;
-            Settle(100);
-        }
-        return true;
     }
 };
 
@@ -79,13 +37,13 @@ TEST_F(FontSizesOnScreen, EveryPanelHoldsItsTextsAtBothEndsOfEachFontMenu) {
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
     std::vector<std::string> findings;
-    for (const FontMenuRange& range : kRanges) {
+    for (const FontMenuRange& range : FontMenuRanges()) {
         for (const double size : {range.smallest, range.largest}) {
             const std::string state = std::string(range.name) + " fonts at " + std::to_string(int(size)) + " pt";
             // The mini player's menu is reached from its strip; the others from the window.
             if (m.ModeIndex == modes::ModeMini) m.form2.miniPlayer.MiniExit.Click(1);
             Settle(200);
-            if (!SetSizes(range.menu(m), size)) {
+            if (!SetFontSizes(range.menu(m), size)) {
                 findings.push_back(state + ": the font dialog never opened");
                 continue;
             }
@@ -100,7 +58,7 @@ TEST_F(FontSizesOnScreen, EveryPanelHoldsItsTextsAtBothEndsOfEachFontMenu) {
             }
         }
         if (m.ModeIndex == modes::ModeMini) m.form2.miniPlayer.MiniExit.Click(1);
-        range.menu(m).Click(kDefaultsItem);
+        range.menu(m).Click(kDefaultFontsItem);
         Settle(200);
     }
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << testing_support::AuditReport(findings);

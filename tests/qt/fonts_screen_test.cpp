@@ -3,22 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QImage>
+
+#include <algorithm>
+#include <vector>
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "app/controls/window_layout.h"
 #include "demo_window.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fonts/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "layout/face.h"
 #include "presenter/face.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_chinese_controls.h"
+#include "screen_actor.h"
+#include "screen_picture.h"
 
 namespace qt_test {
 namespace fonts_screen_test {
@@ -102,6 +114,113 @@ TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
     }
     EXPECT_GT(sentence, 0);
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-fulltext.png").string()));
+}
+
+// The pixels of `area` in two pictures of the screen that differ, outside `left` (a window
+// over it); and how many were compared.
+struct Difference {
+    int differing = 0, compared = 0;
+};
+Difference Compare(const QImage& a, const QImage& b, const QRect& area, const QRect& left) {
+    Difference d;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (left.contains(x, y) || !a.valid(x, y) || !b.valid(x, y)) continue;
+            ++d.compared;
+            if (a.pixel(x, y) != b.pixel(x, y)) ++d.differing;
+        }
+    return d;
+}
+
+// The menu item under `path` of the open popup menu, each submenu opened on the way as the
+// pointer opens it; nullptr when one is missing.
+QAction* OpenMenuPath(QMenu& top, const std::vector<QString>& path, QMenu*& holder) {
+    QMenu* menu = &top;
+    QAction* found = nullptr;
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        found = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == path[k]) found = a;
+        if (!found) return nullptr;
+        if (k + 1 == path.size()) break;
+        menu->setActiveAction(found);
+        if (!SettleUntil([&] { return found->menu() && found->menu()->isVisible(); })) return nullptr;
+        menu = found->menu();
+    }
+    holder = menu;
+    return found;
+}
+
+// The full-text page with a window manager, in both window states.
+class FontDialogOverThePage : public DemoWindow {
+protected:
+    FontDialogOverThePage() { withWindowManager = true; }
+};
+
+// While the font dialog opened from the page's settings menu stands over the window, the page
+// behind it stays drawn: the learner still sees the words the new font is for. In both window
+// states, at the page's first font and at the largest the learner sets.
+TEST_F(FontDialogOverThePage, ThePageStaysDrawnBehindTheOpenFontDialog) {
+    app::MainForm& m = session->Form();
+    for (const bool maximised : {false, true}) {
+        if (maximised) m.layout.MaxCommand_Click();
+        for (const double size : {0.0, 28.0}) {
+            const std::string state = std::string(maximised ? "maximised" : "normal") + (size > 0 ? "-28pt" : "");
+            SCOPED_TRACE(state);
+            ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeAll));
+            if (size > 0) {
+                bool answered = false;
+                AnswerTheNextFontDialog(size, answered);
+                m.form2.fonts.AllFontSize.Click(0);
+                ASSERT_TRUE(answered) << "no font dialog";
+                m.audio.VoicePause();
+            }
+            Settle(500);
+            const QWidget* page = w->WidgetOf(m.fullTextView.AllWordTextPicture);
+            ASSERT_NE(page, nullptr);
+            const QRect area(page->mapToGlobal(QPoint(0, 0)), page->size());
+            const QImage before = ScreenPicture();
+            QImage during;
+            QRect dialogArea;
+            bool chosen = false, seen = false;
+            QTimer::singleShot(200, [&] {
+                auto* top = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QMenu* holder = nullptr;
+                QAction* item = top ? OpenMenuPath(*top, {"字体设置", "全文模式字体设置", "英文字体"}, holder) : nullptr;
+                if (!item) {
+                    if (top) top->close();
+                    return;
+                }
+                // The learner's click on the item.
+                const QPoint at = holder->actionGeometry(item).center();
+                QMouseEvent press(QEvent::MouseButtonPress, at, holder->mapToGlobal(at), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QMouseEvent release(QEvent::MouseButtonRelease, at, holder->mapToGlobal(at), Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(holder, &press);
+                QApplication::sendEvent(holder, &release);
+                chosen = true;
+            });
+            WhenModalOpens([&](QWidget* dialog) {
+                Settle(700);  // the dialog drawn, and the window under the closed menu again
+                dialogArea = dialog->frameGeometry().adjusted(-2, -2, 2, 2);
+                during = ScreenPicture();
+                seen = true;
+                qobject_cast<QDialog*>(dialog)->reject();
+            });
+            // The page's settings icon, ⚙, clicked as the X server hands the click over.
+            ScreenActor(*w).Click(m.windowLayout.Image10[4], ui::button::Left);
+            ASSERT_TRUE(chosen) << "the menu item was not found";
+            ASSERT_TRUE(seen) << "the font dialog never came up";
+            before.save(QString::fromStdString((ArtifactFolder() / ("font-dialog-page-before-" + state + ".png")).string()));
+            during.save(QString::fromStdString((ArtifactFolder() / ("font-dialog-page-behind-" + state + ".png")).string()));
+            const Difference d = Compare(before, during, area, dialogArea);
+            ASSERT_GT(d.compared, 1000) << "the dialog covers the whole page";
+            EXPECT_LT(d.differing, d.compared / 50)
+                << "of the page beside the dialog, " << d.differing << " of " << d.compared << " pixels changed";
+            Settle(300);
+        }
+    }
 }
 
 }  // namespace fonts_screen_test

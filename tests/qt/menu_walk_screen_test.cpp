@@ -307,6 +307,7 @@ protected:
     }
 
     app::MainForm& Form() { return session->Form(); }
+    std::string shotFolder = "menu-walk";
     static bool IsView(const ui::Control& c) {
         return std::any_of(std::begin(kViews), std::end(kViews), [&](const View& v) { return c.Path() == v.path; });
     }
@@ -326,7 +327,7 @@ protected:
     }
 
     fs::path Shot(const std::string& name) {
-        const fs::path folder = ArtifactFolder() / "menu-walk";
+        const fs::path folder = ArtifactFolder() / shotFolder;
         fs::create_directories(folder);
         return folder / (std::to_string(++shots) + "-" + FileSafe(name) + ".png");
     }
@@ -622,6 +623,30 @@ TEST_F(MenuWalk, EveryItemAndPanelOpensDesignedOnTheScreenAndClosesLeavingNothin
 TEST_F(MenuWalk, EveryItemAndPanelOpensDesignedOnTheScreenAndClosesLeavingNothingInTheMaximisedWindow) {
     WalkInState(true);
 }
+
+// The walk under a tiling window manager (i3) and under xfwm4, in the normal window: every
+// dialog, box and panel opens whole on the screen there too.
+class MenuWalkUnder : public MenuWalk, public ::testing::WithParamInterface<support::WindowManagerKind> {
+protected:
+    MenuWalkUnder() {
+        windowManagerKind = GetParam();
+        shotFolder = std::string("menu-walk-") + support::NameOf(GetParam());
+    }
+    void SetUp() override {
+        const std::string name = support::NameOf(GetParam());
+        if (!Installed(name)) GTEST_SKIP() << name << " is not installed";
+        MenuWalk::SetUp();
+        if (!HasFatalFailure() && !IsSkipped()) ASSERT_TRUE(windowManagerStarted) << windowManager.Why();
+    }
+};
+
+TEST_P(MenuWalkUnder, EveryItemAndPanelOpensDesignedOnTheScreenAndClosesLeavingNothingInTheNormalWindow) {
+    WalkInState(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MenuWalkUnder,
+                         ::testing::Values(support::WindowManagerKind::kI3, support::WindowManagerKind::kXfwm4),
+                         [](const auto& info) { return std::string(support::NameOf(info.param)); });
 
 }  // namespace menu_walk_screen_test
 }  // namespace qt_test

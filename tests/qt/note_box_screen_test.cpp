@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -143,6 +144,23 @@ TEST_F(NoteBoxOnScreen, ANoteTypedThroughTheXServerIsStored) {
     EXPECT_GE(changes, 1);
     Shot("note-typed.png");
     PageOnAndExpectInFile(1, "typed note");
+}
+
+// A sentence added to the open lesson's file in a text editor (saved in place, as plain
+// text) while the program runs stays in the file when a note is typed and stored.
+TEST_F(NoteBoxOnScreen, ASentenceAddedOutsideSurvivesANoteTyped) {
+    const auto before = base::ReadDocumentText(lesson);
+    ASSERT_TRUE(before && before->ends_with("*"));
+    const std::string added = "^Added$added$$$$$^.^#编辑器里加的。#0#0#######";
+    std::ofstream(lesson, std::ios::binary | std::ios::trunc) << *before << added << "*";
+    FocusTheNoteBoxAt(1);
+    ASSERT_TRUE(Tool({"xdotool", "type", "--delay", "30", "typed note"}));
+    EXPECT_TRUE(SettleUntil([&] { return M().sentenceNote.SenNoteText.Text() == "typed note"; }));
+    PageOnAndExpectInFile(1, "typed note");
+    const auto after = base::ReadDocumentText(lesson);
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->ends_with("*" + added + "*")) << *after;
+    EXPECT_EQ(content::SplitRecords(*after).size(), content::SplitRecords(*before).size() + 1);
 }
 
 TEST_F(NoteBoxOnScreen, ANotePastedFromTheXClipboardIsStored) {

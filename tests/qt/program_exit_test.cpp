@@ -33,6 +33,7 @@
 #include "dictation/spelling_controls.h"
 #include "main/program_session.h"
 #include "opener_stand_in.h"
+#include "program_process.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
@@ -43,168 +44,6 @@ namespace qt_test {
 namespace program_exit_test {
 
 namespace fs = std::filesystem;
-
-fs::path DemoFolder() { return testing_support::BinaryDir() / "demo"; }
-
-// A copy of the demo folder, removed afterwards.
-class DemoCopy {
-public:
-    DemoCopy()
-        : root_(fs::temp_directory_path() /
-                ("tavrilo-exit-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
-        fs::remove_all(root_);
-        fs::copy(DemoFolder(), root_, fs::copy_options::recursive);
-        for (const char* file : {"SetFile.dat", "StudyData.dat", "WordData.dat"}) fs::remove(root_ / "SETTING" / file);
-    }
-    ~DemoCopy() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    const fs::path& Root() const { return root_; }
-
-private:
-    static inline int counter_ = 0;
-    fs::path root_;
-};
-
-// Waits for `done` with a deadline, checking every 20 ms.
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds deadline = std::chrono::seconds(30)) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-// A connection to the X server that acts as a window manager and a mouse would.
-class XClient {
-public:
-    XClient() : c_(xcb_connect(nullptr, nullptr)) {}
-    ~XClient() { xcb_disconnect(c_); }
-    bool Ok() const { return xcb_connection_has_error(c_) == 0; }
-
-    xcb_atom_t Atom(const char* name) {
-        auto* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(r);
-        return atom;
-    }
-
-    // The largest viewable top-level window of the process.
-    std::optional<xcb_window_t> WindowOf(pid_t pid) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, root), nullptr);
-        if (!tree) return std::nullopt;
-        const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
-        std::optional<xcb_window_t> best;
-        int bestArea = 0;
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-            const xcb_window_t w = children[i];
-            auto* prop =
-                xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-            const bool ours = prop && xcb_get_property_value_length(prop) == 4 &&
-                              *static_cast<std::uint32_t*>(xcb_get_property_value(prop)) == std::uint32_t(pid);
-            std::free(prop);
-            if (!ours) continue;
-            auto* attrs = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
-            const bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
-            std::free(attrs);
-            auto* geo = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
-            const int area = geo ? geo->width * geo->height : 0;
-            std::free(geo);
-            if (viewable && area > bestArea) best = w, bestArea = area;
-        }
-        std::free(tree);
-        return best;
-    }
-
-    int Width(xcb_window_t w) {
-        auto* geo = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
-        const int width = geo ? geo->width : 0;
-        std::free(geo);
-        return width;
-    }
-
-    // What a window manager sends when the learner closes the window.
-    void Close(xcb_window_t w) {
-        xcb_client_message_event_t e{};
-        e.response_type = XCB_CLIENT_MESSAGE;
-        e.format = 32;
-        e.window = w;
-        e.type = Atom("WM_PROTOCOLS");
-        e.data.data32[0] = Atom("WM_DELETE_WINDOW");
-        e.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-        xcb_flush(c_);
-    }
-
-    // A left click at a point of the window.
-    void Click(xcb_window_t w, int x, int y) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        auto* at = xcb_translate_coordinates_reply(
-            c_, xcb_translate_coordinates(c_, w, root, std::int16_t(x), std::int16_t(y)), nullptr);
-        const int rootX = at ? at->dst_x : x, rootY = at ? at->dst_y : y;
-        std::free(at);
-        for (const std::uint8_t type : {std::uint8_t(XCB_BUTTON_PRESS), std::uint8_t(XCB_BUTTON_RELEASE)}) {
-            xcb_button_press_event_t e{};
-            e.response_type = type;
-            e.detail = 1;
-            e.root = root;
-            e.event = w;
-            e.child = XCB_WINDOW_NONE;
-            e.root_x = std::int16_t(rootX);
-            e.root_y = std::int16_t(rootY);
-            e.event_x = std::int16_t(x);
-            e.event_y = std::int16_t(y);
-            e.state = type == XCB_BUTTON_RELEASE ? XCB_BUTTON_MASK_1 : 0;
-            e.same_screen = 1;
-            xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-        }
-        xcb_flush(c_);
-    }
-
-private:
-    xcb_connection_t* c_;
-};
-
-// The executable on a program folder, in the test's X server, silent.
-class RunningProgram {
-public:
-    explicit RunningProgram(const fs::path& folder) {
-        const std::string exe = (testing_support::BinaryDir() / "tavrilo").string();
-        const std::string dir = folder.string();
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::setenv("TAVRILO_NULL_MEDIA", "1", 1);
-            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-            ::setenv("QT_XCB_NO_XI2", "1", 1);  // plain X pointer events, as the test sends them
-            ::execl(exe.c_str(), exe.c_str(), "--program-folder", dir.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-    }
-    ~RunningProgram() {
-        if (pid_ > 0 && !exited_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    pid_t Pid() const { return pid_; }
-    // Whether the program has ended by itself within the deadline; its exit status then.
-    bool Ended(int& status) {
-        return WaitFor([&] {
-            if (::waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
-            status = status_;
-            return exited_;
-        });
-    }
-
-private:
-    pid_t pid_ = -1;
-    int status_ = 0;
-    bool exited_ = false;
-};
 
 void ExpectTheThreeFilesWritten(const fs::path& folder) {
     const auto settings = base::ReadDocumentText(folder / "SETTING" / "SetFile.dat");
@@ -228,7 +67,7 @@ protected:
         ASSERT_TRUE(x.Ok()) << "no X server";
     }
     // Starts the program and waits for its window.
-    xcb_window_t Start(RunningProgram& program) {
+    xcb_window_t Start(ProgramProcess& program) {
         std::optional<xcb_window_t> window;
         EXPECT_TRUE(WaitFor([&] { return (window = x.WindowOf(program.Pid())).has_value(); }))
             << "the program never showed its window";
@@ -239,7 +78,7 @@ protected:
 
 TEST_F(ProgramExit, TheExitButtonWritesTheThreeFilesAndEnds) {
     DemoCopy demo;
-    RunningProgram program(demo.Root());
+    ProgramProcess program(demo.Root());
     const xcb_window_t window = Start(program);
     ASSERT_NE(window, XCB_WINDOW_NONE);
     // The exit button sits at the window's top right corner.
@@ -252,7 +91,7 @@ TEST_F(ProgramExit, TheExitButtonWritesTheThreeFilesAndEnds) {
 
 TEST_F(ProgramExit, AWindowCloseWritesTheThreeFilesAndEnds) {
     DemoCopy demo;
-    RunningProgram program(demo.Root());
+    ProgramProcess program(demo.Root());
     const xcb_window_t window = Start(program);
     ASSERT_NE(window, XCB_WINDOW_NONE);
     x.Close(window);

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -159,6 +160,12 @@ std::filesystem::path ArtifactFolder() {
     std::filesystem::path dir = testing_support::BinaryDir() / "test-artifacts";
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+std::string FileSafe(std::string s) {
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x80 && !std::isalnum(static_cast<unsigned char>(c))) c = '-';
+    return s;
 }
 
 void Settle(int ms) {

@@ -21,6 +21,8 @@ QApplication& App();
 const support::InputMethodSession* InputMethod(std::string& why);
 // Folder for screenshots kept after the run (build/test-artifacts).
 std::filesystem::path ArtifactFolder();
+// `s` as a file name there: every ASCII character but letters and digits made a '-'.
+std::string FileSafe(std::string s);
 // Runs the event loop for about `ms` milliseconds so the X server catches up.
 void Settle(int ms = 50);
 // Generous: a deadline costs nothing when the condition comes true in time.

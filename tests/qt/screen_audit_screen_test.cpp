@@ -25,6 +25,7 @@
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
+#include "app/controls/word_rows.h"
 #include "audio/audio_elements.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
@@ -33,6 +34,7 @@
 #include "dictation/menu_entries.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fonts/menu_entries.h"
 #include "layout/face.h"
@@ -40,12 +42,14 @@
 #include "modes/mode_index.h"
 #include "modes/modes_elements.h"
 #include "platform/media_fixture.h"
+#include "presenter/face.h"
 #include "qt/key_codes.h"
 #include "reading/mini_player_menu.h"
 #include "scores/menu_entries.h"
 #include "scores/scores_elements.h"
 #include "screen_actor.h"
 #include "screen_picture.h"
+#include "server_clicks.h"
 #include "support/audit_walk.h"
 #include "support/screen_audit.h"
 #include "video/face.h"
@@ -188,6 +192,44 @@ TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWho
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "free-spelling-right.png").string()));
 }
 
+// Reverse dictation's sentence-complete banner, with the real fonts, in both window states:
+// where the X server shows the input area, the banner covers it to its rim, so that no empty
+// part of the old input area stands beside it.
+TEST_F(AuditOnScreen, ReverseDictationsBannerCoversItsWholeInputArea) {
+    app::MainForm& m = session->Form();
+    ScreenActor actor(*w);
+    for (const bool maximised : {false, true}) {
+        const std::string state = maximised ? "maximised" : "normal";
+        SCOPED_TRACE(state);
+        if (maximised) m.layout.MaxCommand_Click();
+        testing_support::EnterMode(m, actor, modes::ModeBack);
+        ASSERT_EQ(m.ModeIndex, modes::ModeBack);
+        ASSERT_TRUE(SettleUntil([&] { return m.ActiveControl() == &m.resultsAndReverseInput.BackText; }))
+            << "the input box never took the focus";
+        actor.Key(ui::key::F12);  // every word covered again
+        Settle(200);
+        for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
+            const std::string word = m.wordRows.SenWordLabel[i].Caption();
+            if (!word.empty() && std::isalpha(static_cast<unsigned char>(word[0]))) actor.Type(word + " ");
+        }
+        const ui::PictureBox& banner = m.dictationElements.BackSenDoneTip();
+        ASSERT_TRUE(SettleUntil([&] { return banner.IsShown(); })) << "the sentence was never complete";
+        Settle(200);
+        const QWidget* areaView = w->WidgetOf(m.dictationElements.BackInputPicture());
+        const QWidget* bannerView = w->WidgetOf(banner);
+        ASSERT_TRUE(areaView && bannerView);
+        const QRect inside = areaView->contentsRect();
+        const QRect covered(bannerView->mapTo(areaView, QPoint(0, 0)), bannerView->size());
+        const int rim = 4;  // pixels: the banner's inset from the area's edges, rounded
+        EXPECT_LE(covered.left(), inside.left() + rim);
+        EXPECT_LE(covered.top(), inside.top() + rim);
+        EXPECT_GE(covered.right(), inside.right() - rim) << "the input area shows beside the banner";
+        EXPECT_GE(covered.bottom(), inside.bottom() - rim) << "the input area shows under the banner";
+        w->grab().toImage().save(
+            QString::fromStdString((ArtifactFolder() / ("reverse-dictation-done-" + state + ".png")).string()));
+    }
+}
+
 // The demo's video lesson playing under openbox, as a learner watches it: in the normal
 // window, maximised by "□", in full screen by a double click on the video, and back from each. In every state the screen audit finds the
 // window's texts and the subtitle overlay's whole and on the screen, and the X server's
@@ -204,12 +246,6 @@ protected:
         onCopy = true;
     }
 };
-
-// A click (or two) through the X server at a point of the screen.
-bool ClickThroughServer(const QPoint& at, int clicks = 1) {
-    return platform::testing::detail::Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()),
-                                           "click", "--repeat", std::to_string(clicks), "--delay", "80", "1"});
-}
 
 // The presses and double clicks the program is given, wherever they land.
 class ClicksSeen : public QObject {
@@ -256,10 +292,6 @@ QPoint AboveTheSubtitles(const QWidget& player) {
 std::string Text(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
            std::to_string(r.height());
-}
-
-QPoint MiddleOnScreen(const qt::FormWindow& w, const ui::Control& c) {
-    return w.mapToGlobal(w.ClientPosition(c) + QPoint(w.PixelRect(c).width() / 2, w.PixelRect(c).height() / 2));
 }
 
 TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState) {

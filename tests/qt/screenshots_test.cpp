@@ -5,10 +5,8 @@
 // on the work area.
 #include <gtest/gtest.h>
 
-#include <xcb/xcb.h>
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QWindow>
 #include <cstdlib>
@@ -24,10 +22,9 @@
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "own_screen.h"
 #include "qt/qt_environment.h"
 #include "reading/mini_player_menu.h"
-#include "support/window_manager.h"
-#include "support/xvfb_server.h"
 #include "video/video_bar_controls.h"
 
 namespace qt_test {
@@ -112,30 +109,6 @@ TEST_F(ScreenshotsOnThisScreen, EveryModeInBothStates) {
     }
 }
 
-// The desktop's font resolution, as a desktop session announces it in the X resources: the
-// one Qt takes as the screen's logical resolution. The connection stays open while the
-// screen is used, since a server left without clients resets its resources.
-class AnnouncedResolution {
-public:
-    AnnouncedResolution(const std::string& display, int dpi) : c_(xcb_connect(display.c_str(), nullptr)) {
-        if (!Ok()) return;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
-                            uint32_t(resources.size()), resources.data());
-        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));  // the change is made
-    }
-    ~AnnouncedResolution() {
-        if (c_) xcb_disconnect(c_);
-    }
-    AnnouncedResolution(const AnnouncedResolution&) = delete;
-    AnnouncedResolution& operator=(const AnnouncedResolution&) = delete;
-    bool Ok() const { return c_ && !xcb_connection_has_error(c_); }
-
-private:
-    xcb_connection_t* c_;
-};
-
 TEST(Screenshots, EveryModeOnEachScreen) {
     App();
     const struct {
@@ -149,25 +122,12 @@ TEST(Screenshots, EveryModeOnEachScreen) {
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.name);
-        support::XvfbServer server;
-        ASSERT_TRUE(server.Start(s.screen, s.dpi)) << "could not start Xvfb";
-        support::WindowManager wm;
-        ASSERT_TRUE(wm.Start(server.Display())) << "openbox did not take the display: " << wm.Why();
-        const AnnouncedResolution resolution(server.Display(), s.dpi);
-        ASSERT_TRUE(resolution.Ok());
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server.Display()));
+        QProcessEnvironment env;
         env.insert(QString::fromLatin1(kScreenName), QString::fromLatin1(s.name));
         env.insert(QString::fromLatin1(kScreenDpi), QString::number(s.dpi));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=ScreenshotsOnThisScreen.EveryModeInBothStates")});
-        ASSERT_TRUE(child.waitForFinished(600'000)) << "the screen's process did not end";
-        const QString output = QString::fromUtf8(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        const std::string failed =
+            RunOnOwnScreen({s.screen, s.dpi}, "ScreenshotsOnThisScreen.EveryModeInBothStates", env);
+        EXPECT_TRUE(failed.empty()) << failed;
     }
 }
 

@@ -41,12 +41,6 @@ namespace state_changes_audit_screen_test {
 constexpr int kAddPhraseItem = 5;  // "添加词组" of the word panel's edit menu
 constexpr int kWordPointer = 99;   // the pointer over a word that can be looked up
 
-std::string FileSafe(std::string s) {
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x80 && !std::isalnum(static_cast<unsigned char>(c))) c = '-';
-    return s;
-}
-
 // Counts the times a widget is hidden while it lives.
 class HidesCounted : public QObject {
 public:

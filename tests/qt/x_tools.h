@@ -12,7 +12,10 @@ namespace qt_test {
 // A tool run to its end; whether it succeeded.
 inline bool Tool(std::vector<std::string> args) { return platform::testing::detail::Run(std::move(args)); }
 
-// Whether xdotool can be run here (the tests that need it skip without it).
-inline bool HasXdotool() { return Tool({"sh", "-c", "command -v xdotool >/dev/null"}); }
+// Whether `program` can be run here (the tests that need one skip without it).
+inline bool Installed(const std::string& program) {
+    return Tool({"sh", "-c", "command -v " + program + " >/dev/null"});
+}
+inline bool HasXdotool() { return Installed("xdotool"); }
 
 }  // namespace qt_test

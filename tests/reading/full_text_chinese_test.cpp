@@ -1,7 +1,10 @@
 // Sentence numbers, the Chinese lines check, the double-click pop-up and the note icons.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/controls/lesson_texts.h"
+#include "fonts/face.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "menus/form2.h"
@@ -14,6 +17,7 @@
 #include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
+#include "ui/shapes.h"
 
 namespace reading {
 namespace full_text_chinese_test {
@@ -165,3 +169,72 @@ TEST(FullTextNotes, ANoteIconMakesItsSentenceCurrentAndStopsPlayback) {
 
 }  // namespace full_text_chinese_test
 }  // namespace reading
+
+namespace reading::full_text_chinese_test {
+
+// The tops of the lesson's words, lines, icons and numbers on the page (the arrays' elements
+// but panels: the tips of a click stand by the word clicked), as the layout left them.
+std::vector<double> PagePlaces(const app::MainForm& m) {
+    std::vector<double> tops;
+    for (const auto& c : m.Controls()) {
+        if (c->Container() != &m.fullTextView.AllWordMainPicture || c->Index() < 0 ||
+            c->kind() == ui::Kind::PictureBox)
+            continue;
+        if (c->kind() == ui::Kind::Line) tops.push_back(static_cast<const ui::Line&>(*c).Y1());
+        else tops.push_back(c->Top());
+    }
+    return tops;
+}
+
+// The pop-up opens just under its sentence's last line; the sentences under it move down so
+// that it covers none of their lines, and go back up when it goes: at the default fonts and
+// at the largest sizes the learner sets (28 points).
+TEST(ChinesePopUpRoom, TheSentencesBelowMoveClearOfThePopUpAndBackWhenItGoes) {
+    struct Case {
+        const char* name;
+        int fontMenuItem;  // -1: the default fonts
+    } cases[] = {{"default fonts", -1}, {"English at 28 points", 0}, {"Chinese at 28 points", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StudyWindow w(3);
+        app::MainForm& m = w.m;
+        w.StopPlayback();
+        w.d.Click(m.fullTextChineseCheck.AllChineseCheckLabel);
+        ASSERT_EQ(m.reading.AllChineseCheck, "0");
+        if (c.fontMenuItem >= 0) {
+            w.fx.env.services.fontAnswers.push_back(ui::Font{"Times New Roman", 28});
+            m.fonts.AllFontSize_Click(c.fontMenuItem);
+        }
+        auto& words = m.fullTextWords.AllWordTextLabel;
+        const ui::PictureBox& tip = m.fullTextPage.AllChineseTip;
+        const std::vector<double> laidOut = PagePlaces(m);
+        const double pageHeight = m.fullTextView.AllWordMainPicture.Height();
+        std::vector<double> wordTops;
+        for (int k = 0; k <= m.AllWordCount; ++k) wordTops.push_back(words[k].Top());
+
+        for (int sentence : {1, 2}) {
+            const int first = (sentence - 1) * kLabelsPerSentence + 1;
+            words.MouseUp(first, 1, 0, 0, 0);
+            words.DblClick(first);
+            ASSERT_TRUE(tip.Visible());
+            const double tipBottom = tip.Top() + tip.Height();
+            const double lastLineBottom = words[first + 5].Top() + words[first + 5].Height();
+            EXPECT_GE(tip.Top(), lastLineBottom) << "sentence " << sentence;
+            for (const auto& control : m.Controls()) {
+                const ui::Control& k = *control;
+                if (k.Container() != &m.fullTextView.AllWordMainPicture || &k == &tip || !k.Visible() ||
+                    k.kind() == ui::Kind::Line || k.Top() < lastLineBottom)
+                    continue;
+                EXPECT_GE(k.Top(), tipBottom) << k.Path() << " under the pop-up of sentence " << sentence;
+            }
+            // Its own sentence stands where the layout put it, the room of the pop-up before given back.
+            EXPECT_DOUBLE_EQ(words[first].Top(), wordTops[first]) << "sentence " << sentence;
+        }
+        w.d.Click(m.fullTextView.AllWordTextPicture);
+        EXPECT_FALSE(tip.Visible());
+        EXPECT_EQ(PagePlaces(m), laidOut);
+        EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Height(), pageHeight);
+    }
+}
+
+}  // namespace reading::full_text_chinese_test

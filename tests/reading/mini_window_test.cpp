@@ -101,7 +101,9 @@ TEST_F(MiniStrip, EnteringShrinksTheWindowToAOneLineStripAtTheCornerOnTop) {
     EXPECT_EQ(m.Height(), 1145);
     EXPECT_EQ(m.tabs.MiniModePicture.Height(), 1145);
     const ui::Button& close = m.popupButtons.Command12[audio::AudioElements::kMiniCloseCommand];
-    EXPECT_EQ(Right(close), 2990 - 15);
+    // The close button at the strip's inside edge, under its top border: a pixel each.
+    EXPECT_EQ(Right(close), 2990 - 2 * 15);
+    EXPECT_EQ(close.Top(), 0);
     EXPECT_EQ(Right(m.popupButtons.Command12[audio::AudioElements::kMiniMinCommand]), close.Left());
 }
 

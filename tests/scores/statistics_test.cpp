@@ -1,6 +1,7 @@
 // The clocks, the counters and the statistics page on the main window, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/face.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
@@ -196,6 +198,36 @@ TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay
     Open();
     Open();
     EXPECT_EQ(m.StudyTime, 1236) << "each opening ticks once";
+}
+
+// The open page follows the window's middle through every change of its size: maximised,
+// restored, and a size the window system gave it; a closed page stays where it was.
+TEST_F(Statistics, TheOpenPageStandsInTheMiddleOfTheWindowAfterEachChangeOfItsSize) {
+    ui::PictureBox& page = m.scoresElements.StatPicture();
+    auto inTheMiddle = [&] {
+        return page.Left() == static_cast<long long>(m.Width()) / 2 - 5250 / 2 + 760 &&
+               page.Top() == static_cast<long long>(m.Height()) / 2 - 6420 / 2;
+    };
+    Open();
+    const struct {
+        const char* change;
+        std::function<void()> act;
+    } changes[] = {
+        {"maximised", [&] { m.layout.MaxCommand_Click(); }},
+        {"restored", [&] { m.layout.NormalCommand_Click(); }},
+        {"sized by the window system", [&] { m.Move(m.Left(), m.Top(), m.Width() + 1500, m.Height() + 900); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        c.act();
+        ASSERT_TRUE(page.Visible());
+        EXPECT_TRUE(inTheMiddle()) << "the page at " << page.Left() << "," << page.Top() << " in a window of "
+                                   << m.Width() << " x " << m.Height();
+    }
+    m.popupButtons.Command12.Click(audio::AudioElements::kStatCloseCommands[0]);
+    const double left = page.Left();
+    m.layout.MaxCommand_Click();
+    EXPECT_EQ(page.Left(), left) << "a closed page is placed when it opens";
 }
 
 // The corner close button stands in the title band at the page's right end: none of it

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "app/controls/course.h"
 #include "app/controls/spoken_text.h"
@@ -10,6 +11,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
+#include "content/content_elements.h"
 #include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
 #include "dictation/reverse_row_controls.h"
@@ -19,6 +21,7 @@
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/menu_entries.h"
+#include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
@@ -154,7 +157,7 @@ public:
                     TestModeEntered(),
                     PracticeMode()};
             case modes::ModeCurrentWord:
-                return {{"the back-to-first tip", FirstWordTip(m.keyWordButtons.Command1, m.keyWordButtons.Command6)},
+                return {FirstWordTip(m.keyWordButtons.Command1, m.keyWordButtons.Command6),
                         {"a wrong word", Wrong()},
                         {"a right word",
                          [this] { a.Type(CaptionAt(m.wordRows.SenWordLabel, m.fillin.CurrentWriteIndex)); }},
@@ -166,8 +169,7 @@ public:
                          }},
                         {"the last sentence", Last()}};
             case modes::ModeVoice:
-                return {{"the back-to-first tip",
-                         FirstWordTip(m.wordStudyButtons.VoiceModeCommand[2], m.wordStudyButtons.VoiceModeCommand[0])},
+                return {FirstWordTip(m.wordStudyButtons.VoiceModeCommand[2], m.wordStudyButtons.VoiceModeCommand[0]),
                         {"a wrong copy", Wrong()},
                         {"a right copy", [this] { a.Type(m.fillInElements.RecordCurrentWordLabel().Caption() + " "); }},
                         {"the last sentence", Last()}};
@@ -192,57 +194,58 @@ public:
                         {"the next sentence", [this] { Key(ui::key::PageDown); }},
                         {"the last sentence", Last()}};
             case modes::ModeAll:
-                return {{"a word clicked", [this] { ClickFirstPageWord(); }},
-                        {"a second word clicked", [this] { ClickFirstPageWord(); }},
-                        {"the Chinese lines hidden",
-                         [this] {
-                             // The check switches: a walk that finds them hidden leaves them so.
-                             if (base::Val(m.reading.AllChineseCheck) != 0)
-                                 a.Click(m.fullTextChineseCheck.AllChineseCheckLabel, ui::button::Left);
-                             a.Wait(300);
-                         }},
-                        {"a word double-clicked",
-                         [this] {
-                             if (ui::Control* word = FirstPageWord()) {
-                                 a.Click(*word, ui::button::Left);
-                                 a.DblClick(*word);
-                             }
-                             a.Wait(300);
-                         },
-                         [this] {
-                             return m.fullTextPage.AllChineseTip.IsShown()
-                                        ? std::string()
-                                        : std::string("no pop-up shows the sentence's Chinese");
-                         }},
-                        {"the meaning editor opened",
-                         [this] {
-                             // The word panel of a right-clicked word, its menu's "修改词义".
-                             if (ui::Control* word = FirstPageWord()) a.Click(*word, ui::button::Right);
-                             a.Wait(300);
-                             dictionary::DictionaryMenusOf(m.form2).EditSet.Click(kEditMeaningItem);
-                             a.Wait(300);
-                         },
-                         [this] {
-                             return m.dictionaryElements.WordChineseEditText().IsShown()
-                                        ? std::string()
-                                        : std::string("the meaning editor never showed");
-                         }},
-                        {"the meaning stored",
-                         [this] {
-                             Key(ui::key::Return);
-                             dictionary::HideWordPanel(m);
-                         }},
-                        {"the next sentence", [this] { Key(ui::key::PageDown); }},
-                        {"the last sentence", Last()}};
+                return {
+                    {"a word clicked", [this] { ClickFirstPageWord(); }},
+                    {"a second word clicked", [this] { ClickFirstPageWord(); }},
+                    {"the Chinese lines hidden",
+                     [this] {
+                         // The check switches: a walk that finds them hidden leaves them so.
+                         if (base::Val(m.reading.AllChineseCheck) != 0)
+                             a.Click(m.fullTextChineseCheck.AllChineseCheckLabel, ui::button::Left);
+                         a.Wait(300);
+                     }},
+                    {"a word double-clicked",
+                     [this] {
+                         if (ui::Control* word = FirstPageWord()) {
+                             a.Click(*word, ui::button::Left);
+                             a.DblClick(*word);
+                         }
+                         a.Wait(300);
+                     },
+                     [this] {
+                         return m.fullTextPage.AllChineseTip.IsShown()
+                                    ? std::string()
+                                    : std::string("no pop-up shows the sentence's Chinese");
+                     }},
+                    {kWordPanelStep, [this] { RightClickFirstPageWord(); }, [this] { return WordPanelShowsItsWord(); }},
+                    {"the meaning editor opened",
+                     [this] {
+                         // The word panel of a right-clicked word, its menu's "修改词义".
+                         RightClickFirstPageWord();
+                         dictionary::DictionaryMenusOf(m.form2).EditSet.Click(kEditMeaningItem);
+                         a.Wait(300);
+                     },
+                     [this] {
+                         return m.dictionaryElements.WordChineseEditText().IsShown()
+                                    ? std::string()
+                                    : std::string("the meaning editor never showed");
+                     }},
+                    {"the meaning stored",
+                     [this] {
+                         Key(ui::key::Return);
+                         dictionary::HideWordPanel(m);
+                     }},
+                    {"the next sentence", [this] { Key(ui::key::PageDown); }},
+                    {"the last sentence", Last()}};
             default: return {{"the next sentence", [this] { Key(ui::key::PageDown); }}, {"the last sentence", Last()}};
         }
     }
 
     // The steps that bring tips and pop-ups over the panel's texts, and the end-of-lesson tip.
     std::vector<Step> Brief(int mode) {
-        static constexpr std::string_view kBriefSteps[] = {"the back-to-first tip", "the Chinese lines hidden",
-                                                           "a word double-clicked", kTestModeStep,
-                                                           kTestModeEnteredStep,    kPracticeModeStep};
+        static constexpr std::string_view kBriefSteps[] = {
+            "the back-to-first tip", "the Chinese lines hidden", "a word double-clicked", kWordPanelStep,
+            kTestModeStep,           kTestModeEnteredStep,       kPracticeModeStep};
         std::vector<Step> brief;
         for (Step& s : Of(mode))
             if (std::find(std::begin(kBriefSteps), std::end(kBriefSteps), std::string_view(s.what)) !=
@@ -300,6 +303,7 @@ public:
 
 private:
     static constexpr std::string_view kTallAndLowLetters = "Wgjy";
+    static constexpr const char* kWordPanelStep = "a word's panel";
     static constexpr const char* kTestModeStep = "test mode chosen";
     static constexpr const char* kTestModeEnteredStep = "the mode entered again in test mode";
     static constexpr const char* kPracticeModeStep = "practice mode again";
@@ -355,15 +359,33 @@ private:
     }
     // The last word reached by "下一词", the pointer then on its twin "首词", which shows the tip
     // that tells how to go back to the first.
-    std::function<void()> FirstWordTip(ui::Button& next, ui::Button& first) {
-        return [this, &next, &first] {
-            for (int guard = 0; guard < 40 && next.IsShown() && next.Enabled() && !first.IsShown(); ++guard) {
-                a.Click(next, ui::button::Left);
-                a.Wait(100);
-            }
-            if (first.IsShown() && first.Enabled()) a.Hover(first);
-            a.Wait(100);
-        };
+    // The tip stands just under that twin: the last word's step shows it there at once.
+    Step FirstWordTip(ui::Button& next, ui::Button& first) {
+        return {"the back-to-first tip",
+                [this, &next, &first] {
+                    for (int guard = 0; guard < 40 && next.IsShown() && next.Enabled() && !first.IsShown(); ++guard) {
+                        a.Click(next, ui::button::Left);
+                        a.Wait(100);
+                    }
+                    if (!m.contentElements.BackToFirstTip().IsShown() && first.IsShown() && first.Enabled())
+                        a.Hover(first);
+                    a.Wait(100);
+                },
+                [this, &first] { return TipUnder(first); }};
+    }
+    std::string TipUnder(const ui::Button& first) const {
+        const ui::PictureBox& tip = m.contentElements.BackToFirstTip();
+        // Parked above the window the tip stays out of view: the twin reads "首词" and says what
+        // it does. A tip shown stands under the twin.
+        if (!first.IsShown() || !tip.IsShown() || tip.Top() < 0) return {};
+        const double px = 15 * m.DpiRatio;
+        const ui::Point at = first.FormPosition(), tipAt = tip.FormPosition();
+        const bool under = std::abs(tipAt.Y - (at.Y + first.Height() + 15 * m.DpiRatio)) <= px &&
+                           tipAt.X <= at.X + px && tipAt.X + tip.Width() >= at.X + first.Width() - px;
+        if (under) return {};
+        return "the back-to-first tip stands at " + std::to_string(int(tipAt.X)) + "," + std::to_string(int(tipAt.Y)) +
+               ", not under " + first.Path() + " \"" + first.Caption() + "\" at " + std::to_string(int(at.X)) + "," +
+               std::to_string(int(at.Y));
     }
     // The last sentence, seen while its end-of-lesson tip still shows.
     std::function<void()> Last() {
@@ -384,6 +406,25 @@ private:
     void ClickFirstPageWord() {
         if (ui::Control* word = FirstPageWord()) a.Click(*word, ui::button::Left);
         a.Wait(300);
+    }
+    void RightClickFirstPageWord() {
+        if (ui::Control* word = FirstPageWord()) a.Click(*word, ui::button::Right);
+        a.Wait(300);
+    }
+    // The word panel lies whole in the window with its headword, phonetic (empty for a word
+    // the dictionary has none for), meaning and menu drawn; empty when so, else what is wrong.
+    std::string WordPanelShowsItsWord() const {
+        std::string wrong = AuditReport(AuditPanel(m, m.wordPanel.WordPicture));
+        const struct {
+            const ui::Control& c;
+            bool drawn;
+        } parts[] = {{m.wordPanel.WordEnglishTextLabel, !m.wordPanel.WordEnglishTextLabel.Caption().empty()},
+                     {m.wordPanel.WordPronTextLabel, true},
+                     {m.wordPanel.WordMoreImage, !m.wordPanel.WordMoreImage.Picture().empty()}};
+        for (const auto& p : parts)
+            if (!p.c.IsShown() || !p.drawn) wrong += "  " + p.c.Path() + " is not drawn\n";
+        if (!AnyShowsText(m.wordPanel.Label5)) wrong += "  the panel shows no meaning\n";
+        return wrong.empty() ? wrong : "the word panel is not drawn whole:\n" + wrong;
     }
     ui::Control* FirstWord(ui::ControlArray<ui::Label>& words) {
         for (int k = 1; k <= m.presenter.SenWordCount; ++k)
@@ -452,11 +493,15 @@ std::vector<std::string> Walk(app::MainForm& m, AuditActor& actor, int mode, con
         audit(at + ", text typed into " + box->Path());
         steps.Empty(*box);
     }
+    auto run = [&](const Step& s) {
+        s.act();
+        if (s.expect)
+            if (const std::string missing = s.expect(); !missing.empty())
+                findings.push_back(at + ", " + s.what + ": " + missing);
+        audit(at + ", " + s.what);
+    };
     if (brief) {
-        for (const Step& s : steps.Brief(mode)) {
-            s.act();
-            audit(at + ", " + s.what);
-        }
+        for (const Step& s : steps.Brief(mode)) run(s);
         return findings;
     }
     if (steps.FirstSentenceNotice()) {
@@ -465,13 +510,7 @@ std::vector<std::string> Walk(app::MainForm& m, AuditActor& actor, int mode, con
         audit(at + ", the first-sentence notice");
         actor.Wait(1000);  // until it has gone again
     }
-    for (const Step& s : steps.Of(mode)) {
-        s.act();
-        if (s.expect)
-            if (const std::string missing = s.expect(); !missing.empty())
-                findings.push_back(at + ", " + s.what + ": " + missing);
-        audit(at + ", " + s.what);
-    }
+    for (const Step& s : steps.Of(mode)) run(s);
     return findings;
 }
 

@@ -41,8 +41,8 @@ std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode,
                                   const AuditStop& stop = {});
 
 // The same walk in brief: the mode entered, text typed into its boxes, its end-of-lesson
-// tip at the last sentence, and in the full text the Chinese pop-up of a word; for the
-// screen at another font size.
+// tip at the last sentence, and in the full text the Chinese pop-up of a word and the panel
+// of a right-clicked word; for the screen at another font size.
 std::vector<std::string> WalkModeBriefly(app::MainForm& m, AuditActor& actor, int mode, const std::string& state,
                                          const AuditStop& stop = {});
 

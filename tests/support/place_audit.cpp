@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/controls/tabs.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/content_elements.h"
 #include "dictation/dictation_elements.h"
@@ -39,6 +40,8 @@ constexpr double kFramePixels = 2, kLineMarginPixels = 1, kDocumentMarginPixels 
 constexpr double kLevelPixels = 4;
 // The least blank between a help line's text and a row that stands on its line.
 constexpr double kRowGapPixels = 6;
+// What a place in twips may be off by its pixel's rounding (a border's edge cuts a pixel).
+constexpr double kRoundingTwips = 1;
 constexpr int kTestProgressCaption = 26;  // Label1, "完成：" of the test progress row
 
 // A caption that stands on the line of the picture beside it: the picture at its left
@@ -188,6 +191,18 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
             if (const ui::Control* over = hiddenUnder(*c))
                 findings.push_back(Where(*c) + " is hidden under " + over->Path());
         }
+        // A bar or button inside a bordered box of the panel (the panel itself included) is
+        // drawn clipped by that box's border: it lies whole within the box's inner area.
+        for (const ui::Control* c : shown) {
+            if ((c->kind() != ui::Kind::Button && c->kind() != ui::Kind::PictureBox) || !Holds(*panel, *c) ||
+                IsTip(*c) || IsScrolledPage(*c) || whollyOutside(*c))
+                continue;
+            const ui::Control* in = c->Container();
+            if (IsScrolledPage(*in)) continue;  // its view scrolls the rest out of sight
+            if (!ClientBox(*in).Contains(FormBox(*c), kRoundingTwips))
+                findings.push_back(Where(*c) + " at " + Span(FormBox(*c)) + " is cut by the edge of " + in->Path() +
+                                   ", whose inside is " + Span(ClientBox(*in)));
+        }
         // Two of its windowed controls (buttons, boxes, areas) lie apart, unless one holds the
         // other or one may lie over the other by design (a tip, a pop-up, a twin button).
         std::vector<const ui::Control*> windowed;
@@ -300,6 +315,18 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
         if (b.pictureAtLeft != atLeft)
             findings.push_back(picture->Path() + " stands at the " + (atLeft ? "left" : "right") + " of " +
                                Where(*caption));
+    }
+    // The skin's strip right of the course column ends above the window's foot, as the course
+    // column does: on a window lower than its design (a scaled screen) it stood out below it.
+    if (m.ModeIndex != modes::ModeMini) {
+        const double foot = m.ScaleHeight() - 400 * m.DpiRatio;
+        const auto& strip = m.windowLayout.Image6;
+        for (int k = 0; k <= strip.UBound(); ++k)
+            if (strip.Exists(k) && strip[k].IsShown() && strip[k].Top() < m.ScaleHeight() &&
+                strip[k].Top() + strip[k].Height() > foot + px)
+                findings.push_back(Where(strip[k]) + " ends at " +
+                                   std::to_string(int(strip[k].Top() + strip[k].Height())) +
+                                   ", below the course column's foot at " + std::to_string(int(foot)));
     }
     return findings;
 }

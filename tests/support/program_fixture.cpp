@@ -9,6 +9,7 @@
 
 #include "app/controls/course.h"
 #include "app/settings_fields.h"
+#include "base/atomic_file.h"
 #include "base/document.h"
 #include "base/paths.h"
 #include "content/face.h"
@@ -87,7 +88,8 @@ fs::path ProgramFixture::Path(std::string_view windowsPath) const {
 void ProgramFixture::WriteDocument(std::string_view windowsPath, std::string_view text) const {
     const fs::path p = Path(windowsPath);
     fs::create_directories(p.parent_path());
-    if (!base::WriteDocumentText(p, text)) throw std::runtime_error("cannot write " + p.string());
+    // Written as another program would: not through the program's own merging writer.
+    if (!base::AtomicWriteFile(p, base::MakeRtf(text))) throw std::runtime_error("cannot write " + p.string());
 }
 
 std::optional<std::string> ProgramFixture::ReadDocument(std::string_view windowsPath) const {

@@ -30,6 +30,7 @@ std::vector<std::string> AuditScreen(const app::MainForm& m);
 //   - every control shown in the current mode's panel has its place in the window's design
 //     and is seen there: whole inside its panel and hidden under nothing drawn over it (a tip
 //     parked wholly outside its panel is out of view by design);
+//   - a bar or button inside a box of that panel lies whole within the box's border;
 //   - a shown text box lies whole inside its containers, and its typed text fits its height
 //     (a one-line box its line, a borderless box of several lines every line);
 //   - a tip or banner over a text box covers the whole box;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -85,6 +86,16 @@ std::string StandingAt(const fs::path& file) {
 void ClearAt(const fs::path& file) {
     std::error_code ec;
     fs::remove_all(file, ec);
+}
+
+std::vector<fs::path> DamagedCopiesOf(const fs::path& file) {
+    std::vector<fs::path> copies;
+    const std::string prefix = file.filename().string() + ".损坏-";
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with(prefix)) copies.push_back(it->path());
+    std::sort(copies.begin(), copies.end());
+    return copies;
 }
 
 }  // namespace testing_support

@@ -51,6 +51,10 @@ const std::vector<UnreadFileKind>& UnreadFileKinds();
 // a pipe, or the link and what it leads to.
 std::string StandingAt(const std::filesystem::path& file);
 
+// The entries beside `file` that keep it as it was found damaged ("<name>.损坏-<date>..."),
+// by name.
+std::vector<std::filesystem::path> DamagedCopiesOf(const std::filesystem::path& file);
+
 // Removes whatever stands at `file`, so that another kind can be made there.
 void ClearAt(const std::filesystem::path& file);
 

@@ -1,15 +1,16 @@
 #pragma once
-// The openbox window manager on an X display, as a learner's desktop has one: it frames,
-// places and focuses the windows that ask for it.
+// A window manager on an X display, as a learner's desktop has one: openbox (by default), which
+// frames, places and focuses the windows that ask for it; i3, which tiles them; or xfwm4.
 //
-//   support::WindowManager wm;
-//   if (!wm.Start(display)) ...   // openbox missing, or it never took the display
+//   support::WindowManager wm;                       // or wm(support::WindowManagerKind::kI3)
+//   if (!wm.Start(display)) ...   // not installed, or it never took the display
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -19,21 +20,40 @@
 
 namespace support {
 
+enum class WindowManagerKind { kOpenbox, kI3, kXfwm4 };
+
+inline const char* NameOf(WindowManagerKind kind) {
+    switch (kind) {
+        case WindowManagerKind::kI3: return "i3";
+        case WindowManagerKind::kXfwm4: return "xfwm4";
+        default: return "openbox";
+    }
+}
+
+inline void PrintTo(WindowManagerKind kind, std::ostream* os) { *os << NameOf(kind); }
+
 class WindowManager {
 public:
-    WindowManager() = default;
+    explicit WindowManager(WindowManagerKind kind = WindowManagerKind::kOpenbox) : kind_(kind) {}
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
-    ~WindowManager() { Stop(); }
+    ~WindowManager() {
+        Stop();
+        if (!config_.empty()) unlink(config_.c_str());
+    }
 
-    // Starts openbox on `display` and waits (up to `deadlineMs`) until it manages the
-    // screen; false when it is not installed or never does.
+    const char* Name() const { return NameOf(kind_); }
+    // The window manager the next Start starts.
+    void Use(WindowManagerKind kind) { kind_ = kind; }
+
+    // Starts the window manager on `display` and waits (up to `deadlineMs`) until it manages
+    // the screen; false when it is not installed or never does.
     bool Start(const std::string& display, int deadlineMs = 20'000) {
         why_.clear();
-        // A server just started may turn the first client away; openbox then ends at once.
+        // A server just started may turn the first client away; the window manager then ends at once.
         // It is started once the server answers, and again when it ended all the same. The
         // fixture stays connected meanwhile: a server whose last client leaves resets itself,
-        // and drops a client that was connecting then (openbox, whose start then fails).
+        // and drops a client that was connecting then (the window manager, whose start then fails).
         xcb_connection_t* c = WaitForServer(display, deadlineMs);
         if (!c) {
             why_ = "the X server " + display + " did not answer within " + std::to_string(deadlineMs) + " ms";
@@ -45,24 +65,26 @@ public:
         return managed;
     }
 
-    // Starts openbox on `display` and returns at once, while it is still starting: for the
+    // Starts the window manager on `display` and returns at once, while it is still starting: for the
     // program's windows shown as a window manager starts, as at the start of a desktop session.
     bool StartWithoutWaiting(const std::string& display) { return Fork(display, -1); }
 
-    // Why the last Start failed: how each openbox ended and what it wrote on its error output.
+    // Why the last Start failed: how each attempt ended and what it wrote on its error output.
     const std::string& Why() const { return why_; }
 
     // Holds the window manager still and lets it go on: what the program asks of it meanwhile
     // waits in the server, and is carried out late, as by a window manager on a loaded machine.
-    bool Pause() { return pid_ > 0 && kill(pid_, SIGSTOP) == 0; }
+    // (The signals go to the window manager's own process group: xfwm4 runs with its settings
+    // daemon and a message bus of their own.)
+    bool Pause() { return pid_ > 0 && kill(-pid_, SIGSTOP) == 0; }
     void Resume() {
-        if (pid_ > 0) kill(pid_, SIGCONT);
+        if (pid_ > 0) kill(-pid_, SIGCONT);
     }
 
     void Stop() {
         if (pid_ > 0) {
-            kill(pid_, SIGCONT);  // a paused one would never take its SIGTERM
-            kill(pid_, SIGTERM);
+            kill(-pid_, SIGCONT);  // a paused one would never take its SIGTERM
+            kill(-pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
             pid_ = -1;
         }
@@ -81,7 +103,7 @@ private:
         }
     }
 
-    // What openbox wrote on its error output, from a file of its own.
+    // What the window manager wrote on its error output, from a file of its own.
     static std::string ReadAll(int fd) {
         std::string text;
         char buffer[512];
@@ -90,11 +112,27 @@ private:
         return text;
     }
 
-    // openbox on `display`, its error output into `errorFd` (or nowhere when it is -1).
+    // A bare i3: no bar and no first-start wizard, its tiling as a desktop has it.
+    bool WriteI3Config() {
+        if (!config_.empty()) return true;
+        char path[] = "/tmp/tavrilo-i3-XXXXXX";
+        const int fd = mkstemp(path);
+        if (fd < 0) return false;
+        const std::string text = "# i3 config file (v4)\nfont pango:DejaVu Sans 8\n";
+        const bool written = write(fd, text.data(), text.size()) == ssize_t(text.size());
+        close(fd);
+        config_ = path;
+        return written;
+    }
+
+    // The window manager on `display`, in a process group of its own, its error output into
+    // `errorFd` (or nowhere when it is -1).
     bool Fork(const std::string& display, int errorFd) {
+        if (kind_ == WindowManagerKind::kI3 && !WriteI3Config()) return false;
         pid_ = fork();
         if (pid_ < 0) return false;
         if (pid_ == 0) {
+            setpgid(0, 0);
             const int devnull = open("/dev/null", O_RDWR);
             if (devnull >= 0) {
                 dup2(devnull, 0);
@@ -102,27 +140,39 @@ private:
                 dup2(errorFd >= 0 ? errorFd : devnull, 2);
             }
             setenv("DISPLAY", display.c_str(), 1);
-            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            switch (kind_) {
+                case WindowManagerKind::kI3:
+                    execlp("i3", "i3", "-c", config_.c_str(), static_cast<char*>(nullptr));
+                    break;
+                case WindowManagerKind::kXfwm4:
+                    // Its settings come from xfconfd, which answers on a session bus: one of its own.
+                    setenv("NO_AT_BRIDGE", "1", 1);
+                    execlp("dbus-run-session", "dbus-run-session", "--", "xfwm4", "--compositor=off",
+                           "--sm-client-disable", static_cast<char*>(nullptr));
+                    break;
+                default: execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            }
             _exit(127);
         }
+        setpgid(pid_, pid_);  // also here: a signal sent before the child ran its own call
         return true;
     }
 
     bool Launch(xcb_connection_t* c, const std::string& display, int deadlineMs) {
-        char errors[] = "/tmp/tavrilo-openbox-XXXXXX";
+        char errors[] = "/tmp/tavrilo-window-manager-XXXXXX";
         const int errorFd = mkstemp(errors);
         if (errorFd >= 0) unlink(errors);
         const auto since = std::chrono::steady_clock::now();
         if (!Fork(display, errorFd)) {
             if (errorFd >= 0) close(errorFd);
-            why_ += "openbox could not be started; ";
+            why_ += std::string(Name()) + " could not be started; ";
             return false;
         }
         auto record = [&](const std::string& how) {
             const long ms =
                 long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since)
                          .count());
-            why_ += "openbox " + how + " after " + std::to_string(ms) + " ms";
+            why_ += std::string(Name()) + " " + how + " after " + std::to_string(ms) + " ms";
             const std::string said = errorFd >= 0 ? ReadAll(errorFd) : std::string();
             why_ += said.empty() ? std::string(", saying nothing; ") : ", saying: " + said + "; ";
         };
@@ -195,8 +245,10 @@ private:
         return framed;
     }
 
+    WindowManagerKind kind_;
     pid_t pid_ = -1;
     std::string why_;
+    std::string config_;  // i3's configuration file
 };
 
 }  // namespace support

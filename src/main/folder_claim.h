@@ -1,0 +1,36 @@
+#pragma once
+// A start's claim on its program folder: one copy of the program per folder. A start on a
+// folder that a running copy holds opens nothing that could write over that copy's files: it
+// tells the learner, asks the running copy to bring its window to the front, and ends.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/folder_hold.h"
+#include "platform/raise_channel.h"
+
+namespace ui {
+class Services;
+}
+
+namespace program {
+
+// How a start that found its folder held ends.
+inline constexpr int kFolderInUseExitCode = 3;
+
+struct FolderClaim {
+    platform::FolderHold hold;
+    // Where later starts on the folder ask for the window; nullptr when none could be had.
+    std::unique_ptr<platform::RaiseListener> raiseListener;
+};
+
+// The claim on `folder`. Nothing when a running copy holds it: the learner has been told in
+// one message box on `desktop`, and the running copy asked to raise its window. A folder
+// where no hold can be had (one the learner may only read) is claimed without one.
+std::optional<FolderClaim> ClaimFolder(ui::Services& desktop, const std::filesystem::path& folder);
+
+// The message of a start on a held folder, naming the folder as the learner would find it.
+std::string FolderInUseNotice(const std::filesystem::path& folder);
+
+}  // namespace program

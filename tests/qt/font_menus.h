@@ -1,0 +1,60 @@
+#pragma once
+// The font menus the screen audits walk: the ends of each one's range and the modes that show
+// its fonts, and a menu's English and Chinese fonts set through their font dialogs.
+#include <vector>
+
+#include "app/main_form.h"
+#include "fonts/menu_entries.h"
+#include "menus/form2.h"
+#include "modes/mode_index.h"
+#include "qt_test_app.h"
+
+namespace qt_test {
+
+// The ends of a font menu's range, in points. (The subtitles' font menu is walked by the
+// video audit.)
+struct FontMenuRange {
+    const char* name;
+    menus::MenuArray& (*menu)(app::MainForm&);
+    double smallest, largest;
+    std::vector<int> modes;  // the modes that show the menu's fonts
+};
+
+inline const std::vector<FontMenuRange>& FontMenuRanges() {
+    static const std::vector<FontMenuRange> ranges = {
+        {"full-text",
+         [](app::MainForm& m) -> menus::MenuArray& { return m.form2.fonts.AllFontSize; },
+         9,
+         28,
+         {modes::ModeAll, modes::ModeText}},
+        {"sentence",
+         [](app::MainForm& m) -> menus::MenuArray& { return m.form2.fonts.SenSize; },
+         9,
+         28,
+         {modes::ModeSen, modes::ModeWriteWord, modes::ModeVoice, modes::ModeWrite, modes::ModeClick,
+          modes::ModeCurrentWord, modes::ModeOrder, modes::ModeBack}},
+        {"mini",
+         [](app::MainForm& m) -> menus::MenuArray& { return m.form2.fonts.MiniSize; },
+         9,
+         28,
+         {modes::ModeMini}},
+    };
+    return ranges;
+}
+
+constexpr int kEnglishFontItem = 0, kChineseFontItem = 1, kDefaultFontsItem = 3;
+
+// The menu's English and Chinese fonts at `size`, each through its font dialog, in their own
+// faces; false when a dialog never opened.
+inline bool SetFontSizes(menus::MenuArray& menu, double size) {
+    for (int item : {kEnglishFontItem, kChineseFontItem}) {
+        bool answered = false;
+        AnswerTheNextFontDialog(size, answered);
+        menu.Click(item);
+        if (!SettleUntil([&] { return answered; })) return false;
+        Settle(100);
+    }
+    return true;
+}
+
+}  // namespace qt_test
