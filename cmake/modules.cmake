@@ -365,7 +365,8 @@ function(tavrilo_script_checks)
   add_test(NAME FaceIncludes
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/face_includes.py --root ${CMAKE_SOURCE_DIR})
   # The check itself, on a small tree: an inside and a private header included from another
-  # folder, and a stale exception.
+  # folder (the inside listed as public by mistake, the private header in another folder's
+  # list), a header its folder lists as public, and a stale exception.
   set(sample ${CMAKE_SOURCE_DIR}/tests/data/face_includes)
   add_test(NAME FaceIncludesFlagsInsidesAndStaleExceptions
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/face_includes.py
