@@ -25,7 +25,7 @@ public:
     // Clickable labels (elements of Label1) that the study modes answer: the panels' help links
     // (word dictation, fill-in, reverse, free spelling), the back-to-first tip's text and link,
     // the label that holds the Chinese cover colour.
-    static constexpr int kMoreHelpLabels[4] = {74, 85, 109, 155};  // Label1
+    static constexpr int kMoreHelpLabels[4] = {74, 85, 109, 155};         // Label1
     static constexpr int kBackToFirstText = 127, kBackToFirstLink = 128;  // Label1
     static constexpr int kChineseCoverColorLabel = 221;
     ui::Label& ChineseCoverColorLabel() const { return Label1[kChineseCoverColorLabel]; }
