@@ -32,7 +32,10 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/sentence_step_controls.h"
+#include "ui/button.h"
 #include "ui/guarded.h"
+#include "ui/rich_text_box.h"
+#include "ui/timer.h"
 
 namespace dictation {
 namespace {
