@@ -75,10 +75,7 @@ void Inside::ShowTestModeEntries() {
     GiveWayToProgressRow(m);
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
-    for (ui::Menu* entry :
-         {&dictationMenus.WriteSet0, &dictationMenus.WriteSet6, &dictationMenus.LookResults, &dictationMenus.ms7,
-          &dictationMenus.SetBackPass, &dictationMenus.LookTip, &dictationMenus.LookBackResults, &dictationMenus.ghd})
-        entry->SetVisible(test);
+    for (ui::Menu* entry : dictationMenus.TestModeEntries()) entry->SetVisible(test);
     SetModeCommand();
     const bool passed = test && m.presenter.DictationPassMark == "1";
     m.dictationElements.WriteSenDonePicture().SetVisible(passed);
