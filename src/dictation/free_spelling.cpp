@@ -44,7 +44,6 @@
 namespace dictation {
 namespace {
 
-constexpr int kWordPointer = 99;
 constexpr long kWrongLetterRed = 255;
 constexpr std::string_view kTypeSound = "\\SETTING\\Sound\\type.wav";
 constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\wrong.wav";
@@ -256,7 +255,7 @@ void Inside::LookUpWordUnderMouse() {
     for (int i = 1; i <= m.presenter.SenWordCount && index == 0; ++i)
         if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].Caption().find(word) != std::string::npos)
             index = i;
-    if (index == 0 || m.wordRows.SenWordLabel[index].MousePointer() != kWordPointer) return;
+    if (index == 0 || m.wordRows.SenWordLabel[index].MousePointer() != ui::kHandPointer) return;
     m.content.TokenIndex = index;
     m.content.GetTokenWord();
     m.content.SetSenKeyWord();

@@ -31,7 +31,6 @@
 namespace dictation {
 namespace {
 
-constexpr int kWordPointer = 99;
 constexpr std::string_view kNoteBook = "我的笔记本";
 constexpr double kMarkerGap = 15, kUnderWordGap = 1760, kWindowEdgeMargin = 180;
 
@@ -75,7 +74,7 @@ void Inside::BackLabel_MouseUp(int index, int button) {
         m.content.GetTokenWord();
         m.content.SetAllKeySen();
         if (m.modes.ShiftDown && m.CurrentBook != kNoteBook) m.content.SetNote();
-    } else if (button == ui::button::Right && label.MousePointer() == kWordPointer) {
+    } else if (button == ui::button::Right && label.MousePointer() == ui::kHandPointer) {
         m.fillin.FillSource = fillin::FillByF8;
         m.fillin.BackCueAtText = 0;
         BackCueWord = index;

@@ -23,7 +23,6 @@
 namespace dictation {
 namespace {
 
-constexpr int kWordPointer = 99;
 constexpr double kRightTipParkedLeft = -2930, kWriteTipParkedTop = -380, kBackTipInViewTop = 535,
                  kBackTipParkedTop = -308;
 
@@ -108,7 +107,7 @@ void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label
     }
     check = 0;
     item.SetCaption("显示中文");
-    chinese.SetMousePointer(kWordPointer);
+    chinese.SetMousePointer(ui::kHandPointer);
     chinese.SetVisible(false);
     cover.SetVisible(true);
 }

@@ -166,7 +166,7 @@ void Inside::GetChinese_Click() {
     const bool show = GetChineseCheck == 0;
     GetChineseCheck = show ? 1 : 0;
     FillInMenusOf(m.form2).GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
-    if (!show) m.fillInElements.CurrentWordChineseLabel().SetMousePointer(kDictionaryWordPointer);
+    if (!show) m.fillInElements.CurrentWordChineseLabel().SetMousePointer(ui::kHandPointer);
     m.fillInElements.CurrentWordChineseLabel().SetVisible(show);
     m.fillInElements.CurrentWordChineseCoverLabel().SetVisible(!show);
 }

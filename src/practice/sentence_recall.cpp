@@ -34,7 +34,6 @@ namespace {
 
 constexpr std::string_view kPressSound = "\\SETTING\\Sound\\MouDown.wav";
 constexpr std::string_view kReleaseSound = "\\SETTING\\Sound\\MouUp.wav";
-constexpr int kWordPointer = 99;
 
 }  // namespace
 
@@ -42,7 +41,7 @@ constexpr int kWordPointer = 99;
 
 // A recall word is a token the presenter marked as a word with its pointer.
 bool Inside::IsRecallWord(int token) const {
-    return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == kWordPointer;
+    return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == ui::kHandPointer;
 }
 
 bool Inside::RecallWordCovered(int token) const {
@@ -197,7 +196,7 @@ void Inside::ClickSetChinese_Click() {
     int& check = m.presenter.ClickChineseCheck;
     const bool show = check == 0;
     PracticeMenusOf(m.form2).ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
-    if (!show) m.recallChinese.ClickWordChineseLabel.SetMousePointer(kWordPointer);
+    if (!show) m.recallChinese.ClickWordChineseLabel.SetMousePointer(ui::kHandPointer);
     m.recallChinese.ClickWordChineseLabel.SetVisible(show);
     m.practiceElements.ClickChineseCoverLabel().SetVisible(!show);
     check = show ? 1 : 0;

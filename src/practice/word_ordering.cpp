@@ -37,13 +37,12 @@ namespace {
 
 constexpr std::string_view kRightSound = "\\SETTING\\Sound\\WordRight.wav";
 constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\wrong.wav";
-constexpr int kWordPointer = 99;
 constexpr int kPressStep = 15;  // the pressed look, in plain twips at any screen scale
 
 }  // namespace
 
 bool Inside::IsWordToken(int token) const {
-    return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == kWordPointer;
+    return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == ui::kHandPointer;
 }
 
 int Inside::FirstLabelWithCaption(const std::string& caption) const {
@@ -256,7 +255,7 @@ void Inside::OrderSetChinese_Click() {
     int& check = m.presenter.OrderChineseCheck;
     const bool show = check == 0;
     PracticeMenusOf(m.form2).OrderSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
-    if (!show) m.practiceElements.OrderChineseLabel().SetMousePointer(kWordPointer);
+    if (!show) m.practiceElements.OrderChineseLabel().SetMousePointer(ui::kHandPointer);
     m.practiceElements.OrderChineseLabel().SetVisible(show);
     m.practiceElements.OrderChineseCoverLabel().SetVisible(!show);
     check = show ? 1 : 0;
