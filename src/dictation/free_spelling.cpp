@@ -3,6 +3,7 @@
 // images, and the word look-up by a right click on the revealed sentence.
 #include <algorithm>
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 
@@ -343,7 +344,7 @@ void Inside::Picture7_Click(int index) {
     switch (index) {
         case dictation::DictationElements::kWriteSenDonePicture:
         case dictation::DictationElements::kBackSenDonePicture:
-            m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, "提示");
+            m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, app::kTipTitle);
             ShowResults();
             break;
         case dictation::DictationElements::kBackInputPicture:

@@ -5,6 +5,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "base/text.h"
@@ -122,7 +123,7 @@ void Inside::BackText_MouseUp(int button) {
     m.fillin.FillSource = fillin::FillByWordClick;
     if (button == ui::button::Left) {
         if (m.WriteTestMode == 1) {
-            m.env.Desktop().MsgBox("测试模式下请使用键盘进行输入", ui::mb::Information, "提示");
+            m.env.Desktop().MsgBox("测试模式下请使用键盘进行输入", ui::mb::Information, app::kTipTitle);
         } else if (m.dictationElements.BackSenDoneTip().Visible()) {
             m.modes.GoOn();
         } else if (m.dictationElements.BackWordRightTip().Visible()) {
