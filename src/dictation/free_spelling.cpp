@@ -39,7 +39,6 @@
 #include "reading/reading_elements.h"
 #include "reading/sentence_chinese_text.h"
 #include "reading/sentence_start_controls.h"
-#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -287,12 +286,12 @@ void Inside::WriteText_MouseDown(int button) {
 }
 
 void Inside::WriteSenBackCommand_Click() {
-    if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    if (reading::CanStepBack(m)) m.reading.SenBackCommand_Click();
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
 void Inside::WriteSenNextCommand_Click() {
-    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
     m.spelling.WriteText.SetText("");
     FocusWriteText();
 }

@@ -32,8 +32,8 @@
 #include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"
+#include "reading/face.h"
 #include "reading/page_colour.h"
-#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -218,7 +218,7 @@ void Inside::FindNextBack() {
     if (HasBackTarget()) {
         PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
     } else {
-        const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
+        const bool last = !reading::CanStepForward(m);
         if (last)
             m.content.SenEndAction =
                 std::string(EndActionText(content::ContentMenusOf(m.form2).AutoNextLesson.Checked()));

@@ -25,7 +25,6 @@
 #include "reading/face.h"
 #include "reading/page_colour.h"
 #include "reading/sentence_start_controls.h"
-#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace practice {
@@ -146,7 +145,7 @@ void Inside::ClickWordLabel_DblClick() { m.loaderTimers.ClickRestTimer().Restart
 // --- "全显", the panel and the Chinese line ---
 
 void Inside::RecallGoOn() {
-    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
@@ -205,11 +204,11 @@ void Inside::ClickSetChinese_Click() {
 // --- Navigation and tips ---
 
 void Inside::WordBackCommand_Click() {
-    if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    if (reading::CanStepBack(m)) m.reading.SenBackCommand_Click();
 }
 
 void Inside::WordNextCommand_Click() {
-    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
 }
 
 void Inside::WordBegainCommand_Click() {

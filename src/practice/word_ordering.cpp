@@ -28,7 +28,6 @@
 #include "reading/page_colour.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_start_controls.h"
-#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace practice {
@@ -213,7 +212,7 @@ void Inside::OrderModePicture_MouseMove() {
 }
 
 void Inside::OrderGoOn() {
-    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
@@ -230,10 +229,10 @@ void Inside::OrderModeCommand_Click(int index) {
             if (m.sentenceStart.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
             break;
         case 1:
-            if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            if (reading::CanStepBack(m)) m.reading.SenBackCommand_Click();
             break;
         case 2:
-            if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+            if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
             break;
         case 3: m.reading.SenPlayCommand_Click(); break;
         case 4: RestOrder(); break;
