@@ -66,7 +66,7 @@ void Inside::SetNavigationButtons() {
     m.videoBack.VideoBackCommand.SetEnabled(back);
     Guarded([&] { m.orderingRow.OrderModeCommand[1].SetEnabled(back); });
     Guarded([&] { m.reverseRow.BackModeCommand[1].SetEnabled(back); });
-    m.form2.Entry("MiniBack").SetEnabled(back);
+    reading::MiniPlayerMenuOf(m.form2).MiniBack.SetEnabled(back);
     Guarded([&] { m.orderingRow.OrderModeCommand[2].SetEnabled(next); });
     Guarded([&] { m.reverseRow.BackModeCommand[2].SetEnabled(next); });
 
