@@ -203,7 +203,8 @@ TEST_F(PanelFixture, APanelWithNoRoomAtThePointerStaysWholeInsideTheWindow) {
     for (const auto& c : cases) {
         m->ModeIndex = c.mode;
         m->Move(0, 0, c.windowWidth * w, c.windowHeight * h);
-        const ui::Point pointer{int(c.x * w / 15), int(c.y * h / 15)};
+        // Whole pixels, as the desktop tells the pointer.
+        const ui::Point pointer{double(int(c.x * w / 15)), double(int(c.y * h / 15))};
         fx.env.services.cursor = pointer;
         Click("look", "look");
         const ui::PictureBox& panel = m->wordPanel.WordPicture;
