@@ -71,4 +71,3 @@ void FormWindow::ReportFrame() {
 }
 
 }  // namespace qt
-

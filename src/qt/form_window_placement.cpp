@@ -291,8 +291,8 @@ void FormWindow::FollowThePlaceOnTheServer() {
         if (!client) return std::nullopt;
         return client->topLeft() - (geometry().topLeft() - pos());
     };
-    const WindowPlacement::ServerAnswer answer =
-        placement_.ServerSays(handle->isExposed(), ManagerRunning(), ManagerHolds(*handle), onServer, pos(), FormPlace());
+    const WindowPlacement::ServerAnswer answer = placement_.ServerSays(
+        handle->isExposed(), ManagerRunning(), ManagerHolds(*handle), onServer, pos(), FormPlace());
     if (answer.keepLooking) return;
     placeCheck_->stop();
     if (answer.follow) FollowPlace(*answer.follow);

@@ -22,7 +22,9 @@ void WindowPlacement::ProgramShowed(bool shown, Clock::time_point now) {
     lastAskedShown_ = shown;
 }
 
-bool WindowPlacement::WithinFramingTime(Clock::time_point now) const { return Within(shownOrHiddenAt_, kFramingMs, now); }
+bool WindowPlacement::WithinFramingTime(Clock::time_point now) const {
+    return Within(shownOrHiddenAt_, kFramingMs, now);
+}
 
 bool WindowPlacement::ManagerCatchingUp(bool ownsShownWindows, const ServerAsk& managerRunning,
                                         const ServerAsk& managerHolds, Clock::time_point now) const {
@@ -69,7 +71,8 @@ WindowPlacement::ServerAnswer WindowPlacement::ServerSays(bool exposed, const Se
 
 WindowPlacement::Exposure WindowPlacement::Look(bool exposed, const ServerAsk& managerRunning,
                                                 const ServerAsk& managerHolds, Clock::time_point now) const {
-    const bool taken = !managerRunning() || managerHolds() || now - watchedSince_ > std::chrono::milliseconds(kLongestExposeWaitMs);
+    const bool taken =
+        !managerRunning() || managerHolds() || now - watchedSince_ > std::chrono::milliseconds(kLongestExposeWaitMs);
     return exposed && taken ? Exposure::Exposed : Exposure::MapAgain;
 }
 
