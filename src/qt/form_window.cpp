@@ -28,6 +28,7 @@
 #include "ui/containers.h"
 #include "ui/menu.h"
 #include "ui/shapes.h"
+#include "ui/text_box.h"
 #include "ui/utf16.h"
 
 namespace qt {
@@ -604,6 +605,12 @@ bool FormWindow::Key(QKeyEvent* e, QWidget* receiver) {
 
 bool FormWindow::InputMethod(QInputMethodEvent* e, QWidget* receiver) {
     if (!form_) return false;
+    // A box that takes only English takes nothing from an input method, not even a commit
+    // sent while its widget still said it composes: the learner's keys reach it as keys.
+    const ui::Control* box = ControlOfWidget(receiver);
+    if (box && box->kind() == ui::Kind::TextBox &&
+        static_cast<const ui::TextBox*>(box)->InputMethodUse() == ui::InputMethodUse::Off)
+        return true;
     const QString committed = e->commitString();
     if (committed.isEmpty()) return false;  // composing: the widget shows the preedit
     // Committed text is typed: each line break, whichever its kind, is one Return.

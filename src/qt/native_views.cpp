@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProxyStyle>
@@ -132,6 +134,16 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+// Whether an input method composes in `w`, a box that Qt would let compose (editable, its
+// text shown), and which letters it offers first.
+void ApplyInputMethodUse(QWidget* w, bool composes, ui::InputMethodUse use) {
+    w->setAttribute(Qt::WA_InputMethodEnabled, composes && use != ui::InputMethodUse::Off);
+    const Qt::InputMethodHints latin = use == ui::InputMethodUse::Off           ? Qt::ImhLatinOnly
+                                       : use == ui::InputMethodUse::PreferLatin ? Qt::ImhPreferLatin
+                                                                                : Qt::ImhNone;
+    w->setInputMethodHints((w->inputMethodHints() & ~(Qt::ImhLatinOnly | Qt::ImhPreferLatin)) | latin);
+}
+
 // A line edit takes its caret width from its style; this one draws none.
 class NoCaretStyle final : public QProxyStyle {
 public:
@@ -142,10 +154,61 @@ public:
     }
 };
 
+// A line edit whose text keeps in sight in a narrow box, what an input method composes too.
+class FittingLineEdit final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    // A box about as wide as its text (an answer box over a blank the word's width) would
+    // scroll the first letters out of sight behind the frame and the inner margin; there the
+    // text may use that room instead. Roomy boxes keep the usual margins.
+    void FitTextMargins() {
+        const int give = Needed(text()) > width() - 2 * Margin() ? -Margin() : 0;
+        if (textMargins().left() != give) setTextMargins(give, 0, give, 0);
+    }
+
+protected:
+    // What an input method composes shows whole: a composition wider than the box widens it
+    // to the right while it lasts, as far as the box's parent reaches.
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        QLineEdit::inputMethodEvent(e);
+        if (widenedTo_ && width() != widenedTo_) widenedTo_ = 0;  // placed anew meanwhile
+        if (e->preeditString().isEmpty()) {
+            if (widenedTo_) resize(designedWidth_, height());
+            widenedTo_ = 0;
+        } else {
+            if (!widenedTo_) designedWidth_ = width();
+            const int reach = parentWidget() ? parentWidget()->width() - x() : designedWidth_;
+            const int wanted =
+                std::min(Needed(text() + e->preeditString()) + 2 * Margin(), std::max(reach, designedWidth_));
+            if (wanted > designedWidth_ && wanted != width()) {
+                resize(wanted, height());
+                widenedTo_ = wanted;
+            }
+        }
+        FitTextMargins();
+    }
+
+private:
+    static constexpr int kInnerMargin = 2;  // the line edit's own margin on each side
+    // The frame and the inner margin on each side.
+    int Margin() const {
+        return kInnerMargin + (hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0);
+    }
+    // The width `shown` takes: the caret and the glyphs' overhangs too, as the line edit counts them.
+    int Needed(const QString& shown) const {
+        const QFontMetrics metrics = fontMetrics();
+        return metrics.horizontalAdvance(shown) + 1 + std::max(0, -metrics.minLeftBearing()) +
+               std::max(0, -metrics.minRightBearing());
+    }
+
+    int designedWidth_ = 0;  // the box's width before a composition widened it
+    int widenedTo_ = 0;      // the width it widened to, 0 when it is not widened
+};
+
 class LineEditView final : public ControlView {
 public:
     LineEditView(FormWindow& w, ui::TextBox& box, QWidget* parent) : w_(w), box_(box) {
-        edit_ = new QLineEdit(parent);
+        edit_ = new FittingLineEdit(parent);
         QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& t) {
             if (syncing_) return;
             const int caret = edit_->cursorPosition();
@@ -178,28 +241,15 @@ public:
             edit_->setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
             edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
             ShowCaret(!box_.CaretHidden());
+            ApplyInputMethodUse(edit_, !edit_->isReadOnly() && edit_->echoMode() == QLineEdit::Normal,
+                                box_.InputMethodUse());
         }
         if (p == ui::Prop::Text || p == ui::Prop::Font || p == ui::Prop::Geometry || p == ui::Prop::Appearance)
-            FitTextMargins();
+            edit_->FitTextMargins();
         syncing_ = false;
     }
 
 private:
-    // A box about as wide as its text (an answer box over a blank the word's width) would
-    // scroll the first letters out of sight behind the frame and the inner margin; there the
-    // text may use that room instead. Roomy boxes keep the usual margins.
-    void FitTextMargins() {
-        constexpr int kInnerMargin = 2;  // the line edit's own margin on each side
-        const int frame =
-            edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) : 0;
-        const int room = edit_->width() - 2 * (frame + kInnerMargin);
-        const QFontMetrics metrics = edit_->fontMetrics();
-        // The caret and the glyphs' overhangs take room too, as the line edit counts them.
-        const int needed = metrics.horizontalAdvance(edit_->text()) + 1 + std::max(0, -metrics.minLeftBearing()) +
-                           std::max(0, -metrics.minRightBearing());
-        const int give = needed > room ? -(frame + kInnerMargin) : 0;
-        if (edit_->textMargins().left() != give) edit_->setTextMargins(give, 0, give, 0);
-    }
     void ShowCaret(bool shown) {
         if (shown == !noCaret_) return;
         if (shown) {
@@ -228,10 +278,28 @@ private:
 
     FormWindow& w_;
     ui::TextBox& box_;
-    QLineEdit* edit_;
+    FittingLineEdit* edit_;
     NoCaretStyle* noCaret_ = nullptr;
     bool syncing_ = false;
     AnswersAfterEdit answers_;
+};
+
+// A document editor that pastes and drops plain text only. An X clipboard or selection that
+// nobody owns gives Qt a mime object with no formats, which its own insertion cannot take (a
+// first paste of a session crashed there); an image or markup alone has no text to give.
+template <class Edit>
+class TextOnlyInsertion final : public Edit {
+public:
+    using Edit::Edit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!canInsertFromMimeData(source)) return;
+        QMimeData text;
+        text.setText(source->text());
+        Edit::insertFromMimeData(&text);
+    }
 };
 
 // A multi-line box: plain text or rich text, both on a QTextEdit document.
@@ -239,7 +307,7 @@ template <class Box, class Edit>
 class DocumentView final : public ControlView {
 public:
     DocumentView(FormWindow& w, Box& box, QWidget* parent) : w_(w), box_(box) {
-        edit_ = new Edit(parent);
+        edit_ = new TextOnlyInsertion<Edit>(parent);
         edit_->setTabChangesFocus(true);
         QObject::connect(edit_, &Edit::textChanged, edit_, [this] {
             if (syncing_) return;
@@ -252,6 +320,9 @@ public:
                 });
             });
         });
+        // Select all with the caret already at the end moves no caret: the selection is
+        // taken when it changes too, so that typing then replaces it.
+        QObject::connect(edit_, &Edit::selectionChanged, edit_, [this] { TakeSelection(); });
         QObject::connect(edit_, &Edit::cursorPositionChanged, edit_, [this] { TakeSelection(); });
     }
     QWidget* Widget() override { return edit_; }
@@ -293,6 +364,8 @@ public:
                 edit_->setVerticalScrollBarPolicy(policy(2));
             }
             edit_->setCursorWidth(box_.CaretHidden() ? 0 : 1);
+            if constexpr (requires { box_.InputMethodUse(); })
+                ApplyInputMethodUse(edit_, !edit_->isReadOnly(), box_.InputMethodUse());
         }
         syncing_ = false;
     }

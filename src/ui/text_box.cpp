@@ -82,6 +82,12 @@ void TextBox::SetCaretHidden(bool b) {
     Notify(Prop::Appearance);
 }
 
+void TextBox::SetInputMethodUse(ui::InputMethodUse use) {
+    if (use == inputMethod_) return;
+    inputMethod_ = use;
+    Notify(Prop::Appearance);
+}
+
 void TextBox::SetSelStart(int start) {
     sel_.SetStart(start, utf16::Length(Text()), Path());
     Notify(Prop::Selection);
@@ -135,6 +141,7 @@ void TextBox::CopyPropertiesFrom(const Control& other) {
     locked_ = o.locked_;
     noContextMenu_ = o.noContextMenu_;
     caretHidden_ = o.caretHidden_;
+    inputMethod_ = o.inputMethod_;
 }
 
 int TextBox::CharFromPos(double x, double y) const {

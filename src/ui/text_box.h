@@ -8,6 +8,12 @@
 
 namespace ui {
 
+// What an input method may do in a box: compose anything (a box that takes Chinese), offer
+// Latin letters first (an English field beside a Chinese one, where the input method may be
+// left on), or nothing at all (a box that takes only English letters: its keys reach its
+// check whatever the input method's state).
+enum class InputMethodUse { Any, PreferLatin, Off };
+
 class TextBox : public Control {
 public:
     explicit TextBox(const ControlInit& init);
@@ -43,6 +49,8 @@ public:
     // or one whose caret would mislead).
     bool CaretHidden() const { return caretHidden_; }
     void SetCaretHidden(bool b);
+    ui::InputMethodUse InputMethodUse() const { return inputMethod_; }
+    void SetInputMethodUse(ui::InputMethodUse use);
 
     int SelStart() const { return sel_.Start(); }
     int SelLength() const { return sel_.Length(); }
@@ -80,6 +88,7 @@ private:
     bool locked_ = false;
     bool noContextMenu_ = false;
     bool caretHidden_ = false;
+    ui::InputMethodUse inputMethod_ = ui::InputMethodUse::Any;
 };
 
 // Lays a one-line bordered box over a line of text (a word's label), `width` wide: what is

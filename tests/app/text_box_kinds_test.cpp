@@ -3,6 +3,7 @@
 // A box missing from the table fails too, so a new box is given its kind on purpose.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -79,7 +80,9 @@ const std::map<Key, bool>& Kinds() {
     return kinds;
 }
 
-TEST(TextBoxKinds, EveryBoxOfEveryWindowIsOfItsDesignedKind) {
+// Every text box of every window, as the program stands after start-up and a lesson load with
+// its editing dialogs opened, given to `each` with its key.
+void ForEveryBox(const std::function<void(const Key&, const ui::TextBox&)>& each) {
     testing_support::ProgramFixture fx;
     app::MainForm& m = fx.Form();
     m.Load();
@@ -92,28 +95,74 @@ TEST(TextBoxKinds, EveryBoxOfEveryWindowIsOfItsDesignedKind) {
                              static_cast<ui::Form*>(&m.editing.Form14())})
         if (!dialog->IsLoaded()) dialog->Load();
     ASSERT_GE(m.AllSenCount, 1) << "no lesson: the rows' boxes were not made";
-
-    std::map<Key, int> seen;
     for (ui::Form* form : fx.env.Forms()) {
         for (const auto& control : form->Controls()) {
             if (control->kind() != ui::Kind::TextBox) continue;
             const auto& box = static_cast<const ui::TextBox&>(*control);
-            Key key{form->Name(), box.Name(), box.Index()};
-            auto row = Kinds().find(key);
-            if (row == Kinds().end()) row = Kinds().find({key.form, key.box, kAnyIndex});
-            if (row == Kinds().end()) {
-                ADD_FAILURE() << key.form << "." << key.box << "(" << key.index << ") has no row in the table";
-                continue;
-            }
-            ++seen[row->first];
-            EXPECT_EQ(box.MultiLine(), row->second) << key.form << "." << key.box << "(" << key.index << ") should be "
-                                                    << (row->second ? "several lines" : "one line");
+            each({form->Name(), box.Name(), box.Index()}, box);
         }
     }
+}
+
+TEST(TextBoxKinds, EveryBoxOfEveryWindowIsOfItsDesignedKind) {
+    std::map<Key, int> seen;
+    ForEveryBox([&](const Key& key, const ui::TextBox& box) {
+        auto row = Kinds().find(key);
+        if (row == Kinds().end()) row = Kinds().find({key.form, key.box, kAnyIndex});
+        if (row == Kinds().end()) {
+            ADD_FAILURE() << key.form << "." << key.box << "(" << key.index << ") has no row in the table";
+            return;
+        }
+        ++seen[row->first];
+        EXPECT_EQ(box.MultiLine(), row->second) << key.form << "." << key.box << "(" << key.index << ") should be "
+                                                << (row->second ? "several lines" : "one line");
+    });
     for (const auto& [key, multi] : Kinds())
         EXPECT_GT(seen[key], 0) << key.form << "." << key.box << "(" << key.index << ") was not found";
     const Key rows{"MainForm", "Text2", kAnyIndex};
     EXPECT_GT(seen[rows], 1) << "the rows of the lesson's sentences";
+}
+
+// The boxes an input method may not compose in or only in Latin letters; every other box
+// takes one as it comes.
+const std::map<Key, ui::InputMethodUse>& InputMethodUses() {
+    using U = ui::InputMethodUse;
+    static const std::map<Key, ui::InputMethodUse> uses = {
+        // The answer boxes of English letters: word dictation's and its whole word's, free
+        // spelling's, reverse dictation's, word fill-in's and word-in-sentence study's copy.
+        {{"MainForm", "WriteWordText", -1}, U::Off},
+        {{"MainForm", "Text1", 2}, U::Off},
+        {{"MainForm", "WriteText", -1}, U::Off},
+        {{"MainForm", "BackText", -1}, U::Off},
+        {{"MainForm", "CurrentWordWriteText", -1}, U::Off},
+        {{"MainForm", "Text1", 3}, U::Off},
+        // The English fields of the dialogs that edit a sentence's two texts.
+        {{"Form6", "Text2", -1}, U::PreferLatin},
+        {{"Form8", "Text2", -1}, U::PreferLatin},
+        {{"Form12", "Text7", -1}, U::PreferLatin},
+    };
+    return uses;
+}
+
+const char* NameOf(ui::InputMethodUse use) {
+    switch (use) {
+        case ui::InputMethodUse::Off: return "no input method";
+        case ui::InputMethodUse::PreferLatin: return "Latin letters first";
+        default: return "any input method";
+    }
+}
+
+TEST(TextBoxKinds, OnlyTheEnglishBoxesTurnTheInputMethodOffOrToLatin) {
+    std::map<Key, int> seen;
+    ForEveryBox([&](const Key& key, const ui::TextBox& box) {
+        const auto row = InputMethodUses().find(key);
+        const ui::InputMethodUse expected = row == InputMethodUses().end() ? ui::InputMethodUse::Any : row->second;
+        if (row != InputMethodUses().end()) ++seen[key];
+        EXPECT_EQ(box.InputMethodUse(), expected)
+            << key.form << "." << key.box << "(" << key.index << ") should take " << NameOf(expected);
+    });
+    for (const auto& [key, use] : InputMethodUses())
+        EXPECT_GT(seen[key], 0) << key.form << "." << key.box << "(" << key.index << ") was not found";
 }
 
 }  // namespace text_box_kinds_test

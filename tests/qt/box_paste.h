@@ -114,8 +114,10 @@ inline void PasteInto(PasteWay way, QWidget* box, const std::string& text) {
 // Every text pasted every way into `box` of `window`, emptied first: each paste raises the
 // box's Change, the model and the widget then agree (a handler may have rewritten the text or
 // emptied the box), and `check` runs with the text pasted. `name` names the box in failures.
+// A box that takes no input method is given no commit.
 inline void PasteEveryWay(qt::FormWindow& window, ui::TextBox& box, const std::string& name,
-                          const std::function<void(const std::string& pasted, PasteWay way)>& check) {
+                          const std::function<void(const std::string& pasted, PasteWay way)>& check,
+                          bool takesInputMethod = true) {
     int changes = 0;
     auto change = box.Change;
     box.Change = [&changes, change] {
@@ -123,6 +125,7 @@ inline void PasteEveryWay(qt::FormWindow& window, ui::TextBox& box, const std::s
         if (change) change();
     };
     for (const auto& way : kPasteWays) {
+        if (way.way == PasteWay::InputMethod && !takesInputMethod) continue;
         for (const char* text : kPastedTexts) {
             SCOPED_TRACE(name + ", " + way.name + ", '" + text + "'");
             box.SetText("");

@@ -42,7 +42,9 @@ class PasteOnScreen : public DrivenDemoWindow {
 protected:
     app::MainForm& M() { return session->Form(); }
 
-    void PasteIntoEach(const BoxCase& c) {
+    // `takesInputMethod`: false for the answer boxes of English letters, where a commit is
+    // refused (input_method_boxes_screen_test.cpp).
+    void PasteIntoEach(const BoxCase& c, bool takesInputMethod = true) {
         app::MainForm& m = M();
         // The dictation modes share a panel: the tab picks which one it shows.
         m.dictation.WriteMode = modes::Row(c.mode).dictation.writeMode;
@@ -51,9 +53,12 @@ protected:
         if (c.prepare) c.prepare(m);
         AwaitModeFocus();
         if (HasFatalFailure()) return;
-        PasteEveryWay(*w, c.box(m), c.name, [&](const std::string&, PasteWay) {
-            if (c.check) c.check(m);
-        });
+        PasteEveryWay(
+            *w, c.box(m), c.name,
+            [&](const std::string&, PasteWay) {
+                if (c.check) c.check(m);
+            },
+            takesInputMethod);
     }
 };
 
@@ -91,7 +96,7 @@ TEST_F(PasteOnScreen, TheAnswerBoxesTakeEveryPaste) {
          [](app::MainForm& m) -> ui::TextBox& { return m.resultsAndReverseInput.BackText; }, nullptr, nullptr},
     };
     for (const BoxCase& c : cases) {
-        PasteIntoEach(c);
+        PasteIntoEach(c, false);
         if (HasFatalFailure()) return;
     }
 }

@@ -1,0 +1,295 @@
+// Every box of every window, in the real window under openbox and driven through the X server,
+// takes each gesture a desktop's box takes (keys that delete, select and move, a double-click
+// on a word, a drag, cut, copy, paste by key and by the middle button, undo), each followed by
+// typing: the box and the model then hold the same text and the same caret, and what was typed
+// replaced what the box showed selected.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/controls/lesson_records.h"
+#include "box_paste.h"
+#include "box_places.h"
+#include "x_tools.h"
+
+namespace qt_test {
+namespace box_gestures_screen_test {
+
+// Each gesture starts on this text with the caret at its end; "two" is the word clicked.
+const QString kStart = QStringLiteral("one two three");
+constexpr int kInTwo = 5, kInTheFirstWord = 1;
+
+// What a box shows: its text and its selection (the caret when nothing is selected), in
+// characters.
+struct Shown {
+    QString text;
+    int start = 0, end = 0;
+    bool operator==(const Shown& o) const { return text == o.text && start == o.start && end == o.end; }
+};
+
+Shown ShownBy(QWidget* w) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        return {line->text(), start, start + int(line->selectedText().size())};
+    }
+    QTextCursor cursor;
+    QString text;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        cursor = plain->textCursor();
+        text = plain->toPlainText();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
+        cursor = rich->textCursor();
+        text = rich->toPlainText();
+    }
+    return {text, cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+// Where on the screen character `unit` of the box's one line stands.
+QPoint PointInLineOf(QWidget* w, int unit) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        const int was = line->cursorPosition();
+        line->setCursorPosition(unit);
+        const QRect caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        line->setCursorPosition(was);
+        return line->mapToGlobal(caret.center() + QPoint(2, 0));
+    }
+    auto* edit = qobject_cast<QAbstractScrollArea*>(w);
+    QTextCursor at;
+    QRect caret;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        at = QTextCursor(plain->document());
+        at.setPosition(std::min(unit, plain->document()->characterCount() - 1));
+        caret = plain->cursorRect(at);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
+        at = QTextCursor(rich->document());
+        at.setPosition(std::min(unit, rich->document()->characterCount() - 1));
+        caret = rich->cursorRect(at);
+    }
+    return edit->viewport()->mapToGlobal(caret.center() + QPoint(2, 0));
+}
+
+// Where on the screen character `unit` of the box's one line stands (inside the box where
+// the line runs on out of its sight).
+QPoint PointOf(QWidget* w, int unit) {
+    const QPoint at = PointInLineOf(w, unit);
+    const QRect inside = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).adjusted(3, 3, -3, -3);
+    return {std::clamp(at.x(), inside.left(), inside.right()), std::clamp(at.y(), inside.top(), inside.bottom())};
+}
+std::vector<std::string> At(const QPoint& p) { return {"mousemove", std::to_string(p.x()), std::to_string(p.y())}; }
+
+bool Xdo(std::vector<std::string> steps) {
+    steps.insert(steps.begin(), "xdotool");
+    return Tool(std::move(steps));
+}
+bool Keys(std::vector<std::string> keys) {
+    keys.insert(keys.begin(), {"key", "--clearmodifiers"});
+    return Xdo(std::move(keys));
+}
+
+struct Gesture {
+    const char* name;
+    std::function<bool(QWidget* box)> act;
+};
+
+const std::vector<Gesture>& Gestures() {
+    static const std::vector<Gesture> gestures = {
+        {"typing", [](QWidget*) { return true; }},
+        {"Backspace", [](QWidget*) { return Keys({"BackSpace"}); }},
+        {"Delete",
+         [](QWidget*) {
+             return Keys({"Home", "Delete"});
+         }},
+        {"Ctrl+A", [](QWidget*) { return Keys({"ctrl+a"}); }},
+        {"Shift+Left",
+         [](QWidget*) {
+             return Keys({"shift+Left", "shift+Left"});
+         }},
+        {"Shift+Home", [](QWidget*) { return Keys({"shift+Home"}); }},
+        {"Home", [](QWidget*) { return Keys({"Home"}); }},
+        {"End",
+         [](QWidget*) {
+             return Keys({"Home", "End"});
+         }},
+        {"Ctrl+Left", [](QWidget*) { return Keys({"ctrl+Left"}); }},
+        {"Ctrl+Shift+Left", [](QWidget*) { return Keys({"ctrl+shift+Left"}); }},
+        {"Ctrl+Home, Ctrl+Shift+End",
+         [](QWidget*) {
+             return Keys({"ctrl+Home", "ctrl+shift+End"});
+         }},
+        {"a double-click on a word",
+         [](QWidget* box) {
+             std::vector<std::string> steps = At(PointOf(box, kInTwo));
+             steps.insert(steps.end(), {"click", "--repeat", "2", "--delay", "80", "1"});
+             return Xdo(steps);
+         }},
+        {"a drag",
+         [](QWidget* box) {
+             std::vector<std::string> steps = At(PointOf(box, kInTheFirstWord));
+             steps.insert(steps.end(), {"mousedown", "1", "sleep", "0.1"});
+             for (const std::string& s : At(PointOf(box, kInTwo))) steps.push_back(s);
+             steps.insert(steps.end(), {"sleep", "0.1", "mouseup", "1"});
+             return Xdo(steps);
+         }},
+        {"Ctrl+X",
+         [](QWidget*) {
+             return Keys({"ctrl+shift+Left", "ctrl+x"});
+         }},
+        {"Ctrl+C",
+         [](QWidget*) {
+             return Keys({"ctrl+shift+Left", "ctrl+c"});
+         }},
+        {"Ctrl+V",
+         [](QWidget*) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("pasted "), QClipboard::Clipboard);
+             return Keys({"ctrl+shift+Left", "ctrl+v"});
+         }},
+        {"the middle button",
+         [](QWidget* box) {
+             QGuiApplication::clipboard()->setText(QStringLiteral(" pasted"), QClipboard::Selection);
+             std::vector<std::string> steps = At(PointOf(box, kInTwo));
+             steps.insert(steps.end(), {"click", "2"});
+             return Xdo(steps);
+         }},
+        {"Ctrl+Z",
+         [](QWidget*) {
+             return Xdo({"type", "--delay", "30", "ab"}) && Keys({"ctrl+z"});
+         }},
+    };
+    return gestures;
+}
+
+// Boxes whose own handlers answer typing (a check that judges each letter, a time box that
+// takes digits): there only the agreement of box and model is asked, not the text typed.
+const std::set<std::string>& AnswerTyping() {
+    static const std::set<std::string> boxes = {
+        "WordDictation, word dictation's box",  // a wrong letter is taken back
+        "WordFillIn, word fill-in's box",       // the answer is selected once judged
+    };
+    return boxes;
+}
+
+class BoxGesturesOnScreen : public BoxPlaceWindow, public ::testing::WithParamInterface<Dialog> {
+protected:
+    // What `w` shows once the gesture's input has all come: it agrees with the model's text and
+    // stays the same a few looks running.
+    Shown Settled(QWidget* w, ui::TextBox& box) {
+        Shown last = ShownBy(w);
+        int same = 0;
+        SettleUntil([&] {
+            const Shown now = ShownBy(w);
+            same = now == last && now.text.toStdString() == box.Text() ? same + 1 : 0;
+            last = now;
+            return same >= 4;
+        });
+        return last;
+    }
+};
+
+TEST_P(BoxGesturesOnScreen, WhatTheBoxShowsIsWhatTheModelHolds) {
+    const Dialog& d = GetParam();
+    EachBox(d, [&](qt::FormWindow& window, int k, ui::TextBox&, const std::string& name) {
+        const bool typedAsIs = AnswerTyping().count(name) == 0;
+        for (const Gesture& g : Gestures()) {
+            SCOPED_TRACE(g.name);
+            // Readied again for each: an editor may close once it has been typed into.
+            ui::TextBox* box = Ready(d, k, true);
+            ASSERT_NE(box, nullptr);
+            box->SetText("");
+            // A box of a word's length takes what leaves it room for one more letter.
+            box->SetText(kStart.left(box->MaxLength() > 0 ? box->MaxLength() - 1 : kStart.size()).toStdString());
+            QWidget* widget = FocusBox(window, *box);
+            ASSERT_NE(widget, nullptr);
+            const QString start = QString::fromStdString(box->Text());
+            box->SetSelStart(int(start.size()));
+            ASSERT_TRUE(SettleUntil([&] {
+                return ShownBy(widget) == Shown{start, int(start.size()), int(start.size())};
+            })) << "the box never showed '"
+                << box->Text() << "' with the caret at its end";
+            ASSERT_TRUE(g.act(widget));
+            const Shown before = Settled(widget, *box);
+            // The main window takes some keys and clicks for itself whatever has the keyboard
+            // (Home goes to the first sentence and closes the word panel's editors; a click on a
+            // translation row gives the keyboard to the lesson list): the box is left then.
+            const bool stillInTheBox = QApplication::focusWidget() == widget && box->IsShown();
+            ASSERT_TRUE(Xdo({"type", "X"}));
+            const Shown expected{before.text.left(before.start) + u'X' + before.text.mid(before.end), before.start + 1,
+                                 before.start + 1};
+            if (typedAsIs && stillInTheBox) {
+                EXPECT_TRUE(SettleUntil([&] { return ShownBy(widget) == expected; }))
+                    << "before typing the box showed '" << before.text.toStdString() << "' selected from "
+                    << before.start << " to " << before.end << "; after 'X' it shows '"
+                    << ShownBy(widget).text.toStdString() << "' selected from " << ShownBy(widget).start << " to "
+                    << ShownBy(widget).end << "; the keyboard is with " << FocusName(window);
+            }
+            const Shown after = Settled(widget, *box);
+            EXPECT_EQ(after.text.toStdString(), box->Text()) << "the box and the model hold different texts";
+            EXPECT_EQ(after.start, box->SelStart()) << "the box and the model put the caret apart";
+            EXPECT_EQ(after.end - after.start, box->SelLength());
+        }
+    });
+}
+
+INSTANTIATE_FOR_EVERY_BOX_PLACE(BoxGesturesOnScreen);
+
+// What the learner saw replaced is what "确定" saves: the sentence edit's English box clicked
+// into (the caret goes to its end), Ctrl+A, a new sentence typed, "确定" clicked.
+class SentenceEditOnScreen : public BoxPlaceWindow {};
+
+TEST_F(SentenceEditOnScreen, SavesTheTextTypedOverASelectAll) {
+    const Dialog& edit = kDialogs[0];
+    ASSERT_STREQ(edit.name, "SentenceEdit");
+    qt::FormWindow* window = Open(edit);
+    ASSERT_NE(window, nullptr);
+    ui::TextBox* english = Ready(edit, 0);
+    ASSERT_NE(english, nullptr);
+    app::MainForm& m = session->Form();
+    ASSERT_FALSE(english->Text().empty()) << "the dialog shows no sentence to edit";
+    const std::string oldFirstWord = english->Text().substr(0, english->Text().find(' '));
+    QWidget* widget = FocusBox(*window, *english);
+    ASSERT_NE(widget, nullptr);
+    const QPoint end = widget->mapToGlobal(QPoint(widget->width() - 8, widget->height() - 8));
+    ASSERT_TRUE(Xdo({"mousemove", std::to_string(end.x()), std::to_string(end.y()), "click", "1"}));
+    ASSERT_TRUE(Keys({"ctrl+a"}));
+    ASSERT_TRUE(Xdo({"type", "--delay", "20", "Hello there."}));
+    ASSERT_TRUE(SettleUntil([&] { return ShownBy(widget).text == QStringLiteral("Hello there."); }))
+        << "the box shows '" << ShownBy(widget).text.toStdString() << "'";
+
+    // The notice that the sentence was changed is answered.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->accept();
+    });
+    answer.start(20);
+    QWidget* ok = window->WidgetOf(m.editing.Form6().Command1);
+    ASSERT_NE(ok, nullptr);
+    const QPoint okAt = ok->mapToGlobal(ok->rect().center());
+    ASSERT_TRUE(Xdo({"mousemove", std::to_string(okAt.x()), std::to_string(okAt.y()), "click", "1"}));
+    // The record's English field, read back from the lesson file, holds the words typed, and
+    // none of the old sentence's.
+    const auto savedEnglish = [&] {
+        const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
+        return record.substr(0, record.find('#'));
+    };
+    EXPECT_TRUE(SettleUntil([&] {
+        return !m.editing.Form6().Visible() && savedEnglish().find("Hello") != std::string::npos &&
+               savedEnglish().find("there") != std::string::npos;
+    })) << "the lesson's English is '"
+        << savedEnglish() << "'";
+    EXPECT_EQ(savedEnglish().find(oldFirstWord), std::string::npos)
+        << "the old sentence was kept: '" << savedEnglish() << "'";
+}
+
+}  // namespace box_gestures_screen_test
+}  // namespace qt_test
