@@ -110,7 +110,7 @@ private:
     void ApplyCommon(ui::Control& c, View& v, ui::Prop p);
     void ApplyWindowFlags();
     void ApplyGeometry();
-    // ApplyGeometry as an answer to the window system, which is not taken back into the form.
+    // ApplyGeometry where what Qt reports meanwhile is not taken back into the form.
     void ReapplyGeometry();
     // The form's place, in pixels.
     QPoint FormPlace() const;

@@ -50,9 +50,7 @@ void FormWindow::RebuildMenuBar() {
     menuBar_->setVisible(!shown.empty());
     LayoutClient();
     ReportFrame();
-    applying_ = true;
-    ApplyGeometry();
-    applying_ = false;
+    ReapplyGeometry();
 }
 
 int FormWindow::MenuBarHeight() const { return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0; }

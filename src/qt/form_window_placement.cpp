@@ -1,12 +1,14 @@
 // The window on the screen: its place, size, showing and stacking, carried out through Qt as
 // the window's placement (window_placement.h) says, and what the window system does with it
 // taken back into the form.
+#include <QHideEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "qt/form_window.h"
 #include "qt/front_end.h"
