@@ -392,20 +392,40 @@ function(tavrilo_script_checks)
   endif()
 endfunction()
 
-# Random clicks, keys and pastes on the real window under Xvfb and openbox: no crash, no
-# sanitizer report, no handler failure. Six seeds of two minutes side by side, each window
-# state on each engine (tests/random_input/random_input.py; longer runs by hand). Six programs
-# driven flat out fill a two-core machine: it runs alone, so that the other real-window
-# tests keep their time.
+# Random clicks, keys, selections, pastes and input-method commits on the real window under
+# Xvfb, with openbox and with no window manager: no crash, no sanitizer report, no handler
+# failure, and the focused box and the model agree after each action (tests/random_input/
+# random_input.py; longer runs by hand). It drives the program with a check of its focused box
+# (tavrilo_box_check: the program's own main and tests/random_input/box_check). Six seeds of two
+# minutes, each window state on each engine, as six tests that run beside the others (started
+# first: they are the longest); the sanitized build runs one of them.
 function(tavrilo_random_input_test)
   find_package(Python3 COMPONENTS Interpreter)
   if(NOT Python3_Interpreter_FOUND OR NOT TARGET tavrilo OR NOT TARGET tavrilo_make_demo)
     return()
   endif()
-  add_test(NAME RandomInputOnTheRealWindow
-    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/random_input/random_input.py
-            --program $<TARGET_FILE:tavrilo> --demo ${CMAKE_BINARY_DIR}/demo --seconds 120 --seed 7 --runs 6)
-  set_tests_properties(RandomInputOnTheRealWindow PROPERTIES LABELS screen TIMEOUT 500 RUN_SERIAL TRUE)
+  add_executable(tavrilo_box_check ${TAVRILO_SRC}/main/main.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/random_input/box_check/box_check.cpp)
+  target_link_libraries(tavrilo_box_check PRIVATE tavrilo_session tavrilo_qt)
+  # seed, window state, engine, window manager
+  set(runs "7 normal default openbox" "8 maximised default openbox" "9 normal backup openbox"
+           "10 maximised backup none" "11 normal default none" "12 maximised default none")
+  if(TAVRILO_SANITIZE)
+    list(SUBLIST runs 3 1 runs)
+  endif()
+  foreach(run ${runs})
+    separate_arguments(run)
+    list(GET run 0 seed)
+    list(GET run 1 state)
+    list(GET run 2 engine)
+    list(GET run 3 wm)
+    set(name RandomInputOnTheRealWindow.Seed${seed})
+    add_test(NAME ${name}
+      COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/random_input/random_input.py
+              --program $<TARGET_FILE:tavrilo_box_check> --demo ${CMAKE_BINARY_DIR}/demo --seconds 120
+              --seed ${seed} --state ${state} --engine ${engine} --window-manager ${wm})
+    set_tests_properties(${name} PROPERTIES LABELS screen TIMEOUT 500 COST 1000)
+  endforeach()
   # Which ends of the program it lets through: a clean exit, and the sanitizer runtime's crash.
   add_test(NAME RandomInputReadsHowTheProgramEnded
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/random_input/how_it_ended_test.py)

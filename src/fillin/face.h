@@ -57,6 +57,8 @@ public:
     virtual void AnswerOrGoOn() = 0;
     virtual void TextCueOrder() = 0;  // the ordered hint of the row, one step per call
     virtual void SetCue() = 0;        // lays out the hint row and aligns the result banners
+    // The panel's two rows of buttons at their designed tops, raised in a panel too low for them.
+    virtual void FitWordRows() = 0;
 
     // --- Hints ---
     // One deduction of the sentence score: its tally counts one more, the score falls by

@@ -88,6 +88,13 @@ void Inside::PlaceWordButtons() {
         b->SetVisible(false);
 }
 
+void Inside::FitWordRows() {
+    const double d = m.DpiRatio;
+    const double top = WordStudyButtonControls::WordRowTop(m.modePanels.CurrentWordModePicture.Height(), d);
+    for (const RowButton& b : kFillInWordRow) b.button(m).SetTop(top);
+    for (const RowButton& b : kFillInUpperRow) b.button(m).SetTop(top - (kWordRowTop - kUpperRowTop) * d);
+}
+
 std::unique_ptr<FillIn> MakeFillIn(app::MainForm& form) { return std::make_unique<Inside>(form); }
 
 void Inside::BindHandlers() {

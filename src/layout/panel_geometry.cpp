@@ -22,6 +22,7 @@
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
+#include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
@@ -55,6 +56,7 @@ constexpr int kSenFrame = 3, kVoiceFrame = 4, kTextFrame = 9, kAllFrame = 6;  //
 // The frames that take the sentence panel's frame's size, besides it and the voice panel's.
 constexpr int kExerciseFrames[] = {8, 7, 10, 5, 0, 13};
 constexpr int kFreeSpellingFrame = 7, kFillInFrame = 0;
+constexpr double kFreeSpellingEdgeHeight = 6165;  // its designed height, the frames' designed height
 constexpr int kSenIcon = 2, kWriteWordIcon = 3, kVideoIcon = 8, kFillInIcon = 7;  // Image10
 // The icons that stand on the sentence panel's icon's left.
 constexpr int kIconsLikeSen[] = {5, 1, 0, 9, 6};
@@ -75,6 +77,25 @@ std::array<ui::PictureBox*, 7> PanelsLikeSen(app::MainForm& m) {
 void SizeLike(ui::Control& c, const ui::Control& source) {
     c.SetWidth(source.Width());
     c.SetHeight(source.Height());
+}
+
+// What follows the exercise frames' sizes in both states: free spelling's edge line along
+// its frame's right side, never below the frame's foot; fill-in's wait cover inside its
+// frame; fill-in's button rows over its panel's foot.
+void FollowExerciseFrames(app::MainForm& m) {
+    const double d = m.DpiRatio;
+    Try([&] {
+        const ui::Shape& frame = m.tabs.ModeShape[kFreeSpellingFrame];
+        ui::PictureBox& edge = m.Picture7[dictation::DictationElements::kFreeSpellingEdge];
+        edge.SetLeft(frame.Width());
+        edge.SetHeight(ui::Room(std::min(kFreeSpellingEdgeHeight * d, frame.Top() + frame.Height() - edge.Top())));
+    });
+    Try([&] {
+        const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
+        m.fillInElements.CurrentWordWaitPicture().SetWidth(ui::Room(fillIn.Width() - 60 * d));
+        m.fillInElements.CurrentWordWaitPicture().SetHeight(ui::Room(fillIn.Height() - 60 * d));
+    });
+    Try([&] { m.fillin.FitWordRows(); });
 }
 
 }  // namespace
@@ -151,15 +172,7 @@ void Inside::PlaceNormalPanels() {
         m.tabs.ModeShape[kTextFrame].SetHeight(6240 * d);
         SizeLike(m.tabs.ModeShape[kAllFrame], m.tabs.ModeShape[kTextFrame]);
     });
-    Try([&] {
-        m.Picture7[dictation::DictationElements::kFreeSpellingEdge].SetLeft(
-            m.tabs.ModeShape[kFreeSpellingFrame].Width());
-    });
-    Try([&] {
-        const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
-        m.fillInElements.CurrentWordWaitPicture().SetWidth(ui::Room(fillIn.Width() - 60 * d));
-        m.fillInElements.CurrentWordWaitPicture().SetHeight(ui::Room(fillIn.Height() - 60 * d));
-    });
+    FollowExerciseFrames(m);
 }
 
 void Inside::PlaceMaxPanels() {
@@ -183,15 +196,7 @@ void Inside::PlaceMaxPanels() {
         Try([&] { SizeLike(m.tabs.ModeShape[kVoiceFrame], frame); });
         for (int k : kExerciseFrames) Try([&] { SizeLike(m.tabs.ModeShape[k], frame); });
     });
-    Try([&] {
-        m.Picture7[dictation::DictationElements::kFreeSpellingEdge].SetLeft(
-            m.tabs.ModeShape[kFreeSpellingFrame].Width());
-    });
-    Try([&] {
-        const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
-        m.fillInElements.CurrentWordWaitPicture().SetWidth(ui::Room(fillIn.Width() - 60 * d));
-        m.fillInElements.CurrentWordWaitPicture().SetHeight(ui::Room(fillIn.Height() - 60 * d));
-    });
+    FollowExerciseFrames(m);
 }
 
 // The page's scroll bar against the view's right and bottom inside edges, where the view's

@@ -160,12 +160,17 @@ void Inside::FitCopyArea() {
     // Never less than the box needs for a line of its font.
     const double least =
         std::max(kCopyAreaLeast * d, m.env.Metrics().TextHeight(box.Font()) + box.BorderedLineRoom() + 2 * box.Top());
-    const double buttonsTop = fillin::WordStudyButtonControls::kWordRowTop * d;
+    const ui::PictureBox& panel = m.modePanels.VoiceModePicture;
+    const double buttonsTop = fillin::WordStudyButtonControls::WordRowTop(panel.Height(), d);
     const double room = buttonsTop - kCopyAreaGap * d - area.Top();
     area.SetHeight(std::clamp(room, least, std::max(least, kCopyAreaDesigned * d)));
     box.SetHeight(area.Height() - 2 * box.Top());
-    // A stack of large fonts pushes the area down to the panel's word buttons: they stand under it.
-    MoveWordStudyButtonsTo(std::max(buttonsTop, Bottom(area) + kCopyAreaGap * d));
+    // A stack of large fonts pushes the area down to the panel's word buttons: they stand under
+    // it, and in a panel too low for the stack both stand up from the panel's foot, whole.
+    const double lowest = panel.Height() - m.wordStudyButtons.VoiceModeCommand[1].Height() - kCopyAreaGap * d;
+    const double rowTop = std::min(std::max(buttonsTop, Bottom(area) + kCopyAreaGap * d), std::max(buttonsTop, lowest));
+    area.SetTop(std::min(area.Top(), rowTop - kCopyAreaGap * d - area.Height()));
+    MoveWordStudyButtonsTo(rowTop);
     ui::Label& head = m.Label1.LoadIfMissing(fillin::FillInElements::kRecordCopyHead);
     head.SetAutoSize(true);
     head.SetBackStyle(ui::Transparent);

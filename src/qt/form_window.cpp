@@ -309,7 +309,11 @@ void FormWindow::ApplyCommon(ui::Control& c, View& v, ui::Prop p) {
 
 void FormWindow::RetireWidget(QWidget* w) {
     // Hiding a focused widget moves Qt's focus on: that is no learner's move, and the control
-    // it came from may be going with a form that is being taken apart.
+    // it came from may be going with a form that is being taken apart. An input method commits
+    // its composition as the focus leaves: the edits of a retired widget, or of a box inside
+    // it, reach no model.
+    w->blockSignals(true);
+    for (QWidget* inside : w->findChildren<QWidget*>()) inside->blockSignals(true);
     const bool wasApplying = applying_;
     applying_ = true;
     w->hide();

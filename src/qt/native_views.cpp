@@ -144,6 +144,18 @@ void ApplyInputMethodUse(QWidget* w, bool composes, ui::InputMethodUse use) {
     w->setInputMethodHints((w->inputMethodHints() & ~(Qt::ImhLatinOnly | Qt::ImhPreferLatin)) | latin);
 }
 
+// An input method asks the focused widget whether it takes one (Qt::ImEnabled), and Qt's edits
+// answer from their being editable alone: these answer no too where their attribute says so.
+template <class Edit>
+class InputMethodAware : public Edit {
+public:
+    using Edit::Edit;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        if (query == Qt::ImEnabled && !this->testAttribute(Qt::WA_InputMethodEnabled)) return false;
+        return Edit::inputMethodQuery(query);
+    }
+};
+
 // A line edit takes its caret width from its style; this one draws none.
 class NoCaretStyle final : public QProxyStyle {
 public:
@@ -155,7 +167,7 @@ public:
 };
 
 // A line edit whose text keeps in sight in a narrow box, what an input method composes too.
-class FittingLineEdit final : public QLineEdit {
+class FittingLineEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
     // A box about as wide as its text (an answer box over a blank the word's width) would
@@ -208,7 +220,7 @@ private:
 class LineEditView final : public ControlView {
 public:
     LineEditView(FormWindow& w, ui::TextBox& box, QWidget* parent) : w_(w), box_(box) {
-        edit_ = new FittingLineEdit(parent);
+        edit_ = new InputMethodAware<FittingLineEdit>(parent);
         QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& t) {
             if (syncing_) return;
             const int caret = edit_->cursorPosition();
@@ -307,7 +319,7 @@ template <class Box, class Edit>
 class DocumentView final : public ControlView {
 public:
     DocumentView(FormWindow& w, Box& box, QWidget* parent) : w_(w), box_(box) {
-        edit_ = new TextOnlyInsertion<Edit>(parent);
+        edit_ = new TextOnlyInsertion<InputMethodAware<Edit>>(parent);
         edit_->setTabChangesFocus(true);
         QObject::connect(edit_, &Edit::textChanged, edit_, [this] {
             if (syncing_) return;

@@ -7,6 +7,7 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -92,8 +93,17 @@ TEST_F(OneCopyPerFolder, ASecondStartBringsTheMinimisedFirstWindowBack) {
     ProgramProcess first(demo.Root());
     const xcb_window_t window = MainWindowOf(first);
     ASSERT_NE(window, XCB_WINDOW_NONE) << "the first copy never showed its window";
-    x->Minimise(window);
-    ASSERT_TRUE(WaitFor([&] { return x->Iconic(window); })) << "openbox did not minimise the window";
+    // A window still settling into its first place may be shown again once: the learner's
+    // minimise is asked again until it holds.
+    auto asked = std::chrono::steady_clock::time_point{};
+    ASSERT_TRUE(WaitFor([&] {
+        if (x->Iconic(window)) return true;
+        if (std::chrono::steady_clock::now() - asked > std::chrono::milliseconds(500)) {
+            x->Minimise(window);
+            asked = std::chrono::steady_clock::now();
+        }
+        return false;
+    })) << "openbox did not minimise the window";
     ExpectRefusedStart(demo.Root());
     EXPECT_TRUE(WaitFor([&] { return !x->Iconic(window) && x->PlaceOf(window).viewable; }))
         << "the first window stayed on the taskbar";

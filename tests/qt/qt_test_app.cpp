@@ -1,6 +1,7 @@
 #include "qt_test_app.h"
 
 #include "support/build_paths.h"
+#include "support/input_method_session.h"
 #include "support/xvfb_server.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,23 @@ namespace qt_test {
 namespace {
 
 QApplication* g_app = nullptr;
+support::InputMethodSession* g_inputMethod = nullptr;
+std::string g_noInputMethod;
+
+constexpr const char kInputMethodSuites[] = "InputMethod";
+
+// Whether every test this run will run is of a suite that types through the input method.
+bool OnlyInputMethodTestsRun() {
+    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    int running = 0;
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+        const ::testing::TestSuite& suite = *unit.GetTestSuite(i);
+        if (suite.test_to_run_count() == 0) continue;
+        if (std::string(suite.name()).rfind(kInputMethodSuites, 0) != 0) return false;
+        running += suite.test_to_run_count();
+    }
+    return running > 0;
+}
 
 // Under very heavy load the engine can take longer to open a lesson's recording than the
 // program allows it, and the program says so in a box that waits for the learner: at start,
@@ -79,13 +97,29 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') {
+        // The input method runs on a server of the test's own, which it leaves as it was.
+        const bool inputMethod = OnlyInputMethodTestsRun();
+        if (inputMethod || display == nullptr || *display == '\0') {
             ASSERT_TRUE(server_.Start()) << "could not start Xvfb";
             setenv("DISPLAY", server_.Display().c_str(), 1);
         }
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        // An input method module would intercept key events meant for the test.
+        // An input method module would intercept key events meant for the test; the tests of
+        // the input method find it as a desktop's program does, from the application's start.
         unsetenv("QT_IM_MODULE");
+        if (inputMethod) {
+            inputMethod_ = std::make_unique<support::InputMethodSession>();
+            if (inputMethod_->Start(server_.Display())) {
+                inputMethod_->Export();
+                g_inputMethod = inputMethod_.get();
+            } else {
+                g_noInputMethod = "the input method could not start: " + inputMethod_->Why();
+            }
+        } else {
+            g_noInputMethod = "the input method's tests run apart from the others (their application starts with it): "
+                              "--gtest_filter='" +
+                              std::string(kInputMethodSuites) + "*'";
+        }
         static int argc = 1;
         static char name[] = "tests_qt";
         static char* argv[] = {name, nullptr};
@@ -101,11 +135,14 @@ public:
     void TearDown() override {
         delete g_app;
         g_app = nullptr;
+        g_inputMethod = nullptr;
+        inputMethod_.reset();
         server_.Stop();
     }
 
 private:
     support::XvfbServer server_;
+    std::unique_ptr<support::InputMethodSession> inputMethod_;
 };
 
 [[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
@@ -113,6 +150,11 @@ private:
 }  // namespace
 
 QApplication& App() { return *g_app; }
+
+const support::InputMethodSession* InputMethod(std::string& why) {
+    why = g_noInputMethod;
+    return g_inputMethod;
+}
 
 std::filesystem::path ArtifactFolder() {
     std::filesystem::path dir = testing_support::BinaryDir() / "test-artifacts";

@@ -8,9 +8,17 @@
 #include <functional>
 #include <string>
 
+namespace support {
+class InputMethodSession;
+}
+
 namespace qt_test {
 
 QApplication& App();
+// The desktop's Chinese input method (fcitx5 with pinyin on a session bus), which the
+// application found at its start, for the suites whose names start with "InputMethod": a run
+// of those alone (as CTest runs each test) has it. nullptr, with `why` set, when it has none.
+const support::InputMethodSession* InputMethod(std::string& why);
 // Folder for screenshots kept after the run (build/test-artifacts).
 std::filesystem::path ArtifactFolder();
 // `s` as a file name there: every ASCII character but letters and digits made a '-'.

@@ -68,12 +68,14 @@ const std::vector<testing_support::KnownFinding> kKnown = {
     {"", "Picture7(17)", "item 5: the end tip of word-in-sentence study and word fill-in"},
 };
 // Open faults of a maximised window lower than the designed normal window (a scaled screen's
-// 960 x 540 or 911 x 512): these panels keep their rows at the designed tops, below their foot.
+// 960 x 540 or 911 x 512): at the largest sentence fonts word-in-sentence study's word, its
+// sentence and their Chinese leave the copy area and the button row no room, and the row stands
+// up from the panel's foot over its help line.
 const std::vector<testing_support::KnownFinding> kKnownOnALowWindow = {
-    {"", "in CurrentWordModePicture", "word fill-in's button rows at their designed tops"},
-    {"", "in VoiceModePicture", "word-in-sentence study's rows at their designed tops"},
-    {"", "RecordCopyPicture", "word-in-sentence study's copy area at its designed top"},
-    {"", "Picture7(13) in WriteModePicture", "free spelling's edge line at its designed height"},
+    {"sentence fonts at the largest size, mode 6,", "Label1(11) in VoiceModePicture",
+     "word-in-sentence study's rows over its help line at the largest fonts"},
+    {"sentence fonts at the largest size, mode 6,", "IconImage(2) in VoiceModePicture",
+     "word-in-sentence study's rows over its help icon at the largest fonts"},
 };
 // The designed normal window's height in pixels: a screen lower than it has a lower window.
 constexpr int kDesignedWindowPixels = 608;

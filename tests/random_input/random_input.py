@@ -1,20 +1,26 @@
 #!/usr/bin/env python3
-"""Random clicks, keys and pastes on the real window: no crash, no sanitizer report and no
-failed event handler.
+"""Random clicks, keys, selections, pastes and input-method commits on the real window: no
+crash, no sanitizer report, no failed event handler, and the focused box and the model agree.
 
-Starts its own X server (Xvfb, on a display it finds free) with the openbox window
-manager, runs the program on a copy of the demo folder and drives it with xdotool for
-the given time: clicks of both buttons anywhere in the program's shown windows, keys,
-function keys, typed text (full-width forms too) and multi-line text pasted from the X
-clipboard (Ctrl+V) and the primary selection (the middle button), from a seeded random
-sequence. The program starts in the normal or the maximised window and on the default or
-the backup engine. Its error output is read throughout; every "an event handler failed"
-line is a failure, and so is a crash or a sanitizer's report. When a click ends the
-program (its exit command), it is started again on the same folder.
+Starts its own X server (Xvfb, on a display it finds free, where nothing has been copied yet:
+the clipboard and the primary selection have no owner) with the openbox window manager or
+with none, and a desktop's Chinese input method on it (a session D-Bus and fcitx5 with pinyin,
+as tests/data/input_method sets it up; without them its commits are left out), runs the
+program on a copy of the demo folder and drives it with xdotool for the given time: clicks of
+both buttons anywhere in the program's shown windows, double-clicks and drags in its controls,
+keys, function keys, Ctrl+A, Shift-selections, cuts, copies and undos, typed text (full-width
+forms too), pinyin committed by the input method, and pastes by Ctrl+V and the middle button,
+of multi-line text put on the X clipboard and the primary selection first, or of whatever they
+hold then (emptied now and then: nothing owns them), from a seeded random sequence. The
+program starts in the normal or the maximised window and on the default or the backup engine.
+Its error output is read throughout; every "an event handler failed" line is a failure, and so
+is a crash or a sanitizer's report; the program built with a check of its focused box
+(tavrilo_box_check) says when the box and the model disagree, which fails too. When a click
+ends the program (its exit command), it is started again on the same folder.
 
-  random_input.py --program build/tavrilo --demo build/demo --seconds 600 --seed 1
+  random_input.py --program build/tavrilo_box_check --demo build/demo --seconds 600 --seed 1
   random_input.py ... --runs 6 --seconds 120   # six seeds side by side, every window
-                                               # state on each engine
+                                               # state on each engine, with openbox and without
 
 Prints the actions taken, the restarts and every failure with its seed and the last
 actions before it; exits 1 on any failure.
@@ -31,16 +37,25 @@ import tempfile
 import time
 
 FAILURE_MARKS = ("an event handler failed", "ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
-                 "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer")
+                 "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer", "the focused box and the model disagree")
 KEYS = (["space", "Return", "BackSpace", "Escape", "Tab", "Left", "Right", "Up", "Down", "Prior", "Next",
          "Home", "End", "Delete"] + ["F%d" % i for i in range(1, 13)])
-CHORDS = ["ctrl+Left", "ctrl+Right", "shift+Tab", "ctrl+c", "ctrl+v", "shift+F2"]
+CHORDS = ["ctrl+Left", "ctrl+Right", "shift+Tab", "ctrl+c", "ctrl+v", "shift+F2", "ctrl+x", "ctrl+z"]
+# What a learner selects text with in a box.
+SELECTIONS = ["ctrl+a", "shift+Left", "shift+Right", "shift+Home", "shift+End", "ctrl+shift+Left",
+              "ctrl+shift+Right", "ctrl+shift+Home", "ctrl+shift+End", "shift+Up", "shift+Down"]
+# Pinyin the input method commits (its first candidate, on Space).
+PINYIN = ["nihao", "xiexie", "women", "zhongguo", "xuexi", "a"]
 WORDS = ["I", "went", "go", "to", "school", "hello", "ｗｅｎｔ", "don’t", "mice", "x", "　", "，", "123"]
 # Pasted text: several lines, Chinese and English, as a learner copies it from elsewhere.
 PASTES = ["I went to school.\nHe goes home.", "第一行\n第二行\n第三行", "look after\r\nthe dog\r\n",
           "one\n\ntwo\n", "我去上学。\nI went to school.\n\t句子", "\n".join(["line %d" % i for i in range(30)])]
 STATES = ("normal", "maximised")
 ENGINES = ("default", "backup")
+WINDOW_MANAGERS = ("openbox", "none")
+# How long the input rests after each action: the box check runs once input has paused.
+REST = 0.03
+INPUT_METHOD_DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "data", "input_method")
 LAST_ACTIONS = 20
 # LeakSanitizer's own stop-the-world tracer now and then crashes at a busy process's exit, after
 # the program has saved and closed (as tools/sanitizers/run-again-on-tracer-crash.sh knows it).
@@ -78,10 +93,12 @@ def wait_until(condition, seconds, step=0.1):
 
 
 class Screen:
-    """Xvfb with openbox on a display of its own."""
+    """Xvfb with openbox, or with no window manager, on a display of its own, and a desktop's
+    input method on it when fcitx5 and a session bus can be had."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, window_manager, home):
         self.width, self.height = width, height
+        self.procs = []
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                       "%dx%dx24" % (width, height), "-nolisten", "tcp"],
@@ -98,13 +115,45 @@ class Screen:
             raise RuntimeError("Xvfb did not start")
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
-                   run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env), 30)
+        self.procs.append(self.xvfb)
+        self.managed = window_manager == "openbox"
+        if self.managed:
+            wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.procs.append(wm)
+            wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
+                       run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env), 30)
+        self.input_method = self.start_input_method(home)
+
+    def start_input_method(self, home):
+        """A session bus that starts nothing by itself and fcitx5 with pinyin on it, as
+        tests/data/input_method sets them up; whether fcitx5 answers."""
+        if not shutil.which("fcitx5") or not shutil.which("dbus-daemon"):
+            return False
+        config = os.path.join(home, "config")
+        shutil.copytree(os.path.join(INPUT_METHOD_DATA, "fcitx5"), os.path.join(config, "fcitx5"))
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        bus_config = os.path.join(INPUT_METHOD_DATA, "session-bus.conf")
+        bus = subprocess.Popen(["dbus-daemon", "--config-file=" + bus_config, "--nofork", "--print-address"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.procs.insert(0, bus)
+        address = bus.stdout.readline().decode().strip()
+        if not address:
+            return False
+        self.env.update(QT_IM_MODULE="fcitx", XMODIFIERS="@im=fcitx", DBUS_SESSION_BUS_ADDRESS=address,
+                        HOME=home, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(home, "data"),
+                        XDG_RUNTIME_DIR=runtime)
+        with open(os.path.join(INPUT_METHOD_DATA, "unused-addons")) as f:
+            unused = f.read().strip()
+        fcitx = subprocess.Popen(["fcitx5", "-D", "--disable", unused],
+                                 env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.insert(0, fcitx)
+        return wait_until(lambda: '"pinyin"' in run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.fcitx.Fcitx5", "/controller",
+             "org.fcitx.Fcitx.Controller1.InputMethodGroupInfo", "string:Default"], self.env), 60, 0.2)
 
     def close(self):
-        for p in (self.wm, self.xvfb):
+        for p in self.procs:
             if p.poll() is None:
                 p.terminate()
                 try:
@@ -192,32 +241,87 @@ def offer(text, selection, env):
         pass
 
 
+def empty(selection, env):
+    """Leaves the selection with no owner, as on a display where nothing was copied: xclip
+    takes it and ends, and an owner that ends takes its selection with it."""
+    try:
+        subprocess.run(["xclip", "-selection", selection, "-quiet", "-i"], input=b"", env=env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=0.3)
+    except subprocess.TimeoutExpired:
+        pass
+
+
+def point_in(rng, place):
+    x0, y0, w, h = place
+    return x0 + rng.randrange(w), y0 + rng.randrange(h)
+
+
 def paste(rng, places, env):
-    """Multi-line text pasted by Ctrl+V, or by the middle button where a click put the focus."""
-    text = rng.choice(PASTES)
-    if rng.random() < 0.5 or not places:
-        offer(text, "clipboard", env)
+    """Text pasted by Ctrl+V, or by the middle button where a click put the focus: multi-line
+    text offered first, or whatever the clipboard or the selection holds then, or nothing."""
+    middle = rng.random() >= 0.5 and places
+    selection = "primary" if middle else "clipboard"
+    offered = rng.random() < 0.5
+    if offered:
+        text = rng.choice(PASTES)
+        offer(text, selection, env)
+        what = repr(text)
+    elif rng.random() < 0.5:
+        empty(selection, env)
+        what = "nothing (no owner)"
+    else:
+        what = "what the %s held" % selection
+    if not middle:
         run(["xdotool", "key", "ctrl+v"], env)
-        return "ctrl+v of %r" % text
-    offer(text, "primary", env)
-    x0, y0, w, h = rng.choice(places)
-    x, y = x0 + rng.randrange(w), y0 + rng.randrange(h)
+        return "ctrl+v of %s" % what
+    x, y = point_in(rng, rng.choice(places))
     run(["xdotool", "mousemove", str(x), str(y), "click", "1", "click", "2"], env)
-    return "middle-button paste at %d,%d of %r" % (x, y, text)
+    return "middle-button paste at %d,%d of %s" % (x, y, what)
 
 
-def act(rng, places, env):
+def in_a_control(rng, controls, env):
+    """A double-click on a word, or a drag across text, in one of the program's controls."""
+    place = rng.choice(controls)
+    x, y = point_in(rng, place)
+    if rng.random() < 0.5:
+        run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "60", "1"], env)
+        return "double-click at %d,%d" % (x, y)
+    to_x, to_y = point_in(rng, place)
+    run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1", "mousemove", str((x + to_x) // 2), str(y),
+         "mousemove", str(to_x), str(to_y), "mouseup", "1"], env)
+    return "drag from %d,%d to %d,%d" % (x, y, to_x, to_y)
+
+
+def commit_pinyin(rng, env):
+    """Pinyin typed with the input method switched on, its first candidate committed by Space,
+    and the input method switched off again (where the box takes it; elsewhere the keys are the
+    box's own)."""
+    pinyin = rng.choice(PINYIN)
+    run(["xdotool", "key", "ctrl+space"], env)
+    run(["xdotool", "type", "--delay", "20", pinyin], env)
+    run(["xdotool", "key", "space", "ctrl+space"], env)
+    return "input method's commit of %r" % pinyin
+
+
+def act(rng, places, controls, env, input_method):
     """One random action on one of the program's windows; returns its description."""
     kind = rng.random()
-    if kind < 0.12:
+    if kind < 0.10:
         return paste(rng, places, env)
-    if kind < 0.55 and places:
-        x0, y0, w, h = rng.choice(places)
-        x, y = x0 + rng.randrange(w), y0 + rng.randrange(h)
+    if kind < 0.14 and input_method:
+        return commit_pinyin(rng, env)
+    if kind < 0.20 and controls:
+        return in_a_control(rng, controls, env)
+    if kind < 0.50 and places:
+        x, y = point_in(rng, rng.choice(places))
         button = 3 if rng.random() < 0.15 else 1
         clicks = 2 if rng.random() < 0.05 else 1
         run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(clicks), str(button)], env)
         return "click %d at %d,%d%s" % (button, x, y, " twice" if clicks == 2 else "")
+    if kind < 0.60:
+        key = rng.choice(SELECTIONS)
+        run(["xdotool", "key", key], env)
+        return "key " + key
     if kind < 0.82:
         key = rng.choice(KEYS if rng.random() < 0.9 else CHORDS)
         run(["xdotool", "key", key], env)
@@ -239,7 +343,7 @@ def write_start_settings(folder, state, engine):
         f.write(("/".join(fields) + "/").encode("ascii"))
 
 
-def run_once(args, seed, state, engine):
+def run_once(args, seed, state, engine, window_manager):
     """One run; returns the list of failures."""
     work = tempfile.mkdtemp(prefix="tavrilo-random-")
     folder = os.path.join(work, "demo")
@@ -253,14 +357,19 @@ def run_once(args, seed, state, engine):
         f.write("#!/bin/sh\nexit 0\n")
     os.chmod(opener, 0o755)
 
-    screen = Screen(1280, 800)
+    screen = Screen(1280, 800, window_manager, work)
     env = dict(screen.env, PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""),
                HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"))
     program = Program(os.path.abspath(args.program), folder, env, os.path.join(work, "stderr.txt"))
     rng = random.Random(seed)
-    failures, restarts, actions, places = [], 0, 0, []
+    failures, restarts, actions, places, controls = [], 0, 0, [], []
+    began = time.monotonic()
     last = collections.deque(maxlen=LAST_ACTIONS)
-    name = "seed %d (%s window, %s engine)" % (seed, state, engine)
+    name = "seed %d (%s window, %s engine, %s)" % (
+        seed, state, engine, "openbox" if screen.managed else "no window manager")
+    if not screen.input_method:
+        print("%s: no input method (fcitx5 with a session bus could not start): its commits are left out" % name,
+              flush=True)
 
     def read_output(after):
         for line in program.new_lines():
@@ -274,7 +383,8 @@ def run_once(args, seed, state, engine):
         # A loaded machine may take long to start it the first time.
         if not wait_until(lambda: program.windows() or program.proc.poll() is not None, 180, 0.5):
             failures.append("the main window never showed")
-        end = time.monotonic() + args.seconds
+        began = time.monotonic()
+        end = began + args.seconds
         while not failures and time.monotonic() < end:
             if program.proc.poll() is not None:
                 read_output(last[-1] if last else "the start")
@@ -300,12 +410,22 @@ def run_once(args, seed, state, engine):
                 shown = program.windows()
                 places = [p for p in (on_screen(g, screen.width, screen.height)
                                       for g in (geometry(wid, env) for wid in shown) if g) if p]
+                # The controls' windows (text boxes among them) are the small ones.
+                largest = max((w * h for _, _, w, h in places), default=0)
+                controls = [p for p in places if p[2] * p[3] * 4 < largest]
                 if actions % 50 == 0 and shown:
-                    # A window the clicks minimised or sent behind comes back to the front.
-                    run(["xdotool", "windowactivate", rng.choice(shown)], env)
-            what = act(rng, places, env)
+                    # A window the clicks minimised or sent behind comes back to the front
+                    # (without a window manager, the program's own focus and stacking).
+                    window = rng.choice(shown)
+                    if screen.managed:
+                        run(["xdotool", "windowactivate", window], env)
+                    else:
+                        run(["xdotool", "windowraise", window, "windowfocus", window], env)
+            what = act(rng, places, controls, env, screen.input_method)
             actions += 1
             last.append(what)
+            # The input rests a moment: the box check runs once it has paused.
+            time.sleep(REST)
             read_output(what)
         if args.screenshot:
             run(["import", "-window", "root", args.screenshot], env, 30)
@@ -324,7 +444,7 @@ def run_once(args, seed, state, engine):
         else:
             print("%s: work folder %s" % (name, work), flush=True)
     print("%s: %d actions in %.0f s, %d restarts (%d with the sanitizer's tracer crash at exit), %d failures" %
-          (name, actions, args.seconds, restarts, tracer_crashes, len(failures)), flush=True)
+          (name, actions, time.monotonic() - began, restarts, tracer_crashes, len(failures)), flush=True)
     if failures:
         for f in failures:
             print("  " + f)
@@ -345,9 +465,12 @@ def main():
     parser.add_argument("--seconds", type=float, default=60)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--runs", type=int, default=1,
-                        help="runs side by side, of seeds seed, seed + 1, ...; each window state on each engine in turn")
+                        help="runs side by side, of seeds seed, seed + 1, ...; each window state on each engine in turn, "
+                             "the first half under openbox, the others without a window manager")
     parser.add_argument("--state", choices=STATES, help="the window state of a single run (default: normal)")
     parser.add_argument("--engine", choices=ENGINES, help="the engine of a single run (default: default)")
+    parser.add_argument("--window-manager", choices=WINDOW_MANAGERS,
+                        help="the window manager of a single run (default: openbox)")
     parser.add_argument("--screenshot", help="a PNG of the screen at the end")
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
     args = parser.parse_args()
@@ -355,13 +478,15 @@ def main():
         print("xclip is not installed: no pastes")
         return 1
     if args.runs == 1:
-        return 1 if run_once(args, args.seed, args.state or STATES[0], args.engine or ENGINES[0]) else 0
+        return 1 if run_once(args, args.seed, args.state or STATES[0], args.engine or ENGINES[0],
+                             args.window_manager or WINDOW_MANAGERS[0]) else 0
     # Each run in a process of its own, all at once.
     runs = []
     for i in range(args.runs):
         cmd = [sys.executable, os.path.abspath(__file__), "--program", args.program, "--demo", args.demo,
                "--seconds", str(args.seconds), "--seed", str(args.seed + i),
-               "--state", STATES[i % 2], "--engine", ENGINES[(i // 2) % 2]]
+               "--state", STATES[i % 2], "--engine", ENGINES[(i // 2) % 2],
+               "--window-manager", WINDOW_MANAGERS[(i * 2 // args.runs) % 2]]
         if args.keep:
             cmd.append("--keep")
         runs.append((args.seed + i, subprocess.Popen(cmd)))

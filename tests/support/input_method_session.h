@@ -1,0 +1,60 @@
+#pragma once
+// A desktop's Chinese input method on an X display, as a learner's session has it: a session
+// D-Bus and fcitx5 with its pinyin engine, the second input method of its profile
+// (tests/data/input_method), in a private home. Programs started after Export() find it as
+// they find it on a desktop (QT_IM_MODULE=fcitx, XMODIFIERS=@im=fcitx, the bus address).
+//
+//   support::InputMethodSession im;
+//   if (!im.Start(display)) GTEST_SKIP() << im.Why();
+//   im.Export();                       // before the program's QApplication is made
+//   im.Toggle();  im.Type("nihao");  im.Commit();
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace support {
+
+class InputMethodSession {
+public:
+    InputMethodSession() = default;
+    InputMethodSession(const InputMethodSession&) = delete;
+    InputMethodSession& operator=(const InputMethodSession&) = delete;
+    ~InputMethodSession() { Stop(); }
+
+    // Starts the bus and fcitx5 on `display` and waits (up to `deadlineMs`) until fcitx5
+    // answers on the bus with pinyin in its group; false with Why() when it cannot.
+    bool Start(const std::string& display, int deadlineMs = 60'000);
+    void Stop();
+    const std::string& Why() const { return why_; }
+
+    // Puts the desktop's variables into this process's environment, for what it starts now.
+    void Export() const;
+    // The variables, as "NAME=value".
+    std::vector<std::string> Variables() const;
+
+    // The input method's state in the input context that has the keyboard: 0 when no window
+    // of a program has it (none reached fcitx5), 1 off (English), 2 on (pinyin); -1 unknown.
+    int State() const;
+    // The on/off key (Ctrl+Space) through the X server, for the window with the keyboard.
+    bool Toggle() const;
+    // Letters typed through the X server, one key each.
+    bool Type(const std::string& letters) const;
+    // Space: the first candidate is committed.
+    bool Commit() const;
+    // What fcitx5 wrote on its error output so far.
+    std::string Log() const;
+
+private:
+    std::string Ask(const std::vector<std::string>& dbusSendArgs) const;
+    bool Ready() const;
+
+    std::string display_;
+    std::string home_;
+    std::string bus_;
+    pid_t busPid_ = -1;
+    pid_t fcitxPid_ = -1;
+    std::string why_;
+};
+
+}  // namespace support
