@@ -3,16 +3,13 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
-#include <QHideEvent>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
-#include <QWindow>
 #include <cstdio>
 #include <utility>
 
@@ -22,15 +19,10 @@
 #include "qt/fonts.h"
 #include "qt/front_end.h"
 #include "qt/key_codes.h"
-#include "qt/menu_builder.h"
 #include "qt/native_area.h"
 #include "qt/native_views.h"
 #include "qt/surface.h"
-#include "qt/x11_connection.h"
-#include "qt/x11_owner.h"
-#include "qt/x11_server_geometry.h"
 #include "qt/x11_sync.h"
-#include "qt/x11_window_manager.h"
 #include "ui/button.h"
 #include "ui/choice.h"
 #include "ui/containers.h"
@@ -118,15 +110,6 @@ void FormWindow::Detach() {
 
 const TwipScale& FormWindow::Scale() const { return front_.Scale(); }
 
-void FormWindow::BringToFront() {
-    if (!form_ || !isVisible()) return;
-    // As a click on its taskbar entry: the model follows the state change (changeEvent).
-    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
-    RaiseOwnedWindowsAndOpenBox();
-}
-
 // ---- model -> window ----------------------------------------------------------
 
 Surface* FormWindow::SurfaceForContainer(ui::Control* container) const {
@@ -209,66 +192,6 @@ void FormWindow::PropertyChanged(ui::Control& c, ui::Prop p) {
     ApplyCommon(c, it->second, p);
     applying_ = false;
     ScheduleShape();
-}
-
-void FormWindow::ScheduleMenuBar() {
-    if (menuBarPending_) return;
-    menuBarPending_ = true;
-    // A hidden window's bar is built when it is shown: the hidden window that owns the
-    // popup menus would otherwise build hundreds of entries at every tick of an item.
-    if (!form_ || !form_->Visible()) return;
-    // Deferred: a menu's own handler may change the menus it was chosen from.
-    QTimer::singleShot(0, this, [this] {
-        if (menuBarPending_) RebuildMenuBar();
-    });
-}
-
-void FormWindow::RebuildMenuBar() {
-    menuBarPending_ = false;
-    if (!form_) return;
-    std::vector<ui::Menu*> shown;
-    for (ui::Menu* m : form_->MenuBar())
-        if (m->Visible()) shown.push_back(m);
-    if (shown.empty() && !menuBar_) return;
-    if (!menuBar_) menuBar_ = new QMenuBar(this);
-    menuBar_->clear();
-    menuItems_.clear();
-    // The bar is rebuilt whenever an item changes (a tick set for each sentence): the old
-    // entries go with their submenus and connections, or every change would keep a copy.
-    for (QObject* entry : std::exchange(menuEntries_, {})) delete entry;
-    for (ui::Menu* m : shown) menuEntries_.push_back(AddEntry(*menuBar_, *m, menuItems_));
-    for (auto& [action, item] : menuItems_) {
-        QAction* a = action;
-        connect(a, &QAction::triggered, this, [this, a] {
-            auto it = menuItems_.find(a);
-            if (it == menuItems_.end()) return;  // the item went away meanwhile
-            ui::Menu* chosen = it->second;
-            Guarded([&] {
-                if (chosen->IsChoosable()) chosen->RaiseClick();
-            });
-        });
-    }
-    menuBar_->setVisible(!shown.empty());
-    LayoutClient();
-    ReportFrame();
-    applying_ = true;
-    ApplyGeometry();
-    applying_ = false;
-}
-
-int FormWindow::MenuBarHeight() const { return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0; }
-
-void FormWindow::LayoutClient() {
-    const int bar = MenuBarHeight();
-    if (menuBar_) menuBar_->setGeometry(0, 0, width(), bar);
-    root_->setGeometry(0, bar, width(), std::max(0, height() - bar));
-}
-
-void FormWindow::ReportFrame() {
-    if (!form_) return;
-    const TwipScale& s = Scale();
-    const QRect frame = isVisible() ? frameGeometry() : geometry();
-    form_->SetFrameSize(s.ToTwips(frame.width() - width()), s.ToTwips(frame.height() - height() + MenuBarHeight()));
 }
 
 void FormWindow::ScheduleShape() {
@@ -493,227 +416,6 @@ void FormWindow::ApplyFocus() {
     }
 }
 
-void FormWindow::ApplyWindowFlags() {
-    if (!form_) return;
-    Qt::WindowFlags flags = Qt::Window;
-    if (form_->BorderStyle() == 0) flags |= Qt::FramelessWindowHint;
-    if (!form_->ShowInTaskbar()) flags |= Qt::Tool;
-    if (form_->TopMost()) flags |= Qt::WindowStaysOnTopHint;
-    // A borderless window kept out of the taskbar (a tip, an overlay) appears
-    // without taking the keyboard from the window the learner works in.
-    setAttribute(Qt::WA_ShowWithoutActivating, form_->BorderStyle() == 0 && !form_->ShowInTaskbar());
-    if (flags == windowFlags()) return;
-    // Staying on top or not, a shown window keeps its place on the screen: the window system
-    // takes the hint on the mapped window. Setting the widget's flags would unmap it and map
-    // it again, the screen empty meanwhile (the mini player's strip came only seconds later).
-    if (isVisible() && windowHandle() && (flags ^ windowFlags()) == Qt::WindowStaysOnTopHint) {
-        overrideWindowFlags(flags);
-        windowHandle()->setFlags(flags);
-        return;
-    }
-    const bool shown = isVisible();
-    setWindowFlags(flags);
-    if (shown) show();
-}
-
-void FormWindow::ApplyGeometry() {
-    if (!form_) return;
-    const TwipScale& s = Scale();
-    const QSize client(std::max(1, s.ToPixels(form_->ScaleWidth())),
-                       std::max(1, s.ToPixels(form_->ScaleHeight()) + MenuBarHeight()));
-    const QPoint at(s.ToPixels(form_->Left()), s.ToPixels(form_->Top()));
-    // Shown, the window manager answers later; hidden, the window takes them at once.
-    const bool answeredLater = isVisible();
-    const bool moving = pos() != at, resizing = size() != client;
-    // What the model takes from the window is no request. Anything else is, even where the
-    // front end has the window so already: that can be a stale answer, with the answer to a
-    // request since replaced still to come.
-    if (answeredLater && (moving || !followingWindow_)) placesAsked_.Asked(at, pos());
-    if (answeredLater && (resizing || !followingWindow_)) sizesAsked_.Asked(client, size());
-    const bool ownSize = KeepsItsOwnSize();
-    // The bounds let the new size through first; set after the request, they would clamp it.
-    if (ownSize && resizing) FreeTheSize();
-    if (answeredLater && moving && resizing) {
-        // One request for both: a move alone asks for the size the window has now, which the
-        // resize then replaces, and the window manager's answer to it is a size never asked for.
-        // (Hidden, the window is moved by its frame's corner, which only a move keeps.)
-        setGeometry(QRect(at + (geometry().topLeft() - pos()), client));
-    } else {
-        if (moving) move(at);
-        if (resizing) resize(client);
-    }
-    if (ownSize) HoldTheSize(client);
-    else if (minimumSize() != QSize(0, 0) || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) FreeTheSize();
-}
-
-// A borderless window draws its own caption and places itself: a tiling window manager lets
-// it float at its own size only when its least and largest sizes are that size.
-bool FormWindow::KeepsItsOwnSize() const {
-    return form_ && form_->BorderStyle() == 0 && form_->WindowState() == ui::WindowState::Normal;
-}
-
-// The least size first: each bound alone must not clamp the size the widget has now, which
-// would send the window manager a resize of its own.
-void FormWindow::FreeTheSize() {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
-
-void FormWindow::HoldTheSize(const QSize& client) {
-    if (minimumSize() == client && maximumSize() == client) return;
-    // The widget has its new size already (the request sets it at once), so neither bound
-    // resizes it again.
-    if (maximumSize().width() < client.width() || maximumSize().height() < client.height())
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setMinimumSize(client);
-    setMaximumSize(client);
-}
-
-void FormWindow::CheckGeometrySoon() {
-    constexpr int kQuietMs = 250;
-    if (!geometryCheck_) {
-        geometryCheck_ = new QTimer(this);
-        geometryCheck_->setSingleShot(true);
-        connect(geometryCheck_, &QTimer::timeout, this, [this] {
-            if (!form_ || !isVisible() || size() == sizeImposed_) return;
-            applying_ = true;
-            ApplyGeometry();
-            applying_ = false;
-        });
-    }
-    geometryCheck_->start(kQuietMs);
-}
-
-void FormWindow::ApplyVisible() {
-    if (!form_) return;
-    if (form_->Visible() != isVisible() && WindowManagerCatchingUp()) {
-        ApplyVisibleOnceCaughtUp();
-        return;
-    }
-    if (!form_->Visible()) {
-        hide();
-        return;
-    }
-    if (menuBarPending_) RebuildMenuBar();
-    const Qt::WindowModality modality = form_->IsModal() ? Qt::ApplicationModal : Qt::NonModal;
-    if (windowModality() != modality) {
-        // Modality takes effect when a window is shown.
-        if (isVisible()) hide();
-        setWindowModality(modality);
-        if (!isVisible() && WindowManagerCatchingUp()) {
-            ApplyVisibleOnceCaughtUp();
-            return;
-        }
-    }
-    if (FormWindow* owner = form_->Owner() ? front_.WindowOf(*form_->Owner()) : nullptr) {
-        winId();
-        owner->winId();
-        if (windowHandle()) windowHandle()->setTransientParent(owner->windowHandle());
-    }
-    // The window manager's answers to an earlier hide can move the hidden window: it is
-    // mapped where the form has it now.
-    if (!isVisible()) ApplyGeometry();
-    switch (form_->WindowState()) {
-        case ui::WindowState::Maximized:
-            FreeTheSize();  // the window manager's size for it
-            showMaximized();
-            break;
-        case ui::WindowState::Minimized: showMinimized(); break;
-        default: show(); break;
-    }
-    if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
-        raise();
-        activateWindow();
-    }
-    RaiseOwnedWindowsAndOpenBox();
-    ApplyFocus();
-    if (form_->WindowState() != ui::WindowState::Minimized) WatchUntilExposed();
-}
-
-void FormWindow::WatchUntilExposed() {
-    // Long enough for a window manager's ordinary answer on a loaded machine; a map asked for
-    // again while the answer is still coming does no harm.
-    constexpr int kLookAgainMs = 500;
-    // One that keeps no WM_STATE on the windows it takes is not waited for past this.
-    constexpr int kLongestWaitMs = 5000;
-    if (!exposeWatch_) {
-        exposeWatch_ = new QTimer(this);
-        exposeWatch_->setInterval(kLookAgainMs);
-        connect(exposeWatch_, &QTimer::timeout, this, [this] {
-            QWindow* handle = windowHandle();
-            if (!form_ || !isVisible() || !handle || !X11Connection() ||
-                form_->WindowState() == ui::WindowState::Minimized) {
-                exposeWatch_->stop();
-                return;
-            }
-            const bool taken =
-                !WindowManagerRunning() || WindowManagerHolds(*handle) || sinceWatched_.elapsed() > kLongestWaitMs;
-            if (handle->isExposed() && taken) {
-                exposeWatch_->stop();
-                // However late the window manager took it (mapped again after it lost the map, or
-                // only now on a loaded machine), it may have come up over the windows it owns (the
-                // player over its subtitles): they go back over it, once it stands on the screen.
-                RaiseOwnedWindowsAndOpenBox();
-                return;
-            }
-            MapAgainIfLost(*handle);
-        });
-    }
-    sinceWatched_.start();
-    exposeWatch_->start();
-}
-
-// The window manager has not yet taken the window the program last showed, or given up the
-// one it last hid (see x11_window_manager.h). Waited for where it matters most, a window that
-// others stand over (the player under its subtitles); past a second it is not waited for.
-bool FormWindow::WindowManagerCatchingUp() const {
-    if (!WithinFramingTime() || !windowHandle()) return false;
-    return OwnsShownWindows() && WindowManagerRunning() && WindowManagerHolds(*windowHandle()) != lastAskedShown_;
-}
-
-bool FormWindow::WithinFramingTime() const {
-    return sinceShownOrHidden_.isValid() && sinceShownOrHidden_.elapsed() < kFramingMs;
-}
-
-bool FormWindow::OwnsShownWindows() const {
-    for (const ui::Form* f : front_.Env().Forms())
-        if (f != form_ && f->Owner() == form_ && f->Visible()) return true;
-    return false;
-}
-
-void FormWindow::ApplyVisibleOnceCaughtUp() {
-    if (!windowManagerWait_) {
-        windowManagerWait_ = new QTimer(this);
-        windowManagerWait_->setInterval(5);
-        connect(windowManagerWait_, &QTimer::timeout, this, [this] {
-            if (form_ && WindowManagerCatchingUp()) return;
-            windowManagerWait_->stop();
-            if (form_) FormChanged(*form_, ui::FormProp::Visible);
-        });
-    }
-    if (!windowManagerWait_->isActive()) windowManagerWait_->start();
-}
-
-// An owned window stays above its owner, also where no window manager keeps it there, and
-// where one forgot the owner when the owner was shown again (see RestateOwner).
-void FormWindow::RaiseOwnedWindows() {
-    for (ui::Form* f : front_.Env().Forms()) {
-        if (f == form_ || f->Owner() != form_ || !f->Visible()) continue;
-        if (FormWindow* owned = front_.WindowOf(*f); owned && owned->isVisible()) {
-            if (owned->windowHandle() && windowHandle()) RestateOwner(*owned->windowHandle(), *windowHandle());
-            owned->raise();
-            owned->RaiseOwnedWindows();
-        }
-    }
-}
-
-// A window that came up over the others: the windows it owns go back over it, and an open box
-// or dialog over them all, as it answers for the windows under it.
-void FormWindow::RaiseOwnedWindowsAndOpenBox() {
-    RaiseOwnedWindows();
-    front_.KeepOpenBoxInFront();
-}
-
 void FormWindow::FormChanged(ui::Form& f, ui::FormProp p) {
     applying_ = true;
     switch (p) {
@@ -750,91 +452,6 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     Guarded([&] { form_->Unload(); });
 }
 
-void FormWindow::moveEvent(QMoveEvent* e) {
-    QWidget::moveEvent(e);
-    if (!form_ || applying_ || !isVisible()) return;
-    if (placesAsked_.AnswersReplacedRequest(pos())) {
-        CheckGeometrySoon();
-        return;
-    }
-    const TwipScale& s = Scale();
-    if (s.ToPixels(form_->Left()) == x() && s.ToPixels(form_->Top()) == y()) return;
-    if (X11Connection()) FollowThePlaceOnTheServerSoon();
-    else FollowPlace(pos());
-}
-
-void FormWindow::FollowPlace(const QPoint& at) {
-    const TwipScale& s = Scale();
-    followingWindow_ = true;
-    Guarded([&] { form_->Move(s.ToTwips(at.x()), s.ToTwips(at.y())); });
-    followingWindow_ = false;
-}
-
-void FormWindow::FollowThePlaceOnTheServerSoon() {
-    constexpr int kLookAgainMs = 10;
-    if (!placeCheck_) {
-        placeCheck_ = new QTimer(this);
-        placeCheck_->setInterval(kLookAgainMs);
-        connect(placeCheck_, &QTimer::timeout, this, [this] { FollowThePlaceOnTheServer(); });
-    }
-    if (!placeCheck_->isActive()) {
-        sincePlaceReported_.start();
-        reportedWhileFraming_ = lastAskedShown_ && WithinFramingTime();
-        placeCheck_->start();
-    }
-}
-
-void FormWindow::FollowThePlaceOnTheServer() {
-    if (!form_ || !isVisible() || !windowHandle()) {
-        placeCheck_->stop();
-        return;
-    }
-    const bool taken = windowHandle()->isExposed() && (!WindowManagerRunning() || WindowManagerHolds(*windowHandle()));
-    if (!taken && sincePlaceReported_.elapsed() < kFramingMs) return;
-    placeCheck_->stop();
-    const std::optional<QRect> onServer = ServerGeometryOf(*windowHandle());
-    // The model places the window by its frame, the server tells where its client area is.
-    const QPoint at = onServer ? onServer->topLeft() - (geometry().topLeft() - pos()) : pos();
-    const TwipScale& s = Scale();
-    // A window the program has just shown and placed stands where the program put it: a
-    // window manager framing it can leave it at its frame's first corner.
-    if (at != QPoint(s.ToPixels(form_->Left()), s.ToPixels(form_->Top())) && !reportedWhileFraming_) FollowPlace(at);
-    // Where the front end or the server has the window elsewhere, the answer to asking again
-    // sets it right; the window manager is done with the window, so there is no answer to wait for.
-    if (at != pos() || reportedWhileFraming_) {
-        applying_ = true;
-        ApplyGeometry();
-        applying_ = false;
-    }
-}
-
-void FormWindow::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    LayoutClient();
-    ScheduleShape();
-    if (!form_ || applying_ || !isVisible()) return;
-    if (sizesAsked_.AnswersReplacedRequest(size())) {
-        CheckGeometrySoon();
-        return;
-    }
-    const TwipScale& s = Scale();
-    const int clientHeight = height() - MenuBarHeight();
-    if (s.ToPixels(form_->ScaleWidth()) == width() && s.ToPixels(form_->ScaleHeight()) == clientHeight) return;
-    const double frameW = form_->Width() - form_->ScaleWidth();
-    const double frameH = form_->Height() - form_->ScaleHeight();
-    followingWindow_ = true;
-    Guarded([&] {
-        form_->Move(form_->Left(), form_->Top(), s.ToTwips(width()) + frameW, s.ToTwips(clientHeight) + frameH);
-    });
-    followingWindow_ = false;
-    // The form may lay itself out for a size of its own, and ask for that; a window manager
-    // that keeps its size (a tile) answers with this one again, which is not asked for again.
-    sizeImposed_ = size();
-    Guarded([&] {
-        if (form_->OnSizedByWindowSystem) form_->OnSizedByWindowSystem();
-    });
-}
-
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && form_) {
@@ -854,30 +471,6 @@ void FormWindow::changeEvent(QEvent* e) {
     if (isMinimized()) state = ui::WindowState::Minimized;
     else if (isMaximized()) state = ui::WindowState::Maximized;
     if (state != form_->WindowState()) Guarded([&] { form_->SetWindowState(state); });
-}
-
-void FormWindow::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    // Back from minimised is the window system's own showing, with nothing to wait for.
-    if (!e->spontaneous()) {
-        sinceShownOrHidden_.start();
-        lastAskedShown_ = true;
-    }
-    ReportFrame();
-    // However it was shown again (by the program, or made anew with other flags), the
-    // windows it owns come back over it; once it is mapped, as Qt maps a window after this
-    // event, so that the window manager knows the new frame when it hears of its owned windows.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible()) RaiseOwnedWindowsAndOpenBox();
-    });
-}
-
-void FormWindow::hideEvent(QHideEvent* e) {
-    QWidget::hideEvent(e);
-    if (!e->spontaneous()) {
-        sinceShownOrHidden_.start();
-        lastAskedShown_ = false;
-    }
 }
 
 QPointF FormWindow::TwipsIn(ui::Control* target, QWidget* source, const QPointF& pos) const {

@@ -2,7 +2,6 @@
 // The real window of one ui::Form. It observes the form and keeps a widget (or
 // a drawing) for every control in step with the model; mouse, keys and focus
 // that reach it go back into the model as the classic events.
-#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -13,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "qt/request_echoes.h"
 #include "qt/twips.h"
+#include "qt/window_placement.h"
 
 class QAction;
 class QTimer;
@@ -30,9 +29,7 @@ class Surface;
 class FormWindow : public QWidget, public ui::FormObserver {
     Q_OBJECT
 public:
-    // How long after the program shows or hides a window the window manager may still be
-    // carrying it out: a place reported then that the program did not ask for is not the learner's.
-    static constexpr int kFramingMs = 1000;
+    static constexpr int kFramingMs = WindowPlacement::kFramingMs;
     FormWindow(FrontEnd& front, ui::Form& form);
     ~FormWindow() override;
 
@@ -113,13 +110,15 @@ private:
     void ApplyCommon(ui::Control& c, View& v, ui::Prop p);
     void ApplyWindowFlags();
     void ApplyGeometry();
+    // ApplyGeometry where what Qt reports meanwhile is not taken back into the form.
+    void ReapplyGeometry();
+    // The form's place, in pixels.
+    QPoint FormPlace() const;
     bool KeepsItsOwnSize() const;
     void FreeTheSize();
     void HoldTheSize(const QSize& client);
     void ApplyVisible();
     bool WindowManagerCatchingUp() const;
-    // The program showed or hid the window less than kFramingMs ago.
-    bool WithinFramingTime() const;
     bool OwnsShownWindows() const;
     void ApplyVisibleOnceCaughtUp();
     void RaiseOwnedWindows();
@@ -150,11 +149,7 @@ private:
     bool capturedOnForm_ = false;
     bool suppressClick_ = false;
     bool applying_ = false;  // model -> window in progress: no echo back
-    RequestEchoes<QPoint> placesAsked_;
-    RequestEchoes<QSize> sizesAsked_;
-    bool followingWindow_ = false;  // window -> model: the model takes the window's place or size
-    // The last size the window system gave the window of its own accord.
-    QSize sizeImposed_;
+    WindowPlacement placement_;
     // After a stale answer the window stands where the window manager last put it; once the
     // answers have stopped coming, it is asked once more for the form's place and size if it
     // does not stand there (a later answer can go missing when the window manager is busy).
@@ -164,23 +159,17 @@ private:
     // the window: Qt can report a window it is taking at the corner of the window manager's
     // new frame, a place the window never keeps, and nothing reports it again.
     QTimer* placeCheck_ = nullptr;
-    QElapsedTimer sincePlaceReported_;
-    bool reportedWhileFraming_ = false;
     void FollowThePlaceOnTheServerSoon();
     void FollowThePlaceOnTheServer();
     void FollowPlace(const QPoint& at);
     bool shapePending_ = false;
     bool menuBarPending_ = false;
-    // The program's last show or hide of the window, which the window manager may not have
-    // carried out yet, and the wait for it before the next one.
-    QElapsedTimer sinceShownOrHidden_;
-    bool lastAskedShown_ = false;
+    // The wait for the window manager to carry out the program's last show or hide before the next one.
     QTimer* windowManagerWait_ = nullptr;
     // A shown window is looked at again now and then until the window manager has taken it and
     // the X server exposes it, or it is hidden: one whose map request a starting window manager
     // lost is mapped again, and the windows it owns go back over it once it stands there.
     QTimer* exposeWatch_ = nullptr;
-    QElapsedTimer sinceWatched_;
     void WatchUntilExposed();
     void RaiseOwnedWindowsAndOpenBox();
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch

@@ -1,0 +1,346 @@
+// The window on the screen: its place, size, showing and stacking, carried out through Qt as
+// the window's placement (window_placement.h) says, and what the window system does with it
+// taken back into the form.
+#include <QHideEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <optional>
+
+#include "qt/form_window.h"
+#include "qt/front_end.h"
+#include "qt/x11_connection.h"
+#include "qt/x11_owner.h"
+#include "qt/x11_server_geometry.h"
+#include "qt/x11_window_manager.h"
+
+namespace qt {
+
+namespace {
+
+WindowPlacement::ServerAsk ManagerRunning() {
+    return [] { return WindowManagerRunning(); };
+}
+
+WindowPlacement::ServerAsk ManagerHolds(const QWindow& window) {
+    return [&window] { return WindowManagerHolds(window); };
+}
+
+}  // namespace
+
+void FormWindow::BringToFront() {
+    if (!form_ || !isVisible()) return;
+    // As a click on its taskbar entry: the model follows the state change (changeEvent).
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    RaiseOwnedWindowsAndOpenBox();
+}
+
+void FormWindow::ApplyWindowFlags() {
+    if (!form_) return;
+    Qt::WindowFlags flags = Qt::Window;
+    if (form_->BorderStyle() == 0) flags |= Qt::FramelessWindowHint;
+    if (!form_->ShowInTaskbar()) flags |= Qt::Tool;
+    if (form_->TopMost()) flags |= Qt::WindowStaysOnTopHint;
+    // A borderless window kept out of the taskbar (a tip, an overlay) appears
+    // without taking the keyboard from the window the learner works in.
+    setAttribute(Qt::WA_ShowWithoutActivating, form_->BorderStyle() == 0 && !form_->ShowInTaskbar());
+    if (flags == windowFlags()) return;
+    // Staying on top or not, a shown window keeps its place on the screen: the window system
+    // takes the hint on the mapped window. Setting the widget's flags would unmap it and map
+    // it again, the screen empty meanwhile (the mini player's strip came only seconds later).
+    if (isVisible() && windowHandle() && (flags ^ windowFlags()) == Qt::WindowStaysOnTopHint) {
+        overrideWindowFlags(flags);
+        windowHandle()->setFlags(flags);
+        return;
+    }
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown) show();
+}
+
+QPoint FormWindow::FormPlace() const {
+    const TwipScale& s = Scale();
+    return QPoint(s.ToPixels(form_->Left()), s.ToPixels(form_->Top()));
+}
+
+void FormWindow::ApplyGeometry() {
+    if (!form_) return;
+    const TwipScale& s = Scale();
+    const QSize client(std::max(1, s.ToPixels(form_->ScaleWidth())),
+                       std::max(1, s.ToPixels(form_->ScaleHeight()) + MenuBarHeight()));
+    const QPoint at = FormPlace();
+    const WindowPlacement::Request ask = placement_.Asking(at, client, pos(), size(), isVisible());
+    const bool ownSize = KeepsItsOwnSize();
+    // The bounds let the new size through first; set after the request, they would clamp it.
+    if (ownSize && ask.resize) FreeTheSize();
+    if (ask.together) {
+        setGeometry(QRect(at + (geometry().topLeft() - pos()), client));
+    } else {
+        if (ask.move) move(at);
+        if (ask.resize) resize(client);
+    }
+    if (ownSize) HoldTheSize(client);
+    else if (minimumSize() != QSize(0, 0) || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) FreeTheSize();
+}
+
+// A borderless window draws its own caption and places itself: a tiling window manager lets
+// it float at its own size only when its least and largest sizes are that size.
+bool FormWindow::KeepsItsOwnSize() const {
+    return form_ && form_->BorderStyle() == 0 && form_->WindowState() == ui::WindowState::Normal;
+}
+
+// The least size first: each bound alone must not clamp the size the widget has now, which
+// would send the window manager a resize of its own.
+void FormWindow::FreeTheSize() {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void FormWindow::HoldTheSize(const QSize& client) {
+    if (minimumSize() == client && maximumSize() == client) return;
+    // The widget has its new size already (the request sets it at once), so neither bound
+    // resizes it again.
+    if (maximumSize().width() < client.width() || maximumSize().height() < client.height())
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(client);
+    setMaximumSize(client);
+}
+
+void FormWindow::CheckGeometrySoon() {
+    constexpr int kQuietMs = 250;
+    if (!geometryCheck_) {
+        geometryCheck_ = new QTimer(this);
+        geometryCheck_->setSingleShot(true);
+        connect(geometryCheck_, &QTimer::timeout, this, [this] {
+            if (!form_ || !isVisible() || !placement_.AskAgainOnceQuiet(size())) return;
+            ReapplyGeometry();
+        });
+    }
+    geometryCheck_->start(kQuietMs);
+}
+
+void FormWindow::ReapplyGeometry() {
+    applying_ = true;
+    ApplyGeometry();
+    applying_ = false;
+}
+
+void FormWindow::ApplyVisible() {
+    if (!form_) return;
+    if (form_->Visible() != isVisible() && WindowManagerCatchingUp()) {
+        ApplyVisibleOnceCaughtUp();
+        return;
+    }
+    if (!form_->Visible()) {
+        hide();
+        return;
+    }
+    if (menuBarPending_) RebuildMenuBar();
+    const Qt::WindowModality modality = form_->IsModal() ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modality) {
+        // Modality takes effect when a window is shown.
+        if (isVisible()) hide();
+        setWindowModality(modality);
+        if (!isVisible() && WindowManagerCatchingUp()) {
+            ApplyVisibleOnceCaughtUp();
+            return;
+        }
+    }
+    if (FormWindow* owner = form_->Owner() ? front_.WindowOf(*form_->Owner()) : nullptr) {
+        winId();
+        owner->winId();
+        if (windowHandle()) windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    // The window manager's answers to an earlier hide can move the hidden window: it is
+    // mapped where the form has it now.
+    if (!isVisible()) ApplyGeometry();
+    switch (form_->WindowState()) {
+        case ui::WindowState::Maximized:
+            FreeTheSize();  // the window manager's size for it
+            showMaximized();
+            break;
+        case ui::WindowState::Minimized: showMinimized(); break;
+        default: show(); break;
+    }
+    if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
+        raise();
+        activateWindow();
+    }
+    RaiseOwnedWindowsAndOpenBox();
+    ApplyFocus();
+    if (form_->WindowState() != ui::WindowState::Minimized) WatchUntilExposed();
+}
+
+void FormWindow::WatchUntilExposed() {
+    // Long enough for a window manager's ordinary answer on a loaded machine; a map asked for
+    // again while the answer is still coming does no harm.
+    constexpr int kLookAgainMs = 500;
+    if (!exposeWatch_) {
+        exposeWatch_ = new QTimer(this);
+        exposeWatch_->setInterval(kLookAgainMs);
+        connect(exposeWatch_, &QTimer::timeout, this, [this] {
+            QWindow* handle = windowHandle();
+            if (!form_ || !isVisible() || !handle || !X11Connection() ||
+                form_->WindowState() == ui::WindowState::Minimized) {
+                exposeWatch_->stop();
+                return;
+            }
+            if (placement_.Look(handle->isExposed(), ManagerRunning(), ManagerHolds(*handle)) ==
+                WindowPlacement::Exposure::Exposed) {
+                exposeWatch_->stop();
+                // However late the window manager took it (mapped again after it lost the map, or
+                // only now on a loaded machine), it may have come up over the windows it owns (the
+                // player over its subtitles): they go back over it, once it stands on the screen.
+                RaiseOwnedWindowsAndOpenBox();
+                return;
+            }
+            MapAgainIfLost(*handle);
+        });
+    }
+    placement_.WatchUntilExposed();
+    exposeWatch_->start();
+}
+
+// The window manager has not yet taken the window the program last showed, or given up the
+// one it last hid (see x11_window_manager.h). Waited for where it matters most, a window that
+// others stand over (the player under its subtitles); past a second it is not waited for.
+bool FormWindow::WindowManagerCatchingUp() const {
+    const QWindow* handle = windowHandle();
+    if (!handle || !placement_.WithinFramingTime()) return false;
+    return placement_.ManagerCatchingUp(OwnsShownWindows(), ManagerRunning(), ManagerHolds(*handle));
+}
+
+bool FormWindow::OwnsShownWindows() const {
+    for (const ui::Form* f : front_.Env().Forms())
+        if (f != form_ && f->Owner() == form_ && f->Visible()) return true;
+    return false;
+}
+
+void FormWindow::ApplyVisibleOnceCaughtUp() {
+    if (!windowManagerWait_) {
+        windowManagerWait_ = new QTimer(this);
+        windowManagerWait_->setInterval(5);
+        connect(windowManagerWait_, &QTimer::timeout, this, [this] {
+            if (form_ && WindowManagerCatchingUp()) return;
+            windowManagerWait_->stop();
+            if (form_) FormChanged(*form_, ui::FormProp::Visible);
+        });
+    }
+    if (!windowManagerWait_->isActive()) windowManagerWait_->start();
+}
+
+// An owned window stays above its owner, also where no window manager keeps it there, and
+// where one forgot the owner when the owner was shown again (see RestateOwner).
+void FormWindow::RaiseOwnedWindows() {
+    for (ui::Form* f : front_.Env().Forms()) {
+        if (f == form_ || f->Owner() != form_ || !f->Visible()) continue;
+        if (FormWindow* owned = front_.WindowOf(*f); owned && owned->isVisible()) {
+            if (owned->windowHandle() && windowHandle()) RestateOwner(*owned->windowHandle(), *windowHandle());
+            owned->raise();
+            owned->RaiseOwnedWindows();
+        }
+    }
+}
+
+// A window that came up over the others: the windows it owns go back over it, and an open box
+// or dialog over them all, as it answers for the windows under it.
+void FormWindow::RaiseOwnedWindowsAndOpenBox() {
+    RaiseOwnedWindows();
+    front_.KeepOpenBoxInFront();
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (!form_ || applying_ || !isVisible()) return;
+    switch (placement_.Moved(pos(), FormPlace(), X11Connection() != nullptr)) {
+        case WindowPlacement::Report::Stale: CheckGeometrySoon(); break;
+        case WindowPlacement::Report::AsTheFormHasIt: break;
+        case WindowPlacement::Report::Follow: FollowPlace(pos()); break;
+        case WindowPlacement::Report::AskTheServer: FollowThePlaceOnTheServerSoon(); break;
+    }
+}
+
+void FormWindow::FollowPlace(const QPoint& at) {
+    const TwipScale& s = Scale();
+    placement_.WhileFollowing([&] { Guarded([&] { form_->Move(s.ToTwips(at.x()), s.ToTwips(at.y())); }); });
+}
+
+void FormWindow::FollowThePlaceOnTheServerSoon() {
+    constexpr int kLookAgainMs = 10;
+    if (!placeCheck_) {
+        placeCheck_ = new QTimer(this);
+        placeCheck_->setInterval(kLookAgainMs);
+        connect(placeCheck_, &QTimer::timeout, this, [this] { FollowThePlaceOnTheServer(); });
+    }
+    if (!placeCheck_->isActive()) placeCheck_->start();
+}
+
+void FormWindow::FollowThePlaceOnTheServer() {
+    QWindow* handle = windowHandle();
+    if (!form_ || !isVisible() || !handle) {
+        placeCheck_->stop();
+        placement_.StopAskingTheServer();
+        return;
+    }
+    // The model places the window by its frame, the server tells where its client area is.
+    const auto onServer = [&]() -> std::optional<QPoint> {
+        const std::optional<QRect> client = ServerGeometryOf(*handle);
+        if (!client) return std::nullopt;
+        return client->topLeft() - (geometry().topLeft() - pos());
+    };
+    const WindowPlacement::ServerAnswer answer = placement_.ServerSays(
+        handle->isExposed(), ManagerRunning(), ManagerHolds(*handle), onServer, pos(), FormPlace());
+    if (answer.keepLooking) return;
+    placeCheck_->stop();
+    if (answer.follow) FollowPlace(*answer.follow);
+    if (placement_.AskAgainAfterLook(answer.at, pos())) ReapplyGeometry();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    LayoutClient();
+    ScheduleShape();
+    if (!form_ || applying_ || !isVisible()) return;
+    const TwipScale& s = Scale();
+    const int bar = MenuBarHeight();
+    const QSize formSize(s.ToPixels(form_->ScaleWidth()), s.ToPixels(form_->ScaleHeight()) + bar);
+    const WindowPlacement::Report report = placement_.Resized(size(), formSize);
+    if (report == WindowPlacement::Report::Stale) CheckGeometrySoon();
+    if (report != WindowPlacement::Report::Follow) return;
+    const double frameW = form_->Width() - form_->ScaleWidth();
+    const double frameH = form_->Height() - form_->ScaleHeight();
+    placement_.WhileFollowing([&] {
+        Guarded([&] {
+            form_->Move(form_->Left(), form_->Top(), s.ToTwips(width()) + frameW, s.ToTwips(height() - bar) + frameH);
+        });
+    });
+    placement_.SizeImposed(size());
+    Guarded([&] {
+        if (form_->OnSizedByWindowSystem) form_->OnSizedByWindowSystem();
+    });
+}
+
+void FormWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Back from minimised is the window system's own showing, with nothing to wait for.
+    if (!e->spontaneous()) placement_.ProgramShowed(true);
+    ReportFrame();
+    // However it was shown again (by the program, or made anew with other flags), the
+    // windows it owns come back over it; once it is mapped, as Qt maps a window after this
+    // event, so that the window manager knows the new frame when it hears of its owned windows.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) RaiseOwnedWindowsAndOpenBox();
+    });
+}
+
+void FormWindow::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) placement_.ProgramShowed(false);
+}
+
+}  // namespace qt
