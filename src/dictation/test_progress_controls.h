@@ -20,12 +20,14 @@ public:
 
     // The row's place in the window's design (layout/designed_layout.cpp applies it after
     // the video panel's): the panel against the window, "完成：" and the count, the bar's
-    // frame, the bar and its moving part, the results icon.
+    // frame, the bar and its moving part, the results icon. "完成：" keeps a gap from the
+    // row's left border; the bar follows the count closer by as much, so the row keeps its
+    // width and the links left of it keep their places.
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
         {"Picture7", 27, nullptr, -1, 8850, 8295, 3165, 405, layout::Show},
-        {"Label1", 26, "Picture7", 27, 0, 90, 600, 240, layout::Show},
-        {"Label1", 27, "Picture7", 27, 600, 90, 600, 240, layout::Show},
+        {"Label1", 26, "Picture7", 27, 60, 90, 600, 240, layout::Show},
+        {"Label1", 27, "Picture7", 27, 660, 90, 600, 240, layout::Show},
         {"ProgressImage", -1, "Picture7", 27, 1350, 75, 1125, 210, layout::Show},
         {"ProgressPicture", -1, "Picture7", 27, 1380, 105, 1080, 135, layout::Show},
         {"WidthPicture", -1, "ProgressPicture", -1, -1080, 0, 1080, 135, layout::Show},
