@@ -365,7 +365,8 @@ function(tavrilo_script_checks)
   add_test(NAME FaceIncludes
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/face_includes.py --root ${CMAKE_SOURCE_DIR})
   # The check itself, on a small tree: an inside and a private header included from another
-  # folder, and a stale exception.
+  # folder (the inside listed as public by mistake, the private header in another folder's
+  # list), a header its folder lists as public, and a stale exception.
   set(sample ${CMAKE_SOURCE_DIR}/tests/data/face_includes)
   add_test(NAME FaceIncludesFlagsInsidesAndStaleExceptions
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/face_includes.py
@@ -377,6 +378,19 @@ function(tavrilo_script_checks)
   add_test(NAME SanitizedRunAgainOnlyOnTracerCrash
     COMMAND ${CMAKE_SOURCE_DIR}/tools/sanitizers/run-again-on-tracer-crash_test.sh)
   set_tests_properties(SanitizedRunAgainOnlyOnTracerCrash PROPERTIES LABELS scripts TIMEOUT 60)
+  # The window's design places a shared array's element by the name its elements header gives it.
+  add_test(NAME DesignRowNames
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/design_row_names.py --root ${CMAKE_SOURCE_DIR})
+  # The check itself, on a small tree: bare numbers of named elements (as the control and as
+  # its container, on a row over two lines, through an array constant and an accessor), a
+  # name of another array's element, an unknown name and a declaration without its array; a
+  # row in a comment, an unnamed element and a table of captions pass.
+  set(sample ${CMAKE_SOURCE_DIR}/tests/data/design_row_names)
+  add_test(NAME DesignRowNamesFlagsNumbersAndWrongNames
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/design_row_names.py --root ${sample})
+  set_tests_properties(DesignRowNamesFlagsNumbersAndWrongNames PROPERTIES
+    PASS_REGULAR_EXPRESSION "src/alpha/alpha_elements.h:13: kUnsaid: say whose.*src/alpha/panel_controls.h:10: Label1 5 is alpha::AlphaElements::kTipLabel\nsrc/alpha/panel_controls.h:10: Picture7 5 is alpha::AlphaElements::kTipPicture\nsrc/alpha/panel_controls.h:15: IconImage 3 is alpha::AlphaElements::kHelpIcons\\[0\\]\nsrc/alpha/panel_controls.h:17: Text1 alpha::AlphaElements::kTipLabel names an element of Label1 \\(5\\)\nsrc/alpha/panel_controls.h:18: Label1 alpha::AlphaElements::kGone is named in no elements header\nsrc/alpha/panel_controls.h:19: Text1 2 is alpha::AlphaElements::kResultText\n8 design rows, 5 of them placing an element by number or by a wrong name")
+  set_tests_properties(DesignRowNames DesignRowNamesFlagsNumbersAndWrongNames PROPERTIES LABELS scripts TIMEOUT 60)
   # The phonetic font's table and the fonts made from it.
   get_property(font GLOBAL PROPERTY TAVRILO_PRON_FONT)
   if(font)

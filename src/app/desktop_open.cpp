@@ -1,6 +1,7 @@
 #include "app/desktop_open.h"
 
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "platform/services.h"
 
 namespace app {
@@ -11,7 +12,7 @@ std::string NothingOpenedText(const std::string& address) {
 
 bool OpenWithDesktop(MainForm& m, const std::string& address) {
     if (m.services.shell && m.services.shell->Open(address)) return true;
-    m.env.Desktop().MsgBox(NothingOpenedText(address), ui::mb::Information, "提示");
+    m.env.Desktop().MsgBox(NothingOpenedText(address), ui::mb::Information, app::kTipTitle);
     return false;
 }
 

@@ -1,6 +1,5 @@
 #include "app/dialog_frame.h"
 
-#include "app/main_controls.h"
 #include "app/panel_design.h"
 #include "app/picture_size.h"
 #include "app/startup_rules.h"

@@ -13,21 +13,12 @@
 //   ui::Label& SenCountLabel = window_.Add<ui::Label>("SenCountLabel");
 #include <memory>
 
-// Every kind of control, as before the split, so that files which name a control type
-// through the window keep finding it.
-#include "ui/button.h"
-#include "ui/choice.h"
+// Only the kinds this core itself holds: a file includes each kind of control it uses.
 #include "ui/containers.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
-#include "ui/lists.h"
-#include "ui/menu.h"
-#include "ui/rich_text_box.h"
-#include "ui/shapes.h"
 #include "ui/text_box.h"
-#include "ui/timer.h"
-#include "ui/tree_view.h"
 
 // The groups of the window's controls, declared from the one roster.
 #define TAVRILO_GROUP(Namespace, Type, member) \

@@ -182,8 +182,6 @@ private:
     // The custom book the dialogs work on and the three titles, as they are now, into their slots.
     void CopyCustomBooksToSlots();
 
-public:
-private:
     // The other windows and the subsystems, defined in main_form.cpp, built after every
     // control and variable above, in the order of the references below.
     struct Parts;

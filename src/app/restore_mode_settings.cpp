@@ -87,10 +87,7 @@ void StartUp::ApplyTestMode() {
     }
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
-    for (ui::Menu* entry :
-         {&dictationMenus.WriteSet0, &dictationMenus.WriteSet6, &dictationMenus.LookResults, &dictationMenus.ms7,
-          &dictationMenus.SetBackPass, &dictationMenus.LookTip, &dictationMenus.LookBackResults, &dictationMenus.ghd})
-        entry->SetVisible(test);
+    for (ui::Menu* entry : dictationMenus.TestModeEntries()) entry->SetVisible(test);
     const bool passed = test && m.presenter.DictationPassMark == "1";
     m.dictationElements.WriteSenDonePicture().SetVisible(passed);
     m.dictationElements.BackSenDonePicture().SetVisible(passed);

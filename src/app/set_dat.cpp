@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/settings_fields.h"
 #include "app/settings_texts.h"
 #include "app/startup.h"
@@ -36,7 +37,7 @@ void SaveSettingsTexts(const MainForm& m, const SettingsTexts& texts) {
         notice += base::UnsavedFileNotice(file, error);
     }
     if (!notice.empty())
-        ui::Guarded([&] { m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, "提示"); });
+        ui::Guarded([&] { m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle); });
 }
 
 std::string MainForm::BuildSettingsLine() const {

@@ -7,12 +7,6 @@
 
 namespace app {
 
-namespace {
-
-constexpr int kCustomPointer = 99;
-
-}  // namespace
-
 void ShowPictureFile(const MainForm& m, ui::Control& control, std::string_view windowsPath) {
     const std::filesystem::path file = m.programFolder.Resolve(windowsPath);
     std::error_code ec;
@@ -20,7 +14,7 @@ void ShowPictureFile(const MainForm& m, ui::Control& control, std::string_view w
 }
 
 void ShowChineseOrCover(ui::Label& chinese, ui::Label& cover, bool shown) {
-    if (!shown) chinese.SetMousePointer(kCustomPointer);
+    if (!shown) chinese.SetMousePointer(ui::kHandPointer);
     chinese.SetVisible(shown);
     cover.SetVisible(!shown);
 }

@@ -8,6 +8,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/left_overs.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/settings_fields.h"
 #include "app/startup_rules.h"
 #include "app/stored_file_bounds.h"
@@ -164,7 +165,7 @@ void StartUp::TellUnreadFiles() {
     std::string notice = std::exchange(unreadNotices_, {});
     if (std::string dictionary = m.dictionary.TakeUnreadNotice(); !dictionary.empty())
         notice += (notice.empty() ? "" : "\n") + dictionary;
-    if (!notice.empty()) m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+    if (!notice.empty()) m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle);
 }
 
 // Step 22: fields 78 to 86, then the day number of use. A first day that is no date is

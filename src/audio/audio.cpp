@@ -150,7 +150,7 @@ void Inside::BindHandlers() {
     m.sentenceRow.UserVoiceCommand.Click = [this] { UserVoiceCommand_Click(); };
     AudioMenusOf(m.form2).AllReadLesson.Click = [this] { AllReadLesson_Click(); };
     AudioMenusOf(m.form2).PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
-    m.form2.Entry("ReadThisWord").Click = [this] { ReadThisWord_Click(); };
+    AudioMenusOf(m.form2).ReadThisWord.Click = [this] { ReadThisWord_Click(); };
     m.popupButtons.Command12.Click = [this](int i) { Command12_Click(i); };
     m.abRepeat.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) {
         ABReadCommand_MouseDown(b, s, x, y);

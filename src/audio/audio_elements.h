@@ -20,7 +20,7 @@ public:
                          kStartPlusCommand = 17, kEndMinusCommand = 18, kEndPlusCommand = 19,
                          kVoiceAdjustApplyCommand = 20, kVoiceAdjustSaveCommand = 21, kVoiceAdjustCloseCommand = 22,
                          kEndHereCommand = 23, kBackLessonCommand = 24, kNextLessonCommand = 25,
-                         kStatCloseCommands[2] = {26, 27}, kScoreRuleCommand = 28;
+                         kStatCloseCommands[2] = {26, 27}, kScoreRuleCommand = 28;  // Command7
     // The voice-timing panel: its picture, its labels and batch link (Label1), its shift box (Text1).
     static constexpr int kVoiceAdjustPicture = 20;  // Picture7
     static constexpr int kEndPointLabel = 123, kStartPointLabel = 124, kVoiceAdjustTitleLabel = 125,

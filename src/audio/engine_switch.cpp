@@ -2,6 +2,7 @@
 // multimedia control, with the refusal when the player window cannot come up.
 #include "app/desktop_open.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/audio.h"
 #include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
@@ -90,7 +91,7 @@ void Inside::Option4_MouseUp(int, int, double, double) {
     if (WmpEnable != 1) {
         m.engine.Option3.SetValue(true);
         m.engine.Option4.SetValue(false);
-        m.env.Desktop().MsgBox(kRepairMessage, ui::mb::Information, "提示");
+        m.env.Desktop().MsgBox(kRepairMessage, ui::mb::Information, app::kTipTitle);
         app::OpenWithDesktop(m, kRepairPage);
     } else {
         PlayEngine = kDefaultSetting;

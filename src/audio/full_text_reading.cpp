@@ -5,6 +5,7 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/audio.h"
 #include "audio/menu_entries.h"
 #include "audio/voice_windows.h"
@@ -157,7 +158,7 @@ void Inside::bjk_Click(int index) {
             TM14 = "1";
             item.SetCaption("关闭中文朗读");
             if (!Form16.IsLoaded()) Form16.Load();
-            m.env.Desktop().MsgBox(kChineseReadingNotice, ui::mb::Information, "提示");
+            m.env.Desktop().MsgBox(kChineseReadingNotice, ui::mb::Information, app::kTipTitle);
         } else {
             TM14 = "0";
             item.SetCaption("开启中文朗读");

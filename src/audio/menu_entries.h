@@ -2,7 +2,8 @@
 // The entries of the popup-menu window that playback owns and the program reaches by name:
 // the play buttons' speed menu "右键菜单" (rows: audio/menu_rows.cpp), the recording
 // engine of sentence study's menu, and the speed (whose tick the player reads and which
-// the backup engine hides) and the full-text reading items of the full-text menu.
+// the backup engine hides) and the full-text reading items of the full-text menu, and the
+// word menu's repeat of the word.
 #include "menus/named_entries.h"
 
 namespace audio {
@@ -20,6 +21,7 @@ struct AudioMenus : menus::NamedEntries {
     menus::MenuArray& ReadEnd = Array("ReadEnd");
     ui::Menu& AllReadLesson = Entry("AllReadLesson");
     ui::Menu& PauseReadLesson = Entry("PauseReadLesson");
+    ui::Menu& ReadThisWord = Entry("ReadThisWord");
 };
 
 // These entries of the program's popup-menu window, for a file that needs no more of it.

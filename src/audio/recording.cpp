@@ -3,6 +3,7 @@
 // window), and the choice of the engine.
 #include "app/controls/audio_timers.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/audio.h"
 #include "audio/audio_recorder.h"
 #include "audio/menu_entries.h"
@@ -46,7 +47,7 @@ void Inside::RecordCommand_Click() {
     // Nothing records: the buttons stay idle and the learner is told once.
     ShowRecordButtons(false);
     if (!FirstRecordingEngine()) audioRecorder.cmdStop_Click();
-    m.env.Desktop().MsgBox(kCannotRecord, ui::mb::Information, "提示");
+    m.env.Desktop().MsgBox(kCannotRecord, ui::mb::Information, app::kTipTitle);
 }
 
 void Inside::StopRecordingEngine() {

@@ -9,6 +9,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/ab_repeat_controls.h"
 #include "audio/audio.h"
 #include "audio/engine_controls.h"
@@ -68,7 +69,7 @@ void Inside::NoticeUnopenedRecording() {
     if (unopenedRecording_.empty() || unopenedRecording_ == noticedRecording_) return;
     noticedRecording_ = unopenedRecording_;
     m.env.Desktop().MsgBox(std::string(kUnopenedRecordingNotice) + "\r\n" + unopenedRecording_, ui::mb::Information,
-                           "提示");
+                           app::kTipTitle);
 }
 
 void Inside::NoteLateOpenFailure(const std::string& url) {

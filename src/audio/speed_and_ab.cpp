@@ -4,6 +4,7 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/ab_repeat_controls.h"
 #include "audio/ab_tip_controls.h"
 #include "audio/audio.h"
@@ -34,7 +35,7 @@ constexpr double kSlowRate = 0.5, kNormalRate = 1.0;
 
 void Inside::SetRateMenu() {
     if (BackupEngine()) {
-        m.env.Desktop().MsgBox(kNoSpeedOnBackup, ui::mb::Information, "提示");
+        m.env.Desktop().MsgBox(kNoSpeedOnBackup, ui::mb::Information, app::kTipTitle);
         return;
     }
     const int speed = m.form2.PlaySpeed;
@@ -60,7 +61,7 @@ void Inside::ShowABTip() {
 void Inside::ABReadCommand_MouseDown(int, int, double, double) {
     ui::Button& button = m.abRepeat.ABReadCommand;
     if (button.ForeColor() == kPausedColour) {
-        m.env.Desktop().MsgBox(kABOnlyWhilePlaying, ui::mb::Information, "提示");
+        m.env.Desktop().MsgBox(kABOnlyWhilePlaying, ui::mb::Information, app::kTipTitle);
         return;
     }
     int& step = m.presenter.ABStep;

@@ -5,6 +5,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/popup_buttons.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/panel_design.h"
 #include "audio/audio.h"
 #include "audio/audio_elements.h"
@@ -140,7 +141,7 @@ void Inside::VoiceAdjustBatch() {
     const bool saved = m.content.SaveData();
     m.modes.SetModeFocus();
     // A batch the file did not take was told as such: it is not done.
-    if (saved) m.env.Desktop().MsgBox("修改完成", ui::mb::Information, "提示");
+    if (saved) m.env.Desktop().MsgBox("修改完成", ui::mb::Information, app::kTipTitle);
 }
 
 void Inside::VoiceTimingCommand(int element) {

@@ -1,6 +1,7 @@
 #include "audio/volume_dialog.h"
 
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "audio/volume_rules.h"
 #include "base/number.h"
@@ -70,7 +71,7 @@ void VolumeDialog::Form_Load() {
         Slider1.SetValue(VolumeFromSetting(base::Val(m.audio.TM16)));
         Slider2.SetValue(VolumeFromSetting(base::Val(m.audio.TM17)));
     }
-    if (m.audio.TM14 == "1") Env().Desktop().MsgBox(kChineseVolumeNote, ui::mb::OkOnly, "提示");
+    if (m.audio.TM14 == "1") Env().Desktop().MsgBox(kChineseVolumeNote, ui::mb::OkOnly, app::kTipTitle);
 }
 
 void VolumeDialog::SlidersToPlayers() {

@@ -80,13 +80,13 @@ void Inside::BindHandlers() {
     ContentMenusOf(m.form2).AutoNextLesson.Click = [this] { AutoNextLesson_Click(); };
     video::VideoMenusOf(m.form2).htm.Click = [this](int i) { htm_Click(i); };
     ContentMenusOf(m.form2).ToNote.Click = [this] { ToNote_Click(); };
-    m.form2.Entry("SetAllAnno").Click = [this] { SetAllAnno_Click(); };
+    ContentMenusOf(m.form2).SetAllAnno.Click = [this] { SetAllAnno_Click(); };
     ContentMenusOf(m.form2).TwoSen.Click = [this](int i) { TwoSen_Click(i); };
     ContentMenusOf(m.form2).WordSetSen.Click = [this] { WordSetSen_Click(); };
     ContentMenusOf(m.form2).WordSetNote.Click = [this] { WordSetNote_Click(); };
-    m.form2.Entry("WordSetAll").Click = [this] { WordSetAll_Click(); };
+    ContentMenusOf(m.form2).WordSetAll.Click = [this] { WordSetAll_Click(); };
     ContentMenusOf(m.form2).WordListSen.Click = [this] { WordListSen_Click(); };
-    m.form2.Entry("WordListNote").Click = [this] { WordListNote_Click(); };
+    ContentMenusOf(m.form2).WordListNote.Click = [this] { WordListNote_Click(); };
     menus::BindChoice({&ContentMenusOf(m.form2).CurrentNoteIndex}, [this](int i) {
         NoteBookIndex = i + 1;
         CurrentNoteIndex_Click(i);

@@ -3,6 +3,7 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/stored_file_bounds.h"
 #include "content/book_list.h"
 #include "content/catalogue.h"
@@ -37,7 +38,7 @@ bool Inside::AddBookNode() {
     base::StoredDocument list = ReadStored(relative, app::kCourseListBound);
     const auto tell = [&](std::string_view what) {
         m.env.Desktop().MsgBox(base::UnreadFileNotice(*relative, list) + "课程“" + BookName + "”" + std::string(what),
-                               ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+                               ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle);
     };
     if (!list.HasText()) {
         if (list.Exists()) tell("没有列入课程树。");

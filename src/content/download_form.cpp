@@ -1,6 +1,7 @@
 #include "content/download_form.h"
 
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "content/download_rules.h"
 #include "platform/services.h"
@@ -195,7 +196,7 @@ void DownLoadForm::SettlePendingCheck() {
     if (wroteFile_ && !IsUsableRecording(request_.destination)) std::filesystem::remove(request_.destination, ec);
 }
 
-void DownLoadForm::LoadSetup() { m.env.Desktop().MsgBox(kFailed, ui::mb::Information, "提示"); }
+void DownLoadForm::LoadSetup() { m.env.Desktop().MsgBox(kFailed, ui::mb::Information, app::kTipTitle); }
 
 void DownLoadForm::cmdStop_Click() {
     ResetCommands();

@@ -3,6 +3,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "base/text.h"
 #include "content/authoring_controls.h"
 #include "content/content.h"
@@ -97,7 +98,7 @@ void Inside::SetKeySen_Click() {
     const bool wasMarking = ContentMenusOf(m.form2).SetKeySen.Caption() == kMarkSentenceCaption;
     // A change the lesson file did not take is none: the learner was told why.
     if (!ToggleKeySentenceArmed()) return;
-    m.env.Desktop().MsgBox(wasMarking ? kMarkedMessage : kUnmarkedMessage, ui::mb::Information, "提示");
+    m.env.Desktop().MsgBox(wasMarking ? kMarkedMessage : kUnmarkedMessage, ui::mb::Information, app::kTipTitle);
 }
 
 bool Inside::ToggleKeySentenceArmed() {

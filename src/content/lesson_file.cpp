@@ -5,6 +5,7 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/stored_file_bounds.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
@@ -102,7 +103,7 @@ std::optional<std::string> Inside::FileOfLessonInMemory() {
 }
 
 void Inside::TellUnsaved(const std::string& notice) {
-    m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+    m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle);
 }
 
 bool Inside::WriteLessonText(std::string text) {

@@ -5,6 +5,7 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/stored_file_bounds.h"
 #include "audio/face.h"
 #include "base/number.h"
@@ -24,8 +25,8 @@
 #include "modes/face.h"
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
-#include "reading/face.h"
 #include "reading/change_engine_tip_controls.h"
+#include "reading/face.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_labels.h"
 #include "video/video_bar_controls.h"
@@ -40,7 +41,6 @@ constexpr std::string_view kEmptyNoteBookMessage =
 constexpr std::string_view kEmptyCustomBookMessage =
     "当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），"
     "然后点击确定按钮。";
-constexpr std::string_view kTipTitle = "提示";
 
 }  // namespace
 
@@ -168,7 +168,7 @@ bool Inside::OpenLessonAt(int sentence) {
     RefreshAfterLoading(true);
     // Told once the lesson stands complete, so that nothing runs on a half-built one
     // while the box is up.
-    if (tellDamage) m.env.Desktop().MsgBox(lesson.damage, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+    if (tellDamage) m.env.Desktop().MsgBox(lesson.damage, ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle);
     m.dictation.TellResultsNotReadOnce(results);
     return true;
 }
@@ -176,9 +176,9 @@ bool Inside::OpenLessonAt(int sentence) {
 void Inside::MissingLessonSteps() {
     auto& desktop = m.env.Desktop();
     if (IsNoteBook(m.CurrentBook)) {
-        desktop.MsgBox(kEmptyNoteBookMessage, ui::mb::Information, kTipTitle);
+        desktop.MsgBox(kEmptyNoteBookMessage, ui::mb::Information, app::kTipTitle);
     } else if (IsCustomBook(m.CurrentBook)) {
-        desktop.MsgBox(kEmptyCustomBookMessage, ui::mb::Information, kTipTitle);
+        desktop.MsgBox(kEmptyCustomBookMessage, ui::mb::Information, app::kTipTitle);
         m.editing.ShowAddSentenceForPick();
     }
     ReturnToLastLesson();
@@ -191,7 +191,7 @@ void Inside::RefuseLesson(std::string_view why) {
     StopPlayingOn();
     std::string said(why);
     if (LessonLoaded()) said += "仍显示原来的课文。";
-    m.env.Desktop().MsgBox(said, ui::mb::Information, kTipTitle);
+    m.env.Desktop().MsgBox(said, ui::mb::Information, app::kTipTitle);
     ReturnToLastLesson();
 }
 

@@ -3,6 +3,7 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
@@ -71,7 +72,7 @@ void Inside::IntoBackLesson() {
     m.LessonIndex = m.LessonIndex - 1;
     if (m.LessonIndex <= 0) {
         m.LessonIndex = 1;
-        m.env.Desktop().MsgBox(kFirstLessonMessage, ui::mb::Information, "提示");
+        m.env.Desktop().MsgBox(kFirstLessonMessage, ui::mb::Information, app::kTipTitle);
         return;
     }
     m.NodeIndex = m.NodeIndex - 1;

@@ -4,6 +4,7 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/catalogue.h"
@@ -52,7 +53,7 @@ void Inside::MediaStep() {
         return;
     }
     if (TM18 == "0") {
-        m.env.Desktop().MsgBox(kDownloadNotice, ui::mb::Information, "提示");
+        m.env.Desktop().MsgBox(kDownloadNotice, ui::mb::Information, app::kTipTitle);
         TM18.assign(1, '1');  // assigning the literal trips a false GCC 12 warning
     }
     StartRecordingDownload();
@@ -101,7 +102,7 @@ void Inside::OpenNoteSourceRecording(bool deferNotice) {
 
 void Inside::ShowNoSourceNotice() {
     NoSourceNoticePending = false;
-    m.env.Desktop().MsgBox(kNoSourceRecording, ui::mb::Information, "提示");
+    m.env.Desktop().MsgBox(kNoSourceRecording, ui::mb::Information, app::kTipTitle);
 }
 
 }  // namespace content

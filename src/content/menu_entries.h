@@ -1,6 +1,6 @@
 #pragma once
 // The entries of the popup-menu window that the course content owns and the program reaches
-// by name: key sentences, notebooks, merges and the next-lesson switch, in the sentence,
+// by name: key sentences, notes, notebooks, merges and the next-lesson switch, in the sentence,
 // full-text, word and word-list menus (rows with each menu's owner).
 #include "menus/named_entries.h"
 
@@ -18,6 +18,9 @@ struct ContentMenus : menus::NamedEntries {
     ui::Menu& WordSetSen = Entry("WordSetSen");
     ui::Menu& WordSetNote = Entry("WordSetNote");
     ui::Menu& WordListSen = Entry("WordListSen");
+    ui::Menu& SetAllAnno = Entry("SetAllAnno");
+    ui::Menu& WordSetAll = Entry("WordSetAll");
+    ui::Menu& WordListNote = Entry("WordListNote");
 };
 
 // These entries of the program's popup-menu window, for a file that needs no more of it.

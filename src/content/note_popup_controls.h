@@ -4,6 +4,7 @@
 // roster (app/main_controls.cpp) makes the group in its place in the window's order; names and
 // indices are the program's own.
 
+#include "content/content_elements.h"
 #include "layout/designed.h"
 #include "ui/control_group.h"
 #include "ui/form.h"
@@ -22,9 +23,10 @@ public:
     // button (layout/designed_layout.cpp applies it after the tips against the window).
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
-        {"Picture7", 22, nullptr, -1, layout::K, layout::K, 4200, 2400, layout::Hide},
-        {"Command12", 12, "Picture7", 22, 3840, 30, 315, 315, layout::Show},
-        {"AllNoteText", -1, "Picture7", 22, 120, 390, 3960, 1890, layout::Show},
+        {"Picture7", content::ContentElements::kNotePicture,
+         nullptr, -1, layout::K, layout::K, 4200, 2400, layout::Hide},
+        {"Command12", 12, "Picture7", content::ContentElements::kNotePicture, 3840, 30, 315, 315, layout::Show},
+        {"AllNoteText", -1, "Picture7", content::ContentElements::kNotePicture, 120, 390, 3960, 1890, layout::Show},
     };
     // clang-format on
 };

@@ -4,6 +4,7 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/stored_file_bounds.h"
 #include "audio/face.h"
 #include "base/atomic_file.h"
@@ -29,7 +30,6 @@ namespace content {
 
 namespace {
 
-constexpr std::string_view kTipTitle = "提示";
 constexpr std::string_view kImportSound = "\\SETTING\\Sound\\Reg.wav";
 constexpr int kNoticeBox = ui::mb::OkOnly | ui::mb::Exclamation;
 
@@ -78,14 +78,14 @@ void Inside::TellNoteBookRefusalOnce() {
     // Inside the notebook course nothing is filed, and the notebook opened is the loader's to tell.
     if (m.CurrentBook == kNoteBook || noteBookRefusal_ == noteBookTold_) return;
     noteBookTold_ = noteBookRefusal_;
-    m.env.Desktop().MsgBox(noteBookRefusal_, kNoticeBox, kTipTitle);
+    m.env.Desktop().MsgBox(noteBookRefusal_, kNoticeBox, app::kTipTitle);
 }
 
 bool Inside::WriteNoteBook(int notebook, const std::string& text, std::string_view refused, std::string* written) {
     const std::string document = base::MakeRtf(text);
     // A notebook the loader would refuse puts every sentence in it out of reach.
     if (const auto notice = UnloadableEditNotice(text, document.size())) {
-        m.env.Desktop().MsgBox(std::string(refused) + *notice, kNoticeBox, kTipTitle);
+        m.env.Desktop().MsgBox(std::string(refused) + *notice, kNoticeBox, app::kTipTitle);
         return false;
     }
     const std::string relative = NoteFilePath(notebook);
@@ -95,7 +95,7 @@ bool Inside::WriteNoteBook(int notebook, const std::string& text, std::string_vi
     int error = 0;
     // A notebook another copy of the program filed into meanwhile gets this filing too.
     if (!base::WriteDocumentText(path, text, &error, base::MergeRule::Records, written)) {
-        m.env.Desktop().MsgBox(base::UnsavedFileNotice(relative, error), kNoticeBox, kTipTitle);
+        m.env.Desktop().MsgBox(base::UnsavedFileNotice(relative, error), kNoticeBox, app::kTipTitle);
         return false;
     }
     return true;
@@ -104,7 +104,7 @@ bool Inside::WriteNoteBook(int notebook, const std::string& text, std::string_vi
 void Inside::SetNote() {
     const int notebook = NoteBookNumber();
     if (!noteBookRefusal_.empty()) {
-        m.env.Desktop().MsgBox(ImportRefused(notebook) + noteBookRefusal_, kNoticeBox, kTipTitle);
+        m.env.Desktop().MsgBox(ImportRefused(notebook) + noteBookRefusal_, kNoticeBox, app::kTipTitle);
         return;
     }
     if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return;
@@ -140,7 +140,7 @@ void Inside::RenameNoteSources(const std::string& from, const std::string& to) {
         }
         if (renamed) WriteNoteBook(notebook, JoinRecords(records), refused);
     }
-    if (!notKept.empty()) m.env.Desktop().MsgBox(notKept, kNoticeBox, kTipTitle);
+    if (!notKept.empty()) m.env.Desktop().MsgBox(notKept, kNoticeBox, app::kTipTitle);
     ReadNoteBook();  // the next import appends to the notebook as it now is
 }
 

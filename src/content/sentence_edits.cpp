@@ -4,6 +4,7 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/content.h"
@@ -18,7 +19,6 @@ namespace content {
 
 namespace {
 
-constexpr std::string_view kTipTitle = "提示";
 constexpr std::string_view kMerged = "句子合并完成！";
 constexpr std::string_view kMergeWhileFiltered = "请切换回“显示全文”模式再合并";
 constexpr std::string_view kDeleteWhileFiltered = "请切换回“显示全文”模式再删除";
@@ -30,7 +30,7 @@ constexpr std::string_view kDeletedFromNoteBook = "已将当前句从笔记本�
 
 bool Inside::RefuseWhileFiltered(std::string_view message) {
     if (!KeySenFilterOn()) return false;
-    m.env.Desktop().MsgBox(message, ui::mb::Information, kTipTitle);
+    m.env.Desktop().MsgBox(message, ui::mb::Information, app::kTipTitle);
     return true;
 }
 
@@ -51,7 +51,7 @@ void Inside::Merge(int earlier) {
     }
     if (!WriteLessonRecords(records)) return;
     LoadDataAt(earlier);
-    m.env.Desktop().MsgBox(kMerged, ui::mb::Information, kTipTitle);
+    m.env.Desktop().MsgBox(kMerged, ui::mb::Information, app::kTipTitle);
 }
 
 void Inside::NextSaveAdd() { Merge(m.CurrentSentence); }
@@ -81,7 +81,7 @@ void Inside::DeleteSentence(std::string_view message) {
         return;
     }
     ui::Guarded([&] { m.audio.VoicePause(); });
-    m.env.Desktop().MsgBox(message, ui::mb::Information, kTipTitle);
+    m.env.Desktop().MsgBox(message, ui::mb::Information, app::kTipTitle);
 }
 
 bool Inside::OpenFirstCourseAfterLastSentence() {

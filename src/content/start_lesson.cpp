@@ -6,6 +6,7 @@
 
 #include "app/controls/course.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/lesson_size.h"
@@ -49,7 +50,7 @@ void Inside::KeepStartSentenceInLesson() {
 
 void Inside::OpenStartLesson() {
     if (m.course.TreeView1.Roots().empty()) {
-        m.env.Desktop().MsgBox(NoCoursesMessage(m.programFolder.Root()), ui::mb::Information, "提示");
+        m.env.Desktop().MsgBox(NoCoursesMessage(m.programFolder.Root()), ui::mb::Information, app::kTipTitle);
     }
     // GetNodeLesson has turned the saved node into its course and lesson.
     const bool savedIsThere = m.NodeIndex >= 1 && m.NodeIndex <= m.course.TreeView1.NodeCount() &&
@@ -73,7 +74,8 @@ void Inside::OpenStartLesson() {
     OpenTreeNode(first);
     const auto file = LessonFilePath(m.CurrentBook, m.LessonIndex);
     if (file && !FileExists(file)) {
-        m.env.Desktop().MsgBox(MissingLessonMessage(m.programFolder.Resolve(*file)), ui::mb::Information, "提示");
+        m.env.Desktop().MsgBox(MissingLessonMessage(m.programFolder.Resolve(*file)), ui::mb::Information,
+                               app::kTipTitle);
     }
     for (const ui::TreeNode* course : m.course.TreeView1.Roots()) {
         if (IsNoteBook(course->Text()) || IsCustomBook(course->Text())) continue;

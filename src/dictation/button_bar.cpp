@@ -31,8 +31,10 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "reading/sentence_step_controls.h"
+#include "ui/button.h"
 #include "ui/guarded.h"
+#include "ui/rich_text_box.h"
+#include "ui/timer.h"
 
 namespace dictation {
 namespace {
@@ -206,10 +208,10 @@ void Inside::WriteCommand_MouseUp(int index, int button) {
 bool Inside::SentenceButtonStep(int index) {
     switch (index) {
         case 1:
-            if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            if (reading::CanStepBack(m)) m.reading.SenBackCommand_Click();
             return true;
         case 2:
-            if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+            if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
             return true;
         case 3: m.reading.SenPlayCommand_Click(); return true;
         default: return false;

@@ -1,5 +1,6 @@
 // The subsystem's own elements of the shared arrays, and the binding of its handlers.
 #include "dictation/dictation.h"
+#include "app/notice_title.h"
 #include "dictation/menu_entries.h"
 
 #include <initializer_list>
@@ -299,7 +300,7 @@ void Inside::BindHandlers() {
     m.dictationElements.ResultsIcon().MouseUp = [this](int, int, double, double) { ShowResults(); };
     for (int k : {dictation::DictationElements::kWriteSenDoneIcon, dictation::DictationElements::kBackSenDoneIcon}) {
         m.IconImage[k].MouseUp = [this](int, int, double, double) {
-            m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, "提示");
+            m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, app::kTipTitle);
             ShowResults();
         };
     }

@@ -3,6 +3,7 @@
 // images, and the word look-up by a right click on the revealed sentence.
 #include <algorithm>
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 
@@ -38,13 +39,11 @@
 #include "reading/reading_elements.h"
 #include "reading/sentence_chinese_text.h"
 #include "reading/sentence_start_controls.h"
-#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace dictation {
 namespace {
 
-constexpr int kWordPointer = 99;
 constexpr long kWrongLetterRed = 255;
 constexpr std::string_view kTypeSound = "\\SETTING\\Sound\\type.wav";
 constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\wrong.wav";
@@ -256,7 +255,7 @@ void Inside::LookUpWordUnderMouse() {
     for (int i = 1; i <= m.presenter.SenWordCount && index == 0; ++i)
         if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].Caption().find(word) != std::string::npos)
             index = i;
-    if (index == 0 || m.wordRows.SenWordLabel[index].MousePointer() != kWordPointer) return;
+    if (index == 0 || m.wordRows.SenWordLabel[index].MousePointer() != ui::kHandPointer) return;
     m.content.TokenIndex = index;
     m.content.GetTokenWord();
     m.content.SetSenKeyWord();
@@ -287,12 +286,12 @@ void Inside::WriteText_MouseDown(int button) {
 }
 
 void Inside::WriteSenBackCommand_Click() {
-    if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    if (reading::CanStepBack(m)) m.reading.SenBackCommand_Click();
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
 void Inside::WriteSenNextCommand_Click() {
-    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
     m.spelling.WriteText.SetText("");
     FocusWriteText();
 }
@@ -344,7 +343,7 @@ void Inside::Picture7_Click(int index) {
     switch (index) {
         case dictation::DictationElements::kWriteSenDonePicture:
         case dictation::DictationElements::kBackSenDonePicture:
-            m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, "提示");
+            m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, app::kTipTitle);
             ShowResults();
             break;
         case dictation::DictationElements::kBackInputPicture:

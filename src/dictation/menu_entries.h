@@ -2,6 +2,8 @@
 // The entries of the popup-menu window that the dictation modes own and the program reaches
 // by name: the settings menus "听写测试设置", "自由拼写设置", "逆向听写设置" and the
 // never-shown sub-mode menu "学习模式". Their rows: dictation/menu_rows.cpp.
+#include <array>
+
 #include "menus/named_entries.h"
 
 namespace dictation {
@@ -51,6 +53,12 @@ struct DictationMenus : menus::NamedEntries {
     ui::Menu& PenMode2 = Entry("PenMode2");
     ui::Menu& SetEnglishText = Entry("SetEnglishText");
     ui::Menu& SetChineseText = Entry("SetChineseText");
+
+    // The entries that only test mode shows: the pass mark, the marking rules, the results
+    // and their separators, in both settings menus.
+    std::array<ui::Menu*, 8> TestModeEntries() {
+        return {&WriteSet0, &WriteSet6, &LookResults, &ms7, &SetBackPass, &LookTip, &LookBackResults, &ghd};
+    }
 };
 
 // These entries of the program's popup-menu window, for a file that needs no more of it.

@@ -6,6 +6,7 @@
 // reach too. The main window's roster (app/main_controls.cpp) makes the group in its place
 // in the window's order. Names and indices are the program's own.
 
+#include "dictation/dictation_elements.h"
 #include "layout/designed.h"
 #include "ui/containers.h"
 #include "ui/control_group.h"
@@ -26,7 +27,8 @@ public:
     // and before the panel's done banner); reverse dictation fits it to its font and text.
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
-        {"BackText", -1, "Picture7", 3, 2010, 90, 1245, 450, layout::Show},
+        {"BackText", -1,
+         "Picture7", dictation::DictationElements::kBackInputPicture, 2010, 90, 1245, 450, layout::Show},
     };
     // clang-format on
 };

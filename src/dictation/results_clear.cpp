@@ -10,6 +10,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/stored_file_bounds.h"
 #include "base/document.h"
 #include "base/number.h"
@@ -78,7 +79,7 @@ std::string KeptLessons(const std::vector<CourseLesson>& lessons, const std::str
 bool Inside::RefuseClearWhileFiltered() {
     // While only key sentences are loaded the other records are not in memory to clear.
     if (reading::FullTextMenuOf(m.form2).PointSen.Caption() != kFullTextCaption) return false;
-    m.env.Desktop().MsgBox(kFilterNotice, ui::mb::Information, "提示");
+    m.env.Desktop().MsgBox(kFilterNotice, ui::mb::Information, app::kTipTitle);
     return true;
 }
 
@@ -124,7 +125,7 @@ bool Inside::ClearToResults(std::string* resultsNotice) {
 
 void Inside::ClearBookResults() {
     auto& desktop = m.env.Desktop();
-    desktop.MsgBox("如果当前教材内的课程过多，清除成绩可能需要较长时间", ui::mb::Information, "提示");
+    desktop.MsgBox("如果当前教材内的课程过多，清除成绩可能需要较长时间", ui::mb::Information, app::kTipTitle);
     std::string superseded;  // the course's own rewrite of the results file below tells what keeps it
     if (!ClearToResults(&superseded)) return;
     m.content.GetNodeLesson();
@@ -174,7 +175,7 @@ void Inside::ClearBookResults() {
     }
     m.windowFrame.Timer8.Restart();
     WriteToRest();
-    desktop.MsgBox(notice.empty() ? kBookCleared : notice, ui::mb::Information, "提示");
+    desktop.MsgBox(notice.empty() ? kBookCleared : notice, ui::mb::Information, app::kTipTitle);
     m.loaderTimers.SetFocusTimer.Restart();
 }
 

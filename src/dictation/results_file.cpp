@@ -3,6 +3,7 @@
 #include "dictation/results_file.h"
 
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/stored_file_bounds.h"
 #include "base/document.h"
 #include "base/write_failure.h"
@@ -52,7 +53,7 @@ std::string RewriteCourseResults(const app::MainForm& m, const base::StoredDocum
 
 void Inside::TellResults(const std::string& notice) {
     if (notice.empty()) return;
-    m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+    m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle);
 }
 
 void Inside::TellResultsNotReadOnce(const base::StoredDocument& reading) {

@@ -32,14 +32,14 @@
 #include "modes/modes_elements.h"
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"
+#include "reading/face.h"
 #include "reading/page_colour.h"
-#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace dictation {
 namespace {
 
-constexpr int kWordPointer = 99, kArrowPointer = 0;
+constexpr int kArrowPointer = 0;
 constexpr std::string_view kTypeSound = "\\SETTING\\Sound\\type.wav";
 constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\Wrong.wav";
 constexpr std::string_view kWordRightSound = "\\SETTING\\Sound\\WordRight.wav";
@@ -80,7 +80,7 @@ void Inside::CoverByTokenRule() {
         ui::Label& label = m.reverseDictationRow.BackLabel[i];
         label.SetForeColor(word ? cover : ui::color::Black);
         label.SetBackColor(word ? cover : page);
-        label.SetMousePointer(word ? kWordPointer : kArrowPointer);
+        label.SetMousePointer(word ? ui::kHandPointer : kArrowPointer);
     }
 }
 
@@ -108,7 +108,7 @@ void Inside::BackText_Change() {
         // A word pasted or composed comes without a key press: the tip fits its text here too.
         FitBackRightTip();
         m.dictationElements.BackWordRightTip().SetVisible(true);
-        m.reverseDictationRow.BackLabel[BackWordIndex].SetMousePointer(kWordPointer);
+        m.reverseDictationRow.BackLabel[BackWordIndex].SetMousePointer(ui::kHandPointer);
     }
 }
 
@@ -218,7 +218,7 @@ void Inside::FindNextBack() {
     if (HasBackTarget()) {
         PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
     } else {
-        const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
+        const bool last = !reading::CanStepForward(m);
         if (last)
             m.content.SenEndAction =
                 std::string(EndActionText(content::ContentMenusOf(m.form2).AutoNextLesson.Checked()));

@@ -5,6 +5,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "base/text.h"
@@ -31,7 +32,6 @@
 namespace dictation {
 namespace {
 
-constexpr int kWordPointer = 99;
 constexpr std::string_view kNoteBook = "我的笔记本";
 constexpr double kMarkerGap = 15, kUnderWordGap = 1760, kWindowEdgeMargin = 180;
 
@@ -75,7 +75,7 @@ void Inside::BackLabel_MouseUp(int index, int button) {
         m.content.GetTokenWord();
         m.content.SetAllKeySen();
         if (m.modes.ShiftDown && m.CurrentBook != kNoteBook) m.content.SetNote();
-    } else if (button == ui::button::Right && label.MousePointer() == kWordPointer) {
+    } else if (button == ui::button::Right && label.MousePointer() == ui::kHandPointer) {
         m.fillin.FillSource = fillin::FillByF8;
         m.fillin.BackCueAtText = 0;
         BackCueWord = index;
@@ -123,7 +123,7 @@ void Inside::BackText_MouseUp(int button) {
     m.fillin.FillSource = fillin::FillByWordClick;
     if (button == ui::button::Left) {
         if (m.WriteTestMode == 1) {
-            m.env.Desktop().MsgBox("测试模式下请使用键盘进行输入", ui::mb::Information, "提示");
+            m.env.Desktop().MsgBox("测试模式下请使用键盘进行输入", ui::mb::Information, app::kTipTitle);
         } else if (m.dictationElements.BackSenDoneTip().Visible()) {
             m.modes.GoOn();
         } else if (m.dictationElements.BackWordRightTip().Visible()) {

@@ -23,7 +23,6 @@
 namespace dictation {
 namespace {
 
-constexpr int kWordPointer = 99;
 constexpr double kRightTipParkedLeft = -2930, kWriteTipParkedTop = -380, kBackTipInViewTop = 535,
                  kBackTipParkedTop = -308;
 
@@ -75,10 +74,7 @@ void Inside::ShowTestModeEntries() {
     GiveWayToProgressRow(m);
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
-    for (ui::Menu* entry :
-         {&dictationMenus.WriteSet0, &dictationMenus.WriteSet6, &dictationMenus.LookResults, &dictationMenus.ms7,
-          &dictationMenus.SetBackPass, &dictationMenus.LookTip, &dictationMenus.LookBackResults, &dictationMenus.ghd})
-        entry->SetVisible(test);
+    for (ui::Menu* entry : dictationMenus.TestModeEntries()) entry->SetVisible(test);
     SetModeCommand();
     const bool passed = test && m.presenter.DictationPassMark == "1";
     m.dictationElements.WriteSenDonePicture().SetVisible(passed);
@@ -111,7 +107,7 @@ void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label
     }
     check = 0;
     item.SetCaption("显示中文");
-    chinese.SetMousePointer(kWordPointer);
+    chinese.SetMousePointer(ui::kHandPointer);
     chinese.SetVisible(false);
     cover.SetVisible(true);
 }

@@ -3,7 +3,9 @@
 // place in the window's design; the main window's roster (app/main_controls.cpp) makes the
 // group in its place in the window's order. Names and indices are the program's own.
 
+#include "dictation/dictation_elements.h"
 #include "layout/designed.h"
+#include "layout/layout_elements.h"
 #include "ui/containers.h"
 #include "ui/control_group.h"
 #include "ui/form.h"
@@ -26,12 +28,14 @@ public:
     // lines (dictation/spelling_line_controls.h), the input box and its banner.
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
-        {"Label1", 3, "WriteModePicture", -1, 360, 640, layout::K, layout::K, layout::Show},
+        {"Label1", layout::LayoutElements::kEnglishHead,
+         "WriteModePicture", -1, 360, 640, layout::K, layout::K, layout::Show},
         {"EnglishCheckImage", -1, "WriteModePicture", -1, 105, 640, 240, 240, layout::Show},
     };
     static constexpr layout::Designed kInputDesigned[] = {
         {"WriteText", -1, "WriteModePicture", -1, 915, 2000, 7500, 2500, layout::Show},
-        {"Picture7", 31, "WriteModePicture", -1, 915, 4700, 4000, 600, layout::Hide},
+        {"Picture7", dictation::DictationElements::kPenSenRightTip,
+         "WriteModePicture", -1, 915, 4700, 4000, 600, layout::Hide},
     };
     // clang-format on
 };

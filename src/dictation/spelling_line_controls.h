@@ -5,6 +5,7 @@
 // names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "layout/layout_elements.h"
 #include "ui/containers.h"
 #include "ui/control_group.h"
 #include "ui/form.h"
@@ -33,7 +34,8 @@ public:
     static constexpr layout::Designed kDesigned[] = {
         {"WriteSenEnglishLabel", -1, "WriteModePicture", -1, 915, 640, 7500, 360, layout::Show},
         {"RichTextBox2", -1, "WriteModePicture", -1, 915, 640, 7500, 360, layout::Keep},
-        {"Label1", 4, "WriteModePicture", -1, 360, 1300, layout::K, layout::K, layout::Show},
+        {"Label1", layout::LayoutElements::kChineseHead,
+         "WriteModePicture", -1, 360, 1300, layout::K, layout::K, layout::Show},
         {"ChineseCheckImage", -1, "WriteModePicture", -1, 105, 1300, 240, 240, layout::Show},
         {"WriteSenChineseLabel", -1, "WriteModePicture", -1, 915, 1300, 7500, 360, layout::Show},
         // "拼写：" and "A:" beside the input box; PenInputHead and PenInputMark are their

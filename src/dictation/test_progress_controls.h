@@ -4,6 +4,7 @@
 // place in the window's order. Names and indices are the program's own.
 // The test progress row's bar (its label and icon are elements of the shared arrays).
 
+#include "dictation/dictation_elements.h"
 #include "layout/designed.h"
 #include "ui/containers.h"
 #include "ui/control_group.h"
@@ -25,13 +26,18 @@ public:
     // width and the links left of it keep their places.
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
-        {"Picture7", 27, nullptr, -1, 8850, 8295, 3165, 405, layout::Show},
-        {"Label1", 26, "Picture7", 27, 60, 90, 600, 240, layout::Show},
-        {"Label1", 27, "Picture7", 27, 660, 90, 600, 240, layout::Show},
-        {"ProgressImage", -1, "Picture7", 27, 1350, 75, 1125, 210, layout::Show},
-        {"ProgressPicture", -1, "Picture7", 27, 1380, 105, 1080, 135, layout::Show},
+        {"Picture7", dictation::DictationElements::kTestProgressPicture,
+         nullptr, -1, 8850, 8295, 3165, 405, layout::Show},
+        {"Label1", 26, "Picture7", dictation::DictationElements::kTestProgressPicture, 60, 90, 600, 240, layout::Show},
+        {"Label1", dictation::DictationElements::kWriteProgressLabel,
+         "Picture7", dictation::DictationElements::kTestProgressPicture, 660, 90, 600, 240, layout::Show},
+        {"ProgressImage", -1,
+         "Picture7", dictation::DictationElements::kTestProgressPicture, 1350, 75, 1125, 210, layout::Show},
+        {"ProgressPicture", -1,
+         "Picture7", dictation::DictationElements::kTestProgressPicture, 1380, 105, 1080, 135, layout::Show},
         {"WidthPicture", -1, "ProgressPicture", -1, -1080, 0, 1080, 135, layout::Show},
-        {"IconImage", 26, "Picture7", 27, 2760, 75, 240, 240, layout::Show},
+        {"IconImage", dictation::DictationElements::kResultsIcon,
+         "Picture7", dictation::DictationElements::kTestProgressPicture, 2760, 75, 240, 240, layout::Show},
     };
     // clang-format on
 };

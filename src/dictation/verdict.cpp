@@ -26,7 +26,6 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/sentence_note_controls.h"
-#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -47,7 +46,7 @@ void Inside::ShowBanner(int textIndex, int banner, int border, const std::string
 }
 
 void Inside::SetWritePicture() {
-    const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
+    const bool last = !reading::CanStepForward(m);
     if (last)
         m.content.SenEndAction = std::string(EndActionText(content::ContentMenusOf(m.form2).AutoNextLesson.Checked()));
     ui::Label& label = m.dictationElements.WriteSenDoneText();
@@ -61,7 +60,7 @@ void Inside::WriteResults() {
     if (!m.presenter.DictationPassMark.empty()) {
         // A sentence passed before moves on at once. The last sentence would move on to
         // itself again and again: there the banner stays and Space goes on.
-        if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+        if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
         return;
     }
     const std::string score = m.sentenceScore.SenFractionLabel.Caption();
@@ -76,9 +75,8 @@ void Inside::WriteResults() {
     if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
     m.dictationElements.WriteSenDonePicture().SetVisible(true);
     const bool lessonDone = LessonAllPassed();
-    const std::string text = lessonDone
-                                 ? LessonDoneText(score)
-                                 : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction);
+    const std::string text =
+        lessonDone ? LessonDoneText(score) : PassedText(score, !reading::CanStepForward(m), m.content.SenEndAction);
     ShowBanner(dictation::DictationElements::kWriteSenDoneText, dictation::DictationElements::kWriteSenDoneTip,
                dictation::DictationElements::kWriteSenDoneBorder, text);
     if (lessonDone) MarkLessonFinished();
@@ -101,8 +99,7 @@ void Inside::BackResults() {
     m.dictationElements.BackSenDonePicture().SetVisible(true);
     const bool lessonDone = LessonAllPassed();
     m.dictationElements.BackSenDoneText().SetCaption(
-        lessonDone ? LessonDoneText(score)
-                   : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction));
+        lessonDone ? LessonDoneText(score) : PassedText(score, !reading::CanStepForward(m), m.content.SenEndAction));
     if (lessonDone) MarkLessonFinished();
 }
 

@@ -31,7 +31,6 @@
 namespace dictation {
 namespace {
 
-constexpr int kWordPointer = 99;
 constexpr std::string_view kSenDoneSound = "\\SETTING\\Sound\\SenDone.wav";
 constexpr std::string_view kNoteBook = "我的笔记本";
 
@@ -136,7 +135,7 @@ void Inside::WriteWordLabel_MouseUp(int index, int button) {
     dictionary::HideWordPanel(m);
     // Only a revealed word answers: an open blank or a separator ends the click here.
     if (!m.wordDictationRow.WriteWordLabel.Exists(index) ||
-        m.wordDictationRow.WriteWordLabel[index].MousePointer() != kWordPointer)
+        m.wordDictationRow.WriteWordLabel[index].MousePointer() != ui::kHandPointer)
         return;
     if (m.wordDictationRow.WriteWordLine.Exists(index) && m.wordDictationRow.WriteWordLine[index].Visible()) return;
     m.content.TokenIndex = index;

@@ -4,6 +4,7 @@
 // roster (app/main_controls.cpp) makes the group in its place in the window's order; names and
 // indices are the program's own.
 
+#include "dictation/dictation_elements.h"
 #include "layout/designed.h"
 #include "ui/control_group.h"
 #include "ui/form.h"
@@ -22,7 +23,8 @@ public:
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
         {"WriteWordChineseLabel", -1, "WriteWordModePicture", -1, 390, 1430, 6000, 360, layout::Show},
-        {"Label1", 115, "WriteWordModePicture", -1, 390, 1430, 6000, 360, layout::Keep},
+        {"Label1", dictation::DictationElements::kWriteChineseCoverLabel,
+         "WriteWordModePicture", -1, 390, 1430, 6000, 360, layout::Keep},
     };
     // clang-format on
 };

@@ -4,6 +4,7 @@
 // (app/main_controls.cpp) makes the group in its place in the window's order. Names and
 // indices are the program's own.
 
+#include "dictation/dictation_elements.h"
 #include "layout/designed.h"
 #include "ui/control_group.h"
 #include "ui/form.h"
@@ -28,14 +29,20 @@ public:
         {"WriteWordText", -1, "WriteWordModePicture", -1, 300, 700, 1200, 360, layout::Show},
     };
     static constexpr layout::Designed kTipsDesigned[] = {
-        {"Picture7", 35, "WriteWordModePicture", -1, 6000, 700, 1800, 300, layout::Hide},
-        {"Picture7", 37, "WriteWordModePicture", -1, 6000, 1100, 300, 300, layout::Hide},
-        {"Picture7", 5, "WriteWordModePicture", -1, 315, layout::K, 4000, 600, layout::Hide},  // its top follows the Chinese line
+        {"Picture7", dictation::DictationElements::kWriteSenDonePicture,
+         "WriteWordModePicture", -1, 6000, 700, 1800, 300, layout::Hide},
+        {"Picture7", dictation::DictationElements::kWriteWordTickPicture,
+         "WriteWordModePicture", -1, 6000, 1100, 300, 300, layout::Hide},
+        {"Picture7", dictation::DictationElements::kWriteSenDoneTip,
+         "WriteWordModePicture", -1, 315, layout::K, 4000, 600, layout::Hide},  // its top follows the Chinese line
         // The word tips stand where the banner stands; 360 high, so a tip parked 380 above the
         // panel is wholly out of sight.
-        {"Picture7", 38, "WriteWordModePicture", -1, 315, layout::K, layout::K, 360, layout::Hide},
-        {"Picture7", 34, "WriteWordModePicture", -1, 315, layout::K, layout::K, 360, layout::Hide},
-        {"Picture7", 33, "WriteWordModePicture", -1, 315, layout::K, layout::K, 360, layout::Hide},
+        {"Picture7", dictation::DictationElements::kWriteWordRightTip,
+         "WriteWordModePicture", -1, 315, layout::K, layout::K, 360, layout::Hide},
+        {"Picture7", dictation::DictationElements::kWriteWrongTip,
+         "WriteWordModePicture", -1, 315, layout::K, layout::K, 360, layout::Hide},
+        {"Picture7", dictation::DictationElements::kWriteWordClickTip,
+         "WriteWordModePicture", -1, 315, layout::K, layout::K, 360, layout::Hide},
     };
     // clang-format on
 };

@@ -22,7 +22,6 @@
 namespace dictation {
 namespace {
 
-constexpr int kWordPointer = 99;
 constexpr std::string_view kWordRightSound = "\\SETTING\\Sound\\WordRight.wav";
 constexpr double kTipAbovePanel = -880;
 constexpr int kRightTipUses = 30, kWrongTipUses = 10, kClickTipUses = 15, kBeginnerRuns = 5;
@@ -30,7 +29,7 @@ constexpr int kRightTipUses = 30, kWrongTipUses = 10, kClickTipUses = 15, kBegin
 }  // namespace
 
 bool Inside::IsBlankToken(int index) const {
-    return m.wordRows.SenWordLabel.Exists(index) && m.wordRows.SenWordLabel[index].MousePointer() == kWordPointer;
+    return m.wordRows.SenWordLabel.Exists(index) && m.wordRows.SenWordLabel[index].MousePointer() == ui::kHandPointer;
 }
 
 int Inside::FirstBlank() const {
@@ -93,7 +92,7 @@ void Inside::ResetScore() {
 void Inside::WriteToRest() {
     const long page = reading::PageColour(m);
     for (int i = 1; i <= m.presenter.SenWordCount && m.wordDictationRow.WriteWordLabel.Exists(i); ++i) {
-        const bool blank = m.wordDictationRow.WriteWordLabel[i].MousePointer() == kWordPointer;
+        const bool blank = m.wordDictationRow.WriteWordLabel[i].MousePointer() == ui::kHandPointer;
         m.wordDictationRow.WriteWordLabel[i].SetForeColor(blank ? page : ui::color::Black);
         ui::Guarded([&] { m.wordDictationRow.WriteWordLine[i].SetVisible(blank); });
     }

@@ -6,6 +6,7 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/settings_elements.h"
 #include "audio/face.h"
 #include "base/text.h"
@@ -215,7 +216,7 @@ void Inside::WriteWordText_MouseUp(int button) {
     const int i = m.presenter.WriteWordIndex;
     if (button == ui::button::Left) {
         if (m.WriteTestMode != 0) {
-            m.env.Desktop().MsgBox(kTestModeClickMessage, ui::mb::Information, "提示");
+            m.env.Desktop().MsgBox(kTestModeClickMessage, ui::mb::Information, app::kTipTitle);
             return;
         }
         m.fillin.FillSource = fillin::FillByWordClick;

@@ -33,7 +33,7 @@ void Inside::BindHandlers() {
     DictionaryMenusOf(m.form2).CutListWord.Click = [this] { CutListWord_Click(); };
     DictionaryMenusOf(m.form2).EditSet.Click = [this](int i) { EditSet_Click(i); };
     DictionaryMenusOf(m.form2).WebFindWord.Click = [this](int i) { WebFindWord_Click(i); };
-    m.form2.Entry("SetKeyWord").Click = [this] { SetKeyWord_Click(); };
+    DictionaryMenusOf(m.form2).SetKeyWord.Click = [this] { SetKeyWord_Click(); };
     DictionaryMenusOf(m.form2).CloseWordList.Click = [this] { CloseWordList_Click(); };
     DictionaryMenusOf(m.form2).ListAddWord.Click = [this] { ListAddWord_Click(); };
     DictionaryMenusOf(m.form2).ListDelWord.Click = [this] { ListDelWord_Click(); };

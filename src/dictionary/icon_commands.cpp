@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "audio/word_audio_path.h"
 #include "dictation/dictation_elements.h"
@@ -44,7 +45,7 @@ void Inside::IconImage_MouseUp(int index) {
         case dictionary::DictionaryElements::kWordMoreIcon: WordMoreSet(); return;
         case dictation::DictationElements::kResultsIcon: m.dictation.ShowResults(); return;
         case presenter::PresenterElements::kKeySenIcon:
-            m.env.Desktop().MsgBox("当前句为重点句", ui::mb::Information, "提示");
+            m.env.Desktop().MsgBox("当前句为重点句", ui::mb::Information, app::kTipTitle);
             return;
         case fillin::FillInElements::kRecordReadIcon: {
             const std::filesystem::path rest = m.programFolder.Resolve("\\Bitmap\\Read_0.gif");

@@ -5,6 +5,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
@@ -81,9 +82,9 @@ void Inside::ListDelWord_Click() {
     ui::Guarded([&] { m.fillin.GetWord(); });
 }
 
-void Inside::ListAddWord_Click() { m.env.Desktop().MsgBox(kListAddWordHelp, ui::mb::Information, "提示"); }
+void Inside::ListAddWord_Click() { m.env.Desktop().MsgBox(kListAddWordHelp, ui::mb::Information, app::kTipTitle); }
 
-void Inside::SetKeyWord_Click() { m.env.Desktop().MsgBox(kSetKeyWordHelp, ui::mb::Information, "提示"); }
+void Inside::SetKeyWord_Click() { m.env.Desktop().MsgBox(kSetKeyWordHelp, ui::mb::Information, app::kTipTitle); }
 
 bool Inside::AddKeyWord() {
     if (!m.lessonRecords.BasicLabel.Exists(m.CurrentSentence)) return false;

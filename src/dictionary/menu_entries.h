@@ -1,7 +1,7 @@
 #pragma once
 // The entries of the popup-menu window that the word dictionary owns and the program
 // reaches by name: the word menu "单词菜单", the word-list menu "单词列表" (rows:
-// dictionary/menu_rows.cpp) and the full-text menu's word-list toggle.
+// dictionary/menu_rows.cpp) and the full-text menu's word-list toggle and key-word help.
 #include "menus/named_entries.h"
 
 namespace dictionary {
@@ -22,6 +22,7 @@ struct DictionaryMenus : menus::NamedEntries {
     ui::Menu& ListDelWord = Entry("ListDelWord");
     ui::Menu& LookWordFind = Entry("LookWordFind");
     ui::Menu& CutListWord = Entry("CutListWord");
+    ui::Menu& SetKeyWord = Entry("SetKeyWord");
 };
 
 // These entries of the program's popup-menu window, for a file that needs no more of it.

@@ -3,6 +3,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "base/text.h"
 #include "content/face.h"
@@ -52,7 +53,7 @@ void Inside::CutWord() {
     const bool saved = m.content.SaveData();
     m.content.LoadData();
     ui::Guarded([&] { m.audio.VoicePause(); });
-    if (saved) m.env.Desktop().MsgBox("词组拆分完毕", ui::mb::Information, "提示");
+    if (saved) m.env.Desktop().MsgBox("词组拆分完毕", ui::mb::Information, app::kTipTitle);
 }
 
 void Inside::CutListSet() {

@@ -3,6 +3,7 @@
 #include "app/controls/word_rows.h"
 #include "app/desktop_open.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/web_address.h"
@@ -57,7 +58,7 @@ void Inside::WebListWord_Click(int index) {
         OpenWebDictionary(m.fillInElements.RecordCurrentWordLabel().Caption());
     } else if (index == 2) {
         ++SenTipHintCount;
-        if (SenTipHintCount < 2) m.env.Desktop().MsgBox(kSentenceHint, ui::mb::Information, "提示");
+        if (SenTipHintCount < 2) m.env.Desktop().MsgBox(kSentenceHint, ui::mb::Information, app::kTipTitle);
         WordSenTip();
     }
 }

@@ -42,7 +42,7 @@ namespace {
 using M = app::MainControls;
 
 constexpr int kLeftButton = 1, kRightButton = 2;
-constexpr int kWordPointer = 99, kArrowPointer = 0;
+constexpr int kArrowPointer = 0;
 constexpr const char* kPressedSpeaker = "\\Bitmap\\Read_1.gif";
 constexpr const char* kIdleSpeaker = "\\Bitmap\\Read_0.gif";
 
@@ -64,7 +64,7 @@ void Inside::BindWordListRows() {
     tpl.SetBackStyle(ui::Transparent);
     tpl.SetAutoSize(true);
     tpl.SetForeColor(ui::color::Black);
-    tpl.SetMousePointer(kWordPointer);
+    tpl.SetMousePointer(ui::kHandPointer);
     ui::Label& chinese = m.Label1.LoadIfMissing(dictionary::DictionaryElements::kSenTipChinese);
     chinese.SetContainer(&m.dictionaryElements.SenTipPicture());
     chinese.SetBackStyle(ui::Transparent);
@@ -184,7 +184,7 @@ void Inside::WordSenTip() {
         ui::Label& word = m.sentenceTip.SenTipLabel.Load(i);
         word.SetCaption(m.wordRows.SenWordLabel[i].Caption());
         const bool isWord = IsTipWord(word.Caption());
-        word.SetMousePointer(isWord ? kWordPointer : kArrowPointer);
+        word.SetMousePointer(isWord ? ui::kHandPointer : kArrowPointer);
         in.tokens.push_back({word.Width(), word.Height(), isWord});
     }
     in.chineseWidth = chinese.Width();
@@ -225,7 +225,8 @@ void Inside::WordSenTip() {
 }
 
 void Inside::SenTipLabel_Click(int index) {
-    if (!m.wordRows.SenWordLabel.Exists(index) || m.wordRows.SenWordLabel[index].MousePointer() != kWordPointer) return;
+    if (!m.wordRows.SenWordLabel.Exists(index) || m.wordRows.SenWordLabel[index].MousePointer() != ui::kHandPointer)
+        return;
     ui::Guarded([&] { m.content.SetAllKeySen(); });
     if (!content::IsNoteBook(m.CurrentBook) && m.modes.ShiftDown) ui::Guarded([&] { m.content.SetNote(); });
     m.reading.ChooseAndLookUpWord(index);

@@ -1,6 +1,7 @@
 // Reading the dictionary at start-up, FindCurrentWord, and the word panel's
 // headword rules.
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "base/write_failure.h"
 #include "dictionary/dictionary.h"
@@ -32,9 +33,9 @@ bool Inside::SaveWordData() {
 void Inside::TellNotSaved() {
     if (file_.CanWrite()) {
         m.env.Desktop().MsgBox(base::UnsavedFileNotice(kDictionaryPath, file_.SaveError()),
-                               ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+                               ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle);
     } else if (file_.TakeUnreadableNotice()) {
-        m.env.Desktop().MsgBox(file_.UnreadableNotice(), ui::mb::OkOnly | ui::mb::Information, "提示");
+        m.env.Desktop().MsgBox(file_.UnreadableNotice(), ui::mb::OkOnly | ui::mb::Information, app::kTipTitle);
     }
 }
 

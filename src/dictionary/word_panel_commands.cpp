@@ -3,6 +3,7 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/settings_elements.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
@@ -84,13 +85,13 @@ void Inside::EditSet_Click(int index) {
         case 0: EditWordChinese(); break;
         case 1: EditWordPron(); break;
         case 2:
-            m.env.Desktop().MsgBox(kHeadWordNotice, ui::mb::Information, "提示");
+            m.env.Desktop().MsgBox(kHeadWordNotice, ui::mb::Information, app::kTipTitle);
             EditWordEnglish();
             break;
         case 3:
             m.env.Desktop().MsgBox("请将自定义的语音文件“" + m.wordPanel.WordEnglishTextLabel.Caption() + ".wav" +
                                        "”拷贝到弹出的安装目录中（如果该文件已经存在请将其替换）。",
-                                   ui::mb::Information, "提示");
+                                   ui::mb::Information, app::kTipTitle);
             ui::Guarded([&] { m.audio.WordSoundDir(); });
             break;
         case 5: m.editing.ShowAddPhrase(); break;

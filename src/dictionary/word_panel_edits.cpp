@@ -5,6 +5,7 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "base/text.h"
 #include "base/write_failure.h"
@@ -50,7 +51,7 @@ bool Inside::ReplaceShownEntry(const std::string& with) {
     // A dictionary not read whole is never saved: the edit would show as made and be lost.
     if (!file_.CanWrite()) {
         m.env.Desktop().MsgBox(base::UnsavedFileNotice(kDictionaryPath, base::kErrorNotReadWhole),
-                               ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+                               ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle);
         return false;
     }
     const std::string old =

@@ -4,12 +4,6 @@
 
 namespace dictionary {
 
-namespace {
-
-constexpr int kWordPointer = 99;  // the custom pointer of a word that can be looked up
-
-}  // namespace
-
 Form3::Form3(ui::Environment& env) : ui::Form(env, "Form3") {
     SetBorderStyle(0);
     SetShowInTaskbar(false);
@@ -35,7 +29,7 @@ Form3::Form3(ui::Environment& env) : ui::Form(env, "Form3") {
     }
     Image1.Move(0, 0, Width(), Height());
     Image1.SetStretch(true);
-    Image1.SetMousePointer(kWordPointer);
+    Image1.SetMousePointer(ui::kHandPointer);
     Image1.SetVisible(true);
     Image1.ZOrder(0);
     OnResize = [this] { Form_Resize(); };

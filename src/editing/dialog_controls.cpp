@@ -5,7 +5,6 @@ namespace editing {
 namespace {
 constexpr long kFrameBorder = ui::RGB(152, 179, 205);
 constexpr long kLinkColour = ui::RGB(0, 0, 128);
-constexpr int kOwnPointer = 99;
 }
 
 void PlaceCaption(ui::Label& label, const char* caption, double left, double top) {
@@ -36,7 +35,7 @@ void PlaceLink(ui::Label& link, ui::Line& underline, const char* caption, double
                double y) {
     PlaceCaption(link, caption, left, top);
     link.SetForeColor(kLinkColour);
-    link.SetMousePointer(kOwnPointer);
+    link.SetMousePointer(ui::kHandPointer);
     underline.SetX1(x1);
     underline.SetX2(x2);
     underline.SetY1(y);

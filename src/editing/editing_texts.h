@@ -2,13 +2,15 @@
 // The messages the editing dialogs show, and the checks they share before they change a lesson.
 #include <string_view>
 
+#include "app/notice_title.h"
+
 namespace app {
 class MainForm;
 }
 
 namespace editing {
 
-inline constexpr std::string_view kTipTitle = "提示";
+using app::kTipTitle;
 inline constexpr std::string_view kSentenceEdited = "句子修改完毕";
 inline constexpr std::string_view kLessonNotReadable = "课文文件无法读取，未做任何修改。";
 inline constexpr std::string_view kNoPickTarget = "请在“添加至”中选择一本自建课本（第1至100课）。";

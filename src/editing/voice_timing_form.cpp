@@ -20,7 +20,6 @@
 #include "platform/services.h"
 #include "reading/face.h"
 #include "reading/sentence_chinese_text.h"
-#include "reading/sentence_step_controls.h"
 #include "tutorials/document_viewer.h"
 #include "tutorials/face.h"
 #include "ui/guarded.h"
@@ -168,8 +167,8 @@ void VoiceTimingForm::Form_Load() {
         Timer1.SetEnabled(true);
     }
     ShowCurrentSentence();
-    Command1.SetEnabled(m.sentenceSteps.SenNextCommand.Enabled());
-    Command2.SetEnabled(m.sentenceSteps.SenBackCommand.Enabled());
+    Command1.SetEnabled(reading::CanStepForward(m));
+    Command2.SetEnabled(reading::CanStepBack(m));
     Command3.SetEnabled(RecordingExists());
     Timer2.SetEnabled(true);
 }
@@ -212,7 +211,7 @@ void VoiceTimingForm::EnableTaking() {
 void VoiceTimingForm::Command1_Click() {
     Command2.SetEnabled(true);
     if (Command1.Enabled()) ui::Guarded([&] { m.reading.SenNextCommand_Click(); });
-    Command1.SetEnabled(m.sentenceSteps.SenNextCommand.Enabled());
+    Command1.SetEnabled(reading::CanStepForward(m));
     ShowCurrentSentence();
     if (Text3.Text() == "0" && Text4.Text() == "0") {
         Text3.SetText(PositionText());
@@ -224,7 +223,7 @@ void VoiceTimingForm::Command1_Click() {
 void VoiceTimingForm::Command2_Click() {
     Command1.SetEnabled(true);
     if (Command2.Enabled()) ui::Guarded([&] { m.reading.SenBackCommand_Click(); });
-    Command2.SetEnabled(m.sentenceSteps.SenBackCommand.Enabled());
+    Command2.SetEnabled(reading::CanStepBack(m));
     ShowCurrentSentence();
 }
 

@@ -4,6 +4,7 @@
 // (app/main_controls.cpp) makes the group in its place in the window's order. Names and
 // indices are the program's own.
 
+#include "fillin/fill_in_elements.h"
 #include "layout/designed.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
@@ -34,12 +35,19 @@ public:
         {"CurrentWordTextLabel", 1, "CurrentWordModePicture", -1, layout::K, layout::K, layout::K, layout::K, layout::Show},
         {"CurrentWordTextLabel", 2, "CurrentWordModePicture", -1, layout::K, layout::K, layout::K, layout::K, layout::Show},
         {"CurrentWordTextLabel", 3, "CurrentWordModePicture", -1, layout::K, layout::K, layout::K, layout::K, layout::Show},
-        {"Label1", 118, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, layout::Keep},
-        {"Label1", 119, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, layout::Keep},
-        {"Picture7", 14, "CurrentWordModePicture", -1, 45, 465, 8865, 6105, layout::Hide},
-        {"Picture7", 0, "CurrentWordModePicture", -1, layout::K, layout::K, 4000, 420, layout::Hide},  // the result banner, placed when shown
-        {"Label1", 46, "Picture7", 0, 90, 90, layout::K, layout::K, layout::Show},
-        {"ModeShape", 11, "Picture7", 0, 0, 0, 4000, 420, layout::Show},
+        {"Label1", fillin::FillInElements::kCurrentWordChineseLabel,
+         "CurrentWordModePicture", -1, 390, 1400, 6000, 360, layout::Keep},
+        {"Label1", fillin::FillInElements::kCurrentWordChineseCoverLabel,
+         "CurrentWordModePicture", -1, 390, 1400, 6000, 360, layout::Keep},
+        {"Picture7", fillin::FillInElements::kCurrentWordWaitPicture,
+         "CurrentWordModePicture", -1, 45, 465, 8865, 6105, layout::Hide},
+        // The result banner, placed when shown.
+        {"Picture7", fillin::FillInElements::kCurrentWordRightTip,
+         "CurrentWordModePicture", -1, layout::K, layout::K, 4000, 420, layout::Hide},
+        {"Label1", fillin::FillInElements::kCurrentWordRightText,
+         "Picture7", fillin::FillInElements::kCurrentWordRightTip, 90, 90, layout::K, layout::K, layout::Show},
+        {"ModeShape", fillin::FillInElements::kCurrentWordRightBorder,
+         "Picture7", fillin::FillInElements::kCurrentWordRightTip, 0, 0, 4000, 420, layout::Show},
     };
     // clang-format on
 };

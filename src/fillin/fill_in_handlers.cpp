@@ -196,9 +196,9 @@ void Inside::BindHandlers() {
     FillInMenusOf(m.form2).OpenAutoCue.Click = [this] { OpenAutoCue_Click(); };
     FillInMenusOf(m.form2).SetTheWord.Click = [this](int i) { SetTheWord_Click(i); };
     FillInMenusOf(m.form2).GetChinese.Click = [this] { GetChinese_Click(); };
-    m.form2.Entry("WordToolColor").Click = [this] { WordToolColor_Click(); };
-    m.form2.Entry("WriteThisWord").Click = [this] { WriteThisWord_Click(); };
-    m.form2.Entry("ListToWrite").Click = [this] { ListToWrite_Click(); };
+    FillInMenusOf(m.form2).WordToolColor.Click = [this] { WordToolColor_Click(); };
+    FillInMenusOf(m.form2).WriteThisWord.Click = [this] { WriteThisWord_Click(); };
+    FillInMenusOf(m.form2).ListToWrite.Click = [this] { ListToWrite_Click(); };
     FillInMenusOf(m.form2).ToRecordMode.Click = [this] { ToRecordMode_Click(); };
     BindMenuChoices();
     BindMenuEffects();

@@ -6,7 +6,6 @@
 
 namespace fillin {
 
-inline constexpr int kDictionaryWordPointer = 99;  // the custom pointer of a dictionary word
 inline constexpr std::string_view kEnterNextLesson = "进入下一课", kBackToFirstWord = "返回首词";
 
 // The answer `typed` for the word the sentence shows as `sentenceForm`, headword `headword`,

@@ -54,7 +54,6 @@ constexpr std::array<std::string_view, kCueKinds> kRowCaptions = {"词义：", "
 constexpr std::string_view kPlaceholderFont = "新宋体";
 constexpr double kPlaceholderSize = 9;
 constexpr std::string_view kMouseUpSound = "\\SETTING\\Sound\\MouUp.wav";
-constexpr int kWordPointer = 99;  // the custom pointer of a dictionary word
 constexpr int kTipRunsShown = 3, kTipProgramStarts = 5;
 constexpr std::string_view kAutoCueOnCaption = "关闭自动提示";
 constexpr long kWholeWordGrey = ui::RGB(192, 192, 192);
@@ -387,7 +386,7 @@ void Inside::NextWordCue() {
         m.hintBox.CueWordTextLabel.SetTop(120 * m.DpiRatio);
     }
     const bool dictionaryWord =
-        m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].MousePointer() == kWordPointer;
+        m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].MousePointer() == ui::kHandPointer;
     if (dictionaryWord && ResolveCueWord()) {
         m.hintBoxFrame.WordCuePicture.SetVisible(true);
         ChooseOrderedStep();

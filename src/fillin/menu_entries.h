@@ -1,8 +1,9 @@
 #pragma once
 // The entries of the popup-menu window that word fill-in and word-in-sentence study own and
 // the program reaches by name: the hint menu "填空提示", the settings menus "跟读对比" and
-// "单词填空设置", and the hint entries of the dictation menus (automatic hints, hint order)
-// and the word list's switch to word-in-sentence study. Their rows: fillin/menu_rows.cpp.
+// "单词填空设置", and the hint entries of the dictation menus (automatic hints, hint order),
+// the word and word-list menus' switches to word fill-in and the word list's switch to
+// word-in-sentence study. Their rows: fillin/menu_rows.cpp.
 #include "menus/named_entries.h"
 
 namespace fillin {
@@ -40,6 +41,9 @@ struct FillInMenus : menus::NamedEntries {
     ui::Menu& GetChinese = Entry("GetChinese");
     ui::Menu& WordLate = Entry("WordLate");
     ui::Menu& ToRecordMode = Entry("ToRecordMode");
+    ui::Menu& WordToolColor = Entry("WordToolColor");
+    ui::Menu& WriteThisWord = Entry("WriteThisWord");
+    ui::Menu& ListToWrite = Entry("ListToWrite");
 };
 
 // These entries of the program's popup-menu window, for a file that needs no more of it.

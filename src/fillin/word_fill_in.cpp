@@ -294,8 +294,8 @@ void Inside::CurrentWordWriteText_MouseUp(int button) {
 
 void Inside::CurrentWordSenLabel_MouseUp(int index) {
     dictionary::HideWordPanel(m);
-    if (m.wordRows.SenWordLabel.Exists(index) &&
-        m.wordRows.SenWordLabel[index].MousePointer() == kDictionaryWordPointer && m.content.IsSentenceWord(index)) {
+    if (m.wordRows.SenWordLabel.Exists(index) && m.wordRows.SenWordLabel[index].MousePointer() == ui::kHandPointer &&
+        m.content.IsSentenceWord(index)) {
         m.presenter.ChosenWordIndex = index;
         GetWord();
         m.modes.LookUpCueWord(index);

@@ -7,6 +7,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/settings_elements.h"
 #include "audio/face.h"
 #include "audio/playback_rules.h"
@@ -146,9 +147,10 @@ void Inside::WordLate_Click() {
             auto ticked = [](const menus::MenuArray& items, int i) { return items.Exists(i) && items[i].Checked(); };
             auto& desktop = m.env.Desktop();
             if (ticked(f.WordReadNumSet, 0) && ticked(f.WordIntTimeSet, 0))
-                desktop.MsgBox("使用词义缓出功能，建议增加单词的朗读次数或间隔时间", ui::mb::Information, "提示");
+                desktop.MsgBox("使用词义缓出功能，建议增加单词的朗读次数或间隔时间", ui::mb::Information,
+                               app::kTipTitle);
             if (ticked(f.RecordModeReadSet, 0))
-                desktop.MsgBox("使用词义缓出功能，句子朗读至少1次", ui::mb::Information, "提示");
+                desktop.MsgBox("使用词义缓出功能，句子朗读至少1次", ui::mb::Information, app::kTipTitle);
         }
         f.WordLate.SetChecked(true);
     }
@@ -166,7 +168,7 @@ void Inside::GetChinese_Click() {
     const bool show = GetChineseCheck == 0;
     GetChineseCheck = show ? 1 : 0;
     FillInMenusOf(m.form2).GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
-    if (!show) m.fillInElements.CurrentWordChineseLabel().SetMousePointer(kDictionaryWordPointer);
+    if (!show) m.fillInElements.CurrentWordChineseLabel().SetMousePointer(ui::kHandPointer);
     m.fillInElements.CurrentWordChineseLabel().SetVisible(show);
     m.fillInElements.CurrentWordChineseCoverLabel().SetVisible(!show);
 }

@@ -85,9 +85,9 @@ void Inside::WordChineseSet() {
     const bool fade = FillInMenusOf(m.form2).WordLate.Checked();
     ui::Label& meaning = m.fillInElements.RecordWordChineseLabel();
     meaning.SetForeColor(fade ? m.modesElements.ChineseCoverColorLabel().BackColor() : ui::color::Black);
-    meaning.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
+    meaning.SetMousePointer(fade ? ui::kHandPointer : kArrowPointer);
     meaning.SetCaption(fade ? MaskedMeaning : m.wordPanel.WordChineseTextLabel.Caption());
-    m.wordStudyChinese.VoiceChineseTextLabel.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
+    m.wordStudyChinese.VoiceChineseTextLabel.SetMousePointer(fade ? ui::kHandPointer : kArrowPointer);
     m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(!fade);
     m.fillInElements.RecordChineseCoverLabel().SetVisible(fade);
 }
@@ -180,8 +180,7 @@ void Inside::RecordCopyText_KeyPress(int& keyAscii) {
 // --- The mouse ---
 
 void Inside::RecordWordLabel_MouseUp(int index, int button) {
-    if (!m.wordRows.SenWordLabel.Exists(index) ||
-        m.wordRows.SenWordLabel[index].MousePointer() != kDictionaryWordPointer)
+    if (!m.wordRows.SenWordLabel.Exists(index) || m.wordRows.SenWordLabel[index].MousePointer() != ui::kHandPointer)
         return;
     if (!m.content.IsSentenceWord(index)) return;
     m.content.TokenIndex = index;

@@ -4,6 +4,7 @@
 // (app/main_controls.cpp) makes the group in its place in the window's order; names and
 // indices are the program's own.
 
+#include "fillin/fill_in_elements.h"
 #include "layout/designed.h"
 #include "ui/control_group.h"
 #include "ui/form.h"
@@ -22,7 +23,8 @@ public:
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
         {"VoiceChineseTextLabel", -1, "VoiceModePicture", -1, 390, 1400, 6000, 360, layout::Show},
-        {"Label1", 151, "VoiceModePicture", -1, 390, 1400, 6000, 360, layout::Keep},
+        {"Label1", fillin::FillInElements::kRecordChineseCoverLabel,
+         "VoiceModePicture", -1, 390, 1400, 6000, 360, layout::Keep},
     };
     // clang-format on
 };

@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "layout/designed.h"
 #include "layout/layout.h"
+#include "ui/button.h"
 
 namespace layout {
 

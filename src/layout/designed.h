@@ -2,7 +2,8 @@
 // One row of the main window's design: a control's container, place and size in twips
 // at 96 dpi, applied once when the window is built (layout/designed_layout.cpp walks the
 // tables in order). A panel whose controls live with their subsystem keeps its rows
-// beside its group.
+// beside its group. An element of the window's shared arrays is given by the name its
+// elements header (<folder>/*_elements.h) gives it, so that a row says what it places.
 #include <limits>
 #include <string>
 #include <string_view>

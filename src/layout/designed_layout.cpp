@@ -19,6 +19,7 @@
 #include "app/main_form.h"
 #include "app/settings_elements.h"
 #include "audio/audio_elements.h"
+#include "content/content_elements.h"
 #include "content/note_popup_controls.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/dictation_elements.h"
@@ -95,9 +96,9 @@ constexpr Designed kWindowAndPanels[] = {
     {"MaxCommand", -1, nullptr, -1, 11145, 0, 465, 360, Show},
     {"NormalCommand", -1, nullptr, -1, 11145, 0, 465, 360, Hide},
     {"MiniCommand", -1, nullptr, -1, 10680, 0, 465, 360, Show},
-    {"Picture7", 7, nullptr, -1, 9255, 0, 1170, 360, Show},
-    {"MiniLabel", -1, "Picture7", 7, 90, 60, 450, 240, Show},
-    {"RegLabel", -1, "Picture7", 7, 630, 60, 450, 240, Show},
+    {"Picture7", layout::LayoutElements::kOptionPicture, nullptr, -1, 9255, 0, 1170, 360, Show},
+    {"MiniLabel", -1, "Picture7", layout::LayoutElements::kOptionPicture, 90, 60, 450, 240, Show},
+    {"RegLabel", -1, "Picture7", layout::LayoutElements::kOptionPicture, 630, 60, 450, 240, Show},
     {"VersionLabel", -1, nullptr, -1, 3125, 8850, 2400, 240, Show},
     {"mailLabel", -1, nullptr, -1, 6000, 8280, 2400, 240, Hide},
     // The skin: element 0 of each tiled array, and the corners.
@@ -111,8 +112,8 @@ constexpr Designed kWindowAndPanels[] = {
     {"Image9", 2, nullptr, -1, 13320, 0, 15, 405, Show},
     // The left column: the video pane, its frame and edge line, the course tree.
     {"Picture6", -1, nullptr, -1, 105, 1665, 2955, 2310, Hide},
-    {"Label1", 51, nullptr, -1, 105, 1665, 2975, 2325, Hide},
-    {"Label1", 112, nullptr, -1, 3065, 1665, 15, 7095, Show},
+    {"Label1", video::VideoElements::kVideoPaneFrameLabel, nullptr, -1, 105, 1665, 2975, 2325, Hide},
+    {"Label1", video::VideoElements::kVideoPaneEdgeLabel, nullptr, -1, 3065, 1665, 15, 7095, Show},
     {"TreeView1", -1, nullptr, -1, 105, 1665, 2955, 7050, Show},
     // The mode panels.
     {"BackModePicture", -1, nullptr, -1, 3125, 1665, 8985, 7065, Keep},
@@ -133,17 +134,17 @@ constexpr Designed kWindowAndPanels[] = {
 // follow, practice/translation_page_controls.h).
 constexpr Designed kPanelsToPages[] = {
     // The panels' frames.
-    {"ModeShape", 3, "SenModePicture", -1, 15, 435, 8925, 6165, Show},
-    {"ModeShape", 4, "VoiceModePicture", -1, 15, 435, 8925, 6165, Show},
-    {"ModeShape", 5, "WriteWordModePicture", -1, 15, 435, 8925, 6165, Show},
-    {"ModeShape", 7, "WriteModePicture", -1, 15, 435, 8925, 6165, Show},
-    {"ModeShape", 8, "ClickWordModePicture", -1, 15, 435, 8925, 6165, Show},
-    {"ModeShape", 10, "OrderModePicture", -1, 15, 435, 8925, 6165, Show},
-    {"ModeShape", 13, "BackModePicture", -1, 15, 435, 8925, 6165, Show},
-    {"ModeShape", 0, "CurrentWordModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", app::SettingsElements::kModePanelShapes[0], "SenModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", app::SettingsElements::kModePanelShapes[1], "VoiceModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", app::SettingsElements::kModePanelShapes[2], "WriteWordModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", app::SettingsElements::kModePanelShapes[3], "WriteModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", app::SettingsElements::kModePanelShapes[7], "ClickWordModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", app::SettingsElements::kModePanelShapes[6], "OrderModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", app::SettingsElements::kModePanelShapes[4], "BackModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", app::SettingsElements::kModePanelShapes[5], "CurrentWordModePicture", -1, 15, 435, 8925, 6165, Show},
     {"ModeShape", 9, "TextModePicture", -1, 45, 345, 8895, 6240, Show},
     {"ModeShape", 6, "AllWordModePicture", -1, 45, 345, 8895, 6240, Show},
-    {"Picture7", 13, "WriteModePicture", -1, 8925, 435, 45, 6165, Show},
+    {"Picture7", dictation::DictationElements::kFreeSpellingEdge, "WriteModePicture", -1, 8925, 435, 45, 6165, Show},
     // The settings icons at the top right of their panels.
     {"Image10", 0, "OrderModePicture", -1, 8355, 90, 240, 240, Show},
     {"Image10", 1, "ClickWordModePicture", -1, 8355, 90, 240, 240, Show},
@@ -173,15 +174,15 @@ constexpr Designed kTranslationBar[] = {
 // Translation's scroll bar's idle faces, after its thumb (the full text's view and page
 // follow, reading/full_text_view_controls.h).
 constexpr Designed kTranslationBarRest[] = {
-    {"IconImage", 12, "TextPicture", -1, 8565, 0, 255, 21000, Show},
-    {"IconImage", 11, "TextPicture", -1, 8565, 5430, 255, 765, Show},
+    {"IconImage", layout::LayoutElements::kIdleBarIcon, "TextPicture", -1, 8565, 0, 255, 21000, Show},
+    {"IconImage", layout::LayoutElements::kIdleDownIcon, "TextPicture", -1, 8565, 5430, 255, 765, Show},
 };
 
 // After the full-text page's scroll bar (reading/full_text_page_controls.h) and its thumb
 // (reading/full_text_view_controls.h): the bar's idle faces.
 constexpr Designed kFullTextBarRest[] = {
-    {"IconImage", 9, "AllWordTextPicture", -1, 8565, 0, 255, 21000, Show},
-    {"IconImage", 10, "AllWordTextPicture", -1, 8565, 5430, 255, 765, Show},
+    {"IconImage", layout::LayoutElements::kAllWordIdleBarIcon, "AllWordTextPicture", -1, 8565, 0, 255, 21000, Show},
+    {"IconImage", layout::LayoutElements::kAllWordIdleDownIcon, "AllWordTextPicture", -1, 8565, 5430, 255, 765, Show},
 };
 
 // The rest of the translation and full-text panels' foot (the full text's lesson buttons
@@ -195,35 +196,35 @@ constexpr Designed kPageFeet[] = {
 // After the full-text page's double-click tip: translation's help line and the exercise
 // panels' foot up to the sentence positions (each panel's is beside its group).
 constexpr Designed kHelpLinesAndFeet[] = {
-    {"IconImage", 4, "TextModePicture", -1, 150, 6735, 240, 240, Show},
-    {"Label1", 8, "TextModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"IconImage", layout::LayoutElements::kHelpRowIcons[7], "TextModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", layout::LayoutElements::kTextModeTipLabel, "TextModePicture", -1, 420, 6780, 5600, 195, Show},
     // The foot of the exercise panels: help line and icon, "更多" (the position labels follow).
-    {"IconImage", 1, "SenModePicture", -1, 150, 6735, 240, 240, Show},
-    {"Label1", 38, "SenModePicture", -1, 420, 6780, 5600, 195, Show},
-    {"Label1", 41, "ClickWordModePicture", -1, 420, 6780, 5600, 195, Show},
-    {"IconImage", 5, "WriteModePicture", -1, 150, 6735, 240, 240, Show},
-    {"Label1", 14, "WriteModePicture", -1, 420, 6780, 5600, 195, Show},
-    {"IconImage", 3, "WriteWordModePicture", -1, 150, 6735, 240, 240, Show},
-    {"Label1", 42, "WriteWordModePicture", -1, 420, 6780, 5600, 195, Show},
-    {"IconImage", 6, "CurrentWordModePicture", -1, 150, 6735, 240, 240, Show},
-    {"Label1", 48, "CurrentWordModePicture", -1, 420, 6780, 5600, 195, Show},
-    {"IconImage", 8, "OrderModePicture", -1, 150, 6735, 240, 240, Show},
-    {"Label1", 65, "OrderModePicture", -1, 420, 6780, 5600, 195, Show},
-    {"IconImage", 15, "BackModePicture", -1, 150, 6735, 240, 240, Show},
-    {"Label1", 70, "BackModePicture", -1, 420, 6780, 5600, 195, Show},
-    {"Label1", 155, "WriteModePicture", -1, 6100, 6780, 600, 195, Show},
-    {"Label1", 74, "WriteWordModePicture", -1, 6100, 6780, 600, 195, Show},
-    {"Label1", 85, "CurrentWordModePicture", -1, 6100, 6780, 600, 195, Show},
-    {"Label1", 109, "BackModePicture", -1, 6100, 6780, 600, 195, Show},
+    {"IconImage", layout::LayoutElements::kHelpRowIcons[0], "SenModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", layout::LayoutElements::kHelpRowLabels[0], "SenModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"Label1", layout::LayoutElements::kHelpRowLabels[1], "ClickWordModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"IconImage", layout::LayoutElements::kHelpRowIcons[2], "WriteModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", layout::LayoutElements::kHelpRowLabels[2], "WriteModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"IconImage", layout::LayoutElements::kHelpRowIcons[3], "WriteWordModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", layout::LayoutElements::kHelpRowLabels[3], "WriteWordModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"IconImage", layout::LayoutElements::kHelpRowIcons[4], "CurrentWordModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", layout::LayoutElements::kHelpRowLabels[4], "CurrentWordModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"IconImage", layout::LayoutElements::kHelpRowIcons[5], "OrderModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", layout::LayoutElements::kHelpRowLabels[5], "OrderModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"IconImage", layout::LayoutElements::kHelpRowIcons[6], "BackModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", layout::LayoutElements::kHelpRowLabels[6], "BackModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"Label1", modes::ModesElements::kMoreHelpLabels[3], "WriteModePicture", -1, 6100, 6780, 600, 195, Show},
+    {"Label1", modes::ModesElements::kMoreHelpLabels[0], "WriteWordModePicture", -1, 6100, 6780, 600, 195, Show},
+    {"Label1", modes::ModesElements::kMoreHelpLabels[1], "CurrentWordModePicture", -1, 6100, 6780, 600, 195, Show},
+    {"Label1", modes::ModesElements::kMoreHelpLabels[2], "BackModePicture", -1, 6100, 6780, 600, 195, Show},
 };
 
 // The foot after the sentence positions: word fill-in's and word-in-sentence study's.
 constexpr Designed kFeetAfterPositions[] = {
-    {"Label1", 49, "CurrentWordModePicture", -1, 8115, 6780, 600, 240, Show},
-    {"Label1", 147, "VoiceModePicture", -1, 8115, 6765, 600, 240, Show},
-    {"IconImage", 2, "VoiceModePicture", -1, 150, 6735, 240, 240, Show},
-    {"Label1", 11, "VoiceModePicture", -1, 420, 6780, 900, 240, Show},
-    {"Label1", 150, "VoiceModePicture", -1, 1320, 6780, 3000, 240, Show},
+    {"Label1", fillin::FillInElements::kCurrentWordPosLabel, "CurrentWordModePicture", -1, 8115, 6780, 600, 240, Show},
+    {"Label1", fillin::FillInElements::kRecordWordPosLabel, "VoiceModePicture", -1, 8115, 6765, 600, 240, Show},
+    {"IconImage", fillin::FillInElements::kWordHelpIcon, "VoiceModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", fillin::FillInElements::kRecordWordHead, "VoiceModePicture", -1, 420, 6780, 900, 240, Show},
+    {"Label1", fillin::FillInElements::kRecordWordSourceLabel, "VoiceModePicture", -1, 1320, 6780, 3000, 240, Show},
 };
 
 // Sentence study's words (its Chinese line and note follow, reading/sentence_chinese_controls.h
@@ -238,30 +239,31 @@ constexpr Designed kWordStudyEnglish[] = {
     {"VoiceEnglishTextLabel", -1, "VoiceModePicture", -1, 315, 700, 6000, 360, Hide},
     // The studied word, its phonetic and its meaning, sized by their text; the font layout
     // stacks them under the word (fonts/sentence_metrics.cpp).
-    {"Label1", 142, "VoiceModePicture", -1, 390, 540, K, K, Show},
-    {"Label1", 143, "VoiceModePicture", -1, 390, K, K, K, Show},
-    {"Label1", 144, "VoiceModePicture", -1, 390, K, K, K, Show},
+    {"Label1", fillin::FillInElements::kRecordCurrentWordLabel, "VoiceModePicture", -1, 390, 540, K, K, Show},
+    {"Label1", fillin::FillInElements::kRecordWordPronLabel, "VoiceModePicture", -1, 390, K, K, K, Show},
+    {"Label1", fillin::FillInElements::kRecordWordChineseLabel, "VoiceModePicture", -1, 390, K, K, K, Show},
 };
 
 // Word-in-sentence study's read icon, after its copy area (fillin/word_study_copy_controls.h).
 constexpr Designed kWordStudyReadIcon[] = {
-    {"IconImage", 33, "VoiceModePicture", -1, 8000, 6100, 330, 330, Show},
+    {"IconImage", fillin::FillInElements::kRecordReadIcon, "VoiceModePicture", -1, 8000, 6100, 330, 330, Show},
 };
 
 // Reverse dictation's contents after its word row (dictation/reverse_dictation_row_controls.h).
 constexpr Designed kReverseDictation[] = {
-    {"Label1", 116, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
-    {"Label1", 117, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
-    {"Picture7", 3, "BackModePicture", -1, 300, 1900, 8300, 630, Show},
+    {"Label1", dictation::DictationElements::kBackChineseLabel, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
+    {"Label1", dictation::DictationElements::kBackChineseCoverLabel, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
+    {"Picture7", dictation::DictationElements::kBackInputPicture, "BackModePicture", -1, 300, 1900, 8300, 630, Show},
     // The input's prompt at the area's left, on the box's line (dictation/reverse_input_area.cpp).
-    {"Label1", 62, "Picture7", 3, 120, 195, K, K, Show},
+    {"Label1", dictation::DictationElements::kBackInputTipLabel,
+     "Picture7", dictation::DictationElements::kBackInputPicture, 120, 195, K, K, Show},
 };
 
 // Reverse dictation's done banner and target marker, after its input box
 // (dictation/results_and_reverse_input_controls.h).
 constexpr Designed kReverseDictationMarks[] = {
-    {"Picture7", 42, "BackModePicture", -1, 6000, 700, 1800, 300, Hide},
-    {"Picture7", 24, "BackModePicture", -1, 300, 1100, 60, 60, Hide},
+    {"Picture7", dictation::DictationElements::kBackSenDonePicture, "BackModePicture", -1, 6000, 700, 1800, 300, Hide},
+    {"Picture7", dictation::DictationElements::kBackTargetMarker, "BackModePicture", -1, 300, 1100, 60, 60, Hide},
 };
 
 // The translation rows' templates (the exercises' button rows follow, each beside its group).
@@ -278,10 +280,10 @@ constexpr Designed kTranslationRowTemplates[] = {
 // The tips against the window, after the test progress row (the note pop-up follows,
 // content/note_popup_controls.h).
 constexpr Designed kTipsAgainstWindow[] = {
-    {"Picture7", 15, nullptr, -1, 3125, 8565, 3600, 400, Hide},
-    {"Picture7", 18, nullptr, -1, 3125, 8550, 3600, 400, Hide},
-    {"Picture7", 17, nullptr, -1, 3125, 7000, 3600, 400, Hide},
-    {"Picture7", 29, nullptr, -1, 3125, 7680, 3600, 400, Hide},
+    {"Picture7", content::ContentElements::kNextLessonTip, nullptr, -1, 3125, 8565, 3600, 400, Hide},
+    {"Picture7", video::VideoElements::kSubtitleTip, nullptr, -1, 3125, 8550, 3600, 400, Hide},
+    {"Picture7", content::ContentElements::kBackToFirstTip, nullptr, -1, 3125, 7000, 3600, 400, Hide},
+    {"Picture7", modes::ModesElements::kFirstSenNotice, nullptr, -1, 3125, 7680, 3600, 400, Hide},
 };
 // clang-format on
 

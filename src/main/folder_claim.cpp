@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/notice_title.h"
 #include "ui/services.h"
 
 namespace program {
@@ -21,7 +22,7 @@ std::optional<FolderClaim> ClaimFolder(ui::Services& desktop, const fs::path& fo
     platform::FolderHold hold = platform::FolderHold::Take(folder);
     switch (hold.Result()) {
         case platform::FolderHold::Outcome::kHeldElsewhere:
-            desktop.MsgBox(FolderInUseNotice(folder), ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+            desktop.MsgBox(FolderInUseNotice(folder), ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle);
             // Once the learner has read the box, the window they meant to reach comes up.
             platform::AskToRaise(folder);
             return std::nullopt;

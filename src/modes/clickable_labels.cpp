@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/audio_elements.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
@@ -181,7 +182,7 @@ void Inside::SwitchToBackupEngine() {
     m.changeEngineTip.ChangeEngineTip.SetVisible(false);
     m.engine.Option3.SetValue(true);
     m.audio.ChangePlayMode();
-    m.env.Desktop().MsgBox("语音引擎更换完毕", ui::mb::Information, "提示");
+    m.env.Desktop().MsgBox("语音引擎更换完毕", ui::mb::Information, app::kTipTitle);
 }
 
 void Inside::RevealSentenceChinese() {

@@ -3,6 +3,7 @@
 // and the sentence started again.
 #include "app/controls/mode_panels.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "dictation/dictation_elements.h"
 #include "dictation/face.h"
@@ -116,7 +117,7 @@ void Inside::F9Key() {
 // Ctrl+F9: slow becomes normal, any other rate slow; every speed menu ticks the same.
 void Inside::ToggleSpeed() {
     if (m.audio.BackupEngine()) {
-        m.env.Desktop().MsgBox(kNoSpeedOnBackupEngine, ui::mb::Information, "提示");
+        m.env.Desktop().MsgBox(kNoSpeedOnBackupEngine, ui::mb::Information, app::kTipTitle);
         return;
     }
     platform::MediaPlayer* player = m.audio.LessonMediaPlayer();

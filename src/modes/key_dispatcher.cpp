@@ -27,7 +27,6 @@
 #include "modes/modes.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace modes {
@@ -37,7 +36,7 @@ bool Inside::LessonLoading() const { return m.content.LessonLoadInProgress(); }
 bool Inside::Practice() const { return m.WriteTestMode == 0; }
 
 void Inside::GoOn() {
-    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
@@ -172,7 +171,7 @@ void Inside::PageUpKey() {
         if (m.keyWordButtons.Command5.Enabled()) m.fillin.BackKeyWord();
         return;
     }
-    if (m.sentenceSteps.SenBackCommand.Enabled()) {
+    if (reading::CanStepBack(m)) {
         m.reading.SenBackCommand_Click();
         if (m.ModeIndex == ModeWrite) m.spelling.WriteText.SetText("");
     }
@@ -185,7 +184,7 @@ void Inside::PageDownKey() {
         else if (m.keyWordButtons.Command6.Enabled()) m.fillin.LastWordNext();
         return;
     }
-    if (m.sentenceSteps.SenNextCommand.Enabled()) {
+    if (reading::CanStepForward(m)) {
         m.reading.SenNextCommand_Click();
         if (m.ModeIndex == ModeWrite) m.spelling.WriteText.SetText("");
     } else {
@@ -217,7 +216,7 @@ void Inside::UpKey() {
         case ModeWriteWord:
         case ModeWrite:
         case ModeBack:
-            if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            if (reading::CanStepBack(m)) m.reading.SenBackCommand_Click();
             RefocusFreeSpelling();
             break;
         case ModeCurrentWord:

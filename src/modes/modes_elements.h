@@ -22,10 +22,11 @@ public:
     // The notice of the first sentence (Picture7).
     static constexpr int kFirstSenNotice = 29;
     ui::PictureBox& FirstSenNotice() const { return Picture7[kFirstSenNotice]; }
-    // Clickable labels (elements of Label1) that the study modes answer: the panels' help links,
-    // the back-to-first tip's text and link, the label that holds the Chinese cover colour.
-    static constexpr int kMoreHelpLabels[4] = {74, 85, 109, 155};  // word dictation, fill-in, reverse, free spelling
-    static constexpr int kBackToFirstText = 127, kBackToFirstLink = 128;
+    // Clickable labels (elements of Label1) that the study modes answer: the panels' help links
+    // (word dictation, fill-in, reverse, free spelling), the back-to-first tip's text and link,
+    // the label that holds the Chinese cover colour.
+    static constexpr int kMoreHelpLabels[4] = {74, 85, 109, 155};         // Label1
+    static constexpr int kBackToFirstText = 127, kBackToFirstLink = 128;  // Label1
     static constexpr int kChineseCoverColorLabel = 221;
     ui::Label& ChineseCoverColorLabel() const { return Label1[kChineseCoverColorLabel]; }
     // The seven covers, whose "■" blocks are drawn in the Chinese cover colour.

@@ -25,8 +25,6 @@ constexpr std::array<TabPlace, 9> kPlaces = {{
     {9, 9165, 9285, "视频播放"},
 }};
 
-constexpr int kCustomPointer = 99;
-
 }  // namespace
 
 std::span<const TabPlace> TabPlaces() { return kPlaces; }
@@ -43,7 +41,7 @@ void Inside::BuildTabStrip() {
         if (!place) continue;
         ui::Image& area = m.tabs.TabImage.LoadIfMissing(row.mode);
         area.Move(place->areaLeft * r, kTabAreaTop * r, kTabAreaWidth * r, kTabAreaHeight * r);
-        area.SetMousePointer(kCustomPointer);
+        area.SetMousePointer(ui::kHandPointer);
         area.SetVisible(true);
     }
     for (const TabPlace& place : kPlaces) {

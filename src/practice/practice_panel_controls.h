@@ -4,6 +4,7 @@
 // its place in the window's order. Names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "practice/practice_elements.h"
 #include "ui/button.h"
 #include "ui/control_group.h"
 #include "ui/form.h"
@@ -27,9 +28,12 @@ public:
     // empty slot, the result banner under the Chinese line.
     // clang-format off
     static constexpr layout::Designed kOrderingDesigned[] = {
-        {"Label1", 120, "OrderModePicture", -1, 390, 2400, 6000, 360, layout::Keep},
-        {"Label1", 121, "OrderModePicture", -1, 390, 2400, 6000, 360, layout::Keep},
-        {"Label1", 68, "OrderModePicture", -1, 300, 700, 120, 120, layout::Show},
+        {"Label1", practice::PracticeElements::kOrderChineseLabel,
+         "OrderModePicture", -1, 390, 2400, 6000, 360, layout::Keep},
+        {"Label1", practice::PracticeElements::kOrderChineseCoverLabel,
+         "OrderModePicture", -1, 390, 2400, 6000, 360, layout::Keep},
+        {"Label1", practice::PracticeElements::kOrderSlotMarker,
+         "OrderModePicture", -1, 300, 700, 120, 120, layout::Show},
         {"OrderRightTip", -1, "OrderModePicture", -1, 375, 2400, 4000, 420, layout::Hide},
     };
     // clang-format on

@@ -5,6 +5,7 @@
 // indices are the program's own.
 
 #include "layout/designed.h"
+#include "practice/practice_elements.h"
 #include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -22,7 +23,8 @@ public:
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
         {"ClickWordChineseLabel", -1, "ClickWordModePicture", -1, 390, 1400, 6000, 360, layout::Show},
-        {"Label1", 122, "ClickWordModePicture", -1, 390, 1400, 6000, 360, layout::Keep},
+        {"Label1", practice::PracticeElements::kClickChineseCoverLabel,
+         "ClickWordModePicture", -1, 390, 1400, 6000, 360, layout::Keep},
     };
     // clang-format on
 };

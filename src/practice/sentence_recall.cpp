@@ -25,7 +25,6 @@
 #include "reading/face.h"
 #include "reading/page_colour.h"
 #include "reading/sentence_start_controls.h"
-#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace practice {
@@ -34,7 +33,6 @@ namespace {
 
 constexpr std::string_view kPressSound = "\\SETTING\\Sound\\MouDown.wav";
 constexpr std::string_view kReleaseSound = "\\SETTING\\Sound\\MouUp.wav";
-constexpr int kWordPointer = 99;
 
 }  // namespace
 
@@ -42,7 +40,7 @@ constexpr int kWordPointer = 99;
 
 // A recall word is a token the presenter marked as a word with its pointer.
 bool Inside::IsRecallWord(int token) const {
-    return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == kWordPointer;
+    return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == ui::kHandPointer;
 }
 
 bool Inside::RecallWordCovered(int token) const {
@@ -147,7 +145,7 @@ void Inside::ClickWordLabel_DblClick() { m.loaderTimers.ClickRestTimer().Restart
 // --- "全显", the panel and the Chinese line ---
 
 void Inside::RecallGoOn() {
-    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
@@ -197,7 +195,7 @@ void Inside::ClickSetChinese_Click() {
     int& check = m.presenter.ClickChineseCheck;
     const bool show = check == 0;
     PracticeMenusOf(m.form2).ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
-    if (!show) m.recallChinese.ClickWordChineseLabel.SetMousePointer(kWordPointer);
+    if (!show) m.recallChinese.ClickWordChineseLabel.SetMousePointer(ui::kHandPointer);
     m.recallChinese.ClickWordChineseLabel.SetVisible(show);
     m.practiceElements.ClickChineseCoverLabel().SetVisible(!show);
     check = show ? 1 : 0;
@@ -206,11 +204,11 @@ void Inside::ClickSetChinese_Click() {
 // --- Navigation and tips ---
 
 void Inside::WordBackCommand_Click() {
-    if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    if (reading::CanStepBack(m)) m.reading.SenBackCommand_Click();
 }
 
 void Inside::WordNextCommand_Click() {
-    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
 }
 
 void Inside::WordBegainCommand_Click() {

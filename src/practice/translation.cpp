@@ -28,7 +28,7 @@ namespace {
 
 constexpr std::string_view kPressSound = "\\SETTING\\Sound\\MouDown.wav";
 constexpr std::string_view kReleaseSound = "\\SETTING\\Sound\\MouUp.wav";
-constexpr int kDefaultPointer = 0, kArrowPointer = 1, kHandPointer = 99;
+constexpr int kDefaultPointer = 0, kArrowPointer = 1;
 
 }  // namespace
 
@@ -69,9 +69,9 @@ void Inside::CoverRows() {
     for (int i = 1; i <= m.AllSenCount; ++i) {
         ui::Guarded([&] {
             SetEnglishCovered(i, covers->english);
-            m.lessonTexts.Text2[i].SetMousePointer(covers->english ? kHandPointer : kArrowPointer);
+            m.lessonTexts.Text2[i].SetMousePointer(covers->english ? ui::kHandPointer : kArrowPointer);
             SetChineseCovered(i, covers->chinese);
-            const int chinesePointer = covers->chinese ? kHandPointer : kDefaultPointer;
+            const int chinesePointer = covers->chinese ? ui::kHandPointer : kDefaultPointer;
             for (ui::Label* l : {&m.lessonTexts.ChineseTextLabel[i], &m.lessonTexts.ChinesePointLabel[i]}) {
                 l->SetMousePointer(chinesePointer);
                 l->SetVisible(true);

@@ -22,8 +22,6 @@ namespace practice {
 
 namespace {
 
-constexpr int kWordPointer = 99;  // the presenter's mark of a word token
-
 // The box's answer to the platform's character-from-point query: the point in whole
 // pixels, -1 when it lies outside the box (a release after the pointer left it).
 int CharUnderPointer(const ui::TextBox& box, double x, double y, double twipsPerPixel) {
@@ -73,7 +71,7 @@ void Inside::LookUpWordInRow(int row, double x, double y) {
         for (int k = 1; k <= m.presenter.SenWordCount && m.wordRows.SenWordLabel.Exists(k); ++k)
             captions.push_back(m.wordRows.SenWordLabel[k].Caption());
         InstrWordIndex = MatchWordLabel(captions, w->word);
-        if (InstrWordIndex == 0 || m.wordRows.SenWordLabel[InstrWordIndex].MousePointer() != kWordPointer) return;
+        if (InstrWordIndex == 0 || m.wordRows.SenWordLabel[InstrWordIndex].MousePointer() != ui::kHandPointer) return;
         MarkKeyWordAndShow(InstrWordIndex);
     });
     FocusKeySink();

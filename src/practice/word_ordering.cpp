@@ -28,7 +28,6 @@
 #include "reading/page_colour.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_start_controls.h"
-#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace practice {
@@ -37,13 +36,12 @@ namespace {
 
 constexpr std::string_view kRightSound = "\\SETTING\\Sound\\WordRight.wav";
 constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\wrong.wav";
-constexpr int kWordPointer = 99;
 constexpr int kPressStep = 15;  // the pressed look, in plain twips at any screen scale
 
 }  // namespace
 
 bool Inside::IsWordToken(int token) const {
-    return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == kWordPointer;
+    return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == ui::kHandPointer;
 }
 
 int Inside::FirstLabelWithCaption(const std::string& caption) const {
@@ -214,7 +212,7 @@ void Inside::OrderModePicture_MouseMove() {
 }
 
 void Inside::OrderGoOn() {
-    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
@@ -231,10 +229,10 @@ void Inside::OrderModeCommand_Click(int index) {
             if (m.sentenceStart.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
             break;
         case 1:
-            if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            if (reading::CanStepBack(m)) m.reading.SenBackCommand_Click();
             break;
         case 2:
-            if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+            if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
             break;
         case 3: m.reading.SenPlayCommand_Click(); break;
         case 4: RestOrder(); break;
@@ -256,7 +254,7 @@ void Inside::OrderSetChinese_Click() {
     int& check = m.presenter.OrderChineseCheck;
     const bool show = check == 0;
     PracticeMenusOf(m.form2).OrderSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
-    if (!show) m.practiceElements.OrderChineseLabel().SetMousePointer(kWordPointer);
+    if (!show) m.practiceElements.OrderChineseLabel().SetMousePointer(ui::kHandPointer);
     m.practiceElements.OrderChineseLabel().SetVisible(show);
     m.practiceElements.OrderChineseCoverLabel().SetVisible(!show);
     check = show ? 1 : 0;

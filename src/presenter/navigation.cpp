@@ -61,12 +61,12 @@ void Inside::SetNavigationButtons() {
     });
     m.sentenceRow.UserVoiceCommand.SetEnabled(false);
 
-    const bool back = m.sentenceSteps.SenBackCommand.Enabled();
-    const bool next = m.sentenceSteps.SenNextCommand.Enabled();
+    const bool back = reading::CanStepBack(m);
+    const bool next = reading::CanStepForward(m);
     m.videoBack.VideoBackCommand.SetEnabled(back);
     Guarded([&] { m.orderingRow.OrderModeCommand[1].SetEnabled(back); });
     Guarded([&] { m.reverseRow.BackModeCommand[1].SetEnabled(back); });
-    m.form2.Entry("MiniBack").SetEnabled(back);
+    reading::MiniPlayerMenuOf(m.form2).MiniBack.SetEnabled(back);
     Guarded([&] { m.orderingRow.OrderModeCommand[2].SetEnabled(next); });
     Guarded([&] { m.reverseRow.BackModeCommand[2].SetEnabled(next); });
 
@@ -114,7 +114,7 @@ void Inside::ResetPanels() {
     m.fillin.SetCurrentNext();
 
     // Lesson-end buttons at the last sentence; the record pair back to idle.
-    const bool atLessonEnd = !m.sentenceSteps.SenNextCommand.Enabled();
+    const bool atLessonEnd = !reading::CanStepForward(m);
     Guarded([&] {
         for (ui::Button* b : {&m.sentenceStart.SenBegainCommand, &m.spellingRow.WriteModeCommand[3],
                               &m.orderingRow.OrderModeCommand[0], &m.recallStart.WordBegainCommand})
@@ -126,7 +126,7 @@ void Inside::ResetPanels() {
     m.sentenceRecord.RecordStopCommand.SetVisible(false);
 
     // At sentence 1 each previous-sentence button gives way to its twin.
-    const bool hasPrevious = m.sentenceSteps.SenBackCommand.Enabled();
+    const bool hasPrevious = reading::CanStepBack(m);
     Guarded([&] {
         const std::pair<ui::Button*, ui::Button*> pairs[] = {
             {&m.wordDictationButtons.WriteCommand[1], &m.wordDictationButtons.WriteCommand[9]},
@@ -172,7 +172,7 @@ void Inside::ResetPanels() {
 
 void Inside::ShowEndOfLessonTip() {
     Guarded([&] { m.dictationElements.WriteWholeWordText().SetVisible(false); });
-    if (m.sentenceSteps.SenNextCommand.Enabled()) return;
+    if (reading::CanStepForward(m)) return;
     ui::PictureBox* tip = nullptr;
     switch (modes::Row(m.ModeIndex).lessonEndTip) {
         case modes::LessonEndTip::BackToFirst: tip = &m.contentElements.BackToFirstTip(); break;

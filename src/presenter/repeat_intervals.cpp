@@ -11,6 +11,8 @@
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
+#include "ui/rich_text_box.h"
+#include "ui/timer.h"
 
 namespace presenter {
 

@@ -24,7 +24,6 @@ namespace presenter {
 namespace {
 
 constexpr int kArrowPointer = 1;
-constexpr int kCustomPointer = 99;  // the pointer picture of element 0: a clickable word
 constexpr long kBlack = 0;
 
 // A panel that stands its words where the sentence panel stands them.
@@ -126,7 +125,7 @@ void Inside::BuildToken(int i, std::string_view token) {
 
 void Inside::SetExerciseStates(int i) {
     const bool blank = IsBlankCaption(m.wordRows.SenWordLabel[i].Caption());
-    const int pointer = blank ? kCustomPointer : kArrowPointer;
+    const int pointer = blank ? ui::kHandPointer : kArrowPointer;
     const long page = reading::PageColour(m);
     const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
     // Every copy of the sentence's tokens lies on the page colour.

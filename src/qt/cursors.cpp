@@ -1,11 +1,12 @@
 #include "qt/cursors.h"
 
 #include "qt/drawing.h"
+#include "ui/types.h"
 
 namespace qt {
 
 QCursor CursorFor(int mousePointer, const std::string& mouseIcon) {
-    if (mousePointer == 99 && !mouseIcon.empty()) {
+    if (mousePointer == ui::kHandPointer && !mouseIcon.empty()) {
         const QPixmap& icon = PictureFor(mouseIcon);
         if (!icon.isNull()) return QCursor(icon, 0, 0);
     }
@@ -24,7 +25,7 @@ QCursor CursorFor(int mousePointer, const std::string& mouseIcon) {
         case 13: return Qt::BusyCursor;
         case 14: return Qt::WhatsThisCursor;
         // The program's custom pointer is a pointing hand everywhere it is used.
-        case 99: return Qt::PointingHandCursor;
+        case ui::kHandPointer: return Qt::PointingHandCursor;
         default: return Qt::ArrowCursor;
     }
 }

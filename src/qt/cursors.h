@@ -6,7 +6,7 @@
 
 namespace qt {
 
-// mouseIcon: the picture file shown for pointer 99 (a hand when none loads).
+// mouseIcon: the picture file shown for ui::kHandPointer (a hand when none loads).
 QCursor CursorFor(int mousePointer, const std::string& mouseIcon = {});
 
 }  // namespace qt

@@ -85,7 +85,7 @@ DemoForm::DemoForm(ui::Environment& env, int wordCount) : ui::Form(env, "DemoFor
     tpl.SetFont({"Times New Roman", 14});
     tpl.SetAutoSize(true);
     tpl.SetBackStyle(ui::Transparent);
-    tpl.SetMousePointer(99);
+    tpl.SetMousePointer(ui::kHandPointer);
     tpl.SetCaption("r");
     tpl.SetVisible(false);
     const int words = wordCount > 0 ? wordCount : kSentenceTokens * 2;

@@ -124,4 +124,9 @@ std::unique_ptr<Reading> MakeReading(app::MainForm& form);
 std::array<ui::Button*, 4> PreviousSentenceButtons(const app::MainControls& m);
 std::array<ui::Button*, 4> NextSentenceButtons(const app::MainControls& m);
 
+// Whether the sentence may step on to a next one, and back to a previous one: what sentence
+// study's "下一句" and "上一句" show, which every panel's steps and the keys follow.
+bool CanStepForward(const app::MainControls& m);
+bool CanStepBack(const app::MainControls& m);
+
 }  // namespace reading

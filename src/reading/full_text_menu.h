@@ -16,6 +16,7 @@ struct FullTextMenu : menus::NamedEntries {
     ui::Menu& PointSen = Entry("PointSen");
     ui::Menu& SetSenColor = Entry("SetSenColor");
     ui::Menu& ShowIndex = Entry("ShowIndex");
+    ui::Menu& KeyWordColor = Entry("KeyWordColor");
 };
 
 // These entries of the program's popup-menu window, for a file that needs no more of it.

@@ -3,6 +3,7 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
@@ -25,7 +26,7 @@ void Inside::ToggleKeySentenceFilter() {
     const std::vector<std::string_view> records = content::SplitRecords(m.LessonText);
     const FilterIndexMap keySentences = FilterIndexMap::FromRecords(records);
     if (keySentences.Count() == 0) {
-        m.env.Desktop().MsgBox(kNoKeySentenceNotice, ui::mb::OkOnly, "提示");
+        m.env.Desktop().MsgBox(kNoKeySentenceNotice, ui::mb::OkOnly, app::kTipTitle);
         m.content.KeySenOnly = 0;
         return;
     }

@@ -14,7 +14,9 @@ struct MiniPlayerMenu : menus::NamedEntries {
     menus::MenuArray& MiniSpeedSet = Array("MiniSpeedSet");
     menus::MenuArray& LessonReturnSet = Array("LessonReturnSet");
     menus::MenuArray& MiniExit = Array("MiniExit");
+    ui::Menu& MiniBack = Entry("MiniBack");
     ui::Menu& MiniNext = Entry("MiniNext");
+    ui::Menu& MiniPlay = Entry("MiniPlay");
     ui::Menu& MiniPause = Entry("MiniPause");
     ui::Menu& MiniChinese = Entry("MiniChinese");
 };

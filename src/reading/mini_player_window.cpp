@@ -35,7 +35,7 @@ namespace reading {
 namespace {
 
 constexpr int kLeftButton = 1, kRightButton = 2;
-constexpr int kWordPointer = 99, kArrowPointer = 0;
+constexpr int kArrowPointer = 0;
 constexpr std::string_view kChineseShownCaption = "隐藏中文", kChineseHiddenCaption = "显示中文";
 
 bool EndsWithLetter(const std::string& s) {
@@ -132,7 +132,7 @@ void Inside::SetMiniMode() {
         const ui::Label& previous = words[i - 1];
         word.Move(RightEdge(previous), previous.Top());
         const bool isWord = EndsWithLetter(word.Caption());
-        word.SetMousePointer(isWord ? kWordPointer : kArrowPointer);
+        word.SetMousePointer(isWord ? ui::kHandPointer : kArrowPointer);
         // Only words start a line; separators stay on theirs even past the limit.
         if (isWord && RightEdge(word) > lineLimit) {
             word.Move(words[1].Left(), Bottom(previous));
@@ -212,7 +212,7 @@ void Inside::MiniEnglishTextLabel_MouseUp(int i, int button) {
         return;
     }
     if (button != kRightButton) return;
-    if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].MousePointer() == kWordPointer) {
+    if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].MousePointer() == ui::kHandPointer) {
         m.content.TokenIndex = i;
         m.content.GetTokenWord();
         ToggleKeyWord(i);

@@ -6,6 +6,7 @@
 // The mini player's strip: the grip along its top (its title is an element of Label1).
 
 #include "layout/designed.h"
+#include "reading/reading_elements.h"
 #include "ui/containers.h"
 #include "ui/control_array.h"
 #include "ui/control_group.h"
@@ -29,8 +30,8 @@ public:
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
         {"Image15", -1, "MiniModePicture", -1, 0, 0, 2580, 360, layout::Show},
-        {"IconImage", 17, "MiniModePicture", -1, 30, 60, 240, 240, layout::Show},
-        {"Label1", 77, "MiniModePicture", -1, 345, 105, 1365, 180, layout::Show},
+        {"IconImage", reading::ReadingElements::kMiniMenuIcon, "MiniModePicture", -1, 30, 60, 240, 240, layout::Show},
+        {"Label1", reading::ReadingElements::kMiniTitleLabel, "MiniModePicture", -1, 345, 105, 1365, 180, layout::Show},
         {"Command12", 3, "MiniModePicture", -1, 1905, 0, 465, 315, layout::Show},
         {"Command12", 2, "MiniModePicture", -1, 2370, 0, 645, 315, layout::Show},
         {"MiniEnglishTextLabel", 0, "MiniModePicture", -1, layout::K, 405, layout::K, layout::K, layout::Hide},

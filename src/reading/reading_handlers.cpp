@@ -68,21 +68,21 @@ void Inside::BindHandlers() {
     // After the designed layout, which places only the panels.
     layout::BuildButtonRow(m, kSentenceRow, m.modePanels.SenModePicture, kSentenceButtonWidth);
     m.course.SenLessonTitleLabel.Move(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
-    m.form2.Entry("MiniBack").Click = [this] { MiniBack_Click(); };
+    MiniPlayerMenuOf(m.form2).MiniBack.Click = [this] { MiniBack_Click(); };
     MiniPlayerMenuOf(m.form2).MiniNext.Click = [this] { MiniNext_Click(); };
-    m.form2.Entry("MiniPlay").Click = [this] { MiniPlay_Click(); };
+    MiniPlayerMenuOf(m.form2).MiniPlay.Click = [this] { MiniPlay_Click(); };
     MiniPlayerMenuOf(m.form2).MiniPause.Click = [this] { MiniPause_Click(); };
     MiniPlayerMenuOf(m.form2).MiniChinese.Click = [this] { MiniChinese_Click(); };
     MiniPlayerMenuOf(m.form2).MiniExit.Click = [this](int i) { MiniExit_Click(i); };
     SentenceStudyMenuOf(m.form2).SenModeChinese.Click = [this] { SenModeChinese_Click(); };
     menus::BindChoice({&SentenceStudyMenuOf(m.form2).SenReadSet}, [this](int i) { PlayMode = i; });
     menus::BindChoice({&MiniPlayerMenuOf(m.form2).LessonReturnSet}, [this](int i) { m.MiniNextLesson = i; });
-    m.form2.Entry("CopySen").Click = [this] { CopySen_Click(); };
+    SentenceStudyMenuOf(m.form2).CopySen.Click = [this] { CopySen_Click(); };
     FullTextMenuOf(m.form2).bms.Click = [this](int i) { bms_Click(i); };
     FullTextMenuOf(m.form2).PointSen.Click = [this] { PointSen_Click(); };
     FullTextMenuOf(m.form2).ShowIndex.Click = [this] { ShowIndex_Click(); };
     FullTextMenuOf(m.form2).SetSenColor.Click = [this] { SetSenColor_Click(); };
-    m.form2.Entry("KeyWordColor").Click = [this] { KeyWordColor_Click(); };
+    FullTextMenuOf(m.form2).KeyWordColor.Click = [this] { KeyWordColor_Click(); };
 
     BindSentencePanel();
     BindMiniPlayer();

@@ -5,6 +5,8 @@
 // window's order; names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "presenter/presenter_elements.h"
+#include "reading/reading_elements.h"
 #include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -22,8 +24,10 @@ public:
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
         {"SenChineseLabel", -1, "SenModePicture", -1, 390, 1400, 6000, 360, layout::Show},
-        {"Label1", 114, "SenModePicture", -1, 390, 1400, 6000, 360, layout::Keep},
-        {"IconImage", 28, "SenModePicture", -1, 6000, 700, 240, 240, layout::Keep},
+        {"Label1", reading::ReadingElements::kSenChineseCoverLabel,
+         "SenModePicture", -1, 390, 1400, 6000, 360, layout::Keep},
+        {"IconImage", presenter::PresenterElements::kKeySenIcon,
+         "SenModePicture", -1, 6000, 700, 240, 240, layout::Keep},
     };
     // clang-format on
 };

@@ -43,6 +43,10 @@ std::array<ui::Button*, 4> NextSentenceButtons(const app::MainControls& m) {
             &m.wordDictationButtons.WriteCommand[2]};
 }
 
+bool CanStepForward(const app::MainControls& m) { return m.sentenceSteps.SenNextCommand.Enabled(); }
+
+bool CanStepBack(const app::MainControls& m) { return m.sentenceSteps.SenBackCommand.Enabled(); }
+
 int Inside::LastSentence() const { return static_cast<int>(base::Val(m.course.SenCountLabel.Caption())); }
 
 void Inside::ShowSentenceAndPlay() {

@@ -32,7 +32,6 @@ namespace reading {
 namespace {
 
 constexpr int kRightButton = 2;
-constexpr int kWordPointer = 99;  // the custom pointer of a clickable word
 
 }  // namespace
 
@@ -57,7 +56,7 @@ void Inside::ChooseAndLookUpWord(int i) {
 }
 
 void Inside::SenWordLabel_MouseUp(int i, int button) {
-    if (!m.wordRows.SenWordLabel.Exists(i) || m.wordRows.SenWordLabel[i].MousePointer() != kWordPointer) return;
+    if (!m.wordRows.SenWordLabel.Exists(i) || m.wordRows.SenWordLabel[i].MousePointer() != ui::kHandPointer) return;
     m.content.TokenIndex = i;
     m.content.GetTokenWord();
     if (button == kRightButton) {

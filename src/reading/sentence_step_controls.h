@@ -1,7 +1,7 @@
 #pragma once
 // Sentence study's next and previous buttons live with reading (reading/), which runs the
-// panel and the sentence steps; the other panels' steps, the presenter and the keys read
-// whether they are enabled. The main window's roster (app/main_controls.cpp) makes the group
+// panel and the sentence steps; the other panels' steps, the presenter and the keys ask
+// whether they are enabled through reading::CanStepForward and CanStepBack. The main window's roster (app/main_controls.cpp) makes the group
 // in its place in the window's order; names and indices are the program's own.
 
 #include "ui/button.h"

@@ -15,6 +15,7 @@ struct SentenceStudyMenu : menus::NamedEntries {
     menus::MenuArray& SenSpeedSet = Array("SenSpeedSet");
     menus::MenuArray& SenReadSet = Array("SenReadSet");
     ui::Menu& SenModeChinese = Entry("SenModeChinese");
+    ui::Menu& CopySen = Entry("CopySen");
 };
 
 // These entries of the program's popup-menu window, for a file that needs no more of it.

@@ -2,6 +2,7 @@
 #include "app/desktop_open.h"
 
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "app/stored_file_bounds.h"
 #include "platform/services.h"
 #include "tutorials/help_links.h"
@@ -49,7 +50,7 @@ void Form11::ShowPage(std::string_view title, std::string_view programPath) {
     RichTextBox1.SetText("");
     const bool read = RichTextBox1.LoadFile(m.programFolder, programPath, app::kHelpPageBound).HasText();
     ui::Guarded([&] { Show(false, &m); });
-    if (!read) Env().Desktop().MsgBox(UnreadablePage(programPath), ui::mb::Information, "提示");
+    if (!read) Env().Desktop().MsgBox(UnreadablePage(programPath), ui::mb::Information, app::kTipTitle);
 }
 
 // The caret counts the characters before it, as the box's plain text counts them.

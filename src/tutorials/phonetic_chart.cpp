@@ -9,7 +9,7 @@ namespace tutorials {
 namespace {
 
 constexpr long kMarkerBorder = ui::RGB(128, 128, 128);
-constexpr int kRoundedRectangle = 4, kTransparentFill = 1, kHandPointer = 99;
+constexpr int kRoundedRectangle = 4, kTransparentFill = 1;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void Form19::PlaceCells() {
         ui::Image& cell = Image1.LoadIfMissing(i);
         cell.Move(c.left, c.top, c.width, c.height);
         cell.SetStretch(false);
-        cell.SetMousePointer(kHandPointer);
+        cell.SetMousePointer(ui::kHandPointer);
         cell.SetVisible(true);
     }
 }

@@ -119,7 +119,7 @@ public:
     void SetFontItalic(bool b);
     void SetFontUnderline(bool b);
 
-    // MousePointer 99 shows MouseIcon, a cursor picture file.
+    // MousePointer kHandPointer shows MouseIcon, a cursor picture file.
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int p);
     const std::string& MouseIcon() const { return mouseIcon_; }

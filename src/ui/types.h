@@ -61,6 +61,9 @@ constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 1
 constexpr int Transparent = 0;
 constexpr int Opaque = 1;
 
+// The MousePointer that shows the control's MouseIcon: the program's hand over what can be clicked.
+constexpr int kHandPointer = 99;
+
 // Alignment of Label and TextBox text.
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 

@@ -7,6 +7,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/main_form.h"
+#include "app/notice_title.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "layout/face.h"
@@ -33,7 +34,7 @@ double HalfOf(double twips) { return double(base::RoundHalfEven(twips) / 2); }
 
 void Inside::AllScreen_Click() {
     if (m.audio.BackupEngine()) {
-        m.env.Desktop().MsgBox(kNoFullScreenOnBackup, ui::mb::Information, "提示");
+        m.env.Desktop().MsgBox(kNoFullScreenOnBackup, ui::mb::Information, app::kTipTitle);
         return;
     }
     ToggleFullScreen();

@@ -6,7 +6,6 @@ namespace video {
 namespace {
 
 constexpr long kWhite = 0xFFFFFF;
-constexpr int kHandPointer = 99;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ Form15::Form15(ui::Environment& env) : ui::Form(env, "Form15") {
     word.SetAutoSize(true);
     word.SetBackStyle(ui::Transparent);
     word.SetForeColor(kWhite);
-    word.SetMousePointer(kHandPointer);
+    word.SetMousePointer(ui::kHandPointer);
     word.SetCaption("w");
     word.Move(90, -15);
     word.SetVisible(false);

@@ -36,7 +36,6 @@ namespace video {
 
 namespace {
 
-constexpr int kHandPointer = 99;
 constexpr double kTipBelowWords = 90;  // twips, the same at every resolution
 
 double Right(const ui::Control& c) { return c.Left() + c.Width(); }
@@ -123,7 +122,7 @@ int Inside::SubtitleWordAt(ui::Point screen) const {
     const Form15& bar = m.Form15;
     for (int i = 1; i <= m.presenter.SenWordCount && bar.Label1.Exists(i); ++i) {
         const ui::Label& l = bar.Label1[i];
-        if (l.MousePointer() != kHandPointer) continue;
+        if (l.MousePointer() != ui::kHandPointer) continue;
         if (screen.X < bar.Left() + Right(l) && screen.Y < bar.Top() + Bottom(l)) return i;
     }
     return 0;
@@ -143,14 +142,14 @@ std::optional<bool> Inside::InSubtitleWordBox(ui::Point screen, double below) co
 // --- The word click ---
 
 void Inside::SubtitleLabel_Click(int i) {
-    if (m.Form15.Label1[i].MousePointer() != kHandPointer) return;
+    if (m.Form15.Label1[i].MousePointer() != ui::kHandPointer) return;
     m.Form15.VideoIndex = i;
     VideoWord();
 }
 
 void Inside::VideoWord() {
     const int i = m.Form15.VideoIndex;
-    if (!m.wordRows.SenWordLabel.Exists(i) || m.wordRows.SenWordLabel[i].MousePointer() != kHandPointer) return;
+    if (!m.wordRows.SenWordLabel.Exists(i) || m.wordRows.SenWordLabel[i].MousePointer() != ui::kHandPointer) return;
     m.content.TokenIndex = i;
     m.content.GetTokenWord();
     ui::Guarded([&] { m.content.SetAllKeySen(); });

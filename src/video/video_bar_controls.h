@@ -9,6 +9,7 @@
 #include "ui/containers.h"
 #include "ui/control_group.h"
 #include "ui/form.h"
+#include "video/video_elements.h"
 
 namespace video {
 
@@ -28,14 +29,16 @@ public:
     // the toolbar.
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
-        {"Label1", 50, "VideoModePicture", -1, 75, 330, 8955, 15, layout::Show},
+        {"Label1", video::VideoElements::kVideoAreaLine, "VideoModePicture", -1, 75, 330, 8955, 15, layout::Show},
         {"Picture8", -1, "VideoModePicture", -1, 75, 360, 8955, 5490, layout::Show},
         // The video picture and the toolbar inside their boxes' borders.
         {"Picture9", -1, "Picture8", -1, 0, 0, 8925, 5490, layout::Show},
         {"Label3", 0, "VideoModePicture", -1, -45, 6240, 135, 60, layout::Show},
         {"Picture4", -1, "VideoModePicture", -1, 1538, 6255, 6000, 765, layout::Show},  // holds the tall play button
-        {"Picture7", 36, "VideoModePicture", -1, 75, 6470, 3000, 360, layout::Hide},
-        {"Label1", 56, "Picture7", 36, 120, 30, layout::K, layout::K, layout::Show},
+        {"Picture7", video::VideoElements::kVideoSenTipPicture,
+         "VideoModePicture", -1, 75, 6470, 3000, 360, layout::Hide},
+        {"Label1", video::VideoElements::kVideoSenTipLabel,
+         "Picture7", video::VideoElements::kVideoSenTipPicture, 120, 30, layout::K, layout::K, layout::Show},
         // The subtitle switches right of the toolbar's buttons.
         {"Image12", -1, "Picture4", -1, 5460, 120, 240, 240, layout::Show},
         {"Image13", -1, "Picture4", -1, 5730, 120, 240, 240, layout::Show},

@@ -15,7 +15,6 @@
 #include "fillin/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "reading/sentence_step_controls.h"
 #include "video/video.h"
 #include "video/video_back_controls.h"
 #include "video/video_bar_controls.h"
@@ -151,14 +150,14 @@ void Inside::VideoToFirst() {
 
 void Inside::VideoBackCommand_Click() {
     StopForOneSentence();
-    if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    if (reading::CanStepBack(m)) m.reading.SenBackCommand_Click();
     else ShowPlaying(false);  // on sentence 1 nothing plays: the play button stays
     m.videoElements.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoNextCommand_Click() {
     StopForOneSentence();
-    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (reading::CanStepForward(m)) m.reading.SenNextCommand_Click();
     else if (content::ContentMenusOf(m.form2).AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else m.reading.GoToFirstSentence();
     m.videoElements.SubtitleTip().SetVisible(false);

@@ -8,7 +8,6 @@
 
 #include <unistd.h>
 
-#include "app/main_controls.h"
 #include "app/picture_size.h"
 #include "audio/audio_elements.h"
 #include "ui/button.h"

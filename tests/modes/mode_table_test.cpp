@@ -13,6 +13,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "support/program_fixture.h"
+#include "ui/timer.h"
 
 namespace modes {
 namespace mode_table_test {

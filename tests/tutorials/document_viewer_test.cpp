@@ -18,6 +18,8 @@
 #include "tutorials/document_viewer.h"
 #include "tutorials/help_links.h"
 #include "tutorials_fixture.h"
+#include "ui/menu.h"
+#include "ui/rich_text_box.h"
 
 namespace tutorials::testing {
 namespace document_viewer_test {

@@ -2,3 +2,4 @@
 #include "alpha/panel_controls.h"
 #include "alpha/alpha.h"
 #include "alpha/alpha_rules.h"
+#include "alpha/alpha_window.h"
