@@ -61,8 +61,8 @@ void Inside::SetOptionPicture() {
 void Inside::SetProgressPos() {
     const double dpi = m.DpiRatio;
     const double countEnd = Right(m.dictationElements.WriteProgressLabel());
-    m.windowLayout.ProgressImage.SetLeft(countEnd + 90 * dpi);
-    m.testProgress.ProgressPicture.SetLeft(countEnd + 120 * dpi);
+    m.windowLayout.ProgressImage.SetLeft(countEnd + 150 * dpi);
+    m.testProgress.ProgressPicture.SetLeft(countEnd + 180 * dpi);
     ui::PictureBox& row = m.Picture7.LoadIfMissing(dictation::DictationElements::kTestProgressPicture);
     row.SetWidth(Right(m.testProgress.ProgressPicture) + 390 * dpi);
     row.SetLeft(m.Width() - row.Width() - 180 * dpi);

@@ -7,7 +7,6 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/window_layout.h"
 #include "dictation/dictation.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/dictation_elements.h"
@@ -29,6 +28,7 @@
 #include "presenter/presenter_elements.h"
 #include "support/study_window.h"
 #include "ui/headless/headless_services.h"
+#include "ui/text_metrics.h"
 
 namespace dictation {
 namespace sub_modes_test {
@@ -156,10 +156,11 @@ TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePosi
     }
 }
 
-// The progress row's caption "完成：" stands clear of the row's sunken left border, the count
-// after it, and the bar follows the count; the row, growing leftwards from the window's right,
-// is as wide as before, so the links left of it keep their places (above).
-TEST_F(SubModes, TheProgressCaptionStandsClearOfTheRowsLeftBorderAndTheBarFollowsTheCount) {
+// The progress row's caption "完成：" stands clear of the row's sunken left border, as wide as
+// its text and ending where the count begins; the bar follows the count as before, so the row,
+// growing leftwards from the window's right, keeps its width and the links left of it their
+// places (above).
+TEST_F(SubModes, TheProgressCaptionStandsClearOfTheRowsLeftBorderAndEndsWhereTheCountBegins) {
     const ui::Label& caption = m.Label1[26];
     const ui::Label& count = m.dictationElements.WriteProgressLabel();
     const ui::PictureBox& row = m.dictationElements.TestProgressPicture();
@@ -172,11 +173,12 @@ TEST_F(SubModes, TheProgressCaptionStandsClearOfTheRowsLeftBorderAndTheBarFollow
         EXPECT_EQ(caption.Container(), &row);
         EXPECT_EQ(count.Container(), &row);
         EXPECT_DOUBLE_EQ(caption.Left(), 60);
-        EXPECT_DOUBLE_EQ(count.Left(), 660);
+        EXPECT_DOUBLE_EQ(caption.Width(), 540);
+        EXPECT_LE(m.env.Metrics().TextWidth(caption.Font(), caption.Caption()), caption.Width()) << "cut";
+        EXPECT_DOUBLE_EQ(count.Left(), 600);
         const double countEnd = count.Left() + count.Width();
-        EXPECT_DOUBLE_EQ(m.windowLayout.ProgressImage.Left(), countEnd + 90);
-        EXPECT_DOUBLE_EQ(m.testProgress.ProgressPicture.Left(), countEnd + 120);
-        EXPECT_DOUBLE_EQ(row.Width(), countEnd + 120 + 1080 + 390);
+        EXPECT_DOUBLE_EQ(m.testProgress.ProgressPicture.Left(), countEnd + 180);
+        EXPECT_DOUBLE_EQ(row.Width(), countEnd + 180 + 1080 + 390);
         EXPECT_DOUBLE_EQ(row.Left() + row.Width(), m.Width() - 180);
     }
 }
