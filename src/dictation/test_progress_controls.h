@@ -21,12 +21,14 @@ public:
 
     // The row's place in the window's design (layout/designed_layout.cpp applies it after
     // the video panel's): the panel against the window, "完成：" and the count, the bar's
-    // frame, the bar and its moving part, the results icon.
+    // frame, the bar and its moving part, the results icon. "完成：" keeps a gap from the
+    // row's left border and ends where the count begins, as wide as its text, so the row
+    // keeps its width and the links left of it keep their places.
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
         {"Picture7", dictation::DictationElements::kTestProgressPicture,
          nullptr, -1, 8850, 8295, 3165, 405, layout::Show},
-        {"Label1", 26, "Picture7", dictation::DictationElements::kTestProgressPicture, 0, 90, 600, 240, layout::Show},
+        {"Label1", 26, "Picture7", dictation::DictationElements::kTestProgressPicture, 60, 90, 540, 240, layout::Show},
         {"Label1", dictation::DictationElements::kWriteProgressLabel,
          "Picture7", dictation::DictationElements::kTestProgressPicture, 600, 90, 600, 240, layout::Show},
         {"ProgressImage", -1,

@@ -15,6 +15,7 @@
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/reverse_position_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/test_progress_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_position_controls.h"
 #include "dictation_window.h"
@@ -27,6 +28,7 @@
 #include "presenter/presenter_elements.h"
 #include "support/study_window.h"
 #include "ui/headless/headless_services.h"
+#include "ui/text_metrics.h"
 
 namespace dictation {
 namespace sub_modes_test {
@@ -151,6 +153,33 @@ TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePosi
         EXPECT_DOUBLE_EQ(link.Top(), m.Label1[38].Top()) << "in the help line's row";
         // The help line's box reaches under the link left of the row; its text does not.
         EXPECT_GT(link.ZKey(), m.Label1[42].ZKey()) << "the help line's box is drawn over the link";
+    }
+}
+
+// The progress row's caption "完成：" stands clear of the row's sunken left border, as wide as
+// its text and ending where the count begins; the bar follows the count as before, so the row,
+// growing leftwards from the window's right, keeps its width and the links left of it their
+// places (above).
+TEST_F(SubModes, TheProgressCaptionStandsClearOfTheRowsLeftBorderAndEndsWhereTheCountBegins) {
+    const ui::Label& caption = m.Label1[26];
+    const ui::Label& count = m.dictationElements.WriteProgressLabel();
+    const ui::PictureBox& row = m.dictationElements.TestProgressPicture();
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        maximised ? m.layout.MaxCommand_Click() : m.layout.NormalCommand_Click();
+        m.form2.dictation.PenStudySet.Click(1);
+        ASSERT_TRUE(row.IsShown());
+        ASSERT_EQ(caption.Caption(), "完成：");
+        EXPECT_EQ(caption.Container(), &row);
+        EXPECT_EQ(count.Container(), &row);
+        EXPECT_DOUBLE_EQ(caption.Left(), 60);
+        EXPECT_DOUBLE_EQ(caption.Width(), 540);
+        EXPECT_LE(m.env.Metrics().TextWidth(caption.Font(), caption.Caption()), caption.Width()) << "cut";
+        EXPECT_DOUBLE_EQ(count.Left(), 600);
+        const double countEnd = count.Left() + count.Width();
+        EXPECT_DOUBLE_EQ(m.testProgress.ProgressPicture.Left(), countEnd + 180);
+        EXPECT_DOUBLE_EQ(row.Width(), countEnd + 180 + 1080 + 390);
+        EXPECT_DOUBLE_EQ(row.Left() + row.Width(), m.Width() - 180);
     }
 }
 

@@ -40,6 +40,8 @@ constexpr double kFramePixels = 2, kLineMarginPixels = 1, kDocumentMarginPixels 
 constexpr double kLevelPixels = 4;
 // The least blank between a help line's text and a row that stands on its line.
 constexpr double kRowGapPixels = 6;
+// The least blank between a text and the left or right border of the row it stands in.
+constexpr double kBorderGapPixels = 2;
 // What a place in twips may be off by its pixel's rounding (a border's edge cuts a pixel).
 constexpr double kRoundingTwips = 1;
 constexpr int kTestProgressCaption = 26;  // Label1, "完成：" of the test progress row
@@ -257,6 +259,19 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
     if (const ui::Control* row = m.Find("Picture7", dictation::DictationElements::kTestProgressPicture);
         row && row->IsShown() && panel && panel->IsShown() && !whollyOutside(*row)) {
         const Box rowBox = FormBox(*row);
+        // The row's own texts keep clear of its sunken border.
+        const Box inside = ClientBox(*row);
+        for (const ui::Control* c : shown) {
+            if (c->Container() != row || !IsTextKind(c->kind()) ||
+                c->Caption().find_first_not_of(' ') == std::string::npos)
+                continue;
+            const Box ink = Measure(*c).ink;
+            const double gap = std::min(ink.left - inside.left, inside.right - ink.right);
+            if (gap < kBorderGapPixels * px)
+                findings.push_back(Where(*c) + " stands " + std::to_string(int(std::floor(gap / px))) +
+                                   " px from the border of " + row->Path() + ", less than " +
+                                   std::to_string(int(kBorderGapPixels)));
+        }
         const Text caption = Measure(m.Label1[kTestProgressCaption]);
         const double captionMiddle = (caption.ink.top + caption.ink.bottom) / 2;
         for (const ui::Control* c : shown) {
