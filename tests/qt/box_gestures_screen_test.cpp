@@ -2,7 +2,8 @@
 // takes each gesture a desktop's box takes (keys that delete, select and move, a double-click
 // on a word, a drag, cut, copy, paste by key and by the middle button, undo), each followed by
 // typing: the box and the model then hold the same text and the same caret, and what was typed
-// replaced what the box showed selected.
+// replaced what the box showed selected; and what each box with an action of its own saves is
+// what it showed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,8 +21,12 @@
 #include <vector>
 
 #include "app/controls/lesson_records.h"
+#include "base/number.h"
+#include "editing/bulk_import_form.h"
+#include "editing/split_form.h"
 #include "box_paste.h"
 #include "box_places.h"
+#include "box_saves.h"
 #include "x_tools.h"
 
 namespace qt_test {
@@ -180,6 +185,86 @@ const std::set<std::string>& AnswerTyping() {
     return boxes;
 }
 
+// A box with an action of its own, what is typed over its text before the action, and where
+// the action leaves what the box showed.
+struct BoxSave {
+    const char* place;
+    int box;
+    const char* typed;
+    // Readies the rest of the form for the action (the other boxes' texts).
+    std::function<void(app::MainForm&)> prepare;
+    std::function<void(app::MainForm&)> act;
+    // Whether what the action saved holds `shown`, the text the box showed.
+    std::function<bool(app::MainForm&, const std::string& shown)> saved;
+};
+
+constexpr const char* kNewEnglish = "Zebras nap here.";
+constexpr const char* kNewChinese = "ni hao ma";
+
+// Halfway through the current sentence's time, where a split divides it.
+std::string MiddleOfTheSentence(app::MainForm& m) {
+    const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
+    const double start = base::Val(content::StartField(record).value_or("0"));
+    const double end = base::Val(content::EndField(record).value_or("0"));
+    return base::NumText((start + end) / 2);
+}
+
+// Each part of `text` on either side of its "*" is the English (or the Chinese) of a record.
+bool SplitInto(app::MainForm& m, const std::string& text, bool english) {
+    const size_t star = text.find('*');
+    if (star == std::string::npos) return false;
+    const auto has = english ? LessonHasEnglish : LessonHasChinese;
+    return has(m, CurrentLesson(m), text.substr(0, star)) && has(m, CurrentLesson(m), text.substr(star + 1));
+}
+
+void Ok(ui::Button& button) { button.RaiseClick(); }
+
+const std::vector<BoxSave>& BoxSaves() {
+    static const std::vector<BoxSave> saves = {
+        // The note is saved as the learner pages on.
+        {"SentenceNote", 0, "my own note", nullptr, [](app::MainForm&) { Press("Next"); },
+         [](app::MainForm& m, const std::string& shown) {
+             const std::string lesson = Document(m, CurrentLesson(m));
+             const auto records = content::SplitRecords(lesson);
+             return !records.empty() && content::AnnoField(records[0]).value_or("") == shown;
+         }},
+        // Enter ends the edit, and the dictionary is written.
+        {"WordPanelEditors", 0, "a meaning", nullptr, [](app::MainForm&) { Press("Return"); },
+         [](app::MainForm& m, const std::string& shown) {
+             return Document(m, "\\SETTING\\lib.dll").find("]" + shown + "$") != std::string::npos;
+         }},
+        {"AddSentence", 0, kNewEnglish, [](app::MainForm& m) { m.editing.Form8().Text3.SetText(kNewChinese); },
+         [](app::MainForm& m) { Ok(m.editing.Form8().Command1); },
+         [](app::MainForm& m, const std::string& shown) { return LessonHasEnglish(m, kFirstCustomLesson, shown); }},
+        {"AddSentence", 1, kNewChinese, [](app::MainForm& m) { m.editing.Form8().Text2.SetText(kNewEnglish); },
+         [](app::MainForm& m) { Ok(m.editing.Form8().Command1); },
+         [](app::MainForm& m, const std::string& shown) { return LessonHasChinese(m, kFirstCustomLesson, shown); }},
+        // Split at the "*" typed, halfway through the sentence's time.
+        {"Split", 0, "Hello*there.",
+         [](app::MainForm& m) {
+             m.editing.Form12().Text9.SetText("ni*hao");
+             m.editing.Form12().Text10.SetText(MiddleOfTheSentence(m));
+         },
+         [](app::MainForm& m) { Ok(m.editing.Form12().Command3); },
+         [](app::MainForm& m, const std::string& shown) { return SplitInto(m, shown, true); }},
+        {"Split", 1, "ni*hao",
+         [](app::MainForm& m) {
+             m.editing.Form12().Text7.SetText("Hello*there.");
+             m.editing.Form12().Text10.SetText(MiddleOfTheSentence(m));
+         },
+         [](app::MainForm& m) { Ok(m.editing.Form12().Command3); },
+         [](app::MainForm& m, const std::string& shown) { return SplitInto(m, shown, false); }},
+        // An English line above its Chinese one.
+        {"BulkAdd", 0, "Zebras nap here.\nni hao ma", [](app::MainForm& m) { m.editing.Form10().Option1.SetValue(true); },
+         [](app::MainForm& m) { Ok(m.editing.Form10().Command1); },
+         [](app::MainForm& m, const std::string& shown) {
+             return shown.find(kNewEnglish) == 0 && LessonHasEnglish(m, kFirstCustomLesson, kNewEnglish) &&
+                    LessonHasChinese(m, kFirstCustomLesson, kNewChinese);
+         }},
+    };
+    return saves;
+}
+
 class BoxGesturesOnScreen : public BoxPlaceWindow, public ::testing::WithParamInterface<Dialog> {
 protected:
     // What `w` shows once the gesture's input has all come: it agrees with the model's text and
@@ -194,6 +279,37 @@ protected:
             return same >= 4;
         });
         return last;
+    }
+
+    // Box `k` of `d`, its text selected whole by Ctrl+A and `save.typed` typed over it, then its
+    // own action taken: what the action saved is what the box showed.
+    void SavesWhatItShows(const Dialog& d, int k, const BoxSave& save) {
+        app::MainForm& m = session->Form();
+        ui::TextBox& model = d.boxes[k].second(m);
+        // The gestures of another box may have closed the dialog (its action), or left it open.
+        if (!model.Parent().Visible()) ASSERT_NE(Open(d), nullptr);
+        ui::TextBox* box = Ready(d, k, true);
+        ASSERT_NE(box, nullptr);
+        qt::FormWindow* window = env->Front().WindowOf(box->Parent());
+        ASSERT_NE(window, nullptr);
+        box->SetText(kStart.toStdString());
+        QWidget* widget = FocusBox(*window, *box);
+        ASSERT_NE(widget, nullptr);
+        box->SetSelStart(int(kStart.size()));
+        ASSERT_TRUE(Keys({"ctrl+a"}));
+        ASSERT_TRUE(Xdo({"type", "--delay", "20", save.typed}));
+        const QString typed = QString::fromUtf8(save.typed);
+        EXPECT_TRUE(SettleUntil([&] { return ShownBy(widget).text.remove(u'\r') == typed; }))
+            << "the box shows '" << ShownBy(widget).text.toStdString() << "' after '" << save.typed
+            << "' was typed over its text selected whole";
+        const std::string shown = Settled(widget, *box).text.remove(u'\r').toStdString();
+        if (save.prepare) save.prepare(m);
+        MessageBoxCloser closer;
+        save.act(m);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(SettleUntil([&] { return save.saved(m, shown); }))
+            << "what the box's action saved is not the '" << shown << "' it showed"
+            << (closer.said.empty() ? std::string() : "; the program said: " + closer.said.back());
     }
 };
 
@@ -239,6 +355,14 @@ TEST_P(BoxGesturesOnScreen, WhatTheBoxShowsIsWhatTheModelHolds) {
             EXPECT_EQ(after.end - after.start, box->SelLength());
         }
     });
+
+    // Then each box with an action of its own saves what it showed.
+    for (const BoxSave& save : BoxSaves()) {
+        if (std::string(save.place) != d.name) continue;
+        SCOPED_TRACE(std::string("the action of ") + d.boxes[save.box].first);
+        SavesWhatItShows(d, save.box, save);
+        if (HasFatalFailure()) return;
+    }
 }
 
 INSTANTIATE_FOR_EVERY_BOX_PLACE(BoxGesturesOnScreen);
