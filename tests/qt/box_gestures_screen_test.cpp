@@ -103,6 +103,14 @@ bool Keys(std::vector<std::string> keys) {
     return Xdo(std::move(keys));
 }
 
+// `text` typed, each line break as the Return key.
+bool TypeLines(const std::string& text) {
+    size_t from = 0;
+    for (size_t to; (to = text.find('\n', from)) != std::string::npos; from = to + 1)
+        if (!Xdo({"type", "--delay", "20", text.substr(from, to - from)}) || !Keys({"Return"})) return false;
+    return Xdo({"type", "--delay", "20", text.substr(from)});
+}
+
 struct Gesture {
     const char* name;
     std::function<bool(QWidget* box)> act;
@@ -201,6 +209,10 @@ struct BoxSave {
 constexpr const char* kNewEnglish = "Zebras nap here.";
 constexpr const char* kNewChinese = "ni hao ma";
 
+// Halves of more than one word each: the dialog opens again on the first half for the next box.
+constexpr const char* kSplitEnglish = "Hello there*my friend.";
+constexpr const char* kSplitChinese = "ni hao*peng you";
+
 // Halfway through the current sentence's time, where a split divides it.
 std::string MiddleOfTheSentence(app::MainForm& m) {
     const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
@@ -240,16 +252,16 @@ const std::vector<BoxSave>& BoxSaves() {
          [](app::MainForm& m) { Ok(m.editing.Form8().Command1); },
          [](app::MainForm& m, const std::string& shown) { return LessonHasChinese(m, kFirstCustomLesson, shown); }},
         // Split at the "*" typed, halfway through the sentence's time.
-        {"Split", 0, "Hello*there.",
+        {"Split", 0, kSplitEnglish,
          [](app::MainForm& m) {
-             m.editing.Form12().Text9.SetText("ni*hao");
+             m.editing.Form12().Text9.SetText(kSplitChinese);
              m.editing.Form12().Text10.SetText(MiddleOfTheSentence(m));
          },
          [](app::MainForm& m) { Ok(m.editing.Form12().Command3); },
          [](app::MainForm& m, const std::string& shown) { return SplitInto(m, shown, true); }},
-        {"Split", 1, "ni*hao",
+        {"Split", 1, kSplitChinese,
          [](app::MainForm& m) {
-             m.editing.Form12().Text7.SetText("Hello*there.");
+             m.editing.Form12().Text7.SetText(kSplitEnglish);
              m.editing.Form12().Text10.SetText(MiddleOfTheSentence(m));
          },
          [](app::MainForm& m) { Ok(m.editing.Form12().Command3); },
@@ -285,9 +297,6 @@ protected:
     // own action taken: what the action saved is what the box showed.
     void SavesWhatItShows(const Dialog& d, int k, const BoxSave& save) {
         app::MainForm& m = session->Form();
-        ui::TextBox& model = d.boxes[k].second(m);
-        // The gestures of another box may have closed the dialog (its action), or left it open.
-        if (!model.Parent().Visible()) ASSERT_NE(Open(d), nullptr);
         ui::TextBox* box = Ready(d, k, true);
         ASSERT_NE(box, nullptr);
         qt::FormWindow* window = env->Front().WindowOf(box->Parent());
@@ -297,7 +306,7 @@ protected:
         ASSERT_NE(widget, nullptr);
         box->SetSelStart(int(kStart.size()));
         ASSERT_TRUE(Keys({"ctrl+a"}));
-        ASSERT_TRUE(Xdo({"type", "--delay", "20", save.typed}));
+        ASSERT_TRUE(TypeLines(save.typed));
         const QString typed = QString::fromUtf8(save.typed);
         EXPECT_TRUE(SettleUntil([&] { return ShownBy(widget).text.remove(u'\r') == typed; }))
             << "the box shows '" << ShownBy(widget).text.toStdString() << "' after '" << save.typed
@@ -354,15 +363,13 @@ TEST_P(BoxGesturesOnScreen, WhatTheBoxShowsIsWhatTheModelHolds) {
             EXPECT_EQ(after.start, box->SelStart()) << "the box and the model put the caret apart";
             EXPECT_EQ(after.end - after.start, box->SelLength());
         }
+        // Then a box with an action of its own saves what it showed.
+        for (const BoxSave& save : BoxSaves())
+            if (save.place == std::string(d.name) && save.box == k) {
+                SCOPED_TRACE("its own action");
+                SavesWhatItShows(d, k, save);
+            }
     });
-
-    // Then each box with an action of its own saves what it showed.
-    for (const BoxSave& save : BoxSaves()) {
-        if (std::string(save.place) != d.name) continue;
-        SCOPED_TRACE(std::string("the action of ") + d.boxes[save.box].first);
-        SavesWhatItShows(d, save.box, save);
-        if (HasFatalFailure()) return;
-    }
 }
 
 INSTANTIATE_FOR_EVERY_BOX_PLACE(BoxGesturesOnScreen);
