@@ -21,9 +21,16 @@
 #include <vector>
 
 #include "app/controls/lesson_records.h"
+#include "app/controls/spoken_text.h"
 #include "base/number.h"
+#include "dictation/dictation_elements.h"
+#include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "editing/bulk_import_form.h"
 #include "editing/split_form.h"
+#include "fillin/fill_in_row_controls.h"
+#include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "box_paste.h"
 #include "box_places.h"
 #include "box_saves.h"
@@ -194,11 +201,11 @@ const std::set<std::string>& AnswerTyping() {
 }
 
 // A box with an action of its own, what is typed over its text before the action, and where
-// the action leaves what the box showed.
+// the action leaves what the box showed (an answer box: whether its check judged it right).
 struct BoxSave {
     const char* place;
     int box;
-    const char* typed;
+    std::function<std::string(app::MainForm&)> typed;
     // Readies the rest of the form for the action (the other boxes' texts).
     std::function<void(app::MainForm&)> prepare;
     std::function<void(app::MainForm&)> act;
@@ -231,35 +238,58 @@ bool SplitInto(app::MainForm& m, const std::string& text, bool english) {
 
 void Ok(ui::Button& button) { button.RaiseClick(); }
 
+std::function<std::string(app::MainForm&)> Typed(const char* text) {
+    return [text](app::MainForm&) { return std::string(text); };
+}
+
+// The caption of label `k` of `labels`, or "" where there is none.
+std::string CaptionOf(const ui::ControlArray<ui::Label>& labels, int k) {
+    return labels.Exists(k) ? labels[k].Caption() : std::string();
+}
+
+// The first word reverse dictation still covers.
+std::string FirstCoveredWord(app::MainForm& m) {
+    const auto& words = m.reverseDictationRow.BackLabel;
+    const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
+    for (int k = words.LBound(); k <= words.UBound(); ++k)
+    // Element 0 is the hidden pattern the row's words are made from.
+    for (int k = 1; k <= words.UBound(); ++k)
+        if (words.Exists(k) && words[k].BackColor() == cover) return words[k].Caption();
+    return std::string();
+}
+
+// What an answer box's check needs to judge nothing more.
+void NoAction(app::MainForm&) {}
+
 const std::vector<BoxSave>& BoxSaves() {
     static const std::vector<BoxSave> saves = {
         // The note is saved as the learner pages on.
-        {"SentenceNote", 0, "my own note", nullptr, [](app::MainForm&) { Press("Next"); },
+        {"SentenceNote", 0, Typed("my own note"), nullptr, [](app::MainForm&) { Press("Next"); },
          [](app::MainForm& m, const std::string& shown) {
              const std::string lesson = Document(m, CurrentLesson(m));
              const auto records = content::SplitRecords(lesson);
              return !records.empty() && content::AnnoField(records[0]).value_or("") == shown;
          }},
         // Enter ends the edit, and the dictionary is written.
-        {"WordPanelEditors", 0, "a meaning", nullptr, [](app::MainForm&) { Press("Return"); },
+        {"WordPanelEditors", 0, Typed("a meaning"), nullptr, [](app::MainForm&) { Press("Return"); },
          [](app::MainForm& m, const std::string& shown) {
              return Document(m, "\\SETTING\\lib.dll").find("]" + shown + "$") != std::string::npos;
          }},
-        {"AddSentence", 0, kNewEnglish, [](app::MainForm& m) { m.editing.Form8().Text3.SetText(kNewChinese); },
+        {"AddSentence", 0, Typed(kNewEnglish), [](app::MainForm& m) { m.editing.Form8().Text3.SetText(kNewChinese); },
          [](app::MainForm& m) { Ok(m.editing.Form8().Command1); },
          [](app::MainForm& m, const std::string& shown) { return LessonHasEnglish(m, kFirstCustomLesson, shown); }},
-        {"AddSentence", 1, kNewChinese, [](app::MainForm& m) { m.editing.Form8().Text2.SetText(kNewEnglish); },
+        {"AddSentence", 1, Typed(kNewChinese), [](app::MainForm& m) { m.editing.Form8().Text2.SetText(kNewEnglish); },
          [](app::MainForm& m) { Ok(m.editing.Form8().Command1); },
          [](app::MainForm& m, const std::string& shown) { return LessonHasChinese(m, kFirstCustomLesson, shown); }},
         // Split at the "*" typed, halfway through the sentence's time.
-        {"Split", 0, kSplitEnglish,
+        {"Split", 0, Typed(kSplitEnglish),
          [](app::MainForm& m) {
              m.editing.Form12().Text9.SetText(kSplitChinese);
              m.editing.Form12().Text10.SetText(MiddleOfTheSentence(m));
          },
          [](app::MainForm& m) { Ok(m.editing.Form12().Command3); },
          [](app::MainForm& m, const std::string& shown) { return SplitInto(m, shown, true); }},
-        {"Split", 1, kSplitChinese,
+        {"Split", 1, Typed(kSplitChinese),
          [](app::MainForm& m) {
              m.editing.Form12().Text7.SetText(kSplitEnglish);
              m.editing.Form12().Text10.SetText(MiddleOfTheSentence(m));
@@ -267,12 +297,36 @@ const std::vector<BoxSave>& BoxSaves() {
          [](app::MainForm& m) { Ok(m.editing.Form12().Command3); },
          [](app::MainForm& m, const std::string& shown) { return SplitInto(m, shown, false); }},
         // An English line above its Chinese one.
-        {"BulkAdd", 0, "Zebras nap here.\nni hao ma", [](app::MainForm& m) { m.editing.Form10().Option1.SetValue(true); },
+        {"BulkAdd", 0, Typed("Zebras nap here.\nni hao ma"), [](app::MainForm& m) { m.editing.Form10().Option1.SetValue(true); },
          [](app::MainForm& m) { Ok(m.editing.Form10().Command1); },
          [](app::MainForm& m, const std::string& shown) {
              return shown.find(kNewEnglish) == 0 && LessonHasEnglish(m, kFirstCustomLesson, kNewEnglish) &&
                     LessonHasChinese(m, kFirstCustomLesson, kNewChinese);
          }},
+        // The answer boxes: the word (or the sentence) asked for, typed over what the box held,
+        // is judged right.
+        {"WordDictation", 0,
+         [](app::MainForm& m) { return CaptionOf(m.wordDictationRow.WriteWordLabel, m.presenter.WriteWordIndex); },
+         nullptr, [](app::MainForm&) { Press("space"); },
+         [](app::MainForm& m, const std::string& shown) {
+             if (m.dictationElements.WriteSenDoneTip().Visible()) return true;
+             // The blank of the word typed is filled in: its line goes.
+             const auto& words = m.wordDictationRow.WriteWordLabel;
+             for (int k = 1; k <= words.UBound(); ++k)
+                 if (CaptionOf(words, k) == shown && m.wordDictationRow.WriteWordLine.Exists(k) &&
+                     !m.wordDictationRow.WriteWordLine[k].Visible())
+                     return true;
+             return false;
+         }},
+        {"FreeSpelling", 0, [](app::MainForm& m) { return m.spokenText.SenEnglishTextLabel.Caption(); }, nullptr,
+         [](app::MainForm&) { Press("Return"); },
+         [](app::MainForm& m, const std::string&) { return m.dictationElements.PenSenRightTip().Visible(); }},
+        {"ReverseDictation", 0, FirstCoveredWord, nullptr, NoAction,
+         [](app::MainForm& m, const std::string&) { return m.dictationElements.BackWordRightTip().Visible(); }},
+        {"WordFillIn", 0,
+         [](app::MainForm& m) { return CaptionOf(m.fillInRow.CurrentWordSenLabel, m.fillin.CurrentWriteIndex); },
+         nullptr, NoAction,
+         [](app::MainForm& m, const std::string&) { return m.fillInElements.CurrentWordRightTip().Visible(); }},
     };
     return saves;
 }
@@ -293,7 +347,7 @@ protected:
         return last;
     }
 
-    // Box `k` of `d`, its text selected whole by Ctrl+A and `save.typed` typed over it, then its
+    // Box `k` of `d`, its text selected whole by Ctrl+A and what `save.typed` gives typed over it, then its
     // own action taken: what the action saved is what the box showed.
     void SavesWhatItShows(const Dialog& d, int k, const BoxSave& save) {
         app::MainForm& m = session->Form();
@@ -301,15 +355,17 @@ protected:
         ASSERT_NE(box, nullptr);
         qt::FormWindow* window = env->Front().WindowOf(box->Parent());
         ASSERT_NE(window, nullptr);
+        const std::string text = save.typed(m);
+        ASSERT_FALSE(text.empty()) << "nothing to type";
         box->SetText(kStart.toStdString());
         QWidget* widget = FocusBox(*window, *box);
         ASSERT_NE(widget, nullptr);
         box->SetSelStart(int(kStart.size()));
         ASSERT_TRUE(Keys({"ctrl+a"}));
-        ASSERT_TRUE(TypeLines(save.typed));
-        const QString typed = QString::fromUtf8(save.typed);
+        ASSERT_TRUE(TypeLines(text));
+        const QString typed = QString::fromStdString(text);
         EXPECT_TRUE(SettleUntil([&] { return ShownBy(widget).text.remove(u'\r') == typed; }))
-            << "the box shows '" << ShownBy(widget).text.toStdString() << "' after '" << save.typed
+            << "the box shows '" << ShownBy(widget).text.toStdString() << "' after '" << text
             << "' was typed over its text selected whole";
         const std::string shown = Settled(widget, *box).text.remove(u'\r').toStdString();
         if (save.prepare) save.prepare(m);
