@@ -303,6 +303,17 @@ const std::vector<BoxSave>& BoxSaves() {
              return shown.find(kNewEnglish) == 0 && LessonHasEnglish(m, kFirstCustomLesson, kNewEnglish) &&
                     LessonHasChinese(m, kFirstCustomLesson, kNewChinese);
          }},
+        // The course's names: the lesson's title goes into its book's list, the book's name onto
+        // its folder.
+        {"CourseEdit", 0, Typed("My first lesson"), nullptr, [](app::MainForm& m) { Ok(m.editing.Form14().Command1); },
+         [](app::MainForm& m, const std::string& shown) {
+             const auto list = content::BookListPath(m.CurrentBook);
+             return list && Document(m, *list).find(shown) != std::string::npos;
+         }},
+        {"CourseEdit", 1, Typed("My book"), nullptr, [](app::MainForm& m) { Ok(m.editing.Form14().Command1); },
+         [](app::MainForm& m, const std::string& shown) {
+             return std::filesystem::is_directory(m.programFolder.Resolve("\\Book\\[自建]" + shown));
+         }},
         // The answer boxes: the word (or the sentence) asked for, typed over what the box held,
         // is judged right.
         {"WordDictation", 0,

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "app/main_form.h"
 #include "base/document.h"
 #include "content/lesson_record.h"
+#include "content/recording_rule.h"
 #include "x_tools.h"
 
 namespace qt_test {
