@@ -22,7 +22,6 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/controls/spoken_text.h"
-#include "base/number.h"
 #include "dictation/dictation_elements.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/word_dictation_row_controls.h"
@@ -219,14 +218,6 @@ constexpr const char* kNewChinese = "ni hao ma";
 // Halves of more than one word each: the dialog opens again on the first half for the next box.
 constexpr const char* kSplitEnglish = "Hello there*my friend.";
 constexpr const char* kSplitChinese = "ni hao*peng you";
-
-// Halfway through the current sentence's time, where a split divides it.
-std::string MiddleOfTheSentence(app::MainForm& m) {
-    const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
-    const double start = base::Val(content::StartField(record).value_or("0"));
-    const double end = base::Val(content::EndField(record).value_or("0"));
-    return base::NumText((start + end) / 2);
-}
 
 // Each part of `text` on either side of its "*" is the English (or the Chinese) of a record.
 bool SplitInto(app::MainForm& m, const std::string& text, bool english) {

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/controls/lesson_records.h"
 #include "base/document.h"
+#include "base/number.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "x_tools.h"
@@ -72,6 +74,14 @@ inline bool LessonHasEnglish(app::MainForm& m, const std::string& lesson, const 
 // A record whose Chinese field is `chinese`.
 inline bool LessonHasChinese(app::MainForm& m, const std::string& lesson, const std::string& chinese) {
     return LessonHasRecord(m, lesson, [&](std::string_view r) { return content::ChineseField(r) == chinese; });
+}
+
+// Halfway through the current sentence's time, where a split divides it.
+inline std::string MiddleOfTheSentence(app::MainForm& m) {
+    const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
+    const double start = base::Val(content::StartField(record).value_or("0"));
+    const double end = base::Val(content::EndField(record).value_or("0"));
+    return base::NumText((start + end) / 2);
 }
 
 // The first lesson of the first custom book opened, as a click on it in the tree opens it.

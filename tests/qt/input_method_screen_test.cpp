@@ -29,7 +29,6 @@
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "base/document.h"
-#include "base/number.h"
 #include "base/text.h"
 #include "box_paste.h"
 #include "box_places.h"
@@ -262,10 +261,7 @@ const ChineseBox kChineseBoxes[] = {
     {"TheSplitDialogsChineseBox", "Split", 1,
      [](app::MainForm& m) {
          editing::SplitForm& split = m.editing.Form12();
-         const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
-         const double start = base::Val(content::StartField(record).value_or("0"));
-         const double end = base::Val(content::EndField(record).value_or("0"));
-         split.Text10.SetText(base::NumText((start + end) / 2));
+         split.Text10.SetText(MiddleOfTheSentence(m));
          const std::string english = split.Text7.Text();
          const size_t space = english.find(' ');
          split.Text7.SetText(english.substr(0, space) + "*" + english.substr(space + 1));
