@@ -26,6 +26,7 @@
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "editing/bulk_import_form.h"
+#include "editing/sentence_edit_form.h"
 #include "editing/split_form.h"
 #include "fillin/fill_in_row_controls.h"
 #include "presenter/face.h"
@@ -266,6 +267,10 @@ const std::vector<BoxSave>& BoxSaves() {
          [](app::MainForm& m, const std::string& shown) {
              return Document(m, "\\SETTING\\lib.dll").find("]" + shown + "$") != std::string::npos;
          }},
+        {"SentenceEdit", 0, Typed(kNewEnglish), nullptr, [](app::MainForm& m) { Ok(m.editing.Form6().Command1); },
+         [](app::MainForm& m, const std::string& shown) { return LessonHasEnglish(m, CurrentLesson(m), shown); }},
+        {"SentenceEdit", 1, Typed(kNewChinese), nullptr, [](app::MainForm& m) { Ok(m.editing.Form6().Command1); },
+         [](app::MainForm& m, const std::string& shown) { return LessonHasChinese(m, CurrentLesson(m), shown); }},
         {"AddSentence", 0, Typed(kNewEnglish), [](app::MainForm& m) { m.editing.Form8().Text3.SetText(kNewChinese); },
          [](app::MainForm& m) { Ok(m.editing.Form8().Command1); },
          [](app::MainForm& m, const std::string& shown) { return LessonHasEnglish(m, kFirstCustomLesson, shown); }},
