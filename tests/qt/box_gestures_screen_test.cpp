@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -22,6 +23,9 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/controls/spoken_text.h"
+#include "box_paste.h"
+#include "box_places.h"
+#include "box_saves.h"
 #include "dictation/dictation_elements.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/word_dictation_row_controls.h"
@@ -31,9 +35,6 @@
 #include "fillin/fill_in_row_controls.h"
 #include "presenter/face.h"
 #include "presenter/presenter_elements.h"
-#include "box_paste.h"
-#include "box_places.h"
-#include "box_saves.h"
 #include "x_tools.h"
 
 namespace qt_test {
@@ -243,7 +244,6 @@ std::string CaptionOf(const ui::ControlArray<ui::Label>& labels, int k) {
 std::string FirstCoveredWord(app::MainForm& m) {
     const auto& words = m.reverseDictationRow.BackLabel;
     const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
-    for (int k = words.LBound(); k <= words.UBound(); ++k)
     // Element 0 is the hidden pattern the row's words are made from.
     for (int k = 1; k <= words.UBound(); ++k)
         if (words.Exists(k) && words[k].BackColor() == cover) return words[k].Caption();
@@ -293,7 +293,8 @@ const std::vector<BoxSave>& BoxSaves() {
          [](app::MainForm& m) { Ok(m.editing.Form12().Command3); },
          [](app::MainForm& m, const std::string& shown) { return SplitInto(m, shown, false); }},
         // An English line above its Chinese one.
-        {"BulkAdd", 0, Typed("Zebras nap here.\nni hao ma"), [](app::MainForm& m) { m.editing.Form10().Option1.SetValue(true); },
+        {"BulkAdd", 0, Typed("Zebras nap here.\nni hao ma"),
+         [](app::MainForm& m) { m.editing.Form10().Option1.SetValue(true); },
          [](app::MainForm& m) { Ok(m.editing.Form10().Command1); },
          [](app::MainForm& m, const std::string& shown) {
              return shown.find(kNewEnglish) == 0 && LessonHasEnglish(m, kFirstCustomLesson, kNewEnglish) &&

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_form.h"
 #include "app/controls/lesson_records.h"
+#include "app/main_form.h"
 #include "base/document.h"
 #include "base/number.h"
 #include "content/lesson_record.h"
@@ -66,9 +66,8 @@ inline bool LessonHasRecord(app::MainForm& m, const std::string& lesson,
 
 // A record whose English, as the sentence shows it, is `english`.
 inline bool LessonHasEnglish(app::MainForm& m, const std::string& lesson, const std::string& english) {
-    return LessonHasRecord(m, lesson, [&](std::string_view r) {
-        return content::PlainEnglish(content::SentenceEnglish(r)) == english;
-    });
+    return LessonHasRecord(
+        m, lesson, [&](std::string_view r) { return content::PlainEnglish(content::SentenceEnglish(r)) == english; });
 }
 
 // A record whose Chinese field is `chinese`.
