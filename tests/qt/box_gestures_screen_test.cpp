@@ -231,6 +231,22 @@ bool SplitInto(app::MainForm& m, const std::string& text, bool english) {
 
 void Ok(ui::Button& button) { button.RaiseClick(); }
 
+// The split dialog's English box (0) or Chinese box (1) split at the "*" typed, the other box
+// given its halves too, halfway through the sentence's time.
+BoxSave SplitSave(int box) {
+    const bool english = box == 0;
+    return {"Split",
+            box,
+            [english](app::MainForm&) { return std::string(english ? kSplitEnglish : kSplitChinese); },
+            [english](app::MainForm& m) {
+                editing::SplitForm& split = m.editing.Form12();
+                (english ? split.Text9 : split.Text7).SetText(english ? kSplitChinese : kSplitEnglish);
+                split.Text10.SetText(MiddleOfTheSentence(m));
+            },
+            [](app::MainForm& m) { Ok(m.editing.Form12().Command3); },
+            [english](app::MainForm& m, const std::string& shown) { return SplitInto(m, shown, english); }};
+}
+
 std::function<std::string(app::MainForm&)> Typed(const char* text) {
     return [text](app::MainForm&) { return std::string(text); };
 }
@@ -277,21 +293,8 @@ const std::vector<BoxSave>& BoxSaves() {
         {"AddSentence", 1, Typed(kNewChinese), [](app::MainForm& m) { m.editing.Form8().Text2.SetText(kNewEnglish); },
          [](app::MainForm& m) { Ok(m.editing.Form8().Command1); },
          [](app::MainForm& m, const std::string& shown) { return LessonHasChinese(m, kFirstCustomLesson, shown); }},
-        // Split at the "*" typed, halfway through the sentence's time.
-        {"Split", 0, Typed(kSplitEnglish),
-         [](app::MainForm& m) {
-             m.editing.Form12().Text9.SetText(kSplitChinese);
-             m.editing.Form12().Text10.SetText(MiddleOfTheSentence(m));
-         },
-         [](app::MainForm& m) { Ok(m.editing.Form12().Command3); },
-         [](app::MainForm& m, const std::string& shown) { return SplitInto(m, shown, true); }},
-        {"Split", 1, Typed(kSplitChinese),
-         [](app::MainForm& m) {
-             m.editing.Form12().Text7.SetText(kSplitEnglish);
-             m.editing.Form12().Text10.SetText(MiddleOfTheSentence(m));
-         },
-         [](app::MainForm& m) { Ok(m.editing.Form12().Command3); },
-         [](app::MainForm& m, const std::string& shown) { return SplitInto(m, shown, false); }},
+        SplitSave(0),
+        SplitSave(1),
         // An English line above its Chinese one.
         {"BulkAdd", 0, Typed("Zebras nap here.\nni hao ma"),
          [](app::MainForm& m) { m.editing.Form10().Option1.SetValue(true); },
