@@ -2,7 +2,8 @@
 // takes each gesture a desktop's box takes (keys that delete, select and move, a double-click
 // on a word, a drag, cut, copy, paste by key and by the middle button, undo), each followed by
 // typing: the box and the model then hold the same text and the same caret, and what was typed
-// replaced what the box showed selected.
+// replaced what the box showed selected; and what each box with an action of its own saves is
+// what it showed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,14 +15,26 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/controls/lesson_records.h"
+#include "app/controls/spoken_text.h"
 #include "box_paste.h"
 #include "box_places.h"
+#include "box_saves.h"
+#include "dictation/dictation_elements.h"
+#include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "editing/bulk_import_form.h"
+#include "editing/sentence_edit_form.h"
+#include "editing/split_form.h"
+#include "fillin/fill_in_row_controls.h"
+#include "presenter/face.h"
+#include "presenter/presenter_elements.h"
 #include "x_tools.h"
 
 namespace qt_test {
@@ -96,6 +109,14 @@ bool Xdo(std::vector<std::string> steps) {
 bool Keys(std::vector<std::string> keys) {
     keys.insert(keys.begin(), {"key", "--clearmodifiers"});
     return Xdo(std::move(keys));
+}
+
+// `text` typed, each line break as the Return key.
+bool TypeLines(const std::string& text) {
+    size_t from = 0;
+    for (size_t to; (to = text.find('\n', from)) != std::string::npos; from = to + 1)
+        if (!Xdo({"type", "--delay", "20", text.substr(from, to - from)}) || !Keys({"Return"})) return false;
+    return Xdo({"type", "--delay", "20", text.substr(from)});
 }
 
 struct Gesture {
@@ -180,6 +201,147 @@ const std::set<std::string>& AnswerTyping() {
     return boxes;
 }
 
+// A box with an action of its own, what is typed over its text before the action, and where
+// the action leaves what the box showed (an answer box: whether its check judged it right).
+struct BoxSave {
+    const char* place;
+    int box;
+    std::function<std::string(app::MainForm&)> typed;
+    // Readies the rest of the form for the action (the other boxes' texts).
+    std::function<void(app::MainForm&)> prepare;
+    std::function<void(app::MainForm&)> act;
+    // Whether what the action saved holds `shown`, the text the box showed.
+    std::function<bool(app::MainForm&, const std::string& shown)> saved;
+};
+
+constexpr const char* kNewEnglish = "Zebras nap here.";
+constexpr const char* kNewChinese = "ni hao ma";
+
+// Halves of more than one word each: the dialog opens again on the first half for the next box.
+constexpr const char* kSplitEnglish = "Hello there*my friend.";
+constexpr const char* kSplitChinese = "ni hao*peng you";
+
+// Each part of `text` on either side of its "*" is the English (or the Chinese) of a record.
+bool SplitInto(app::MainForm& m, const std::string& text, bool english) {
+    const size_t star = text.find('*');
+    if (star == std::string::npos) return false;
+    const auto has = english ? LessonHasEnglish : LessonHasChinese;
+    return has(m, CurrentLesson(m), text.substr(0, star)) && has(m, CurrentLesson(m), text.substr(star + 1));
+}
+
+void Ok(ui::Button& button) { button.RaiseClick(); }
+
+// The split dialog's English box (0) or Chinese box (1) split at the "*" typed, the other box
+// given its halves too, halfway through the sentence's time.
+BoxSave SplitSave(int box) {
+    const bool english = box == 0;
+    return {"Split",
+            box,
+            [english](app::MainForm&) { return std::string(english ? kSplitEnglish : kSplitChinese); },
+            [english](app::MainForm& m) {
+                editing::SplitForm& split = m.editing.Form12();
+                (english ? split.Text9 : split.Text7).SetText(english ? kSplitChinese : kSplitEnglish);
+                split.Text10.SetText(MiddleOfTheSentence(m));
+            },
+            [](app::MainForm& m) { Ok(m.editing.Form12().Command3); },
+            [english](app::MainForm& m, const std::string& shown) { return SplitInto(m, shown, english); }};
+}
+
+std::function<std::string(app::MainForm&)> Typed(const char* text) {
+    return [text](app::MainForm&) { return std::string(text); };
+}
+
+// The caption of label `k` of `labels`, or "" where there is none.
+std::string CaptionOf(const ui::ControlArray<ui::Label>& labels, int k) {
+    return labels.Exists(k) ? labels[k].Caption() : std::string();
+}
+
+// The first word reverse dictation still covers.
+std::string FirstCoveredWord(app::MainForm& m) {
+    const auto& words = m.reverseDictationRow.BackLabel;
+    const long cover = m.presenterElements.EnglishCoverColorLabel().BackColor();
+    // Element 0 is the hidden pattern the row's words are made from.
+    for (int k = 1; k <= words.UBound(); ++k)
+        if (words.Exists(k) && words[k].BackColor() == cover) return words[k].Caption();
+    return std::string();
+}
+
+// What an answer box's check needs to judge nothing more.
+void NoAction(app::MainForm&) {}
+
+const std::vector<BoxSave>& BoxSaves() {
+    static const std::vector<BoxSave> saves = {
+        // The note is saved as the learner pages on.
+        {"SentenceNote", 0, Typed("my own note"), nullptr, [](app::MainForm&) { Press("Next"); },
+         [](app::MainForm& m, const std::string& shown) {
+             const std::string lesson = Document(m, CurrentLesson(m));
+             const auto records = content::SplitRecords(lesson);
+             return !records.empty() && content::AnnoField(records[0]).value_or("") == shown;
+         }},
+        // Enter ends the edit, and the dictionary is written.
+        {"WordPanelEditors", 0, Typed("a meaning"), nullptr, [](app::MainForm&) { Press("Return"); },
+         [](app::MainForm& m, const std::string& shown) {
+             return Document(m, "\\SETTING\\lib.dll").find("]" + shown + "$") != std::string::npos;
+         }},
+        {"SentenceEdit", 0, Typed(kNewEnglish), nullptr, [](app::MainForm& m) { Ok(m.editing.Form6().Command1); },
+         [](app::MainForm& m, const std::string& shown) { return LessonHasEnglish(m, CurrentLesson(m), shown); }},
+        {"SentenceEdit", 1, Typed(kNewChinese), nullptr, [](app::MainForm& m) { Ok(m.editing.Form6().Command1); },
+         [](app::MainForm& m, const std::string& shown) { return LessonHasChinese(m, CurrentLesson(m), shown); }},
+        {"AddSentence", 0, Typed(kNewEnglish), [](app::MainForm& m) { m.editing.Form8().Text3.SetText(kNewChinese); },
+         [](app::MainForm& m) { Ok(m.editing.Form8().Command1); },
+         [](app::MainForm& m, const std::string& shown) { return LessonHasEnglish(m, kFirstCustomLesson, shown); }},
+        {"AddSentence", 1, Typed(kNewChinese), [](app::MainForm& m) { m.editing.Form8().Text2.SetText(kNewEnglish); },
+         [](app::MainForm& m) { Ok(m.editing.Form8().Command1); },
+         [](app::MainForm& m, const std::string& shown) { return LessonHasChinese(m, kFirstCustomLesson, shown); }},
+        SplitSave(0),
+        SplitSave(1),
+        // An English line above its Chinese one.
+        {"BulkAdd", 0, Typed("Zebras nap here.\nni hao ma"),
+         [](app::MainForm& m) { m.editing.Form10().Option1.SetValue(true); },
+         [](app::MainForm& m) { Ok(m.editing.Form10().Command1); },
+         [](app::MainForm& m, const std::string& shown) {
+             return shown.find(kNewEnglish) == 0 && LessonHasEnglish(m, kFirstCustomLesson, kNewEnglish) &&
+                    LessonHasChinese(m, kFirstCustomLesson, kNewChinese);
+         }},
+        // The course's names: the lesson's title goes into its book's list, the book's name onto
+        // its folder.
+        {"CourseEdit", 0, Typed("My first lesson"), nullptr, [](app::MainForm& m) { Ok(m.editing.Form14().Command1); },
+         [](app::MainForm& m, const std::string& shown) {
+             const auto list = content::BookListPath(m.CurrentBook);
+             return list && Document(m, *list).find(shown) != std::string::npos;
+         }},
+        {"CourseEdit", 1, Typed("My book"), nullptr, [](app::MainForm& m) { Ok(m.editing.Form14().Command1); },
+         [](app::MainForm& m, const std::string& shown) {
+             return std::filesystem::is_directory(m.programFolder.Resolve("\\Book\\[自建]" + shown));
+         }},
+        // The answer boxes: the word (or the sentence) asked for, typed over what the box held,
+        // is judged right.
+        {"WordDictation", 0,
+         [](app::MainForm& m) { return CaptionOf(m.wordDictationRow.WriteWordLabel, m.presenter.WriteWordIndex); },
+         nullptr, [](app::MainForm&) { Press("space"); },
+         [](app::MainForm& m, const std::string& shown) {
+             if (m.dictationElements.WriteSenDoneTip().Visible()) return true;
+             // The blank of the word typed is filled in: its line goes.
+             const auto& words = m.wordDictationRow.WriteWordLabel;
+             for (int k = 1; k <= words.UBound(); ++k)
+                 if (CaptionOf(words, k) == shown && m.wordDictationRow.WriteWordLine.Exists(k) &&
+                     !m.wordDictationRow.WriteWordLine[k].Visible())
+                     return true;
+             return false;
+         }},
+        {"FreeSpelling", 0, [](app::MainForm& m) { return m.spokenText.SenEnglishTextLabel.Caption(); }, nullptr,
+         [](app::MainForm&) { Press("Return"); },
+         [](app::MainForm& m, const std::string&) { return m.dictationElements.PenSenRightTip().Visible(); }},
+        {"ReverseDictation", 0, FirstCoveredWord, nullptr, NoAction,
+         [](app::MainForm& m, const std::string&) { return m.dictationElements.BackWordRightTip().Visible(); }},
+        {"WordFillIn", 0,
+         [](app::MainForm& m) { return CaptionOf(m.fillInRow.CurrentWordSenLabel, m.fillin.CurrentWriteIndex); },
+         nullptr, NoAction,
+         [](app::MainForm& m, const std::string&) { return m.fillInElements.CurrentWordRightTip().Visible(); }},
+    };
+    return saves;
+}
+
 class BoxGesturesOnScreen : public BoxPlaceWindow, public ::testing::WithParamInterface<Dialog> {
 protected:
     // What `w` shows once the gesture's input has all come: it agrees with the model's text and
@@ -194,6 +356,36 @@ protected:
             return same >= 4;
         });
         return last;
+    }
+
+    // Box `k` of `d`, its text selected whole by Ctrl+A and what `save.typed` gives typed over it, then its
+    // own action taken: what the action saved is what the box showed.
+    void SavesWhatItShows(const Dialog& d, int k, const BoxSave& save) {
+        app::MainForm& m = session->Form();
+        ui::TextBox* box = Ready(d, k, true);
+        ASSERT_NE(box, nullptr);
+        qt::FormWindow* window = env->Front().WindowOf(box->Parent());
+        ASSERT_NE(window, nullptr);
+        const std::string text = save.typed(m);
+        ASSERT_FALSE(text.empty()) << "nothing to type";
+        box->SetText(kStart.toStdString());
+        QWidget* widget = FocusBox(*window, *box);
+        ASSERT_NE(widget, nullptr);
+        box->SetSelStart(int(kStart.size()));
+        ASSERT_TRUE(Keys({"ctrl+a"}));
+        ASSERT_TRUE(TypeLines(text));
+        const QString typed = QString::fromStdString(text);
+        EXPECT_TRUE(SettleUntil([&] { return ShownBy(widget).text.remove(u'\r') == typed; }))
+            << "the box shows '" << ShownBy(widget).text.toStdString() << "' after '" << text
+            << "' was typed over its text selected whole";
+        const std::string shown = Settled(widget, *box).text.remove(u'\r').toStdString();
+        if (save.prepare) save.prepare(m);
+        MessageBoxCloser closer;
+        save.act(m);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(SettleUntil([&] { return save.saved(m, shown); }))
+            << "what the box's action saved is not the '" << shown << "' it showed"
+            << (closer.said.empty() ? std::string() : "; the program said: " + closer.said.back());
     }
 };
 
@@ -238,6 +430,12 @@ TEST_P(BoxGesturesOnScreen, WhatTheBoxShowsIsWhatTheModelHolds) {
             EXPECT_EQ(after.start, box->SelStart()) << "the box and the model put the caret apart";
             EXPECT_EQ(after.end - after.start, box->SelLength());
         }
+        // Then a box with an action of its own saves what it showed.
+        for (const BoxSave& save : BoxSaves())
+            if (save.place == std::string(d.name) && save.box == k) {
+                SCOPED_TRACE("its own action");
+                SavesWhatItShows(d, k, save);
+            }
     });
 }
 

@@ -256,6 +256,9 @@ protected:
         qt::FormWindow* window = Open(d);
         ASSERT_NE(window, nullptr);
         for (int k = 0; k < int(d.boxes.size()); ++k) {
+            // The action of the box before may have closed it (a dialog's "确定").
+            if (!d.boxes[k].second(session->Form()).Parent().Visible()) window = Open(d);
+            ASSERT_NE(window, nullptr);
             ui::TextBox* box = Ready(d, k);
             ASSERT_NE(box, nullptr);
             const std::string name = std::string(d.name) + ", " + d.boxes[k].first;

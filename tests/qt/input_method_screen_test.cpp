@@ -29,10 +29,10 @@
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "base/document.h"
-#include "base/number.h"
 #include "base/text.h"
 #include "box_paste.h"
 #include "box_places.h"
+#include "box_saves.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "editing/add_sentence_form.h"
@@ -82,24 +82,6 @@ protected:
 
 private:
     QPointer<QWidget> widget_;
-};
-
-// Closes every message box that opens meanwhile (a dialog's "saved" notice), saying which.
-class MessageBoxCloser {
-public:
-    MessageBoxCloser() {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            said.push_back(box->text().toStdString());
-            box->done(QMessageBox::Ok);
-        });
-        poll_.start(50);
-    }
-    std::vector<std::string> said;
-
-private:
-    QTimer poll_;
 };
 
 // The part of the screen a widget covers, as the X server shows it.
@@ -249,31 +231,6 @@ struct ChineseBox {
 };
 void PrintTo(const ChineseBox& b, std::ostream* os) { *os << b.name; }
 
-std::string Document(app::MainForm& m, const std::string& windowsPath) {
-    return base::ReadDocumentText(m.programFolder.Resolve(windowsPath)).value_or("");
-}
-
-std::string CurrentLesson(app::MainForm& m) {
-    return "\\Book\\" + m.CurrentBook + "\\" + std::to_string(m.LessonIndex) + ".dat";
-}
-
-constexpr const char* kFirstCustomLesson = "\\Book\\[自建]课本1\\1.dat";
-
-// The Chinese field of a record of `lesson`: "...^#<chinese>#".
-bool LessonHoldsChinese(app::MainForm& m, const std::string& lesson, const std::string& typed) {
-    return Document(m, lesson).find("^#" + typed + "#") != std::string::npos;
-}
-
-// The first lesson of the first custom book opened, as a click on it in the tree opens it.
-void OpenFirstCustomLesson(app::MainForm& m) {
-    ASSERT_TRUE(m.content.LoadPickNode());
-    m.NodeIndex = m.content.PickNode1 + 1;
-    m.content.GetNodeLesson();
-    m.content.LoadDataAt(1);
-}
-
-void Press(const char* key) { ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", key})); }
-
 const ChineseBox kChineseBoxes[] = {
     // The note is saved as the learner pages on.
     {"TheNoteBox", "SentenceNote", 0, [](app::MainForm&) { Press("Next"); },
@@ -304,10 +261,7 @@ const ChineseBox kChineseBoxes[] = {
     {"TheSplitDialogsChineseBox", "Split", 1,
      [](app::MainForm& m) {
          editing::SplitForm& split = m.editing.Form12();
-         const std::string record = m.lessonRecords.BasicLabel[m.CurrentSentence].Caption();
-         const double start = base::Val(content::StartField(record).value_or("0"));
-         const double end = base::Val(content::EndField(record).value_or("0"));
-         split.Text10.SetText(base::NumText((start + end) / 2));
+         split.Text10.SetText(MiddleOfTheSentence(m));
          const std::string english = split.Text7.Text();
          const size_t space = english.find(' ');
          split.Text7.SetText(english.substr(0, space) + "*" + english.substr(space + 1));
