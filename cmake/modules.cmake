@@ -269,6 +269,14 @@ function(tavrilo_benchmarks)
   if(EXISTS ${CMAKE_SOURCE_DIR}/tools/demo/CMakeLists.txt)
     add_dependencies(tavrilo_bench tavrilo_demo)
   endif()
+  # Every headless benchmark runs briefly in the suite, twice each (a window opened twice in
+  # one process, as the library's own repeats do): one that stops at its own check, or aborts,
+  # fails the test. Those on the real player, voice or window run with `make bench` only.
+  set(real_engines "RealWindow|VoicePlayStopOvershoot|FarSentenceFirstPlay|SentenceStopOvershoot|SentenceEndThreeWays|VideoFollowLag")
+  add_test(NAME BenchmarksRunToTheirEnd
+    COMMAND tavrilo_bench "--benchmark_filter=-${real_engines}" --benchmark_min_time=0.000001
+            --benchmark_repetitions=2)
+  set_tests_properties(BenchmarksRunToTheirEnd PROPERTIES LABELS bench TIMEOUT 300)
 endfunction()
 
 # The demo program folder, made at build time from our own material (tools/demo).
