@@ -37,9 +37,8 @@ std::optional<std::vector<std::pair<std::size_t, std::size_t>>> Matches(const Re
         bool done = false;
         for (std::ptrdiff_t k = -d; k <= d; k += 2) {
             std::ptrdiff_t x = 0;
-            if (d > 0)
-                x = (k == -d || (k != d && at(d - 1, k - 1) < at(d - 1, k + 1))) ? at(d - 1, k + 1)
-                                                                                 : at(d - 1, k - 1) + 1;
+            if (d > 0) x = (k == -d || (k != d && at(d - 1, k - 1) < at(d - 1, k + 1))) ? at(d - 1, k + 1)
+                                                                                         : at(d - 1, k - 1) + 1;
             std::ptrdiff_t y = x - k;
             while (x < n && y < m && same(x, y)) ++x, ++y;
             v[k + d] = x;
@@ -157,8 +156,8 @@ std::optional<std::string> MergeRecords(std::string_view base, std::string_view 
     for (std::size_t g = 0; g < hunks->size();) {
         // A group: the changes that overlap one another, of one side or both.
         std::size_t end = g + 1;
-        while (end < hunks->size() && std::any_of(hunks->begin() + g, hunks->begin() + end,
-                                                  [&](const Hunk& h) { return Overlap(h, (*hunks)[end]); }))
+        while (end < hunks->size() &&
+               std::any_of(hunks->begin() + g, hunks->begin() + end, [&](const Hunk& h) { return Overlap(h, (*hunks)[end]); }))
             ++end;
         std::size_t begin = (*hunks)[g].begin, baseEnd = begin;
         bool byOurs = false, byTheirs = false, onlyInsertions = true;
