@@ -140,8 +140,11 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
     if (!base::WriteDocumentText(path, text, &error, base::MergeRule::Records, &written)) {
         if (error == base::kErrorChangedOnDisk && onConflict == OnConflict::KeepAside && OnDiskWhole(path))
             if (const auto kept = base::KeepChangeBeside(path, text)) {
+                // Told once the page shows what the file kept, as the notice says.
                 fileAheadOfMemory_ = true;
-                return tell(KeptChangeNotice(*relative, kept->filename().string(), CanShowLessonAsOnDisk()));
+                const bool shown = CanShowLessonAsOnDisk();
+                ShowLessonAsOnDisk();
+                return tell(KeptChangeNotice(*relative, kept->filename().string(), shown));
             }
         return tell(base::UnsavedFileNotice(*relative, error));
     }
@@ -153,7 +156,9 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
 bool Inside::CanShowLessonAsOnDisk() const { return loadDepth_ == 0 && !KeySenFilterOn(); }
 
 void Inside::ShowLessonAsOnDisk() {
-    if (fileAheadOfMemory_ && CanShowLessonAsOnDisk()) LoadDataAt(m.CurrentSentence);
+    if (!fileAheadOfMemory_ || !CanShowLessonAsOnDisk()) return;
+    fileAheadOfMemory_ = false;
+    LoadDataAt(m.CurrentSentence);
 }
 
 bool Inside::GetTokenWord() {
