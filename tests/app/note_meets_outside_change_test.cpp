@@ -72,6 +72,17 @@ void TypeNote(Session& s, int sentence, const std::string& note) {
     s.d.Type(s.m.sentenceNote.SenNoteText, note);
 }
 
+// The program started on the folder the table tests of writes prepare.
+struct Started {
+    ProgramFixture fx;
+    Session s = (Prepare(fx, kNote), Session(fx));
+    Started() {
+        s.m.Load();
+        s.m.Show();
+        fx.env.Advance(kStartUpTimersMs);
+    }
+};
+
 struct Row {
     std::size_t lesson, outside;
     bool exit;  // the note left in its box at the exit, not stored by leaving the box
@@ -85,12 +96,9 @@ class NoteMeetsOutsideChange : public testing::TestWithParam<Row> {};
 TEST_P(NoteMeetsOutsideChange, BothStandAndThePageShowsTheFile) {
     const LessonKind& lesson = kLessons[GetParam().lesson];
     const OutsideField& outside = kOutside[GetParam().outside];
-    ProgramFixture fx;
-    Prepare(fx, kNote);
-    Session s(fx);
-    s.m.Load();
-    s.m.Show();
-    fx.env.Advance(kStartUpTimersMs);
+    Started started;
+    ProgramFixture& fx = started.fx;
+    Session& s = started.s;
     ASSERT_TRUE(OpenLesson(s, lesson));
 
     const std::string theirs = ChangeOutside(fx, lesson, outside);
@@ -139,12 +147,9 @@ class NoteOfARemovedSentence : public testing::TestWithParam<bool> {};
 
 TEST_P(NoteOfARemovedSentence, IsKeptBesideTheLessonAndTold) {
     const bool exit = GetParam();
-    ProgramFixture fx;
-    Prepare(fx, kNote);
-    Session s(fx);
-    s.m.Load();
-    s.m.Show();
-    fx.env.Advance(kStartUpTimersMs);
+    Started started;
+    ProgramFixture& fx = started.fx;
+    Session& s = started.s;
     ASSERT_TRUE(s.Open(kCourse, 1));
     // Somebody's document already has the first name.
     fx.WriteBytes("\\Book\\英语口语8000句\\1.dat.我的改动.rtf", "别人的");
