@@ -96,6 +96,24 @@ void Append(std::string& out, const Records& records, std::size_t begin, std::si
     for (std::size_t r = begin; r < end; ++r) out += records[r];
 }
 
+// Base records [begin, end) as both sides changed them, record by record through `resolve`;
+// nothing when a side's records there are not as many as the base's.
+std::optional<std::string> Resolved(const Records& base, std::size_t begin, std::size_t end, std::string_view mine,
+                                    std::string_view theirs, std::string_view separators,
+                                    const RecordResolver& resolve) {
+    const Records o = SplitAfter(mine, separators), t = SplitAfter(theirs, separators);
+    if (!resolve || o.size() != end - begin || t.size() != end - begin) return std::nullopt;
+    std::string out;
+    for (std::size_t r = 0; r < o.size(); ++r) {
+        const std::string_view was = base[begin + r];
+        if (o[r] == t[r] || t[r] == was) out += o[r];
+        else if (o[r] == was) out += t[r];
+        else if (auto record = resolve(was, o[r], t[r])) out += *record;
+        else return std::nullopt;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::string_view> SplitAfter(std::string_view text, std::string_view separators) {
@@ -118,7 +136,7 @@ char RecordMarkOf(std::string_view text) {
 }
 
 std::optional<std::string> MergeRecords(std::string_view base, std::string_view ours, std::string_view theirs,
-                                        std::string_view separators) {
+                                        std::string_view separators, const RecordResolver& resolve) {
     if (ours == theirs || theirs == base) return std::string(ours);
     if (ours == base) return std::string(theirs);
     const char mark = RecordMarkOf(!base.empty() ? base : !ours.empty() ? ours : theirs);
@@ -176,9 +194,10 @@ std::optional<std::string> MergeRecords(std::string_view base, std::string_view 
             Append(out, t, other.with + shared, other.withEnd);
             Append(out, o, mine.with + shared, mine.withEnd);
         } else if (byOurs && byTheirs) {
-            const std::string mine = asChangedBy(true);
-            if (mine != asChangedBy(false)) return std::nullopt;
-            out += mine;
+            const std::string mine = asChangedBy(true), other = asChangedBy(false);
+            if (mine == other) out += mine;
+            else if (auto both = Resolved(b, begin, baseEnd, mine, other, separators, resolve)) out += *both;
+            else return std::nullopt;
         } else {
             out += asChangedBy(byOurs);
         }

@@ -2,6 +2,7 @@
 // Three-way merges of a document text the program changed with the same file as another
 // program left it: `base` is the text the program's memory was built from, `ours` what
 // it now wants to write, `theirs` what is on disk now.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,14 @@ char RecordMarkOf(std::string_view text);
 // side changed a record the other side changed too, or removed it, differently. Records
 // inserted at one place by both sides are all kept: the part both inserted alike once,
 // then theirs, then ours.
+//
+// With `resolve`, a record both sides changed (each side's run of changes there replacing
+// as many records as it covers) is given to it with its base and each side's version; what
+// it gives stands for the record, nothing leaves the conflict.
+using RecordResolver =
+    std::function<std::optional<std::string>(std::string_view base, std::string_view ours, std::string_view theirs)>;
 std::optional<std::string> MergeRecords(std::string_view base, std::string_view ours, std::string_view theirs,
-                                        std::string_view separators = {});
+                                        std::string_view separators = {}, const RecordResolver& resolve = {});
 
 // A "*"-separated set of keys ("*21*24*"): the keys on disk, with those this side added
 // since `base` and without those it removed, in the order on disk, the added ones after.

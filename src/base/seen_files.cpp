@@ -7,6 +7,7 @@
 
 #include "base/atomic_file.h"
 #include "base/document.h"
+#include "base/lesson_record_merge.h"
 #include "base/record_merge.h"
 #include "base/write_failure.h"
 
@@ -102,7 +103,7 @@ WritePlan PlanWrite(const fs::path& path, std::string_view ours, MergeRule rule)
     }
     switch (rule) {
         case MergeRule::Records: {
-            auto merged = MergeRecords(seen->text, ours, *theirs);
+            auto merged = MergeRecords(seen->text, ours, *theirs, {}, MergeLessonRecord);
             if (!merged) {
                 plan.refusal = kErrorChangedOnDisk;
                 return plan;

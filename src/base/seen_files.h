@@ -42,7 +42,8 @@ std::optional<FileIdentity> IdentityNow(const std::filesystem::path& path);
 
 // How a change is carried into a file that changed on disk.
 enum class MergeRule {
-    Records,  // record by record (MergeRecords); nothing written where both changed one record
+    Records,  // record by record (MergeRecords; a lesson record by field, MergeLessonRecord); nothing
+              // written where both changed one record in ways that cannot stand together
     KeySet,   // a set of keys: what is on disk with this side's additions and removals
     Fields,   // a settings line: this side's changed fields over the fields on disk
 };
