@@ -9,6 +9,7 @@
 #include "app/stored_file_bounds.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
+#include "base/stored_file.h"
 #include "base/write_failure.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
@@ -121,7 +122,7 @@ bool Inside::WriteLessonText(std::string text) {
     int error = 0;
     // The file keeps its old contents on a failure (a path leading out of the folder
     // included); the learner must know the edit is not in it.
-    if (!base::WriteDocumentText(m.programFolder.Resolve(*relative), text, &error))
+    if (!base::WriteStoredDocument(m.programFolder, *relative, text, &error))
         return tell(base::UnsavedFileNotice(*relative, error));
     m.LessonText = std::move(text);
     return true;
