@@ -88,7 +88,8 @@ public:
           separators_(separators),
           conflict_(conflict),
           o_(SplitAfter(ours, separators)),
-          t_(SplitAfter(theirs, separators)) {}
+          t_(SplitAfter(theirs, separators)),
+          size_(std::max(ours.size(), theirs.size())) {}
 
     std::optional<std::string> Run() {
         auto hunks = Changes(base_.records, HashesOf(o_), true, inOurs_);
@@ -100,6 +101,7 @@ public:
         });
         hunks_ = std::move(*hunks);
         Joined out(separators_);
+        out.Text().reserve(size_);
         std::size_t done = 0;  // base records up to here are in `out`
         for (std::size_t g = 0; g < hunks_.size();) {
             // A group: the changes that overlap one another, of one side or both.
@@ -205,6 +207,7 @@ private:
     std::string_view separators_;
     const RecordConflict& conflict_;
     Records o_, t_;
+    std::size_t size_;  // of the longer side: about what the merged text takes
     std::vector<std::size_t> inOurs_, inTheirs_;
     std::vector<Hunk> hunks_;
 };
