@@ -1,12 +1,6 @@
 // A document write over a file that changed on disk since the program read it.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +12,7 @@
 #include "base/stored_file.h"
 #include "base/temp_folder.h"
 #include "base/write_failure.h"
+#include "support/in_place_write.h"
 
 namespace changed_on_disk_write_test {
 
@@ -32,32 +27,6 @@ struct SeenFileWrite : ::testing::Test {
     void WriteOutside(const std::string& text) const { ASSERT_TRUE(AtomicWriteFile(file, MakeRtf(text))); }
     std::optional<std::string> OnDisk() const { return ReadDocumentText(file); }
     void Read() { ASSERT_TRUE(ReadStoredDocument(dir.path(), file, kMiB, nullptr, seen.get()).Whole()); }
-    // Another program's write into the file itself, of as many bytes, with the old times put
-    // back (cp -p, rsync --inplace -t, touch -r): only the change time tells.
-    void WriteInPlaceKeepingTimes(const std::string& text) const {
-        struct stat before {};
-        ASSERT_EQ(::stat(file.c_str(), &before), 0);
-        // A write in the tick the file was made in would keep even the change time.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        timespec now{};
-        do ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        while ((now.tv_sec < before.st_ctim.tv_sec ||
-                (now.tv_sec == before.st_ctim.tv_sec && now.tv_nsec <= before.st_ctim.tv_nsec)) &&
-               std::chrono::steady_clock::now() < deadline);
-        const std::string bytes = MakeRtf(text);
-        ASSERT_EQ(off_t(bytes.size()), before.st_size);
-        const int fd = ::open(file.c_str(), O_WRONLY);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
-        const timespec times[2] = {before.st_atim, before.st_mtim};
-        ASSERT_EQ(::futimens(fd, times), 0);
-        ::close(fd);
-        const auto after = IdentityNow(file);
-        ASSERT_TRUE(after);
-        ASSERT_EQ(after->inode, before.st_ino);
-        ASSERT_EQ(after->size, before.st_size);
-        ASSERT_EQ(after->modifiedNs, before.st_mtim.tv_sec * 1000000000LL + before.st_mtim.tv_nsec);
-    }
     bool Write(std::string_view text, int* error = nullptr, MergeRule rule = MergeRule::Records,
                std::string* written = nullptr) {
         return WriteDocumentText(seen.get(), file, text, error, rule, written);
@@ -153,7 +122,7 @@ TEST_F(SeenFileWrite, AWriteInPlaceThatPutsTheTimesBackIsSeen) {
     seen = std::make_unique<SeenFiles>(0);
     WriteOutside("*我叫安娜。*b*");
     Read();
-    WriteInPlaceKeepingTimes("*我叫安娜！*b*");
+    ASSERT_EQ(testing_support::WriteInPlaceKeepingTimes(file, MakeRtf("*我叫安娜！*b*")), "");
     ASSERT_TRUE(Write("*我叫安娜。*B*"));
     EXPECT_EQ(OnDisk(), "*我叫安娜！*B*");
 }
