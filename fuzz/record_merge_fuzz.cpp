@@ -13,8 +13,12 @@
 
 namespace {
 
+// A record without its mark; of a line, without its line end, which the merge closes an
+// unclosed line with.
 std::string_view Bare(std::string_view record, std::string_view separators) {
-    if (!record.empty() && separators.find(record.back()) != std::string_view::npos) record.remove_suffix(1);
+    if (record.empty() || separators.find(record.back()) == std::string_view::npos) return record;
+    record.remove_suffix(1);
+    if (separators == "\n" && record.ends_with('\r')) record.remove_suffix(1);
     return record;
 }
 

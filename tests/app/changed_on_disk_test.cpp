@@ -162,7 +162,8 @@ ChangedKind SettingsKind() {
         const auto ours = app::settings::FieldsOrFallback(AtExit().settings, "");
         for (std::size_t k = 0; k < ours.size(); ++k)
             if (ours[k] != before[k] && written[k] != ours[k])
-                return "field " + std::to_string(k) + " is \"" + written[k] + "\", not the session's \"" + ours[k] + "\"";
+                return "field " + std::to_string(k) + " is \"" + written[k] + "\", not the session's \"" + ours[k] +
+                       "\"";
         return "";
     };
     return kind;
@@ -189,17 +190,18 @@ const std::vector<ChangedKind>& Kinds() {
         list.open = [](Session& s) { InTheCustomLesson(s); };
         list.staysMissing = true;
         k.push_back(list);
-        ChangedKind notebook =
-            RecordKind("Notebook", "\\Book\\我的笔记本\\1.dat", {&kFiling}, kAddedSentence, "早上好。", "早上好！",
-                       "^Good$good$$$$$^ ^morning$morning$◆$$$$^.^#早上好。#0.5#1.8#####英语口语8000句~1#*", "早上好！");
+        ChangedKind notebook = RecordKind(
+            "Notebook", "\\Book\\我的笔记本\\1.dat", {&kFiling}, kAddedSentence, "早上好。", "早上好！",
+            "^Good$good$$$$$^ ^morning$morning$◆$$$$^.^#早上好。#0.5#1.8#####英语口语8000句~1#*", "早上好！");
         notebook.programKept = [](Session& s) {
             for (const std::string& r : s.Records("\\Book\\我的笔记本\\1.dat"))
                 if (r.starts_with("^Hi$")) return std::string();
             return std::string("notebook 1 holds no sentence filed");
         };
         k.push_back(notebook);
-        ChangedKind results = RecordKind("Results", "\\SETTING\\Results\\英语口语8000句.dat",
-                                         {&kPassAndStar, &kLessonClear}, "☆外加^", "☆问路^", "★问路^", "☆点餐^", "★问路^");
+        ChangedKind results =
+            RecordKind("Results", "\\SETTING\\Results\\英语口语8000句.dat", {&kPassAndStar, &kLessonClear}, "☆外加^",
+                       "☆问路^", "★问路^", "☆点餐^", "★问路^");
         results.open = [](Session& s) { s.m.dictation.ShowResults(); };
         results.staysMissing = true;
         k.push_back(results);
@@ -211,11 +213,11 @@ const std::vector<ChangedKind>& Kinds() {
         };
         customResults.staysMissing = true;
         k.push_back(customResults);
-        k.push_back(RecordKind("Dictionary", "\\SETTING\\lib.dll", {&kWordLookedUp, &kMeaningEdited},
-                               "tea[ti:]茶$", "什么$", "什么东西$", "hi[hai]你好$", "怎么$"));
+        k.push_back(RecordKind("Dictionary", "\\SETTING\\lib.dll", {&kWordLookedUp, &kMeaningEdited}, "tea[ti:]茶$",
+                               "什么$", "什么东西$", "hi[hai]你好$", "怎么$"));
         k.push_back(SettingsKind());
-        k.push_back(KeySetKind("StudyData", "\\SETTING\\StudyData.dat", "会话~9~9", "英语900句~1~1", "英语口语8000句~1~1",
-                             "英语口语8000句~1~2"));
+        k.push_back(KeySetKind("StudyData", "\\SETTING\\StudyData.dat", "会话~9~9", "英语900句~1~1",
+                               "英语口语8000句~1~1", "英语口语8000句~1~2"));
         k.push_back(KeySetKind("WordData", "\\SETTING\\WordData.dat", "session", "tea", "world", "words"));
         return k;
     }();
@@ -228,7 +230,8 @@ struct Row {
     std::size_t write;
 };
 void PrintTo(const Row& row, std::ostream* os) {
-    *os << Kinds()[row.kind].path << ", " << OutsideName(row.outside) << ", " << Kinds()[row.kind].writes[row.write]->name;
+    *os << Kinds()[row.kind].path << ", " << OutsideName(row.outside) << ", "
+        << Kinds()[row.kind].writes[row.write]->name;
 }
 
 std::string WriteId(const Write* w) {
@@ -294,12 +297,11 @@ TEST_P(ChangedOnDisk, NeitherChangeIsLostSilently) {
         ASSERT_TRUE(left) << "the outside's change finds nothing to change in " << *read;
         if (outside == Outside::InPlace)
             ASSERT_EQ(testing_support::WriteInPlaceKeepingTimes(fx.Path(kind.path), base::MakeRtf(*left)), "");
-        else
-            fx.WriteDocument(kind.path, *left);
+        else fx.WriteDocument(kind.path, *left);
         if (outside == Outside::OlderCopy) {
             std::error_code ec;
-            std::filesystem::last_write_time(fx.Path(kind.path),
-                                             std::filesystem::file_time_type::clock::now() - std::chrono::hours(24), ec);
+            std::filesystem::last_write_time(
+                fx.Path(kind.path), std::filesystem::file_time_type::clock::now() - std::chrono::hours(24), ec);
         }
     }
 
@@ -316,8 +318,9 @@ TEST_P(ChangedOnDisk, NeitherChangeIsLostSilently) {
     const bool bothStand = kind.outsideKept(outside, after) && programMissing.empty();
     const bool keptAndTold = after == left && (told || (outside == Outside::Removed && kind.staysMissing));
     EXPECT_TRUE(bothStand || keptAndTold)
-        << "the file afterwards: " << after.value_or("<none>") << "\nthe program's change: "
-        << (programMissing.empty() ? "in it" : programMissing) << "\nthe learner told by the file's name: " << told;
+        << "the file afterwards: " << after.value_or("<none>")
+        << "\nthe program's change: " << (programMissing.empty() ? "in it" : programMissing)
+        << "\nthe learner told by the file's name: " << told;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFileEveryChangeEveryWrite, ChangedOnDisk, testing::ValuesIn(Rows()),
