@@ -198,7 +198,8 @@ function(tavrilo_tests)
     if(name STREQUAL "base")
       set(deps tavrilo_base)
       # The unreadable-file tests run a child as an unprivileged user; that helper needs base only.
-      list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/unprivileged.cpp)
+      # The unseen-write tests write into a file in place; that helper needs the system only.
+      list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/unprivileged.cpp ${CMAKE_SOURCE_DIR}/tests/support/in_place_write.cpp)
     elseif(name STREQUAL "ui")
       set(deps tavrilo_ui)
     elseif(name STREQUAL "platform")

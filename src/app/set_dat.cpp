@@ -11,6 +11,7 @@
 #include "app/settings_texts.h"
 #include "app/startup.h"
 #include "base/document.h"
+#include "base/stored_file.h"
 #include "base/write_failure.h"
 #include "editing/settings_write_hold.h"
 #include "scores/face.h"
@@ -32,7 +33,7 @@ void SaveSettingsTexts(const MainForm& m, const SettingsTexts& texts) {
           ExitFile{"\\SETTING\\StudyData.dat", &texts.studyData, base::MergeRule::KeySet},
           ExitFile{"\\SETTING\\WordData.dat", &texts.wordData, base::MergeRule::KeySet}}) {
         int error = 0;
-        if (base::WriteDocumentText(m.programFolder.Resolve(file), *text, &error, rule)) continue;
+        if (base::WriteStoredDocument(m.programFolder, file, *text, &error, rule)) continue;
         if (!notice.empty()) notice += "\n";
         notice += base::UnsavedFileNotice(file, error);
     }

@@ -37,8 +37,10 @@ std::string NotesJoined(std::string_view theirs, std::string_view ours) {
 
 }  // namespace
 
-std::optional<std::string> MergeLessonRecord(std::string_view base, std::string_view ours, std::string_view theirs) {
-    const auto b = PartsOf(base), o = PartsOf(ours), t = PartsOf(theirs);
+std::optional<std::string> MergeLessonRecord(std::optional<std::string_view> base, std::string_view ours,
+                                             std::string_view theirs) {
+    if (!base) return std::nullopt;
+    const auto b = PartsOf(*base), o = PartsOf(ours), t = PartsOf(theirs);
     if (!b || !o || !t) return std::nullopt;
     std::string merged;
     for (std::size_t k = 0; k <= kFields; ++k) {

@@ -17,7 +17,8 @@ inline constexpr std::string_view kJoinedNotesSeparator = " / ";
 // further fields after the sixth "#", a key-sentence mark among them, count as one); both
 // changed the note: the other side's note, kJoinedNotesSeparator, this side's (a side that
 // emptied the note adds nothing). Nothing when both changed another field differently, or
-// a record is not a lesson record closed by "*" with six "#".
-std::optional<std::string> MergeLessonRecord(std::string_view base, std::string_view ours, std::string_view theirs);
+// a record is not a lesson record closed by "*" with six "#", or the record as it was is not known.
+std::optional<std::string> MergeLessonRecord(std::optional<std::string_view> base, std::string_view ours,
+                                             std::string_view theirs);
 
 }  // namespace base

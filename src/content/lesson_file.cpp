@@ -10,6 +10,7 @@
 #include "base/atomic_file.h"
 #include "base/document.h"
 #include "base/kept_change.h"
+#include "base/stored_file.h"
 #include "base/write_failure.h"
 #include "content/content.h"
 #include "content/kept_change_notice.h"
@@ -137,7 +138,7 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
     const std::filesystem::path path = m.programFolder.Resolve(*relative);
     // The file keeps its old contents on a failure (a path leading out of the folder
     // included); the learner must know the edit is not in it.
-    if (!base::WriteDocumentText(path, text, &error, base::MergeRule::Records, &written)) {
+    if (!base::WriteStoredDocument(m.programFolder, *relative, text, &error, base::MergeRule::Records, &written)) {
         if (error == base::kErrorChangedOnDisk && onConflict == OnConflict::KeepAside && OnDiskWhole(path))
             if (const auto kept = base::KeepChangeBeside(path, text)) {
                 // Told once the page shows what the file kept, as the notice says.
