@@ -8,6 +8,7 @@
 #include "base/atomic_file.h"
 #include "base/document.h"
 #include "base/record_merge.h"
+#include "base/unread_refusal.h"
 #include "base/write_failure.h"
 
 namespace base {
@@ -97,7 +98,7 @@ WritePlan PlanWrite(const fs::path& path, std::string_view ours, MergeRule rule)
         theirs.emplace();  // a set or a settings line removed outside: this side's part is still saved
     }
     if (!theirs) {
-        plan.refusal = kErrorChangedOnDisk;
+        plan.refusal = UnreadFileRefusal(path, kMergeReadBound);
         return plan;
     }
     switch (rule) {
