@@ -197,8 +197,9 @@ function(tavrilo_tests)
     set(cost 0)
     if(name STREQUAL "base")
       set(deps tavrilo_base)
-      # The unreadable-file tests run a child as an unprivileged user; that helper needs base only.
-      list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/unprivileged.cpp)
+      # The unreadable-file tests run a child as an unprivileged user, and the refused writes
+      # compare what stands at a name; those helpers need base only.
+      list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/unprivileged.cpp ${CMAKE_SOURCE_DIR}/tests/support/unread_files.cpp)
     elseif(name STREQUAL "ui")
       set(deps tavrilo_ui)
     elseif(name STREQUAL "platform")

@@ -3,8 +3,6 @@
 // says which of the two happened, not that the lesson was changed in a way that met the note.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,19 +10,12 @@
 
 #include "app/program_writes.h"
 #include "base/atomic_file.h"
+#include "support/unread_files.h"
 
 namespace app_test {
 namespace refused_note_reason_test {
 
 using namespace program_writes;
-
-// What stands at a name, a link not followed.
-std::string StandingAt(const fs::path& p) {
-    struct stat st {};
-    if (::lstat(p.c_str(), &st) != 0) return "nothing";
-    if (S_ISLNK(st.st_mode)) return "link to " + fs::read_symlink(p).string();
-    return "file " + base::ReadWholeFile(p).value_or("(unreadable)");
-}
 
 TEST(RefusedNoteReason, EachDamageOfTheLessonIsToldForWhatItIs) {
     struct Case {
@@ -60,7 +51,8 @@ TEST(RefusedNoteReason, EachDamageOfTheLessonIsToldForWhatItIs) {
         ASSERT_TRUE(s.InLesson(kCourse, 1));
         const fs::path lesson = fx.Path(kLesson);
         c.damage(lesson);
-        const std::string before = StandingAt(lesson), beforeMoved = StandingAt(lesson.parent_path() / "1-moved.dat");
+        const std::string before = testing_support::StandingAt(lesson),
+                          beforeMoved = testing_support::StandingAt(lesson.parent_path() / "1-moved.dat");
         const std::size_t boxesBefore = fx.env.services.boxes.size();
         ASSERT_TRUE(kNote.run(s).made);
         std::vector<std::string> told;
@@ -71,8 +63,9 @@ TEST(RefusedNoteReason, EachDamageOfTheLessonIsToldForWhatItIs) {
         EXPECT_NE(told[0].find(c.reason), std::string::npos) << told[0];
         EXPECT_EQ(told[0].find("修改过"), std::string::npos) << told[0];
         EXPECT_NE(told[0].find("这次的改动没有写入"), std::string::npos) << told[0];
-        EXPECT_EQ(StandingAt(lesson), before) << "nothing is written over it";
-        EXPECT_EQ(StandingAt(lesson.parent_path() / "1-moved.dat"), beforeMoved) << "nor where a link leads";
+        EXPECT_EQ(testing_support::StandingAt(lesson), before) << "nothing is written over it";
+        EXPECT_EQ(testing_support::StandingAt(lesson.parent_path() / "1-moved.dat"), beforeMoved)
+            << "nor where a link leads";
     }
 }
 

@@ -3,8 +3,6 @@
 // the learner's message says which it is.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,20 +14,12 @@
 #include "base/temp_folder.h"
 #include "base/unread_refusal.h"
 #include "base/write_failure.h"
+#include "support/unread_files.h"
 
 namespace unread_on_disk_write_test {
 
 using namespace base;
 namespace fs = std::filesystem;
-
-// What stands at a name, a link not followed: its kind, where it leads, its bytes.
-std::string StandingAt(const fs::path& p) {
-    struct stat st {};
-    if (::lstat(p.c_str(), &st) != 0) return "nothing";
-    if (S_ISLNK(st.st_mode)) return "link to " + fs::read_symlink(p).string();
-    if (S_ISDIR(st.st_mode)) return "folder";
-    return "file " + ReadWholeFile(p).value_or("(unreadable)");
-}
 
 // A lesson the program has read whole.
 struct SeenLesson {
@@ -73,12 +63,13 @@ TEST(UnreadOnDisk, AWriteOverAFileThatNoLongerReadsWholeIsRefusedForItsOwnReason
         SCOPED_TRACE(c.what);
         const SeenLesson t;
         c.change(t);
-        const std::string before = StandingAt(t.file), beforeElsewhere = StandingAt(t.elsewhere);
+        const std::string before = testing_support::StandingAt(t.file),
+                          beforeElsewhere = testing_support::StandingAt(t.elsewhere);
         int error = 0;
         EXPECT_FALSE(WriteDocumentText(t.file, "*how are you*你好吗*1.0*2.5*my note*", &error));
         EXPECT_EQ(error, c.refusal);
-        EXPECT_EQ(StandingAt(t.file), before) << "nothing is written over it";
-        EXPECT_EQ(StandingAt(t.elsewhere), beforeElsewhere) << "nor where a link leads";
+        EXPECT_EQ(testing_support::StandingAt(t.file), before) << "nothing is written over it";
+        EXPECT_EQ(testing_support::StandingAt(t.elsewhere), beforeElsewhere) << "nor where a link leads";
         EXPECT_FALSE(fs::exists(t.dir.path() / "gone.dat"));
     }
 }

@@ -112,17 +112,41 @@ bool ReadableWithin(int fd, std::chrono::milliseconds deadline) {
     return ::poll(&p, 1, int(deadline.count())) == 1;
 }
 
+// Whether the listener has closed its end of the connection `fd` (nothing was sent on it).
+bool ClosedByListener(int fd) {
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+// Connections held open without a word, closed at the end.
+struct SilentPeers {
+    std::vector<int> fds;
+    ~SilentPeers() {
+        for (const int fd : fds) ::close(fd);
+    }
+};
+
+// Opens `count` silent connections on the channel of `folder`. With `loop`, the program's loop
+// calls the listener after each: every call gives nothing and waits on none of them.
+void HoldSilent(SilentPeers& peers, const fs::path& folder, int count, platform::RaiseListener* loop = nullptr) {
+    for (int i = 0; i < count; ++i) {
+        peers.fds.push_back(Say(platform::RaiseChannelName(folder), "", true));
+        ASSERT_GE(peers.fds.back(), 0) << "connection " << i;
+        if (!loop) continue;
+        const Call c = TakeOnce(*loop);
+        EXPECT_FALSE(c.raised);
+        EXPECT_LT(c.took, kCallAtMost) << "call after connection " << i;
+    }
+}
+
 // Peers that connect and say nothing, held open, cost the program's loop no wait, and a real
 // ask after them still raises the window.
 TEST(RaiseChannel, SilentPeersCostTheLoopNoWaitAndAnAskAfterThemRaises) {
     TempFolder folder("silent-several");
     const auto listener = platform::RaiseListener::Listen(folder.Root());
     ASSERT_NE(listener, nullptr);
-    std::vector<int> silent;
-    for (int i = 0; i < 8; ++i) {
-        silent.push_back(Say(platform::RaiseChannelName(folder.Root()), "", true));
-        ASSERT_GE(silent.back(), 0);
-    }
+    SilentPeers silent;
+    HoldSilent(silent, folder.Root(), 8);
     for (int call = 0; call < 3; ++call) {
         const Call c = TakeOnce(*listener);
         EXPECT_FALSE(c.raised);
@@ -132,7 +156,6 @@ TEST(RaiseChannel, SilentPeersCostTheLoopNoWaitAndAnAskAfterThemRaises) {
     const Call asked = TakeOnce(*listener);
     EXPECT_TRUE(asked.raised) << "the ask came after peers that still hold their connections";
     EXPECT_LT(asked.took, kCallAtMost);
-    for (const int fd : silent) ::close(fd);
 }
 
 // A loop that keeps opening connections and holding them: every call stays short, the
@@ -141,23 +164,13 @@ TEST(RaiseChannel, ALoopHoldingConnectionsOpenNeverStopsAnAsk) {
     TempFolder folder("silent-loop");
     const auto listener = platform::RaiseListener::Listen(folder.Root());
     ASSERT_NE(listener, nullptr);
-    std::vector<int> held;
-    for (int i = 0; i < 100; ++i) {
-        held.push_back(Say(platform::RaiseChannelName(folder.Root()), "", true));
-        ASSERT_GE(held.back(), 0) << "connection " << i;
-        const Call c = TakeOnce(*listener);
-        EXPECT_FALSE(c.raised);
-        EXPECT_LT(c.took, kCallAtMost) << "call after connection " << i;
-    }
+    SilentPeers held;
+    HoldSilent(held, folder.Root(), 100, listener.get());
     int droppedByListener = 0;
-    for (const int fd : held) {
-        char byte;
-        if (::recv(fd, &byte, 1, MSG_DONTWAIT) == 0) ++droppedByListener;
-    }
+    for (const int fd : held.fds) droppedByListener += ClosedByListener(fd);
     EXPECT_GE(droppedByListener, 50) << "the oldest held connections are let go";
     ASSERT_TRUE(platform::AskToRaise(folder.Root()));
     EXPECT_TRUE(listener->TakeRequests());
-    for (const int fd : held) ::close(fd);
 }
 
 // A peer silent for its whole moment is let go without a call waiting for it: the listener
@@ -166,15 +179,12 @@ TEST(RaiseChannel, ASilentPeerIsLetGoOnceItsMomentIsOver) {
     TempFolder folder("silent-dropped");
     const auto listener = platform::RaiseListener::Listen(folder.Root());
     ASSERT_NE(listener, nullptr);
-    const int silent = Say(platform::RaiseChannelName(folder.Root()), "", true);
-    ASSERT_GE(silent, 0);
-    EXPECT_FALSE(TakeOnce(*listener).raised);
+    SilentPeers silent;
+    HoldSilent(silent, folder.Root(), 1, listener.get());
     ASSERT_TRUE(ReadableWithin(listener->Fd(), std::chrono::milliseconds(10000)));
     EXPECT_FALSE(listener->TakeRequests());
-    ASSERT_TRUE(ReadableWithin(silent, std::chrono::milliseconds(10000)));
-    char byte;
-    EXPECT_EQ(::recv(silent, &byte, 1, MSG_DONTWAIT), 0) << "the listener closed its end";
-    ::close(silent);
+    ASSERT_TRUE(ReadableWithin(silent.fds[0], std::chrono::milliseconds(10000)));
+    EXPECT_TRUE(ClosedByListener(silent.fds[0]));
 }
 
 // What a peer says is heard as it comes: a word sent in two parts, the second after a call of
