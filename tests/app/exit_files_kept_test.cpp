@@ -269,36 +269,34 @@ std::vector<std::string> BoxesNaming(const Folder& fx, const std::string& file) 
 // written), nothing is kept: the damaged file is never moved, never written over, and the
 // messages at start and at the exit say so of a file that is still there.
 void ExpectKeptInPlaceWithNoRoom(const testing_support::DiskFaultKind& kind) {
+    Folder fx;
+    const std::string damaged = base::MakeRtf(SettingsLineWith({{41, "1"}})) + "*after the end*";
+    ASSERT_GT(damaged.size(), 200u) << "more than a full disk lets through";
+    fx.WriteBytes(kSetFile, damaged);
+    app::MainForm& m = fx.Form();
     {
-        Folder fx;
-        const std::string damaged = base::MakeRtf(SettingsLineWith({{41, "1"}})) + "*after the end*";
-        ASSERT_GT(damaged.size(), 200u) << "more than a full disk lets through";
-        fx.WriteBytes(kSetFile, damaged);
-        app::MainForm& m = fx.Form();
-        {
-            const auto fault = kind.start(InFolder(fx, kSetFile).parent_path());
-            m.Load();
-        }
-        // A fault of the disk at start meets other writes too (the dictionary's): only what is
-        // told of this file is looked at.
-        const std::vector<std::string> told = BoxesNaming(fx, "“SETTING\\SetFile.dat”");
-        ASSERT_EQ(told.size(), 1u);
-        EXPECT_NE(told[0].find("“SETTING\\SetFile.dat”没有完整读出"), std::string::npos) << told[0];
-        EXPECT_NE(told[0].find("程序不会改写这个文件"), std::string::npos) << told[0];
-        EXPECT_EQ(told[0].find("保留为"), std::string::npos) << told[0];
-        EXPECT_TRUE(testing_support::DamagedCopiesOf(InFolder(fx, kSetFile)).empty());
-        EXPECT_EQ(fx.ReadBytes(kSetFile), damaged) << "still in its place";
-
-        const std::size_t before = fx.env.services.boxes.size();
-        m.windowFrame.ExitCommand.Click();
-        ASSERT_EQ(fx.env.services.boxes.size(), before + 1) << "the exit tells what it did not save";
-        const std::string exitTold = fx.env.services.boxes.back().prompt;
-        EXPECT_NE(exitTold.find("“SETTING\\SetFile.dat”没有保存"), std::string::npos) << exitTold;
-        EXPECT_NE(exitTold.find("文件保持原样"), std::string::npos) << exitTold;
-        EXPECT_EQ(fx.ReadBytes(kSetFile), damaged) << "what the exit box says of it is true";
-        EXPECT_TRUE(testing_support::DamagedCopiesOf(InFolder(fx, kSetFile)).empty());
-        EXPECT_NE(fx.ReadDocument(kStudyData), std::nullopt) << "the others are saved";
+        const auto fault = kind.start(InFolder(fx, kSetFile).parent_path());
+        m.Load();
     }
+    // A fault of the disk at start meets other writes too (the dictionary's): only what is
+    // told of this file is looked at.
+    const std::vector<std::string> told = BoxesNaming(fx, "“SETTING\\SetFile.dat”");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("“SETTING\\SetFile.dat”没有完整读出"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("程序不会改写这个文件"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find("保留为"), std::string::npos) << told[0];
+    EXPECT_TRUE(testing_support::DamagedCopiesOf(InFolder(fx, kSetFile)).empty());
+    EXPECT_EQ(fx.ReadBytes(kSetFile), damaged) << "still in its place";
+
+    const std::size_t before = fx.env.services.boxes.size();
+    m.windowFrame.ExitCommand.Click();
+    ASSERT_EQ(fx.env.services.boxes.size(), before + 1) << "the exit tells what it did not save";
+    const std::string exitTold = fx.env.services.boxes.back().prompt;
+    EXPECT_NE(exitTold.find("“SETTING\\SetFile.dat”没有保存"), std::string::npos) << exitTold;
+    EXPECT_NE(exitTold.find("文件保持原样"), std::string::npos) << exitTold;
+    EXPECT_EQ(fx.ReadBytes(kSetFile), damaged) << "what the exit box says of it is true";
+    EXPECT_TRUE(testing_support::DamagedCopiesOf(InFolder(fx, kSetFile)).empty());
+    EXPECT_NE(fx.ReadDocument(kStudyData), std::nullopt) << "the others are saved";
 }
 
 TEST(ExitFilesKept, ADamagedFileWithNoRoomForItsCopyStaysInPlaceAndIsNeverWrittenOver) {
