@@ -7,6 +7,7 @@
 #include "base/atomic_file.h"
 #include "base/document.h"
 #include "base/lesson_record_merge.h"
+#include "base/unread_refusal.h"
 #include "base/write_failure.h"
 
 namespace base {
@@ -98,7 +99,7 @@ WritePlan SeenFiles::PlanWrite(const fs::path& path, std::string_view ours, Merg
     // An identity that cannot tell a write in its own tick: the text on disk tells.
     if (sameIdentity && theirs && seen->base.Is(*theirs)) return plan;
     if (!theirs) {
-        plan.refusal = kErrorChangedOnDisk;
+        plan.refusal = UnreadFileRefusal(path, kMergeReadBound);
         return plan;
     }
     switch (rule) {
