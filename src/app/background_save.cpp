@@ -97,7 +97,7 @@ void BackgroundSave::LookAtOutcome() {
             return;
         }
     }
-    TakeOutcomes(true);
+    TakeOutcomes();
 }
 
 void BackgroundSave::Wait() {
@@ -105,10 +105,9 @@ void BackgroundSave::Wait() {
         std::unique_lock lock(mutex_);
         idle_.wait(lock, [this] { return !writing_ && !AnyFilled(handed_); });
     }
-    TakeOutcomes(false);
 }
 
-void BackgroundSave::TakeOutcomes(bool tell) {
+void BackgroundSave::TakeOutcomes() {
     Outcomes outcomes;
     {
         std::lock_guard lock(mutex_);
@@ -118,8 +117,9 @@ void BackgroundSave::TakeOutcomes(bool tell) {
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (!outcomes[i] || *outcomes[i] == 0) continue;
         saved_[i].reset();
-        // Every minute the same box would stand in the learner's way.
-        if (!tell || !told_.insert({i, *outcomes[i]}).second) continue;
+        // Every minute the same box would stand in the learner's way; after the exit began
+        // the exit tells its own.
+        if (m_.Exiting() || !told_.insert({i, *outcomes[i]}).second) continue;
         if (!notice.empty()) notice += "\n";
         notice += base::UnsavedFileNotice(kSettingsFiles[i].file, *outcomes[i]);
     }

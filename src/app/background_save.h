@@ -40,7 +40,8 @@ public:
     void LessonOpened();
     // Hands the texts that differ from those last saved to the writer.
     void SaveChanged();
-    // Returns once the writer has written everything it was handed.
+    // Returns once the writer has written everything it was handed (its outcome is looked
+    // at from the loop).
     void Wait();
     // The settings writer wrote the files itself, with these outcomes.
     void Wrote(const SettingsTexts& texts, const SettingsWriteErrors& errors);
@@ -52,9 +53,9 @@ private:
     void Post(std::int64_t afterMs, void (BackgroundSave::*then)());
     void Check();
     void LookAtOutcome();
-    // Takes the writer's outcomes: a file not saved is saved again at the next check; with
-    // `tell`, a reason not told before for that file is told.
-    void TakeOutcomes(bool tell);
+    // Takes the writer's outcomes: a file not saved is saved again at the next check, and a
+    // reason not told before for that file is told.
+    void TakeOutcomes();
     void Hand(FileTexts texts);
     void Write();  // the writer's thread
 
