@@ -197,8 +197,11 @@ function(tavrilo_tests)
     set(cost 0)
     if(name STREQUAL "base")
       set(deps tavrilo_base)
-      # The unreadable-file tests run a child as an unprivileged user; that helper needs base only.
-      list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/unprivileged.cpp)
+      # The unreadable-file tests run a child as an unprivileged user, the refused writes compare
+      # what stands at a name, and the unseen-write tests write into a file in place; those
+      # helpers need base only.
+      list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/unprivileged.cpp ${CMAKE_SOURCE_DIR}/tests/support/unread_files.cpp
+           ${CMAKE_SOURCE_DIR}/tests/support/in_place_write.cpp)
     elseif(name STREQUAL "ui")
       set(deps tavrilo_ui)
     elseif(name STREQUAL "platform")

@@ -13,3 +13,4 @@ tavrilo_fuzz_target(settings_file LIBS tavrilo_program SOURCES app/settings_file
 tavrilo_fuzz_target(results_count LIBS tavrilo_program SOURCES content/results_count.cpp content/book_list.cpp)
 tavrilo_fuzz_target(results_text LIBS tavrilo_program SOURCES dictation/results_rules.cpp content/lesson_record.cpp content/results_count.cpp content/book_list.cpp)
 tavrilo_fuzz_target(study_data LIBS tavrilo_program SOURCES scores/study_counts.cpp)
+tavrilo_fuzz_target(record_merge)

@@ -60,16 +60,26 @@ std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
     };
 }
 
-void MainForm::ExitCommand_Click() {
-    if (exiting_) return;
-    exiting_ = true;
+void MainForm::SaveForExit() {
     // A note still in its box when the window closes is kept.
     ui::Guarded([&] { content.StorePendingNote(); });
     SetDat();
+}
+
+void MainForm::ExitCommand_Click() {
+    if (exiting_) return;
+    exiting_ = true;
+    SaveForExit();
     for (const ExitWindow& w : ExitOrder()) {
         if (w.window->IsLoaded()) ui::Guarded([&] { w.window->Unload(); });
     }
     EndProgram();
+}
+
+void MainForm::EndWithoutWindows() {
+    if (exiting_) return;
+    exiting_ = true;
+    SaveForExit();
 }
 
 void MainForm::EndProgram() {

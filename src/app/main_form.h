@@ -5,12 +5,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_controls.h"
 #include "app/settings_file.h"
 #include "app/settings_slots.h"
+#include "app/settings_texts.h"
 #include "audio/media_time.h"
 #include "base/paths.h"
 #include "modes/mode_index.h"
@@ -72,6 +74,8 @@ class Video;
 }
 
 namespace app {
+
+class BackgroundSave;
 
 class MainForm : public MainControls {
 public:
@@ -148,6 +152,14 @@ public:
 
     // Writes the settings file, the study data and the word data, each on its own.
     void SetDat();
+    // The three texts SetDat saves, brought up to date as it brings them (the custom books
+    // into their slots, the settings line of the moment); none before start-up has read the
+    // settings.
+    std::optional<SettingsTexts> SettingsTextsNow();
+    // The session's save of the three files in the background, where one runs (the
+    // executable's): SetDat waits for it, and it is told of each lesson opened.
+    BackgroundSave* backgroundSave = nullptr;
+    void LessonOpened();
     // The deferred start-up step: the one tick of WinTimer once the window is up.
     void WinTimer_Timer();
     // Keeps the floating player, the subtitle overlay and the caption buttons in step with
@@ -161,6 +173,10 @@ public:
     // session ending): SetDat, then every loaded window of ExitOrder() unloaded in order,
     // then the end of the program. It runs once.
     void ExitCommand_Click();
+    // The program ends with no window system left to show anything on: the exit's save (a
+    // note still in its box, then SetDat), unless the exit has begun; nothing else of it.
+    void EndWithoutWindows();
+    bool Exiting() const { return exiting_; }
     struct ExitWindow {
         const char* name;
         ui::Form* window;
@@ -173,6 +189,8 @@ public:
 private:
     bool exiting_ = false;
     bool endRequested_ = false;
+    // What the exit saves before any window goes: a note still in its box, then SetDat.
+    void SaveForExit();
     // The settings line of the moment: each field from its source, or as it was read.
     std::string BuildSettingsLine() const;
     // The fonts, colours and captions of what the settings reach, before they are restored.

@@ -5,12 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "app/background_save.h"
 #include "app/main_form.h"
 #include "app/notice_title.h"
 #include "app/settings_fields.h"
 #include "app/settings_texts.h"
 #include "app/startup.h"
 #include "base/document.h"
+#include "base/stored_file.h"
 #include "base/write_failure.h"
 #include "editing/settings_write_hold.h"
 #include "scores/face.h"
@@ -18,24 +20,25 @@
 
 namespace app {
 
+int WriteSettingsFile(const base::ProgramFolder& folder, const SettingsFile& file, const std::string& text) {
+    int error = 0;
+    return base::WriteStoredDocument(folder, file.file, text, &error, file.rule) ? 0 : error;
+}
+
 void SaveSettingsTexts(const MainForm& m, const SettingsTexts& texts) {
+    // The files go to disk in the order they are saved: a background write still under way
+    // would land after this one.
+    if (m.backgroundSave) m.backgroundSave->Wait();
+    SettingsWriteErrors errors{};
     std::string notice;  // one message for every file that kept its old contents
-    // Another copy of the program, or a backup put back, may have written them meanwhile:
-    // the keys are merged with those on disk, the settings this session changed go over theirs.
-    struct ExitFile {
-        const char* file;
-        const std::string* text;
-        base::MergeRule rule;
-    };
-    for (const auto& [file, text, rule] :
-         {ExitFile{"\\SETTING\\SetFile.dat", &texts.settings, base::MergeRule::Fields},
-          ExitFile{"\\SETTING\\StudyData.dat", &texts.studyData, base::MergeRule::KeySet},
-          ExitFile{"\\SETTING\\WordData.dat", &texts.wordData, base::MergeRule::KeySet}}) {
-        int error = 0;
-        if (base::WriteDocumentText(m.programFolder.Resolve(file), *text, &error, rule)) continue;
+    for (std::size_t i = 0; i < kSettingsFiles.size(); ++i) {
+        const SettingsFile& f = kSettingsFiles[i];
+        errors[i] = WriteSettingsFile(m.programFolder, f, texts.*f.text);
+        if (errors[i] == 0) continue;
         if (!notice.empty()) notice += "\n";
-        notice += base::UnsavedFileNotice(file, error);
+        notice += base::UnsavedFileNotice(f.file, errors[i]);
     }
+    if (m.backgroundSave) m.backgroundSave->Wrote(texts, errors);
     if (!notice.empty())
         ui::Guarded([&] { m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle); });
 }
@@ -52,13 +55,10 @@ std::string MainForm::BuildSettingsLine() const {
     return settings::SettingsLine(values);
 }
 
-// Each file is saved on its own and atomically: one that cannot be written keeps its old
-// contents (the learner is told, in one message), and the others are still saved. A line
-// that cannot be built leaves the text read at start-up (or last written) to be saved again.
-void MainForm::SetDat() {
-    // An exit before start-up has read the settings: nothing is in memory that the files
-    // do not hold already, and what is in memory is not yet what they hold.
-    if (const StartUp* startUp = StartUp::RunningFor(*this); startUp && !startUp->SettingsRead()) return;
+std::optional<SettingsTexts> MainForm::SettingsTextsNow() {
+    // Before start-up has read the settings nothing is in memory that the files do not hold
+    // already, and what is in memory is not yet what they hold.
+    if (const StartUp* startUp = StartUp::RunningFor(*this); startUp && !startUp->SettingsRead()) return std::nullopt;
     CopyCustomBooksToSlots();
     FirstDay = settings::DateText(FirstDay);
     std::optional<std::string> line;
@@ -67,8 +67,15 @@ void MainForm::SetDat() {
         SettingsText = std::move(*line);
         SetSlashPos = settings::SetSlashPos(SettingsText);
     }
-    SettingsTexts texts{SettingsText, scores.StudyDataText, scores.WordDataText};
-    if (!editing::SettingsWriteHold::KeepIfHeld(*this, texts)) SaveSettingsTexts(*this, texts);
+    return SettingsTexts{SettingsText, scores.StudyDataText, scores.WordDataText};
+}
+
+// Each file is saved on its own and atomically: one that cannot be written keeps its old
+// contents (the learner is told, in one message), and the others are still saved. A line
+// that cannot be built leaves the text read at start-up (or last written) to be saved again.
+void MainForm::SetDat() {
+    std::optional<SettingsTexts> texts = SettingsTextsNow();
+    if (texts && !editing::SettingsWriteHold::KeepIfHeld(*this, *texts)) SaveSettingsTexts(*this, *texts);
 }
 
 }  // namespace app

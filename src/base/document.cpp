@@ -1,9 +1,9 @@
 #include "base/document.h"
 
 #include "base/atomic_file.h"
-#include "base/write_failure.h"
 #include "base/encoding.h"
 #include "base/text.h"
+#include "base/write_failure.h"
 
 namespace base {
 namespace {
@@ -71,19 +71,21 @@ std::optional<StyledText> ReadStyledDocument(const std::filesystem::path& path) 
     return StyledText{DecodePlainText(*bytes), {}};
 }
 
-bool WriteDocumentText(const std::filesystem::path& path, std::string_view text, int* error, MergeRule rule,
-                       std::string* written) {
+bool WriteDocumentText(SeenFiles* seen, const std::filesystem::path& path, std::string_view text, int* error,
+                       MergeRule rule, std::string* written) {
     // A file written into once more between the look and the rename is looked at afresh.
     constexpr int kTries = 3;
     int failure = 0;
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        const WritePlan plan = PlanWrite(path, text, rule);
+        WritePlan plan;
+        if (seen) plan = seen->PlanWrite(path, text, rule);
+        else plan.text = text;
         failure = plan.refusal;
         if (failure != 0) break;
         AtomicFileWriter writer(path);
         writer.GoOnlyOver(plan);
         if (writer.Write(MakeRtf(plan.text)) && writer.Commit()) {
-            SeeWritten(path, plan, text);
+            if (seen) seen->SeeWritten(path, plan, text);
             if (error) *error = 0;
             if (written) *written = plan.text;
             return true;
@@ -93,6 +95,10 @@ bool WriteDocumentText(const std::filesystem::path& path, std::string_view text,
     }
     if (error) *error = failure;
     return false;
+}
+
+bool WriteDocumentText(const std::filesystem::path& path, std::string_view text, int* error) {
+    return WriteDocumentText(nullptr, path, text, error);
 }
 
 }  // namespace base

@@ -96,10 +96,12 @@ std::optional<StyledText> ReadStyledDocument(const std::filesystem::path& path);
 
 // Saves the text as an RTF document, atomically (see atomic_file.h); false
 // when the file could not be written, the old file then being unchanged and
-// `error` (when given) the system's error number. A file that changed on disk since the
-// program saw it gets the text merged into it by `rule` (seen_files.h), or is left as it
-// is (kErrorChangedOnDisk); `written` (when given) is the text now in the file.
-bool WriteDocumentText(const std::filesystem::path& path, std::string_view text, int* error = nullptr,
+// `error` (when given) the system's error number. With `seen`, a file that changed on disk
+// since that memory saw it gets the text merged into it by `rule` (seen_files.h), or is
+// left as it is (kErrorChangedOnDisk); `written` (when given) is the text now in the file.
+bool WriteDocumentText(SeenFiles* seen, const std::filesystem::path& path, std::string_view text, int* error = nullptr,
                        MergeRule rule = MergeRule::Records, std::string* written = nullptr);
+// The same with no memory: the file is written as it stands (a file the program makes).
+bool WriteDocumentText(const std::filesystem::path& path, std::string_view text, int* error = nullptr);
 
 }  // namespace base

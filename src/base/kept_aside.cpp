@@ -37,6 +37,31 @@ std::optional<fs::path> KeptBefore(const fs::path& path, std::uintmax_t size) {
     return std::nullopt;
 }
 
+enum class Copied { Made, NameTaken, Unreadable, Failed };
+
+// Copies the regular file `from` to `to`, only while nothing stands at `to`: the copy is
+// made beside under a name of its own and put in place whole, so nothing at `to`, and no
+// half copy, is ever removed or left.
+Copied CopyKeeping(const fs::path& from, const fs::path& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (in < 0) return Copied::Unreadable;
+    AtomicFileWriter writer(to);
+    bool whole = writer.IsOpen();
+    char chunk[64 * 1024];
+    while (whole) {
+        const ssize_t n = ::read(in, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            whole = n == 0;
+            break;
+        }
+        whole = writer.Write(std::string_view(chunk, std::size_t(n)));
+    }
+    ::close(in);
+    if (whole && writer.Commit(AtomicFileWriter::Existing::Keep)) return Copied::Made;
+    return writer.ErrorNumber() == EEXIST ? Copied::NameTaken : Copied::Failed;
+}
+
 // Moves `from` to `to` only while nothing stands at `to`.
 bool MoveKeeping(const fs::path& from, const fs::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -83,14 +108,16 @@ std::optional<fs::path> KeepAsDamaged(const fs::path& path, const Date& day) {
     for (int n = 1; n <= kMostADay; ++n) {
         const fs::path kept = path.parent_path() / DamagedName(name, day, n);
         // A regular file is copied (a second name would change with a write in place), and
-        // stays where it is until a write replaces it; anything else, or a file that cannot
-        // be copied (unreadable, no room), is moved.
+        // stays where it is until a write replaces it. Where the copy cannot be made (no
+        // room), nothing is kept and the file is never written over. Anything else, or a file
+        // this user may not read, is moved: no copy of it can be had.
         if (regular) {
-            std::error_code ec;
-            if (fs::copy_file(path, kept, fs::copy_options::none, ec)) return Synced(kept);
-            if (ec == std::errc::file_exists) continue;
-            std::error_code removing;
-            fs::remove(kept, removing);  // what the failed copy made
+            switch (CopyKeeping(path, kept)) {
+                case Copied::Made: return kept;
+                case Copied::NameTaken: continue;
+                case Copied::Failed: return std::nullopt;
+                case Copied::Unreadable: break;
+            }
         }
         if (MoveKeeping(path, kept)) return Synced(kept);
         if (errno != EEXIST) return std::nullopt;

@@ -5,12 +5,15 @@
 #include <utility>
 
 #include "base/encoding.h"
+#include "base/seen_files.h"
 #include "base/text.h"
 
 namespace base {
 namespace fs = std::filesystem;
 
-ProgramFolder::ProgramFolder(fs::path root) : root_(std::move(root)) {}
+ProgramFolder::ProgramFolder() : seen_(std::make_shared<SeenFiles>()) {}
+
+ProgramFolder::ProgramFolder(fs::path root) : root_(std::move(root)), seen_(std::make_shared<SeenFiles>()) {}
 
 fs::path FindIgnoringCase(const fs::path& folder, std::string_view name) {
     fs::path exact = folder / fs::path(std::string(name));

@@ -6,17 +6,24 @@
 // a file system that ignores letter case and spells some names two ways, so
 // Resolve finds an existing file or folder whatever the case of its name.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace base {
 
+class SeenFiles;
+
+// The folder a session works on. Each folder made carries a fresh memory of
+// the files read and written through it (seen_files.h), which its copies share: one
+// session's reads and writes are merged against each other, never another session's.
 class ProgramFolder {
 public:
-    ProgramFolder() = default;
+    ProgramFolder();
     explicit ProgramFolder(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return root_; }
+    SeenFiles& Seen() const { return *seen_; }
 
     // Maps a path such as "\Book\1\3.dat" (either separator, leading one
     // optional) under the root. Each part names an existing entry when one
@@ -28,6 +35,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    std::shared_ptr<SeenFiles> seen_;
 };
 
 // A program path as the learner reads it in a message: "Book\英语900句\2.dat", without its

@@ -4,10 +4,21 @@
 #include <cstddef>
 #include <unordered_set>
 
+#include "base/record_diff.h"
+
 namespace base {
 namespace {
 
 using Records = std::vector<std::string_view>;
+using Hashes = std::vector<std::uint64_t>;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+Hashes HashesOf(const Records& records) {
+    Hashes hashes;
+    hashes.reserve(records.size());
+    for (const std::string_view record : records) hashes.push_back(TextHash(record));
+    return hashes;
+}
 
 // base[begin, end) replaced by the side's records [with, withEnd).
 struct Hunk {
@@ -16,71 +27,29 @@ struct Hunk {
     bool Insertion() const { return begin == end; }
 };
 
-// Beyond this many records inserted and removed the two texts are taken as one change:
-// the search would cost time and memory out of all proportion, and a merge of texts that
-// far apart would hardly be one a learner meant.
-constexpr std::ptrdiff_t kMaxEdits = 4000;
-
-// Records of `a` and `b` that stay, as pairs of positions, in order (Myers's greedy
-// search of the shortest edit script); nothing when more than kMaxEdits edits are needed.
-std::optional<std::vector<std::pair<std::size_t, std::size_t>>> Matches(const Records& a, const Records& b,
-                                                                        std::size_t from, std::size_t aEnd,
-                                                                        std::size_t bEnd) {
-    const auto n = static_cast<std::ptrdiff_t>(aEnd - from), m = static_cast<std::ptrdiff_t>(bEnd - from);
-    const auto same = [&](std::ptrdiff_t x, std::ptrdiff_t y) { return a[from + x] == b[from + y]; };
-    // trace[d][k + d]: the furthest x on diagonal k after d edits.
-    std::vector<std::vector<std::ptrdiff_t>> trace;
-    const auto at = [&](std::ptrdiff_t d, std::ptrdiff_t k) { return trace[d][k + d]; };
-    for (std::ptrdiff_t d = 0;; ++d) {
-        if (d > kMaxEdits) return std::nullopt;
-        std::vector<std::ptrdiff_t> v(2 * d + 1);
-        bool done = false;
-        for (std::ptrdiff_t k = -d; k <= d; k += 2) {
-            std::ptrdiff_t x = 0;
-            if (d > 0) x = (k == -d || (k != d && at(d - 1, k - 1) < at(d - 1, k + 1))) ? at(d - 1, k + 1)
-                                                                                         : at(d - 1, k - 1) + 1;
-            std::ptrdiff_t y = x - k;
-            while (x < n && y < m && same(x, y)) ++x, ++y;
-            v[k + d] = x;
-            if (x >= n && y >= m) done = true;
-        }
-        trace.push_back(std::move(v));
-        if (done) break;
-    }
-    std::vector<std::pair<std::size_t, std::size_t>> matches;
-    std::ptrdiff_t x = n, y = m;
-    for (auto d = static_cast<std::ptrdiff_t>(trace.size()) - 1; d > 0; --d) {
-        const std::ptrdiff_t k = x - y;
-        const bool down = k == -d || (k != d && at(d - 1, k - 1) < at(d - 1, k + 1));
-        const std::ptrdiff_t prevK = down ? k + 1 : k - 1;
-        const std::ptrdiff_t prevX = at(d - 1, prevK), prevY = prevX - prevK;
-        const std::ptrdiff_t midX = down ? prevX : prevX + 1, midY = down ? prevY + 1 : prevY;
-        while (x > midX && y > midY) matches.emplace_back(from + --x, from + --y);
-        x = prevX;
-        y = prevY;
-    }
-    while (x > 0 && y > 0) matches.emplace_back(from + --x, from + --y);
-    std::reverse(matches.begin(), matches.end());
-    return matches;
-}
-
-// The changes that turn `base` into `side`; nothing when they are too many to find.
-std::optional<std::vector<Hunk>> Changes(const Records& base, const Records& side, bool ours) {
+// The changes that turn `base` into `side`, and where each base record the side kept is in
+// it (`keptAt`); nothing when they are too many to find.
+std::optional<std::vector<Hunk>> Changes(const Hashes& base, const Hashes& side, bool ours,
+                                         std::vector<std::size_t>& keptAt) {
+    keptAt.assign(base.size(), kNone);
     // What both begin and end with is cut off first: most changes are a few records.
     std::size_t head = 0;
-    while (head < base.size() && head < side.size() && base[head] == side[head]) ++head;
+    while (head < base.size() && head < side.size() && base[head] == side[head]) keptAt[head] = head, ++head;
     std::size_t baseEnd = base.size(), sideEnd = side.size();
-    while (baseEnd > head && sideEnd > head && base[baseEnd - 1] == side[sideEnd - 1]) --baseEnd, --sideEnd;
-    const auto matches = Matches(base, side, head, baseEnd, sideEnd);
+    while (baseEnd > head && sideEnd > head && base[baseEnd - 1] == side[sideEnd - 1]) keptAt[--baseEnd] = --sideEnd;
+    const auto matches = SharedRecords(std::span(base).subspan(head, baseEnd - head),
+                                       std::span(side).subspan(head, sideEnd - head), kMaxRecordEdits);
     if (!matches) return std::nullopt;
     std::vector<Hunk> hunks;
     std::size_t i = head, j = head;
-    const auto gapTo = [&](std::size_t bi, std::size_t sj) {
+    for (auto [bi, sj] : *matches) {
+        bi += head;
+        sj += head;
         if (bi > i || sj > j) hunks.push_back({i, bi, j, sj, ours});
+        keptAt[bi] = sj;
         i = bi + 1;
         j = sj + 1;
-    };
-    for (const auto& [bi, sj] : *matches) gapTo(bi, sj);
+    }
     if (baseEnd > i || sideEnd > j) hunks.push_back({i, baseEnd, j, sideEnd, ours});
     return hunks;
 }
@@ -92,9 +61,168 @@ bool Overlap(const Hunk& x, const Hunk& y) {
     return x.begin < y.end && y.begin < x.end;
 }
 
-void Append(std::string& out, const Records& records, std::size_t begin, std::size_t end) {
-    for (std::size_t r = begin; r < end; ++r) out += records[r];
-}
+// The merged text as it is put together: a record that lacks its closing mark gets it
+// before another record follows.
+class Joined {
+public:
+    explicit Joined(std::string_view separators)
+        : separators_(separators), mark_(separators.front() == '\n' ? "\r\n" : separators.substr(0, 1)) {}
+
+    void Add(std::string_view piece) {
+        if (piece.empty()) return;
+        if (!text_.empty() && separators_.find(text_.back()) == std::string_view::npos) text_ += mark_;
+        text_ += piece;
+    }
+    std::string& Text() { return text_; }
+
+private:
+    std::string_view separators_, mark_;
+    std::string text_;
+};
+
+class Merge {
+public:
+    Merge(const MergeBase& base, std::string_view ours, std::string_view theirs, std::string_view separators,
+          const RecordConflict& conflict)
+        : base_(base),
+          separators_(separators),
+          conflict_(conflict),
+          o_(SplitAfter(ours, separators)),
+          t_(SplitAfter(theirs, separators)),
+          size_(std::max(ours.size(), theirs.size())) {}
+
+    std::optional<std::string> Run() {
+        auto hunks = Changes(base_.records, HashesOf(o_), true, inOurs_);
+        const auto theirHunks = Changes(base_.records, HashesOf(t_), false, inTheirs_);
+        if (!hunks || !theirHunks) return std::nullopt;
+        hunks->insert(hunks->end(), theirHunks->begin(), theirHunks->end());
+        std::stable_sort(hunks->begin(), hunks->end(), [](const Hunk& x, const Hunk& y) {
+            return x.begin != y.begin ? x.begin < y.begin : x.end < y.end;
+        });
+        hunks_ = std::move(*hunks);
+        Joined out(separators_);
+        out.Text().reserve(size_);
+        std::size_t done = 0;  // base records up to here are in `out`
+        for (std::size_t g = 0; g < hunks_.size();) {
+            // A group: the changes that overlap one another, of one side or both.
+            std::size_t end = g + 1;
+            while (end < hunks_.size() && std::any_of(hunks_.begin() + g, hunks_.begin() + end,
+                                                      [&](const Hunk& h) { return Overlap(h, hunks_[end]); }))
+                ++end;
+            const std::size_t begin = hunks_[g].begin;
+            if (!AddBase(out, done, begin)) return std::nullopt;
+            const auto group = Group(g, end);
+            if (!group) return std::nullopt;
+            out.Add(*group);
+            for (std::size_t h = g; h < end; ++h) done = std::max(done, hunks_[h].end);
+            done = std::max(done, begin);
+            g = end;
+        }
+        if (!AddBase(out, done, base_.records.size())) return std::nullopt;
+        return std::move(out.Text());
+    }
+
+private:
+    // A base record's text, from a side that kept it; nothing when neither did.
+    std::optional<std::string_view> BaseRecord(std::size_t r) const {
+        if (inOurs_[r] != kNone) return o_[inOurs_[r]];
+        if (inTheirs_[r] != kNone) return t_[inTheirs_[r]];
+        return std::nullopt;
+    }
+    bool AddBase(Joined& out, std::size_t begin, std::size_t end) const {
+        for (std::size_t r = begin; r < end; ++r) {
+            const auto record = BaseRecord(r);
+            if (!record) return false;
+            out.Add(*record);
+        }
+        return true;
+    }
+
+    // The text of the group of hunks [g, end).
+    std::optional<std::string> Group(std::size_t g, std::size_t end) const {
+        const std::size_t begin = hunks_[g].begin;
+        std::size_t baseEnd = begin;
+        bool byOurs = false, byTheirs = false, onlyInsertions = true;
+        for (std::size_t h = g; h < end; ++h) {
+            baseEnd = std::max(baseEnd, hunks_[h].end);
+            (hunks_[h].ours ? byOurs : byTheirs) = true;
+            onlyInsertions = onlyInsertions && hunks_[h].Insertion();
+        }
+        Joined text(separators_);
+        if (byOurs && byTheirs && onlyInsertions) {
+            // Both put records at one place: each side's are kept, what they share once.
+            const Hunk& mine = hunks_[g].ours ? hunks_[g] : hunks_[g + 1];
+            const Hunk& other = hunks_[g].ours ? hunks_[g + 1] : hunks_[g];
+            std::size_t shared = 0;
+            while (mine.with + shared < mine.withEnd && other.with + shared < other.withEnd &&
+                   o_[mine.with + shared] == t_[other.with + shared])
+                ++shared;
+            AddRecords(text, o_, mine.with, mine.with + shared);
+            AddRecords(text, t_, other.with + shared, other.withEnd);
+            AddRecords(text, o_, mine.with + shared, mine.withEnd);
+            return std::move(text.Text());
+        }
+        if (!byOurs || !byTheirs) {
+            if (!AddChangedBy(text, byOurs, g, end, baseEnd)) return std::nullopt;
+            return std::move(text.Text());
+        }
+        Joined other(separators_);
+        if (!AddChangedBy(text, true, g, end, baseEnd) || !AddChangedBy(other, false, g, end, baseEnd))
+            return std::nullopt;
+        if (text.Text() == other.Text()) return std::move(text.Text());
+        return RecordsSettled(begin, baseEnd, text.Text(), other.Text());
+    }
+
+    static void AddRecords(Joined& out, const Records& records, std::size_t begin, std::size_t end) {
+        for (std::size_t r = begin; r < end; ++r) out.Add(records[r]);
+    }
+
+    // The group's base records as one side changed them.
+    bool AddChangedBy(Joined& out, bool ours, std::size_t g, std::size_t end, std::size_t baseEnd) const {
+        std::size_t at = hunks_[g].begin;
+        for (std::size_t h = g; h < end; ++h) {
+            const Hunk& hunk = hunks_[h];
+            if (hunk.ours != ours) continue;
+            if (!AddBase(out, at, hunk.begin)) return false;
+            AddRecords(out, ours ? o_ : t_, hunk.with, hunk.withEnd);
+            at = hunk.end;
+        }
+        return AddBase(out, at, baseEnd);
+    }
+
+    // Base records [begin, baseEnd) that both sides changed, each side record for record:
+    // each record they changed differently is what `conflict_` makes of it.
+    std::optional<std::string> RecordsSettled(std::size_t begin, std::size_t baseEnd, std::string_view mine,
+                                              std::string_view other) const {
+        if (!conflict_) return std::nullopt;
+        const Records o = SplitAfter(mine, separators_), t = SplitAfter(other, separators_);
+        const std::size_t n = baseEnd - begin;
+        if (o.size() != n || t.size() != n) return std::nullopt;
+        Records was;
+        if (base_.text) was = SplitAfter(*base_.text, separators_);
+        Joined out(separators_);
+        for (std::size_t r = 0; r < n; ++r) {
+            if (o[r] == t[r]) {
+                out.Add(o[r]);
+                continue;
+            }
+            std::optional<std::string_view> record;
+            if (begin + r < was.size()) record = was[begin + r];
+            const auto settled = conflict_(record, o[r], t[r]);
+            if (!settled) return std::nullopt;
+            out.Add(*settled);
+        }
+        return std::move(out.Text());
+    }
+
+    const MergeBase& base_;
+    std::string_view separators_;
+    const RecordConflict& conflict_;
+    Records o_, t_;
+    std::size_t size_;  // of the longer side: about what the merged text takes
+    std::vector<std::size_t> inOurs_, inTheirs_;
+    std::vector<Hunk> hunks_;
+};
 
 }  // namespace
 
@@ -117,100 +245,79 @@ char RecordMarkOf(std::string_view text) {
     return '\n';
 }
 
-std::optional<std::string> MergeRecords(std::string_view base, std::string_view ours, std::string_view theirs,
-                                        std::string_view separators) {
-    if (ours == theirs || theirs == base) return std::string(ours);
-    if (ours == base) return std::string(theirs);
-    const char mark = RecordMarkOf(!base.empty() ? base : !ours.empty() ? ours : theirs);
-    if (separators.empty()) separators = std::string_view(&mark, 1);
-    const Records b = SplitAfter(base, separators), o = SplitAfter(ours, separators),
-                  t = SplitAfter(theirs, separators);
-    auto hunks = Changes(b, o, true);
-    const auto theirHunks = Changes(b, t, false);
-    if (!hunks || !theirHunks) return std::nullopt;
-    hunks->insert(hunks->end(), theirHunks->begin(), theirHunks->end());
-    std::stable_sort(hunks->begin(), hunks->end(), [](const Hunk& x, const Hunk& y) {
-        return x.begin != y.begin ? x.begin < y.begin : x.end < y.end;
-    });
-    std::string out;
-    out.reserve(std::max(ours.size(), theirs.size()));
-    std::size_t done = 0;  // base records up to here are in `out`
-    for (std::size_t g = 0; g < hunks->size();) {
-        // A group: the changes that overlap one another, of one side or both.
-        std::size_t end = g + 1;
-        while (end < hunks->size() &&
-               std::any_of(hunks->begin() + g, hunks->begin() + end, [&](const Hunk& h) { return Overlap(h, (*hunks)[end]); }))
-            ++end;
-        std::size_t begin = (*hunks)[g].begin, baseEnd = begin;
-        bool byOurs = false, byTheirs = false, onlyInsertions = true;
-        for (std::size_t h = g; h < end; ++h) {
-            baseEnd = std::max(baseEnd, (*hunks)[h].end);
-            ((*hunks)[h].ours ? byOurs : byTheirs) = true;
-            onlyInsertions = onlyInsertions && (*hunks)[h].Insertion();
-        }
-        Append(out, b, done, begin);
-        // The group's base records as one side changed them.
-        const auto asChangedBy = [&](bool side) {
-            const Records& records = side ? o : t;
-            std::string text;
-            std::size_t at = begin;
-            for (std::size_t h = g; h < end; ++h) {
-                const Hunk& hunk = (*hunks)[h];
-                if (hunk.ours != side) continue;
-                Append(text, b, at, hunk.begin);
-                Append(text, records, hunk.with, hunk.withEnd);
-                at = hunk.end;
-            }
-            Append(text, b, at, baseEnd);
-            return text;
-        };
-        if (byOurs && byTheirs && onlyInsertions) {
-            // Both put records at one place: each side's are kept, what they share once.
-            const Hunk& mine = (*hunks)[g].ours ? (*hunks)[g] : (*hunks)[g + 1];
-            const Hunk& other = (*hunks)[g].ours ? (*hunks)[g + 1] : (*hunks)[g];
-            std::size_t shared = 0;
-            while (mine.with + shared < mine.withEnd && other.with + shared < other.withEnd &&
-                   o[mine.with + shared] == t[other.with + shared])
-                ++shared;
-            Append(out, o, mine.with, mine.with + shared);
-            Append(out, t, other.with + shared, other.withEnd);
-            Append(out, o, mine.with + shared, mine.withEnd);
-        } else if (byOurs && byTheirs) {
-            const std::string mine = asChangedBy(true);
-            if (mine != asChangedBy(false)) return std::nullopt;
-            out += mine;
-        } else {
-            out += asChangedBy(byOurs);
-        }
-        done = baseEnd;
-        g = end;
-    }
-    Append(out, b, done, b.size());
-    return out;
+std::uint64_t TextHash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+MergeBase MakeMergeBase(std::string_view text, std::string_view separators, std::size_t keptUpTo) {
+    MergeBase base;
+    base.size = text.size();
+    base.hash = TextHash(text);
+    if (!text.empty()) base.separators = separators.empty() ? std::string(1, RecordMarkOf(text)) : separators;
+    base.records = HashesOf(SplitAfter(text, base.separators));
+    // A lesson's or notebook's records are merged field by field against the record as it was.
+    const bool lesson = RecordMarkOf(text) == '*' && text.find('#') != std::string_view::npos;
+    if (text.size() <= keptUpTo || lesson) base.text.emplace(text);
+    return base;
 }
 
-std::string MergeKeySet(std::string_view base, std::string_view ours, std::string_view theirs) {
-    const auto keys = [](std::string_view text) {
-        std::vector<std::string_view> found;
-        for (std::string_view record : SplitAfter(text, "*")) {
-            if (record.ends_with('*')) record.remove_suffix(1);
-            if (!record.empty()) found.push_back(record);
-        }
-        return found;
-    };
-    const auto baseKeys = keys(base), ourKeys = keys(ours);
-    const std::unordered_set<std::string_view> inBase(baseKeys.begin(), baseKeys.end()),
-        inOurs(ourKeys.begin(), ourKeys.end());
+std::optional<std::string> MergeRecords(const MergeBase& base, std::string_view ours, std::string_view theirs,
+                                        const RecordConflict& conflict) {
+    if (ours == theirs || base.Is(theirs)) return std::string(ours);
+    if (base.Is(ours)) return std::string(theirs);
+    std::string separators = base.separators;
+    if (separators.empty()) separators = std::string(1, RecordMarkOf(!ours.empty() ? ours : theirs));
+    return Merge(base, ours, theirs, separators, conflict).Run();
+}
+
+std::optional<std::string> MergeRecords(std::string_view base, std::string_view ours, std::string_view theirs,
+                                        std::string_view separators, const RecordConflict& conflict) {
+    return MergeRecords(MakeMergeBase(base, separators, base.size()), ours, theirs, conflict);
+}
+
+namespace {
+
+std::vector<std::string_view> KeysOf(std::string_view text) {
+    std::vector<std::string_view> found;
+    for (std::string_view record : SplitAfter(text, "*")) {
+        if (record.ends_with('*')) record.remove_suffix(1);
+        if (!record.empty()) found.push_back(record);
+    }
+    return found;
+}
+
+template <class InBase>
+std::string MergeKeys(const InBase& inBase, std::string_view ours, std::string_view theirs) {
+    const auto ourKeys = KeysOf(ours);
+    const std::unordered_set<std::string_view> inOurs(ourKeys.begin(), ourKeys.end());
     std::unordered_set<std::string_view> written;
     std::string out = "*";
     const auto add = [&](std::string_view key) {
         if (written.insert(key).second) out.append(key).push_back('*');
     };
-    for (const std::string_view key : keys(theirs))
-        if (!inBase.contains(key) || inOurs.contains(key)) add(key);
+    for (const std::string_view key : KeysOf(theirs))
+        if (!inBase(key) || inOurs.contains(key)) add(key);
     for (const std::string_view key : ourKeys)
-        if (!inBase.contains(key)) add(key);
+        if (!inBase(key)) add(key);
     return out;
+}
+
+}  // namespace
+
+std::string MergeKeySet(std::string_view base, std::string_view ours, std::string_view theirs) {
+    const auto baseKeys = KeysOf(base);
+    const std::unordered_set<std::string_view> inBase(baseKeys.begin(), baseKeys.end());
+    return MergeKeys([&](std::string_view key) { return inBase.contains(key); }, ours, theirs);
+}
+
+std::string MergeKeySet(const MergeBase& base, std::string_view ours, std::string_view theirs) {
+    if (base.text) return MergeKeySet(*base.text, ours, theirs);
+    // A key set the program wrote opens with its mark, so its records are its keys, each
+    // with its closing mark but perhaps the last.
+    const std::unordered_set<std::uint64_t> inBase(base.records.begin(), base.records.end());
+    return MergeKeys(
+        [&](std::string_view key) {
+            return inBase.contains(TextHash(std::string(key) + '*')) || inBase.contains(TextHash(key));
+        },
+        ours, theirs);
 }
 
 std::string MergeFields(std::string_view base, std::string_view ours, std::string_view theirs) {

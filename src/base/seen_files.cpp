@@ -2,12 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <map>
-#include <mutex>
+#include <ctime>
 
 #include "base/atomic_file.h"
 #include "base/document.h"
-#include "base/record_merge.h"
+#include "base/lesson_record_merge.h"
+#include "base/unread_refusal.h"
 #include "base/write_failure.h"
 
 namespace base {
@@ -18,31 +18,7 @@ namespace {
 // not merged into, but kept.
 constexpr std::uintmax_t kMergeReadBound = 64 * 1024 * 1024;
 
-struct SeenFile {
-    std::optional<FileIdentity> identity;  // nothing: there was no file
-    std::string text;                      // what the program's memory came from
-    bool mergeAgain = false;               // memory lacks what a merge took from outside
-};
-
-FileTable<SeenFile>& Seen() {
-    static FileTable<SeenFile> seen;
-    return seen;
-}
-
-// What was seen of `path`; its text only `withText` (a dictionary's may be large, and most
-// writes need no more than the identity).
-std::optional<SeenFile> SeenAs(const fs::path& path, bool withText) {
-    std::lock_guard lock(Seen().mutex);
-    const auto it = Seen().files.find(KeyOf(path));
-    if (it == Seen().files.end()) return std::nullopt;
-    return SeenFile{it->second.identity, withText ? it->second.text : std::string(), it->second.mergeAgain};
-}
-
-void Remember(const fs::path& path, SeenFile seen) {
-    if (path.empty()) return;
-    std::lock_guard lock(Seen().mutex);
-    Seen().files[KeyOf(path)] = std::move(seen);
-}
+long long Ns(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
 
 // The text on disk as a write must merge with; nothing when the file cannot be read whole.
 std::optional<std::string> TheirText(const fs::path& path) {
@@ -64,29 +40,53 @@ std::string KeyOf(const fs::path& path) {
 std::optional<FileIdentity> IdentityNow(const fs::path& path) {
     struct stat st {};
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileIdentity{st.st_dev, st.st_ino, st.st_size,
-                        static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, Ns(st.st_mtim), Ns(st.st_ctim)};
 }
 
-void SeeRead(const fs::path& path, std::optional<FileIdentity> identity, std::string text) {
-    Remember(path, {identity, std::move(text), false});
+long long FileClockNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return Ns(now);
 }
 
-void Unsee(const fs::path& path) {
+std::optional<SeenFiles::Seen> SeenFiles::Look(const fs::path& path, bool withBase) {
+    std::lock_guard lock(mutex_);
+    const auto it = files_.find(KeyOf(path));
+    if (it == files_.end()) return std::nullopt;
+    const Seen& seen = it->second;
+    return Seen{seen.identity, seen.settled, seen.mergeAgain, withBase ? seen.base : MergeBase{}};
+}
+
+void SeenFiles::Remember(const fs::path& path, std::optional<FileIdentity> identity, long long lookedAtNs,
+                         std::string_view text, bool mergeAgain) {
     if (path.empty()) return;
-    std::lock_guard lock(Seen().mutex);
-    Seen().files.erase(KeyOf(path));
+    const bool settled = !identity || identity->changedNs + unsettledNs_ <= lookedAtNs;
+    Seen seen{identity, settled, mergeAgain, MakeMergeBase(text)};
+    std::lock_guard lock(mutex_);
+    files_[KeyOf(path)] = std::move(seen);
 }
 
-WritePlan PlanWrite(const fs::path& path, std::string_view ours, MergeRule rule) {
+void SeenFiles::SeeRead(const fs::path& path, std::optional<FileIdentity> identity, long long lookedAtNs,
+                        std::string_view text) {
+    Remember(path, identity, lookedAtNs, text, false);
+}
+
+void SeenFiles::Unsee(const fs::path& path) {
+    if (path.empty()) return;
+    std::lock_guard lock(mutex_);
+    files_.erase(KeyOf(path));
+}
+
+WritePlan SeenFiles::PlanWrite(const fs::path& path, std::string_view ours, MergeRule rule) {
     WritePlan plan;
     plan.text = ours;
-    const std::optional<SeenFile> look = path.empty() ? std::nullopt : SeenAs(path, false);
+    const std::optional<Seen> look = path.empty() ? std::nullopt : Look(path, false);
     if (!look) return plan;  // never seen: nothing of anybody else's to know of
     plan.checked = true;
     plan.over = IdentityNow(path);
-    if (!look->mergeAgain && plan.over == look->identity) return plan;
-    const std::optional<SeenFile> seen = SeenAs(path, true);
+    const bool sameIdentity = !look->mergeAgain && plan.over == look->identity;
+    if (sameIdentity && look->settled) return plan;
+    const std::optional<Seen> seen = Look(path, true);
     if (!seen) return plan;
     std::optional<std::string> theirs;
     if (plan.over) {
@@ -96,13 +96,15 @@ WritePlan PlanWrite(const fs::path& path, std::string_view ours, MergeRule rule)
     } else if (rule != MergeRule::Records) {
         theirs.emplace();  // a set or a settings line removed outside: this side's part is still saved
     }
+    // An identity that cannot tell a write in its own tick: the text on disk tells.
+    if (sameIdentity && theirs && seen->base.Is(*theirs)) return plan;
     if (!theirs) {
-        plan.refusal = kErrorChangedOnDisk;
+        plan.refusal = UnreadFileRefusal(path, kMergeReadBound);
         return plan;
     }
     switch (rule) {
         case MergeRule::Records: {
-            auto merged = MergeRecords(seen->text, ours, *theirs);
+            auto merged = MergeRecords(seen->base, ours, *theirs, MergeLessonRecord);
             if (!merged) {
                 plan.refusal = kErrorChangedOnDisk;
                 return plan;
@@ -110,16 +112,19 @@ WritePlan PlanWrite(const fs::path& path, std::string_view ours, MergeRule rule)
             plan.text = std::move(*merged);
             break;
         }
-        case MergeRule::KeySet: plan.text = MergeKeySet(seen->text, ours, *theirs); break;
-        case MergeRule::Fields: plan.text = MergeFields(seen->text, ours, *theirs); break;
+        case MergeRule::KeySet: plan.text = MergeKeySet(seen->base, ours, *theirs); break;
+        case MergeRule::Fields:
+            plan.text = seen->base.text ? MergeFields(*seen->base.text, ours, *theirs) : std::string(ours);
+            break;
     }
     plan.merged = plan.text != ours;
     return plan;
 }
 
-void SeeWritten(const fs::path& path, const WritePlan& plan, std::string_view ours) {
-    if (plan.merged) Remember(path, {IdentityNow(path), std::string(ours), true});
-    else Remember(path, {IdentityNow(path), plan.text, false});
+void SeenFiles::SeeWritten(const fs::path& path, const WritePlan& plan, std::string_view ours) {
+    const long long lookedAt = FileClockNs();
+    if (plan.merged) Remember(path, IdentityNow(path), lookedAt, ours, true);
+    else Remember(path, IdentityNow(path), lookedAt, plan.text, false);
 }
 
 }  // namespace base

@@ -89,16 +89,17 @@ StoredBytes ReadStoredBytes(const fs::path& root, const fs::path& path, std::uin
 }
 
 StoredDocument ReadStoredDocument(const fs::path& root, const fs::path& path, std::uintmax_t maxBytes,
-                                  std::vector<StyledRun>* runs) {
+                                  std::vector<StyledRun>* runs, SeenFiles* seen) {
     StoredDocument reading;
     reading.bound = maxBytes;
     // Taken before the read: a file changed while it is read is taken as changed since.
+    const long long lookedAt = FileClockNs();
     const std::optional<FileIdentity> identity = IdentityNow(path);
     StoredBytes bytes = ReadStoredBytes(root, path, maxBytes);
     reading.error = bytes.error;
     reading.problem = bytes.problem;
-    if (bytes.problem == ReadProblem::Missing) SeeRead(path, std::nullopt, "");
-    else if (bytes.problem != ReadProblem::None) Unsee(path);
+    if (seen && bytes.problem == ReadProblem::Missing) seen->SeeRead(path, std::nullopt, lookedAt, "");
+    else if (seen && bytes.problem != ReadProblem::None) seen->Unsee(path);
     if (bytes.problem != ReadProblem::None) return reading;
     DocumentReading document;
     std::optional<StyledText> styled = runs ? ParseStyledRtf(bytes.bytes, &document.whole) : std::nullopt;
@@ -112,9 +113,9 @@ StoredDocument ReadStoredDocument(const fs::path& root, const fs::path& path, st
     reading.text = std::move(document.text);
     if (document.whole) {
         AllowWrites(path);
-        SeeRead(path, identity, reading.text);
+        if (seen) seen->SeeRead(path, identity, lookedAt, reading.text);
     } else {
-        Unsee(path);
+        if (seen) seen->Unsee(path);
         reading.problem = ReadProblem::ReadInPart;
         KeepFromWrites(path);
     }
@@ -130,7 +131,13 @@ StoredDocument ReadStoredDocument(const ProgramFolder& folder, std::string_view 
         reading.problem = ReadProblem::OutsideFolder;
         return reading;
     }
-    return ReadStoredDocument(folder.Root(), path, maxBytes, runs);
+    return ReadStoredDocument(folder.Root(), path, maxBytes, runs, &folder.Seen());
+}
+
+bool WriteStoredDocument(const ProgramFolder& folder, std::string_view programPath, std::string_view text, int* error,
+                         MergeRule rule, std::string* written) {
+    // A path the folder refused is empty: the writer then fails with its reason.
+    return WriteDocumentText(&folder.Seen(), folder.Resolve(programPath), text, error, rule, written);
 }
 
 std::string ReadProblemReason(const StoredDocument& reading) {

@@ -63,13 +63,22 @@ StoredBytes ReadStoredBytes(const std::filesystem::path& root, const std::filesy
 
 // The plain text of a document file (see document.h) read as above; ReadInPart when the
 // reader could not take all of it. With `runs`, the text comes with its runs of character
-// format (ParseStyledRtf), for a box that shows them.
+// format (ParseStyledRtf), for a box that shows them. With `seen`, the file is seen as
+// read (seen_files.h).
 StoredDocument ReadStoredDocument(const std::filesystem::path& root, const std::filesystem::path& path,
-                                  std::uintmax_t maxBytes, std::vector<StyledRun>* runs = nullptr);
-// The same for a program path ("\SETTING\StudyData.dat"); a path that leaves the folder
-// (Resolve gives nothing) is OutsideFolder.
+                                  std::uintmax_t maxBytes, std::vector<StyledRun>* runs = nullptr,
+                                  SeenFiles* seen = nullptr);
+// The same for a program path ("\SETTING\StudyData.dat"), seen by the folder's memory; a
+// path that leaves the folder (Resolve gives nothing) is OutsideFolder.
 StoredDocument ReadStoredDocument(const ProgramFolder& folder, std::string_view programPath, std::uintmax_t maxBytes,
                                   std::vector<StyledRun>* runs = nullptr);
+
+// Writes `text` as a document over the file of a program path, through the folder's memory
+// (WriteDocumentText with the folder's SeenFiles); a path that leaves the folder fails
+// with kErrorOutsideFolder.
+// `written` (when given) is the text now in the file, a merge's when it merged.
+bool WriteStoredDocument(const ProgramFolder& folder, std::string_view programPath, std::string_view text,
+                         int* error = nullptr, MergeRule rule = MergeRule::Records, std::string* written = nullptr);
 
 // Why, in the learner's words ("是指向程序文件夹之外的链接", "超过 4 MB"); empty for None
 // and Missing.

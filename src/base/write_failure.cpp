@@ -19,6 +19,9 @@ std::string WriteFailureReason(int error) {
         case ENOTDIR: return "文件所在的文件夹不存在";
         case kErrorNotReadWhole: return "这个文件打开时没有完整读出，改写它会丢失没有读出的内容";
         case kErrorChangedOnDisk: return "它在程序之外被修改过，为了不丢失那些修改，没有改写它";
+        case kErrorDamagedOnDisk:
+            return "它在程序之外被改动过，现在已不能完整读出（可能被截断或损坏），改写它会丢失读不出的内容，所以没有改写它";
+        case kErrorReplacedByLink: return "它在程序之外被换成了一个链接，为了不改动链接和它指向的文件，没有改写它";
         case kErrorOutsideFolder: return "文件在程序文件夹之外（或是指向文件夹之外的链接）";
         default: return std::string("写入出错（") + (error > 0 ? std::strerror(error) : "未知原因") + "）";
     }

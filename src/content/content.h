@@ -210,7 +210,19 @@ private:
     // Whether the lesson's file still holds those records: no other edit has rewritten it
     // behind them.
     bool FileHoldsLessonInMemory() const;
-    bool WriteLessonText(std::string text);
+    // What a write of the lesson does with a change of the learner's that cannot be merged
+    // into the file as another party left it: refuses it and says so, or keeps it in a
+    // document beside the file (kept_change.h) and says where.
+    enum class OnConflict { Refuse, KeepAside };
+    bool WriteLessonText(std::string text, OnConflict onConflict = OnConflict::Refuse);
+    bool SaveLesson(OnConflict onConflict);
+    // After the last write of the lesson: its file holds what memory does not (a change from
+    // outside merged in, or the file left as the outside made it). Memory then takes the file.
+    bool fileAheadOfMemory_ = false;
+    // Whether the page can be read again from the lesson file right now (no load is under way,
+    // the filter is off), and that reload.
+    bool CanShowLessonAsOnDisk() const;
+    void ShowLessonAsOnDisk();
     // The lesson whose records are in memory: the book and lesson they were read from, and
     // whether its file was read whole. Saves go back there, whatever the tree shows; a
     // lesson read only in part is studied but never written back, for the file holds more
@@ -260,8 +272,7 @@ private:
     // Notebook `notebook` := `text`; false, the learner told (`refused` leading the reason
     // a notebook the loader would refuse is not written), when it was not written.
     // With `written`, the text now in the file (the notebook may have been filed into outside).
-    bool WriteNoteBook(int notebook, const std::string& text, std::string_view refused,
-                       std::string* written = nullptr);
+    bool WriteNoteBook(int notebook, const std::string& text, std::string_view refused, std::string* written = nullptr);
     // The sentence whose note the boxes show (0 when none of the loaded lesson's), the text
     // they were given, the tree node of its lesson and whether the filter was on then.
     int noteSentence_ = 0;

@@ -9,8 +9,11 @@
 #include "app/stored_file_bounds.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
+#include "base/kept_change.h"
+#include "base/stored_file.h"
 #include "base/write_failure.h"
 #include "content/content.h"
+#include "content/kept_change_notice.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
 #include "content/recording_rule.h"
@@ -21,6 +24,15 @@ namespace content {
 namespace {
 
 constexpr std::string_view kFilterOnCaption = "显示全文";
+
+// A file that another party left readable to the end: what it holds is theirs to keep, and
+// the page can show it. Read without taking it as what memory holds.
+bool OnDiskWhole(const std::filesystem::path& path) {
+    std::string bytes;
+    int error = 0;
+    return base::ReadRegularFile(path, app::kLessonFileBound, bytes, error) == base::RegularFileRead::Read &&
+           base::ReadDocumentBytes(bytes).whole;
+}
 
 }  // namespace
 
@@ -55,8 +67,10 @@ std::vector<std::string> Inside::WholeLessonRecords() const {
     return records;
 }
 
-bool Inside::SaveData() {
-    if (!WriteLessonRecords(WholeLessonRecords())) return false;
+bool Inside::SaveData() { return SaveLesson(OnConflict::Refuse); }
+
+bool Inside::SaveLesson(OnConflict onConflict) {
+    if (!WriteLessonText(JoinRecords(WholeLessonRecords()), onConflict)) return false;
     if (KeySenFilterOn()) {
         // A reload under the filter (a font, a colour) reads the key sentences as saved.
         std::vector<std::string> shown;
@@ -106,7 +120,8 @@ void Inside::TellUnsaved(const std::string& notice) {
     m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle);
 }
 
-bool Inside::WriteLessonText(std::string text) {
+bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
+    fileAheadOfMemory_ = false;
     // The file written is that of the lesson the records were read from: in every path
     // a learner takes it is the lesson selected in the tree, and should the two part,
     // another lesson's file is never written over with these records.
@@ -119,12 +134,32 @@ bool Inside::WriteLessonText(std::string text) {
     const std::string document = base::MakeRtf(text);
     if (const auto notice = UnloadableEditNotice(text, document.size())) return tell(*notice);
     int error = 0;
+    std::string written;
+    const std::filesystem::path path = m.programFolder.Resolve(*relative);
     // The file keeps its old contents on a failure (a path leading out of the folder
     // included); the learner must know the edit is not in it.
-    if (!base::WriteDocumentText(m.programFolder.Resolve(*relative), text, &error))
+    if (!base::WriteStoredDocument(m.programFolder, *relative, text, &error, base::MergeRule::Records, &written)) {
+        if (error == base::kErrorChangedOnDisk && onConflict == OnConflict::KeepAside && OnDiskWhole(path))
+            if (const auto kept = base::KeepChangeBeside(path, text)) {
+                // Told once the page shows what the file kept, as the notice says.
+                fileAheadOfMemory_ = true;
+                const bool shown = CanShowLessonAsOnDisk();
+                ShowLessonAsOnDisk();
+                return tell(KeptChangeNotice(*relative, kept->filename().string(), shown));
+            }
         return tell(base::UnsavedFileNotice(*relative, error));
+    }
+    fileAheadOfMemory_ = written != text;
     m.LessonText = std::move(text);
     return true;
+}
+
+bool Inside::CanShowLessonAsOnDisk() const { return loadDepth_ == 0 && !KeySenFilterOn(); }
+
+void Inside::ShowLessonAsOnDisk() {
+    if (!fileAheadOfMemory_ || !CanShowLessonAsOnDisk()) return;
+    fileAheadOfMemory_ = false;
+    LoadDataAt(m.CurrentSentence);
 }
 
 bool Inside::GetTokenWord() {

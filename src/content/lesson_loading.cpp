@@ -166,6 +166,7 @@ bool Inside::OpenLessonAt(int sentence) {
     m.modes.ModeSelect();
     ShowTestProgress();
     RefreshAfterLoading(true);
+    m.LessonOpened();
     // Told once the lesson stands complete, so that nothing runs on a half-built one
     // while the box is up.
     if (tellDamage) m.env.Desktop().MsgBox(lesson.damage, ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle);

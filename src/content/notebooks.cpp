@@ -94,7 +94,7 @@ bool Inside::WriteNoteBook(int notebook, const std::string& text, std::string_vi
     if (!path.empty()) std::filesystem::create_directories(path.parent_path(), ec);
     int error = 0;
     // A notebook another copy of the program filed into meanwhile gets this filing too.
-    if (!base::WriteDocumentText(path, text, &error, base::MergeRule::Records, written)) {
+    if (!base::WriteDocumentText(&m.programFolder.Seen(), path, text, &error, base::MergeRule::Records, written)) {
         m.env.Desktop().MsgBox(base::UnsavedFileNotice(relative, error), kNoticeBox, app::kTipTitle);
         return false;
     }

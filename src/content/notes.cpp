@@ -53,8 +53,11 @@ void Inside::StoreNote(int sentence, const std::string& text) {
     if (!record) return;  // a record without its six fields keeps what it holds
     SetRecord(sentence, *record);
     if (m.lessonTexts.NoteImage.Exists(sentence)) m.lessonTexts.NoteImage[sentence].SetVisible(!text.empty());
-    SaveData();
+    // A note that meets a change from outside is never dropped: merged into the record, or
+    // kept beside the file; either way the page then shows the file.
+    SaveLesson(OnConflict::KeepAside);
     dictionary::HideWordPanel(m);
+    ShowLessonAsOnDisk();
 }
 
 bool Inside::NoteBoxesOfLoadedLesson() const {

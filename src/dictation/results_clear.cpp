@@ -146,7 +146,7 @@ void Inside::ClearBookResults() {
             unreadNotices += "\n" + base::UnreadFileNotice(*relative, file);
         } else if (file.Exists()) {
             const std::string cleared = ClearedLessonText(file.text);
-            if (cleared != file.text && !base::WriteDocumentText(m.programFolder.Resolve(*relative), cleared, &error))
+            if (cleared != file.text && !base::WriteStoredDocument(m.programFolder, *relative, cleared, &error))
                 notWritten.push_back({lesson, LessonTitleOfCourse(m, lesson)});
         }
         if (lesson < listed) continue;

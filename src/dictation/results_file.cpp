@@ -6,6 +6,7 @@
 #include "app/notice_title.h"
 #include "app/stored_file_bounds.h"
 #include "base/document.h"
+#include "base/stored_file.h"
 #include "base/write_failure.h"
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"
@@ -29,8 +30,7 @@ bool WriteCourseResults(const app::MainForm& m, std::string_view text, int* erro
         if (error) *error = base::kErrorOutsideFolder;
         return false;
     }
-    // A path the folder refused is empty: the writer then fails with its reason.
-    return base::WriteDocumentText(m.programFolder.Resolve(*relative), text, error);
+    return base::WriteStoredDocument(m.programFolder, *relative, text, error);
 }
 
 std::string UnsavedResultsNotice(const app::MainForm& m, int error) {

@@ -43,13 +43,13 @@ fs::path HoldPrevious(const fs::path& path, int& error) {
 
 // The text saved over `path`, the file it replaces becoming the backup. A failure at any
 // step leaves the file and the backup as they were and no file of its own behind.
-bool SaveKeepingBackup(const fs::path& path, std::string_view text, int& error) {
+bool SaveKeepingBackup(base::SeenFiles* seen, const fs::path& path, std::string_view text, int& error) {
     error = 0;
     std::error_code ec;
-    if (!fs::exists(path, ec)) return base::WriteDocumentText(path, text, &error);  // nothing to keep
+    if (!fs::exists(path, ec)) return base::WriteDocumentText(seen, path, text, &error);  // nothing to keep
     const fs::path held = HoldPrevious(path, error);
     if (held.empty()) return false;
-    if (!base::WriteDocumentText(path, text, &error)) {
+    if (!base::WriteDocumentText(seen, path, text, &error)) {
         fs::remove(held, ec);
         return false;
     }
@@ -91,12 +91,14 @@ fs::path BackupPath(const fs::path& path) {
     return backup;
 }
 
-DictionaryFile::State DictionaryFile::Load(const fs::path& root, const fs::path& path, DictionaryText& words) {
+DictionaryFile::State DictionaryFile::Load(const fs::path& root, const fs::path& path, DictionaryText& words,
+                                           base::SeenFiles* seen) {
     path_ = path;
+    seen_ = seen;
     SettleHeldPrevious(path);
     base::StoredDocument reading;
     if (path.empty()) reading.problem = base::ReadProblem::OutsideFolder;
-    else reading = base::ReadStoredDocument(root, path, app::kDictionaryFileBound);
+    else reading = base::ReadStoredDocument(root, path, app::kDictionaryFileBound, nullptr, seen);
     unreadReason_ = base::ReadProblemReason(reading);
     words.Assign(reading.HasText() ? std::move(reading.text) : std::string());
     if (reading.Whole()) return state_ = State::Loaded;
@@ -105,7 +107,7 @@ DictionaryFile::State DictionaryFile::Load(const fs::path& root, const fs::path&
 
 bool DictionaryFile::Save(const DictionaryText& words) {
     if (!CanWrite()) return false;
-    return SaveKeepingBackup(path_, words.Text(), saveError_);
+    return SaveKeepingBackup(seen_, path_, words.Text(), saveError_);
 }
 
 bool DictionaryFile::TakeUnreadableNotice() {

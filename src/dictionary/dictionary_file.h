@@ -11,6 +11,10 @@
 
 #include "dictionary/dictionary_text.h"
 
+namespace base {
+class SeenFiles;
+}
+
 namespace dictionary {
 
 inline constexpr std::string_view kDictionaryPath = "\\SETTING\\lib.dll";
@@ -26,8 +30,10 @@ public:
     // Reads the plain text of `path`, a file in the program folder `root`, into `words`:
     // an empty text when the file is missing or cannot be read at all (a link out of the
     // folder, not a regular file, beyond its bound), what could be read when it cannot be
-    // read whole. An empty path is one the folder refused.
-    State Load(const std::filesystem::path& root, const std::filesystem::path& path, DictionaryText& words);
+    // read whole. An empty path is one the folder refused. With `seen`, the file is read and
+    // saved through that memory (seen_files.h).
+    State Load(const std::filesystem::path& root, const std::filesystem::path& path, DictionaryText& words,
+               base::SeenFiles* seen = nullptr);
     State state() const { return state_; }
     // False after a load that was not whole: nothing may be written this run.
     bool CanWrite() const { return state_ != State::Unreadable && !path_.empty(); }
@@ -46,6 +52,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    base::SeenFiles* seen_ = nullptr;
     State state_ = State::Missing;
     std::string unreadReason_;  // why the last load was not whole
     int saveError_ = 0;

@@ -19,7 +19,7 @@ double RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
 }  // namespace
 
 void Inside::LoadWordData() {
-    file_.Load(m.programFolder.Root(), m.programFolder.Resolve(kDictionaryPath), WordData);
+    file_.Load(m.programFolder.Root(), m.programFolder.Resolve(kDictionaryPath), WordData, &m.programFolder.Seen());
     // A word looked up in the previous data must be looked up again in the new.
     LastLookupWord.clear();
 }

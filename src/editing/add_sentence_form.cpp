@@ -281,7 +281,7 @@ bool AddSentenceForm::SaveBatch(const Batch& batch) {
     // Edits made meanwhile in the main window must stay: they are not written over.
     if (LessonToGrow(ReadStored(m, batch.lessonPath, app::kLessonFileBound)) != batch.before) return false;
     const auto path = m.programFolder.Resolve(batch.lessonPath);
-    if (path.empty() || !base::WriteDocumentText(path, batch.grown)) return false;
+    if (path.empty() || !base::WriteDocumentText(&m.programFolder.Seen(), path, batch.grown)) return false;
     AimAt(batch.target);
     ui::Guarded([&] { m.content.OpenPick(); });
     return true;

@@ -30,8 +30,7 @@ bool TellUnsaved(app::MainForm& m, std::string_view programPath, int error) {
 
 bool SaveStored(app::MainForm& m, std::string_view programPath, std::string_view text) {
     int error = 0;
-    // A path the folder refused is empty: the writer then fails with its reason.
-    if (base::WriteDocumentText(m.programFolder.Resolve(programPath), text, &error)) return true;
+    if (base::WriteStoredDocument(m.programFolder, programPath, text, &error)) return true;
     return TellUnsaved(m, programPath, error);
 }
 
@@ -41,8 +40,9 @@ bool SaveBothStored(app::MainForm& m, const StoredChange& first, const StoredCha
     if (firstPath.empty()) return TellUnsaved(m, first.programPath, base::kErrorOutsideFolder);
     if (secondPath.empty()) return TellUnsaved(m, second.programPath, base::kErrorOutsideFolder);
     // Either changed outside since it was read: the change goes into what is there now.
-    const base::WritePlan firstPlan = base::PlanWrite(firstPath, first.text, base::MergeRule::Records);
-    const base::WritePlan secondPlan = base::PlanWrite(secondPath, second.text, base::MergeRule::Records);
+    base::SeenFiles& seen = m.programFolder.Seen();
+    const base::WritePlan firstPlan = seen.PlanWrite(firstPath, first.text, base::MergeRule::Records);
+    const base::WritePlan secondPlan = seen.PlanWrite(secondPath, second.text, base::MergeRule::Records);
     if (firstPlan.refusal) return TellUnsaved(m, first.programPath, firstPlan.refusal);
     if (secondPlan.refusal) return TellUnsaved(m, second.programPath, secondPlan.refusal);
     base::AtomicFileWriter a(firstPath), b(secondPath);
@@ -51,13 +51,13 @@ bool SaveBothStored(app::MainForm& m, const StoredChange& first, const StoredCha
     if (!a.Write(base::MakeRtf(firstPlan.text))) return TellUnsaved(m, first.programPath, a.ErrorNumber());
     if (!b.Write(base::MakeRtf(secondPlan.text))) return TellUnsaved(m, second.programPath, b.ErrorNumber());
     if (!a.Commit()) return TellUnsaved(m, first.programPath, a.ErrorNumber());
-    base::SeeWritten(firstPath, firstPlan, first.text);
+    seen.SeeWritten(firstPath, firstPlan, first.text);
     if (!b.Commit()) {
         // The old text, merged likewise into whatever came meanwhile.
-        base::WriteDocumentText(firstPath, first.oldText);
+        base::WriteDocumentText(&seen, firstPath, first.oldText);
         return TellUnsaved(m, second.programPath, b.ErrorNumber());
     }
-    base::SeeWritten(secondPath, secondPlan, second.text);
+    seen.SeeWritten(secondPath, secondPlan, second.text);
     return true;
 }
 

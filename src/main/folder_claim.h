@@ -27,10 +27,14 @@ struct FolderClaim {
 
 // The claim on `folder`. Nothing when a running copy holds it: the learner has been told in
 // one message box on `desktop`, and the running copy asked to raise its window. A folder
-// where no hold can be had (one the learner may only read) is claimed without one.
+// where no hold can be had (one the learner may only read, a lock file that is no file) is
+// claimed without one, and the learner told so in one message box.
 std::optional<FolderClaim> ClaimFolder(ui::Services& desktop, const std::filesystem::path& folder);
 
 // The message of a start on a held folder, naming the folder as the learner would find it.
 std::string FolderInUseNotice(const std::filesystem::path& folder);
+
+// The message of a start where no hold can be had, naming the lock file: what follows from it.
+std::string NoHoldNotice(const platform::FolderHold& hold);
 
 }  // namespace program

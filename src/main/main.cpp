@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "main/ending_signals.h"
 #include "main/folder_claim.h"
 #include "main/program_session.h"
 #include "main/thread_heaps.h"
@@ -51,13 +52,20 @@ int main(int argc, char** argv) {
     // The lesson's recording opens once the window is on screen: the media engine's library
     // would hold the first frame back.
     platform::real::HoldEngineOpens();
+    // A signal to end while the window starts waits for the event loop.
+    program::EndingSignals endingSignals;
     std::string error;
     std::unique_ptr<program::Session> session = program::Session::Start(app.Env(), folder, error);
     if (session) {
         // The program ends through its own way out, which writes the settings; the desktop
-        // session ending takes the same way (it runs once).
+        // session ending and a signal to end take the same way (it runs once). A window
+        // system gone leaves no window to close: the way out's save still runs.
         app::MainForm& form = session->Form();
         app.SetOnEnding([&form] { form.ExitCommand_Click(); });
+        app.WhenReadable(endingSignals.Fd(), [&form, &endingSignals] {
+            if (endingSignals.Take() != 0) form.ExitCommand_Click();
+        });
+        app.SetOnEndWithoutWindows([&form] { form.EndWithoutWindows(); });
         // The media engine's library is opened once the window is on screen, and the
         // recordings given to players meanwhile with it.
         app.AfterFirstFrame([] { platform::real::ReleaseEngineOpens(); });
@@ -70,6 +78,9 @@ int main(int argc, char** argv) {
     qt::DemoForm demo(app.Env());
     demo.Show();
     demo.OnUnload = [&app](int&) { app.Quit(); };
+    app.WhenReadable(endingSignals.Fd(), [&app, &endingSignals] {
+        if (endingSignals.Take() != 0) app.Quit();
+    });
     RaiseWhenAsked(app, claim->raiseListener.get(), demo);
     return app.Run();
 }

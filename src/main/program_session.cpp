@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/background_save.h"
 #include "app/main_form.h"
 #include "layout/face.h"
 #include "layout/window_rect.h"
@@ -36,6 +37,7 @@ std::unique_ptr<Session> Session::Start(ui::Environment& env, const std::filesys
             form.Move(r.left, r.top);
         };
         form.Show();
+        session->backgroundSave_ = std::make_unique<app::BackgroundSave>(form);
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
@@ -46,7 +48,10 @@ std::unique_ptr<Session> Session::Start(ui::Environment& env, const std::filesys
     return session;
 }
 
-// The window goes before the services it uses.
-Session::~Session() { form_.reset(); }
+// The background save goes before the window it saves, the window before the services it uses.
+Session::~Session() {
+    backgroundSave_.reset();
+    form_.reset();
+}
 
 }  // namespace program

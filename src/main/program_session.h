@@ -9,6 +9,7 @@
 #include "platform/services.h"
 
 namespace app {
+class BackgroundSave;
 class MainForm;
 }
 namespace ui {
@@ -21,7 +22,8 @@ class Session {
 public:
     // Makes the real services, the main window on `folder`, and shows it: the start-up
     // builds the course tree and opens the first lesson. nullptr with `error` set when
-    // the window cannot start.
+    // the window cannot start. From then on the settings, the study data and the word data
+    // are also saved in the background (app/background_save.h).
     static std::unique_ptr<Session> Start(ui::Environment& env, const std::filesystem::path& folder,
                                           std::string& error);
     ~Session();
@@ -32,6 +34,7 @@ private:
     Session() = default;
     platform::Services services_;
     std::unique_ptr<app::MainForm> form_;
+    std::unique_ptr<app::BackgroundSave> backgroundSave_;
 };
 
 }  // namespace program

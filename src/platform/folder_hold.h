@@ -37,6 +37,9 @@ public:
     const std::filesystem::path& LockFile() const { return lockFile_; }
     // For kUnavailable: the system's reason.
     const std::string& Why() const { return why_; }
+    // For kUnavailable: the lock file is missing and its folder may not be written, so that
+    // nothing the program saves there can be written either.
+    bool InReadOnlyFolder() const { return readOnly_; }
 
 private:
     FolderHold() = default;
@@ -45,6 +48,7 @@ private:
     Outcome outcome_ = Outcome::kUnavailable;
     std::filesystem::path lockFile_;
     std::string why_;
+    bool readOnly_ = false;
     int fds_[2] = {-1, -1};  // the lock file in SETTING, and the folder's own when it has one too
 };
 

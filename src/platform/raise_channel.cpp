@@ -1,5 +1,6 @@
 #include "platform/raise_channel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -9,8 +10,9 @@
 #include <string_view>
 #include <system_error>
 
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
+#include <sys/timerfd.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -19,11 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A peer that connected is given this long to say its word: the listener runs on the
-// program's own loop, which must not wait on a peer that says nothing.
-constexpr int kSayingMs = 250;
-// Connections taken at one call at most; more wait for the next.
-constexpr int kTakenAtOnce = 8;
+// A peer that connected is given this long to say its word. Nothing waits for it: what it
+// says is taken whenever it comes, and a peer silent that long is dropped.
+constexpr auto kSaying = std::chrono::milliseconds(250);
+// Connections taken at one call at most; more are taken at the next.
+constexpr int kTakenAtOnce = 16;
+// Peers waited on at once at most: a newer one drops the oldest, so that peers holding
+// connections open cannot take every descriptor of the program.
+constexpr std::size_t kWaitedOnAtMost = 32;
 
 // FNV-1a: stable across builds and versions, so that any two copies agree on the name.
 std::uint64_t Fnv1a(std::string_view bytes) {
@@ -50,26 +55,27 @@ bool PeerIsThisUser(int fd) {
            peer.uid == ::geteuid();
 }
 
-// What the peer on `fd` says before it closes its end, up to one byte more than the message,
-// within kSayingMs.
-std::string Saying(int fd) {
-    std::string said;
+bool Watch(int events, int fd) {
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.fd = fd;
+    return ::epoll_ctl(events, EPOLL_CTL_ADD, fd, &event) == 0;
+}
+
+enum class Heard { Waiting, Done };
+
+// Adds to `said` what the peer on `fd` has sent so far, without waiting. Done once it has
+// closed its end or has sent more than the message could be.
+Heard Hear(int fd, std::string& said) {
     char chunk[sizeof kRaiseMessage];
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSayingMs);
     while (said.size() < sizeof kRaiseMessage) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
-        if (left <= 0) break;
-        pollfd p{fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, int(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) break;
         const ssize_t n = ::recv(fd, chunk, sizeof kRaiseMessage - said.size(), MSG_DONTWAIT);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Heard::Waiting;
+        if (n <= 0) return Heard::Done;
         said.append(chunk, std::size_t(n));
     }
-    return said;
+    return Heard::Done;
 }
 
 }  // namespace
@@ -84,30 +90,85 @@ std::string RaiseChannelName(const fs::path& programFolder) {
 }
 
 std::unique_ptr<RaiseListener> RaiseListener::Listen(const fs::path& programFolder) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return nullptr;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) return nullptr;
     sockaddr_un address;
     const socklen_t size = AddressOf(RaiseChannelName(programFolder), address);
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), size) != 0 || ::listen(fd, kTakenAtOnce) != 0) {
-        ::close(fd);
+    const int events = ::epoll_create1(EPOLL_CLOEXEC);
+    const int timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), size) != 0 || ::listen(socket, kTakenAtOnce) != 0 ||
+        events < 0 || timer < 0 || !Watch(events, socket) || !Watch(events, timer)) {
+        for (const int fd : {socket, events, timer})
+            if (fd >= 0) ::close(fd);
         return nullptr;
     }
-    return std::unique_ptr<RaiseListener>(new RaiseListener(fd));
+    return std::unique_ptr<RaiseListener>(new RaiseListener(socket, events, timer));
 }
 
-RaiseListener::~RaiseListener() { ::close(fd_); }
+RaiseListener::~RaiseListener() {
+    for (const Peer& peer : peers_) ::close(peer.fd);
+    for (const int fd : {socket_, events_, timer_}) ::close(fd);
+}
+
+void RaiseListener::TakeNewPeers() {
+    for (int taken = 0; taken < kTakenAtOnce; ++taken) {
+        const int fd = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            return;  // nothing more has come
+        }
+        if (!PeerIsThisUser(fd) || !Watch(events_, fd)) {
+            ::close(fd);
+            continue;
+        }
+        if (peers_.size() == kWaitedOnAtMost) Drop(0);
+        peers_.push_back({fd, {}, std::chrono::steady_clock::now() + kSaying});
+    }
+}
+
+void RaiseListener::Drop(std::size_t peer) {
+    ::close(peers_[peer].fd);  // which also takes it out of the epoll set
+    peers_.erase(peers_.begin() + std::ptrdiff_t(peer));
+}
+
+void RaiseListener::WakeAtNextDeadline() {
+    itimerspec wake{};  // all zero: no peer is waited on, the timer stops
+    if (!peers_.empty()) {
+        const auto left = std::max(peers_.front().deadline - std::chrono::steady_clock::now(),
+                                   std::chrono::steady_clock::duration(std::chrono::microseconds(1)));
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+        wake.it_value.tv_sec = time_t(ns / 1000000000);
+        wake.it_value.tv_nsec = long(ns % 1000000000);
+    }
+    ::timerfd_settime(timer_, 0, &wake, nullptr);
+}
+
+bool RaiseListener::HearPeers() {
+    bool raise = false;
+    const auto now = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < peers_.size();) {
+        Peer& peer = peers_[i];
+        // A peer that has had its time is judged by what it said in it.
+        if (Hear(peer.fd, peer.said) == Heard::Done || now >= peer.deadline) {
+            if (peer.said == kRaiseMessage) raise = true;
+            Drop(i);
+        } else {
+            ++i;
+        }
+    }
+    return raise;
+}
 
 bool RaiseListener::TakeRequests() {
-    bool raise = false;
-    for (int taken = 0; taken < kTakenAtOnce; ++taken) {
-        const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (peer < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            break;  // nothing more has come
-        }
-        if (PeerIsThisUser(peer) && Saying(peer) == kRaiseMessage) raise = true;
-        ::close(peer);
+    std::uint64_t expiries = 0;
+    while (::read(timer_, &expiries, sizeof expiries) > 0) {
     }
+    // Those waited on are heard first: a flood of new ones drops only peers still silent.
+    bool raise = HearPeers();
+    TakeNewPeers();
+    raise = HearPeers() || raise;
+    // Peers come in order and each has the same time: the first one left is the next due.
+    WakeAtNextDeadline();
     return raise;
 }
 

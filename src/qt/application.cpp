@@ -7,7 +7,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
 #include <memory>
+#include <thread>
+#include <utility>
 
 #include "qt/form_window.h"
 #include "qt/front_end.h"
@@ -50,12 +53,17 @@ private:
     bool fired_ = false;
 };
 
+// The application whose end without windows runs when exit() ends the program.
+Application* endingWithoutWindows = nullptr;
+
 }  // namespace
 
 struct Application::Parts {
     Parts(int& argc, char** argv) : app(PreferX11(argc), argv) {}
     QApplication app;
     QtEnvironment env;  // made after the application, as it needs the screen
+    std::function<void()> endWithoutWindows;
+    std::thread::id windowThread = std::this_thread::get_id();
 };
 
 Application::Application(int& argc, char** argv) : parts_(std::make_unique<Parts>(argc, argv)) {
@@ -64,7 +72,9 @@ Application::Application(int& argc, char** argv) : parts_(std::make_unique<Parts
     QObject::connect(&parts_->app, &QApplication::lastWindowClosed, &parts_->app, &QApplication::quit);
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    if (endingWithoutWindows == this) endingWithoutWindows = nullptr;
+}
 
 ui::Environment& Application::Env() { return parts_->env; }
 
@@ -96,6 +106,20 @@ void Application::SetOnEnding(std::function<void()> ending) {
     QObject::connect(&parts_->app, &QGuiApplication::commitDataRequest, &parts_->app,
                      [shared](QSessionManager&) { (*shared)(); });
     QObject::connect(&parts_->app, &QCoreApplication::aboutToQuit, &parts_->app, [shared] { (*shared)(); });
+}
+
+void Application::SetOnEndWithoutWindows(std::function<void()> ending) {
+    parts_->endWithoutWindows = std::move(ending);
+    static const bool registered =
+        std::atexit([] {
+            Application* app = std::exchange(endingWithoutWindows, nullptr);
+            // From another thread the window's objects cannot be touched.
+            if (!app || std::this_thread::get_id() != app->parts_->windowThread || !app->parts_->endWithoutWindows)
+                return;
+            app->parts_->env.services.SetWithoutWindowSystem();
+            app->parts_->endWithoutWindows();
+        }) == 0;
+    if (registered) endingWithoutWindows = this;
 }
 
 }  // namespace qt

@@ -30,6 +30,11 @@ public:
     // Called when the desktop session ends or the event loop is about to end, before the
     // windows go; it may be called more than once.
     void SetOnEnding(std::function<void()> ending);
+    // Called when the program is ended by exit() on the window's thread while the
+    // application lives: the window system's connection broke, and Qt's platform plugin
+    // ends the program at once. Nothing can be shown any more: a message box is written to
+    // the standard error and answered by its default button.
+    void SetOnEndWithoutWindows(std::function<void()> ending);
     // Runs `then` once, from the event loop, after the first window's first frame has been
     // drawn: for work that need not hold that frame back.
     void AfterFirstFrame(std::function<void()> then);

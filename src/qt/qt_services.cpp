@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <cstdio>
 #include <unordered_map>
 
 #include "qt/colors.h"
@@ -102,6 +103,12 @@ QWidget* QtServices::DialogParent() const {
 }
 
 int QtServices::MsgBox(std::string_view prompt, int style, std::string_view title) {
+    const auto buttons = ButtonsOf(style);
+    const std::size_t def = (style & ui::mb::DefaultButton3) ? 2 : (style & ui::mb::DefaultButton2) ? 1 : 0;
+    if (withoutWindowSystem_) {
+        std::fprintf(stderr, "%.*s: %.*s\n", int(title.size()), title.data(), int(prompt.size()), prompt.data());
+        return buttons[def < buttons.size() ? def : 0].answer;
+    }
     QMessageBox box(IconOf(style), Q(title), Q(prompt), QMessageBox::NoButton, DialogParent());
     // A short text makes a narrow box, on whose title bar a window manager drops the title
     // for the icon and buttons it puts there: the box is kept wide enough to show it.
@@ -110,9 +117,7 @@ int QtServices::MsgBox(std::string_view prompt, int style, std::string_view titl
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
-    const auto buttons = ButtonsOf(style);
     for (const auto& b : buttons) box.addButton(b.button);
-    const std::size_t def = (style & ui::mb::DefaultButton3) ? 2 : (style & ui::mb::DefaultButton2) ? 1 : 0;
     if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());

@@ -15,6 +15,9 @@ public:
     explicit QtServices(const TwipScale& scale) : scale_(scale) {}
     // Dialogs are owned by the active form's window once the front end exists.
     void SetFrontEnd(FrontEnd* front) { front_ = front; }
+    // The window system is gone (the program ends without it): a message box is written to
+    // the standard error instead, and answered by its default button.
+    void SetWithoutWindowSystem() { withoutWindowSystem_ = true; }
 
     int MsgBox(std::string_view prompt, int style, std::string_view title) override;
     std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
@@ -43,6 +46,7 @@ private:
 
     const TwipScale& scale_;
     FrontEnd* front_ = nullptr;
+    bool withoutWindowSystem_ = false;
 };
 
 // "Text (*.txt)|*.txt|All (*.*)|*.*" -> "Text (*.txt);;All (*.*)".

@@ -9,6 +9,8 @@
 #include <cstdio>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "platform/services.h"
 #include "scores/face.h"
 #include "scores/stat_counter_controls.h"
+#include "support/disk_faults.h"
 #include "support/recordings.h"
 #include "support/unprivileged.h"
 #include "support/unread_files.h"
@@ -252,6 +255,91 @@ TEST(ExitFilesKept, AFileThatCannotBeKeptAsideIsNeverWrittenOver) {
     EXPECT_EQ(*result, 0);
     EXPECT_EQ(fx.ReadBytes(kStudyData), damaged);
     EXPECT_TRUE(testing_support::DamagedCopiesOf(InFolder(fx, kStudyData)).empty());
+}
+
+// The messages shown so far that name `file`.
+std::vector<std::string> BoxesNaming(const Folder& fx, const std::string& file) {
+    std::vector<std::string> told;
+    for (const ui::RecordedBox& box : fx.env.services.boxes)
+        if (box.prompt.find(file) != std::string::npos) told.push_back(box.prompt);
+    return told;
+}
+
+// With no room for the copy aside (a full disk, the file-size limit, a folder not to be
+// written), nothing is kept: the damaged file is never moved, never written over, and the
+// messages at start and at the exit say so of a file that is still there.
+void ExpectKeptInPlaceWithNoRoom(const testing_support::DiskFaultKind& kind) {
+    Folder fx;
+    const std::string damaged = base::MakeRtf(SettingsLineWith({{41, "1"}})) + "*after the end*";
+    ASSERT_GT(damaged.size(), 200u) << "more than a full disk lets through";
+    fx.WriteBytes(kSetFile, damaged);
+    app::MainForm& m = fx.Form();
+    {
+        const auto fault = kind.start(InFolder(fx, kSetFile).parent_path());
+        m.Load();
+    }
+    // A fault of the disk at start meets other writes too (the dictionary's): only what is
+    // told of this file is looked at.
+    const std::vector<std::string> told = BoxesNaming(fx, "“SETTING\\SetFile.dat”");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("“SETTING\\SetFile.dat”没有完整读出"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("程序不会改写这个文件"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find("保留为"), std::string::npos) << told[0];
+    EXPECT_TRUE(testing_support::DamagedCopiesOf(InFolder(fx, kSetFile)).empty());
+    EXPECT_EQ(fx.ReadBytes(kSetFile), damaged) << "still in its place";
+
+    const std::size_t before = fx.env.services.boxes.size();
+    m.windowFrame.ExitCommand.Click();
+    ASSERT_EQ(fx.env.services.boxes.size(), before + 1) << "the exit tells what it did not save";
+    const std::string exitTold = fx.env.services.boxes.back().prompt;
+    EXPECT_NE(exitTold.find("“SETTING\\SetFile.dat”没有保存"), std::string::npos) << exitTold;
+    EXPECT_NE(exitTold.find("文件保持原样"), std::string::npos) << exitTold;
+    EXPECT_EQ(fx.ReadBytes(kSetFile), damaged) << "what the exit box says of it is true";
+    EXPECT_TRUE(testing_support::DamagedCopiesOf(InFolder(fx, kSetFile)).empty());
+    EXPECT_NE(fx.ReadDocument(kStudyData), std::nullopt) << "the others are saved";
+}
+
+TEST(ExitFilesKept, ADamagedFileWithNoRoomForItsCopyStaysInPlaceAndIsNeverWrittenOver) {
+    for (const testing_support::DiskFaultKind& kind : testing_support::DiskFaultKinds()) {
+        SCOPED_TRACE(kind.name);
+        ExpectKeptInPlaceWithNoRoom(kind);
+    }
+}
+
+// Another party's entry under the copy-aside name (an empty folder, a file) is never removed
+// nor written over: the copy takes the next free name.
+TEST(ExitFilesKept, AnEntryUnderTheCopyAsideNameStaysAndTheCopyTakesTheNextName) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+        std::string standing;
+    };
+    const Case cases[] = {
+        {"an empty folder", [](const fs::path& p) { fs::create_directory(p); }, "folder"},
+        {"a file", [](const fs::path& p) { std::ofstream(p) << "theirs"; }, "file theirs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder fx;
+        const std::string damaged = base::MakeRtf("*21*") + "*22*";
+        fx.WriteBytes(kStudyData, damaged);
+        app::MainForm& m = fx.Form();
+        const fs::path taken = InFolder(fx, kStudyData).parent_path() / KeptName(m, kStudyData);
+        c.plant(taken);
+        m.Load();
+        ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+        EXPECT_NE(fx.env.services.boxes[0].prompt.find("“SETTING\\" + KeptName(m, kStudyData, 2) + "”"),
+                  std::string::npos)
+            << fx.env.services.boxes[0].prompt;
+        EXPECT_EQ(fx.ReadBytes(kStudyData), damaged) << "copied, not moved";
+        m.windowFrame.ExitCommand.Click();
+        EXPECT_EQ(fx.env.services.boxes.size(), 1u) << "the exit saved all three";
+        EXPECT_EQ(fs::is_directory(taken) ? std::string("folder") : "file " + base::ReadWholeFile(taken).value_or(""),
+                  c.standing);
+        if (fs::is_directory(taken)) EXPECT_TRUE(fs::is_empty(taken));
+        EXPECT_EQ(base::ReadWholeFile(taken.parent_path() / KeptName(m, kStudyData, 2)), damaged);
+        EXPECT_EQ(fx.ReadDocument(kStudyData), "*21*");
+    }
 }
 
 // A NUL inside the RTF header ("\view", NUL, "kind4") is damage: no study key "kind4" is

@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "audio/engine_controls.h"
+#include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
 #include "fillin/menu_entries.h"

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace record_merge_test {
 
@@ -46,11 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"WholeFileRemovedOutside", "*a*b*", "*a*B*", "", std::nullopt},
         MergeCase{"EmptyBaseBothFilled", "", "*mine*", "*theirs*", "*theirs*mine*"},
         MergeCase{"EmptyBaseSameText", "", "*n*", "*n*", "*n*"},
-        MergeCase{"DictionaryEntries", "$a[1]x$b[2]y$", "$a[1]x$b[2]Y$", "$a[1]x$b[2]y$c[3]z$",
-                  "$a[1]x$b[2]Y$c[3]z$"},
+        MergeCase{"DictionaryEntries", "$a[1]x$b[2]y$", "$a[1]x$b[2]Y$", "$a[1]x$b[2]y$c[3]z$", "$a[1]x$b[2]Y$c[3]z$"},
         MergeCase{"Titles", "^a^b^c^", "^A^b^c^", "^a^b^c^d^", "^A^b^c^d^"},
         MergeCase{"LinesOfOtherText", "t1\r\nt2\r\nt3", "T1\r\nt2\r\nt3", "t1\r\nt2\r\nt3\r\nt4",
                   "T1\r\nt2\r\nt3\r\nt4"},
+        // A last record left without its mark by a hand edit is not glued to the next one.
+        MergeCase{"UnclosedTitleOutsideThenOneHere", "^L1^L2^", "^L1^L2^L3^", "^L1^L2^Extra", "^L1^L2^Extra^L3^"},
+        MergeCase{"UnclosedLessonRecordOutside", "*a*", "*a*m*", "*a*Extra", "*a*Extra*m*"},
+        MergeCase{"UnclosedDictionaryEntryOutside", "$a[1]x$", "$a[1]x$m[2]y$", "$a[1]x$e[3]z", "$a[1]x$e[3]z$m[2]y$"},
+        MergeCase{"UnclosedLineOutside", "t1\r\nt2\r\n", "t1\r\nt2\r\nm\r\n", "t1\r\nt2\r\nx",
+                  "t1\r\nt2\r\nx\r\nm\r\n"},
+        MergeCase{"UnclosedRecordHereStaysLast", "^a^", "^a^m", "^a^t^", "^a^t^m"},
         // Lesson records hold "$" and "^": only "*" parts them.
         MergeCase{"LessonRecordsWhole", "*^Hi$hi$$^#嗨#*^Go$go$$^#走#*", "*^Hi$hi$$^#嗨#注*^Go$go$$^#走#*",
                   "*^Hi$HI$$^#嗨#*^Go$go$$^#走#*", std::nullopt}),
@@ -93,6 +100,67 @@ TEST(RecordMerge, TooManyChangesAreNotMergedBlindly) {
     EXPECT_EQ(MergeRecords(base, ours, theirs), std::nullopt);
 }
 
+// A base kept as record hashes only merges as the text would.
+TEST(RecordMerge, ALargeBaseKeepsNoCopyOfItsText) {
+    std::string base = "$";
+    for (int i = 0; i < 40000; ++i) base += "word" + std::to_string(i) + "[f]meaning$";
+    const MergeBase kept = MakeMergeBase(base);
+    EXPECT_FALSE(kept.text);
+    EXPECT_EQ(kept.records.size(), 40001u);
+    EXPECT_TRUE(MakeMergeBase("*a*b*").text);
+    std::string ours = base, theirs = base;
+    ours.replace(ours.find("word7[f]"), 8, "word7[g]");
+    theirs.replace(theirs.find("word39000[f]"), 12, "word39000[h]");
+    std::string both = ours;
+    both.replace(both.find("word39000[f]"), 12, "word39000[h]");
+    EXPECT_EQ(MergeRecords(kept, ours, theirs), both);
+    EXPECT_EQ(MergeRecords(kept, ours, base), ours);
+    EXPECT_EQ(MergeRecords(kept, base, theirs), theirs);
+}
+
+// One record changed on both sides goes to the resolver with the three versions of it;
+// what it gives is written, nothing when it gives nothing.
+TEST(RecordMerge, ARecordChangedOnBothSidesGoesToTheResolver) {
+    const MergeBase base = MakeMergeBase("*a*b*c*d*");
+    std::vector<std::string> seen;
+    const RecordConflict joinAll = [&](std::optional<std::string_view> b, std::string_view o, std::string_view t) {
+        seen.push_back(std::string(b.value_or("?")) + "|" + std::string(o) + "|" + std::string(t));
+        return std::optional<std::string>(std::string(o.substr(0, o.size() - 1)) + "+" + std::string(t));
+    };
+    EXPECT_EQ(MergeRecords(base, "*A*b*c*D1*", "*a*b*c*D2*", joinAll), "*A*b*c*D1+D2*");
+    EXPECT_EQ(seen, std::vector<std::string>{"d*|D1*|D2*"});
+    const RecordConflict refuse = [](auto, auto, auto) { return std::nullopt; };
+    EXPECT_EQ(MergeRecords(base, "*a*b*c*D1*", "*a*b*c*D2*", refuse), std::nullopt);
+    // Records both replaced one for one go to it each; a record one side removed does not.
+    seen.clear();
+    EXPECT_EQ(MergeRecords(base, "*a*B1*C1*d*", "*a*B2*C2*d*", joinAll), "*a*B1+B2*C1+C2*d*");
+    EXPECT_EQ(seen, (std::vector<std::string>{"b*|B1*|B2*", "c*|C1*|C2*"}));
+    seen.clear();
+    EXPECT_EQ(MergeRecords(base, "*a*B1*c*d*", "*a*c*d*", joinAll), std::nullopt);
+    EXPECT_EQ(MergeRecords(base, "*a*B1*C1*d*", "*a*B2*d*", joinAll), std::nullopt);
+    EXPECT_TRUE(seen.empty());
+}
+
+// A lesson's text is kept at any size: a record both sides changed reaches the resolver with
+// the record as it was, whichever the lesson's size.
+TEST(RecordMerge, ALargeLessonKeepsTheRecordsAsTheyWereForItsConflicts) {
+    std::string base = "*";
+    for (int i = 0; base.size() <= 2 * kBaseTextKept; ++i) base += "^s" + std::to_string(i) + "^#中#0#1####*";
+    const MergeBase kept = MakeMergeBase(base);
+    ASSERT_TRUE(kept.text);
+    const std::string record = "^s7^#中#0#1####*";
+    std::string ours = base, theirs = base;
+    ours.replace(ours.find(record), record.size(), "^s7^#中#0#1#mine###*");
+    theirs.replace(theirs.find(record), record.size(), "^S7^#中#0#1####*");
+    std::optional<std::string_view> was;
+    const RecordConflict look = [&](std::optional<std::string_view> b, std::string_view, std::string_view) {
+        was = b;
+        return std::optional<std::string>();
+    };
+    EXPECT_EQ(MergeRecords(kept, ours, theirs, look), std::nullopt);
+    EXPECT_EQ(was, std::optional<std::string_view>(record));
+}
+
 struct SetCase {
     const char* name;
     std::string base, ours, theirs, merged;
@@ -107,15 +175,26 @@ TEST_P(KeySetMergeTest, KeepsTheDiskAndThisSessionsChanges) {
     EXPECT_EQ(MergeKeySet(c.base, c.ours, c.theirs), c.merged);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KeySetMergeTest,
-    testing::Values(SetCase{"BothAdded", "*21*", "*21*24*", "*21*23*", "*21*23*24*"},
-                    SetCase{"OlderCopyPutBack", "*21*31*41*99*", "*21*31*41*99*7*", "*21*", "*21*7*"},
-                    SetCase{"FileRemoved", "*21*31*", "*21*31*41*", "", "*41*"},
-                    SetCase{"RemovedHereStaysRemoved", "*21*31*", "*21*", "*21*31*5*", "*21*5*"},
-                    SetCase{"AddedOnBothSidesOnce", "*", "*8*", "*8*", "*8*"},
-                    SetCase{"NothingAnywhere", "", "*", "", "*"}),
-    [](const testing::TestParamInfo<SetCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, KeySetMergeTest,
+                         testing::Values(SetCase{"BothAdded", "*21*", "*21*24*", "*21*23*", "*21*23*24*"},
+                                         SetCase{"OlderCopyPutBack", "*21*31*41*99*", "*21*31*41*99*7*", "*21*",
+                                                 "*21*7*"},
+                                         SetCase{"FileRemoved", "*21*31*", "*21*31*41*", "", "*41*"},
+                                         SetCase{"RemovedHereStaysRemoved", "*21*31*", "*21*", "*21*31*5*", "*21*5*"},
+                                         SetCase{"AddedOnBothSidesOnce", "*", "*8*", "*8*", "*8*"},
+                                         SetCase{"NothingAnywhere", "", "*", "", "*"}),
+                         [](const testing::TestParamInfo<SetCase>& info) { return std::string(info.param.name); });
+
+// Of a key set too large to be kept whole, the hashes of its records tell its keys.
+TEST(KeySetMerge, ALargeBaseMergesByItsRecordHashes) {
+    std::string base = "*";
+    for (int i = 0; i < 20000; ++i) base += "w" + std::to_string(i) + "*";
+    const MergeBase kept = MakeMergeBase(base + "last");
+    ASSERT_FALSE(kept.text);
+    const std::string ours = "*w1*w2*last*mine*", theirs = "*w1*w3*last*theirs*";
+    EXPECT_EQ(MergeKeySet(kept, ours, theirs), "*w1*last*theirs*mine*");
+    EXPECT_EQ(MergeKeySet(kept, ours, theirs), MergeKeySet(base + "last", ours, theirs));
+}
 
 class FieldMergeTest : public testing::TestWithParam<SetCase> {};
 

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -87,6 +89,127 @@ TEST(RaiseChannel, ASilentPeerHoldsTheListenerBriefly) {
     EXPECT_FALSE(listener->TakeRequests());
     EXPECT_LT(std::chrono::steady_clock::now() - since, std::chrono::seconds(3));
     ::close(silent);
+}
+
+// Far below the moment a silent peer once held the loop for, and far above what a call that
+// waits on nothing takes, even on a loaded machine.
+constexpr auto kCallAtMost = std::chrono::milliseconds(60);
+
+// One call of the listener, as the program's loop makes it: what it gave and how long it took.
+struct Call {
+    bool raised;
+    std::chrono::steady_clock::duration took;
+};
+Call TakeOnce(platform::RaiseListener& listener) {
+    const auto since = std::chrono::steady_clock::now();
+    const bool raised = listener.TakeRequests();
+    return {raised, std::chrono::steady_clock::now() - since};
+}
+
+// Waits, at most `deadline`, for `fd` to be readable (the loop would then call the listener).
+bool ReadableWithin(int fd, std::chrono::milliseconds deadline) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, int(deadline.count())) == 1;
+}
+
+// Whether the listener has closed its end of the connection `fd` (nothing was sent on it).
+bool ClosedByListener(int fd) {
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+// Connections held open without a word, closed at the end.
+struct SilentPeers {
+    std::vector<int> fds;
+    ~SilentPeers() {
+        for (const int fd : fds) ::close(fd);
+    }
+};
+
+// Opens `count` silent connections on the channel of `folder`. With `loop`, the program's loop
+// calls the listener after each: every call gives nothing and waits on none of them.
+void HoldSilent(SilentPeers& peers, const fs::path& folder, int count, platform::RaiseListener* loop = nullptr) {
+    for (int i = 0; i < count; ++i) {
+        peers.fds.push_back(Say(platform::RaiseChannelName(folder), "", true));
+        ASSERT_GE(peers.fds.back(), 0) << "connection " << i;
+        if (!loop) continue;
+        const Call c = TakeOnce(*loop);
+        EXPECT_FALSE(c.raised);
+        EXPECT_LT(c.took, kCallAtMost) << "call after connection " << i;
+    }
+}
+
+// Peers that connect and say nothing, held open, cost the program's loop no wait, and a real
+// ask after them still raises the window.
+TEST(RaiseChannel, SilentPeersCostTheLoopNoWaitAndAnAskAfterThemRaises) {
+    TempFolder folder("silent-several");
+    const auto listener = platform::RaiseListener::Listen(folder.Root());
+    ASSERT_NE(listener, nullptr);
+    SilentPeers silent;
+    HoldSilent(silent, folder.Root(), 8);
+    for (int call = 0; call < 3; ++call) {
+        const Call c = TakeOnce(*listener);
+        EXPECT_FALSE(c.raised);
+        EXPECT_LT(c.took, kCallAtMost) << "call " << call << " waited on the silent peers";
+    }
+    ASSERT_TRUE(platform::AskToRaise(folder.Root()));
+    const Call asked = TakeOnce(*listener);
+    EXPECT_TRUE(asked.raised) << "the ask came after peers that still hold their connections";
+    EXPECT_LT(asked.took, kCallAtMost);
+}
+
+// A loop that keeps opening connections and holding them: every call stays short, the
+// listener holds no more than a bounded number of them, and an ask still raises.
+TEST(RaiseChannel, ALoopHoldingConnectionsOpenNeverStopsAnAsk) {
+    TempFolder folder("silent-loop");
+    const auto listener = platform::RaiseListener::Listen(folder.Root());
+    ASSERT_NE(listener, nullptr);
+    SilentPeers held;
+    HoldSilent(held, folder.Root(), 100, listener.get());
+    int droppedByListener = 0;
+    for (const int fd : held.fds) droppedByListener += ClosedByListener(fd);
+    EXPECT_GE(droppedByListener, 50) << "the oldest held connections are let go";
+    ASSERT_TRUE(platform::AskToRaise(folder.Root()));
+    EXPECT_TRUE(listener->TakeRequests());
+}
+
+// A peer silent for its whole moment is let go without a call waiting for it: the listener
+// becomes readable when the moment is over, and that call drops it.
+TEST(RaiseChannel, ASilentPeerIsLetGoOnceItsMomentIsOver) {
+    TempFolder folder("silent-dropped");
+    const auto listener = platform::RaiseListener::Listen(folder.Root());
+    ASSERT_NE(listener, nullptr);
+    SilentPeers silent;
+    HoldSilent(silent, folder.Root(), 1, listener.get());
+    ASSERT_TRUE(ReadableWithin(listener->Fd(), std::chrono::milliseconds(10000)));
+    EXPECT_FALSE(listener->TakeRequests());
+    ASSERT_TRUE(ReadableWithin(silent.fds[0], std::chrono::milliseconds(10000)));
+    EXPECT_TRUE(ClosedByListener(silent.fds[0]));
+}
+
+// What a peer says is heard as it comes: a word sent in two parts, the second after a call of
+// the loop, is one ask; and a peer holding its connection open after the whole word still asks.
+TEST(RaiseChannel, AWordSentInPartsIsHeardAsItComes) {
+    TempFolder folder("parts");
+    const auto listener = platform::RaiseListener::Listen(folder.Root());
+    ASSERT_NE(listener, nullptr);
+    const int peer = Say(platform::RaiseChannelName(folder.Root()), "ra", true);
+    ASSERT_GE(peer, 0);
+    const Call first = TakeOnce(*listener);
+    EXPECT_FALSE(first.raised);
+    EXPECT_LT(first.took, kCallAtMost);
+    ASSERT_EQ(::send(peer, "ise", 3, MSG_NOSIGNAL), 3);
+    ::close(peer);
+    ASSERT_TRUE(ReadableWithin(listener->Fd(), std::chrono::milliseconds(10000)));
+    EXPECT_TRUE(listener->TakeRequests());
+
+    const int open = Say(platform::RaiseChannelName(folder.Root()), platform::kRaiseMessage, true);
+    ASSERT_GE(open, 0);
+    bool raised = TakeOnce(*listener).raised;
+    for (int i = 0; !raised && i < 100 && ReadableWithin(listener->Fd(), std::chrono::milliseconds(10000)); ++i)
+        raised = listener->TakeRequests();
+    EXPECT_TRUE(raised) << "judged by what it said in its moment";
+    ::close(open);
 }
 
 TEST(RaiseChannel, APeerOfAnotherUserIsNotHeard) {

@@ -8,14 +8,21 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "main/folder_claim.h"
+#include "platform/raise_channel.h"
 #include "program_process.h"
 #include "qt_test_app.h"
 #include "support/folder_snapshot.h"
@@ -66,9 +73,42 @@ protected:
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == program::kFolderInUseExitCode) << status;
     }
 
+    // Minimises `window` as the learner does. A window still settling into its first place
+    // may be shown again once: the minimise is asked again until it holds.
+    bool Minimised(xcb_window_t window) {
+        auto asked = std::chrono::steady_clock::time_point{};
+        return WaitFor([&] {
+            if (x->Iconic(window)) return true;
+            if (std::chrono::steady_clock::now() - asked > std::chrono::milliseconds(500)) {
+                x->Minimise(window);
+                asked = std::chrono::steady_clock::now();
+            }
+            return false;
+        });
+    }
+
+    // Where the window manager lets it, the window is back from the taskbar and active.
+    void ExpectBroughtBack(xcb_window_t window) {
+        EXPECT_TRUE(WaitFor([&] { return !x->Iconic(window) && x->PlaceOf(window).viewable; }))
+            << "the first window stayed on the taskbar";
+        EXPECT_TRUE(WaitFor([&] { return x->ActiveWindow() == window; })) << "the first window is not the active one";
+    }
+
     support::WindowManager windowManager;
     std::optional<XClient> x;
 };
+
+// A connection to the abstract socket `channel` that sends nothing; -1 when none could be had.
+int ConnectSilently(const std::string& channel) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, channel.data(), channel.size());
+    const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + channel.size());
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
 
 TEST_F(OneCopyPerFolder, ASecondStartIsToldAndEndsWithoutTouchingTheFolderOrTheFirstWindow) {
     DemoCopy demo("tavrilo-one-copy");
@@ -93,21 +133,27 @@ TEST_F(OneCopyPerFolder, ASecondStartBringsTheMinimisedFirstWindowBack) {
     ProgramProcess first(demo.Root());
     const xcb_window_t window = MainWindowOf(first);
     ASSERT_NE(window, XCB_WINDOW_NONE) << "the first copy never showed its window";
-    // A window still settling into its first place may be shown again once: the learner's
-    // minimise is asked again until it holds.
-    auto asked = std::chrono::steady_clock::time_point{};
-    ASSERT_TRUE(WaitFor([&] {
-        if (x->Iconic(window)) return true;
-        if (std::chrono::steady_clock::now() - asked > std::chrono::milliseconds(500)) {
-            x->Minimise(window);
-            asked = std::chrono::steady_clock::now();
-        }
-        return false;
-    })) << "openbox did not minimise the window";
+    ASSERT_TRUE(Minimised(window)) << "openbox did not minimise the window";
     ExpectRefusedStart(demo.Root());
-    EXPECT_TRUE(WaitFor([&] { return !x->Iconic(window) && x->PlaceOf(window).viewable; }))
-        << "the first window stayed on the taskbar";
-    EXPECT_TRUE(WaitFor([&] { return x->ActiveWindow() == window; })) << "the first window is not the active one";
+    ExpectBroughtBack(window);
+}
+
+// Processes that connect to the running copy's channel and say nothing, holding their
+// connections, neither stop the second start's ask nor the window coming back.
+TEST_F(OneCopyPerFolder, PeersHeldSilentOnTheChannelDoNotStopTheWindowComingBack) {
+    DemoCopy demo("tavrilo-one-copy-silent");
+    ProgramProcess first(demo.Root());
+    const xcb_window_t window = MainWindowOf(first);
+    ASSERT_NE(window, XCB_WINDOW_NONE) << "the first copy never showed its window";
+    ASSERT_TRUE(Minimised(window)) << "openbox did not minimise the window";
+    std::vector<int> silent;
+    for (int i = 0; i < 12; ++i) {
+        silent.push_back(ConnectSilently(platform::RaiseChannelName(demo.Root())));
+        ASSERT_GE(silent.back(), 0) << "connection " << i;
+    }
+    ExpectRefusedStart(demo.Root());
+    ExpectBroughtBack(window);
+    for (const int fd : silent) ::close(fd);
 }
 
 TEST_F(OneCopyPerFolder, AStartOnAnotherFolderOrAfterAKillRuns) {

@@ -55,7 +55,8 @@ inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds
 // A connection to the X server that acts as a window manager and a mouse would.
 class XClient {
 public:
-    XClient() : c_(xcb_connect(nullptr, nullptr)) {}
+    // On the display named (nullptr: the one of DISPLAY).
+    explicit XClient(const char* display = nullptr) : c_(xcb_connect(display, nullptr)) {}
     ~XClient() { xcb_disconnect(c_); }
     bool Ok() const { return xcb_connection_has_error(c_) == 0; }
 
@@ -216,11 +217,13 @@ private:
 // The executable on a program folder, in the test's X server, silent.
 class ProgramProcess {
 public:
-    explicit ProgramProcess(const std::filesystem::path& folder) {
+    // On the display named ("": the one of DISPLAY).
+    explicit ProgramProcess(const std::filesystem::path& folder, const std::string& display = "") {
         const std::string exe = (testing_support::BinaryDir() / "tavrilo").string();
         const std::string dir = folder.string();
         pid_ = ::fork();
         if (pid_ == 0) {
+            if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
             ::setenv("TAVRILO_NULL_MEDIA", "1", 1);
             ::setenv("QT_QPA_PLATFORM", "xcb", 1);
             ::setenv("QT_XCB_NO_XI2", "1", 1);  // plain X pointer events, as the test sends them

@@ -1,0 +1,35 @@
+#include "base/kept_change.h"
+
+#include <cerrno>
+
+#include "base/atomic_file.h"
+#include "base/document.h"
+
+namespace base {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kKeptMark = ".我的改动";
+constexpr int kMostKept = 999;
+
+}  // namespace
+
+std::string KeptChangeName(std::string_view name, int n) {
+    std::string kept = std::string(name) + std::string(kKeptMark);
+    if (n > 1) kept += "-" + std::to_string(n);
+    return kept + ".rtf";
+}
+
+std::optional<fs::path> KeepChangeBeside(const fs::path& path, std::string_view text) {
+    if (path.empty() || !path.has_filename()) return std::nullopt;
+    const std::string document = MakeRtf(text);
+    for (int n = 1; n <= kMostKept; ++n) {
+        const fs::path kept = path.parent_path() / KeptChangeName(path.filename().string(), n);
+        AtomicFileWriter writer(kept);
+        if (writer.Write(document) && writer.Commit(AtomicFileWriter::Existing::Keep)) return kept;
+        if (writer.ErrorNumber() != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace base

@@ -1,0 +1,24 @@
+#include "base/unread_refusal.h"
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "base/atomic_file.h"
+#include "base/document.h"
+#include "base/write_failure.h"
+
+namespace base {
+
+int UnreadFileRefusal(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) return kErrorChangedOnDisk;
+    if (S_ISLNK(entry.st_mode)) return kErrorReplacedByLink;
+    std::string bytes;
+    int error = 0;
+    if (ReadRegularFile(path, maxBytes, bytes, error) == RegularFileRead::Read && ReadDocumentBytes(bytes).whole)
+        return kErrorChangedOnDisk;
+    return kErrorDamagedOnDisk;
+}
+
+}  // namespace base

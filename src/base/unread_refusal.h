@@ -1,0 +1,15 @@
+#pragma once
+// Why a write over a file that changed on disk is refused when the file now on disk cannot be
+// merged with because it cannot be read whole: the learner's message says which it is.
+#include <cstdint>
+#include <filesystem>
+
+namespace base {
+
+// The refusal for a write over `path` whose text on disk could not be had (read with at most
+// `maxBytes`): kErrorReplacedByLink when a link stands there now, kErrorDamagedOnDisk when
+// what stands there does not read whole, kErrorChangedOnDisk when it is gone or reads whole
+// again (changed once more while it was read).
+int UnreadFileRefusal(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
+}  // namespace base
