@@ -61,7 +61,8 @@ public:
     // Whether the normal window fits the work area.
     virtual bool NormalWindowFits() const = 0;
     // A size the window system gave the window (a tiling window manager's tile) is laid out as
-    // the nearer of the two window states; the mini player keeps its strip.
+    // the maximised window at that size, down to the least laid-out size; the normal window's
+    // own size keeps the normal layout, and the mini player keeps its strip.
     virtual void FollowImposedSize() = 0;
     // The normal window's video pane at its one size, its backing and edge lines beside it,
     // and on the default engine the player window and the course tree as wide as the pane.
