@@ -72,7 +72,10 @@ public:
     // The form has taken the size the window system gave the window of its own accord. The form
     // may lay itself out for a size of its own, and ask for that; a window manager that keeps its
     // size (a tile) answers with this one again, which is not asked for again.
-    void SizeImposed(const QSize& size) { sizeImposed_ = size; }
+    void SizeImposed(const QSize& size, Clock::time_point now = Clock::now()) {
+        sizeImposed_ = size;
+        sizeImposedAt_ = now;
+    }
     // The answers have stopped coming after a stale one: whether to ask again for the form's
     // place and size, with Qt having the window at `size` now.
     bool AskAgainOnceQuiet(const QSize& size) const { return size != sizeImposed_; }
@@ -129,8 +132,9 @@ private:
     RequestEchoes<QPoint> placesAsked_;
     RequestEchoes<QSize> sizesAsked_;
     bool following_ = false;
-    // The last size the window system gave the window of its own accord.
+    // The last size the window system gave the window of its own accord, and when.
     QSize sizeImposed_;
+    std::optional<Clock::time_point> sizeImposedAt_;
     // The program's last show or hide of the window, which the window manager may not have
     // carried out yet.
     std::optional<Clock::time_point> shownOrHiddenAt_;

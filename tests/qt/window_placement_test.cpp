@@ -73,7 +73,7 @@ public:
                 const auto report = placement_.Resized(s.size, formSize_, now);
                 if (report != WindowPlacement::Report::Follow) return Name(report);
                 const std::string said = Follow(formAt_, s.size, now, "follow");
-                placement_.SizeImposed(s.size);
+                placement_.SizeImposed(s.size, now);
                 return said;
             }
             case Event::Quiet: return placement_.AskAgainOnceQuiet(qtSize_) ? "ask again" : "leave it";
@@ -250,6 +250,19 @@ INSTANTIATE_TEST_SUITE_P(
                             {2020, Event::Ask, {0, 0}, {800, 600}, "resize"},
                             {2030, Event::Resized, {}, {1000, 700}, "stale"},
                             {2300, Event::Quiet, {}, {}, "leave it"}}},
+                      // A tile under a bar at the top of the screen.
+                      Case{"a tile given while the manager frames the window: its place is followed with its size",
+                           {{0, Event::Ask, {100, 50}, kSize, "move"},
+                            {0, Event::Show},
+                            {20, Event::Moved, {0, 24}, {}, "ask the server"},
+                            {25, Event::Resized, {}, {1280, 748}, "follow: move"},
+                            {30, Event::Server, {0, 24}, {}, "follow 0,24: move, ask again"}}},
+                      Case{"a tile's size reported before its place, while the manager frames the window",
+                           {{0, Event::Ask, {100, 50}, kSize, "move"},
+                            {0, Event::Show},
+                            {20, Event::Resized, {}, {640, 780}, "follow"},
+                            {25, Event::Moved, {0, 24}, {}, "ask the server"},
+                            {30, Event::Server, {0, 24}, {}, "follow 0,24, ask again"}}},
                       Case{"a show while the manager is still catching up with a hide waits for it",
                            {{0, Event::Show},
                             {1500, Event::Hide},
