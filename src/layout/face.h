@@ -50,8 +50,9 @@ public:
     static constexpr double kPenInputFoot = 780;                // the input box's bottom above the panel's
 
     // --- Window states ---
-    // The maximised window over the screen's width above the taskbar, everything laid out
-    // for it; also the program's call for laying the whole window out again.
+    // The maximised window over the screen's width above the taskbar (or at the size the window
+    // system imposed, see FollowImposedSize), everything laid out for it; also the program's call
+    // for laying the whole window out again.
     virtual void MaxCommand_Click() = 0;
     // The normal window near the screen's centre, everything back at its fixed place; on a
     // work area too small for it, the maximised window, so that nothing lies off the screen.
