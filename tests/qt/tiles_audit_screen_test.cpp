@@ -91,6 +91,15 @@ protected:
         return Tool({"i3-msg", "-q", "[id=" + std::to_string(w->winId()) + "] " + command});
     }
 
+    // The screen shows the window's tile as the window draws it, once the X server has its
+    // latest picture: an earlier layout left standing never goes.
+    bool ShowsWhatItDraws() {
+        // A caret may blink between the two pictures; an earlier layout left standing is a band.
+        constexpr int kBlinkPixels = 200;
+        constexpr int kDeadlineMs = 5000;
+        return SettleUntil([&] { return PixelsNotAsDrawn(*w, ServerGeometryOf(*w)) <= kBlinkPixels; }, kDeadlineMs);
+    }
+
     // The window's own size, in pixels, as the program lays it out.
     QSize LaidOutSize() {
         const app::MainForm& m = session->Form();
@@ -112,7 +121,8 @@ TEST_P(TiledWindow, IsLaidOutAtItsTileAndEveryModeShowsWholeOnIt) {
         << "i3 tiled the window to " << Text(ServerGeometryOf(*w).size()) << ", not " << Text(tile.size);
     EXPECT_TRUE(SettleUntil([&] { return LaidOutSize() == tile.laidOut; }))
         << "the window is laid out at " << Text(LaidOutSize()) << " in its tile of " << Text(tile.size);
-    EXPECT_EQ(MinimumSizeHint(*w), tile.laidOut) << "the window manager is not told the window's least size";
+    EXPECT_TRUE(SettleUntil([&] { return MinimumSizeHint(*w) == tile.laidOut; }))
+        << "the window manager is told a least size of " << Text(MinimumSizeHint(*w));
 
     const std::filesystem::path folder = ArtifactFolder() / "tiles";
     std::filesystem::create_directories(folder);
@@ -125,24 +135,21 @@ TEST_P(TiledWindow, IsLaidOutAtItsTileAndEveryModeShowsWholeOnIt) {
         testing_support::EnterMode(m, actor, mode);
         Settle(200);
         for (const std::string& f : testing_support::AuditScreen(m)) findings.push_back(where + ": " + f);
-        const QRect onScreen = ServerGeometryOf(*w);
-        // A caret may blink between the two pictures; an earlier layout left standing is a band.
-        constexpr int kBlinkPixels = 200;
-        const int stale = PixelsNotAsDrawn(*w, onScreen);
-        if (stale > kBlinkPixels)
-            findings.push_back(where + ": " + std::to_string(stale) +
+        if (!ShowsWhatItDraws())
+            findings.push_back(where + ": " + std::to_string(PixelsNotAsDrawn(*w, ServerGeometryOf(*w))) +
                                " pixels of the tile are not what the window draws");
         ScreenPicture().save(QString::fromStdString(
             (folder / (FileSafe(std::string(tile.name) + "-" + std::to_string(mode)) + ".png")).string()));
     }
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << testing_support::AuditReport(findings);
 
-    // Restored by its button, the window asks for its normal size, which the tile refuses.
+    // Restored (its button stands out of sight in a tile narrower than the layout), the window
+    // asks for its normal size, which the tile refuses.
     m.layout.NormalCommand_Click();
     EXPECT_TRUE(SettleUntil([&] { return LaidOutSize() == tile.laidOut; }))
         << "restored in its tile, the window is laid out at " << Text(LaidOutSize());
-    Settle(200);
-    EXPECT_LE(PixelsNotAsDrawn(*w, ServerGeometryOf(*w)), 200) << "restored in its tile";
+    EXPECT_TRUE(ShowsWhatItDraws()) << "restored in its tile, " << PixelsNotAsDrawn(*w, ServerGeometryOf(*w))
+                                    << " pixels of the tile are not what the window draws";
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderI3, TiledWindow, ::testing::ValuesIn(kTiles),
