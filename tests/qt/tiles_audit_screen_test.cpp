@@ -44,6 +44,8 @@ void PrintTo(const Tile& t, std::ostream* os) { *os << t.name; }
 const Tile kTiles[] = {
     {"half_the_screen_under_a_bar", {640, 780}, true, {840, 780}},
     {"the_whole_width_under_a_bar", {1280, 748}, false, {1280, 748}},
+    // Smaller than the least laid-out size both ways: the window keeps that least layout.
+    {"half_the_screen_under_a_tall_bar", {640, 400}, true, {840, 460}},
 };
 
 std::string Text(const QSize& s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
