@@ -8,13 +8,12 @@
 namespace qt {
 
 // Whether an input method composes in `w`, a box that Qt would let compose (editable, its
-// text shown), and which letters it offers first.
+// text shown). A box of English letters only takes none, and says so to an input method that
+// reads the hints alone.
 inline void ApplyInputMethodUse(QWidget* w, bool composes, ui::InputMethodUse use) {
-    w->setAttribute(Qt::WA_InputMethodEnabled, composes && use != ui::InputMethodUse::Off);
-    const Qt::InputMethodHints latin = use == ui::InputMethodUse::Off           ? Qt::ImhLatinOnly
-                                       : use == ui::InputMethodUse::PreferLatin ? Qt::ImhPreferLatin
-                                                                                : Qt::ImhNone;
-    w->setInputMethodHints((w->inputMethodHints() & ~(Qt::ImhLatinOnly | Qt::ImhPreferLatin)) | latin);
+    const bool off = use == ui::InputMethodUse::Off;
+    w->setAttribute(Qt::WA_InputMethodEnabled, composes && !off);
+    w->setInputMethodHints(off ? w->inputMethodHints() | Qt::ImhLatinOnly : w->inputMethodHints() & ~Qt::ImhLatinOnly);
 }
 
 // An input method asks the focused widget whether it takes one (Qt::ImEnabled), and Qt's edits
