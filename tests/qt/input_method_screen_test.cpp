@@ -65,14 +65,15 @@ public:
     explicit InputSeen(QWidget* w) : widget_(w) { QApplication::instance()->installEventFilter(this); }
     ~InputSeen() override { QApplication::instance()->removeEventFilter(this); }
     QString commits, lastPreedit, keys;
-    int inputMethodEvents = 0;
+    int inputMethodEvents = 0;  // those that wrote a preedit or a commit
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched != widget_) return false;
         if (e->type() == QEvent::InputMethod) {
             auto* im = static_cast<QInputMethodEvent*>(e);
-            ++inputMethodEvents;
+            // ibus sends an empty one as the focus comes: it writes nothing.
+            if (!im->commitString().isEmpty() || !im->preeditString().isEmpty()) ++inputMethodEvents;
             commits += im->commitString();
             if (!im->preeditString().isEmpty()) lastPreedit = im->preeditString();
         } else if (e->type() == QEvent::KeyPress) {
@@ -398,6 +399,9 @@ TEST_P(InputMethodEnglishBoxes, TakeTheKeysWithTheInputMethodOn) {
 
 INSTANTIATE_TEST_SUITE_P(InputMethod, InputMethodEnglishBoxes, ::testing::ValuesIn(kEnglishOnlyPlaces),
                          [](const auto& info) { return std::string(info.param.place); });
+// The same with ibus and libpinyin, the other input method a learner's desktop runs.
+INSTANTIATE_TEST_SUITE_P(IbusInputMethod, InputMethodEnglishBoxes, ::testing::ValuesIn(kEnglishOnlyPlaces),
+                         [](const auto& info) { return std::string(info.param.place); });
 
 // The English fields of the dialogs that edit a sentence, each beside a box of Chinese.
 struct LatinBox {
@@ -446,6 +450,8 @@ TEST_P(InputMethodLatinBoxes, TakeLatinLettersAfterTheToggleKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InputMethod, InputMethodLatinBoxes, ::testing::ValuesIn(kLatinBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(IbusInputMethod, InputMethodLatinBoxes, ::testing::ValuesIn(kLatinBoxes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A learner composing pinyin in a box as the window is taken apart (the program ends): the
