@@ -66,6 +66,12 @@ LAST_ACTIONS = 20
 TRACER_CRASH_MARKS = ("Tracer caught signal", "LeakSanitizer has encountered a fatal error")
 
 
+def is_failure(line):
+    """Whether a line of the program's error output is a failure: a failed handler, a sanitizer's
+    report, a Qt warning, a box that disagrees with the model."""
+    return any(mark in line for mark in FAILURE_MARKS)
+
+
 def run(cmd, env, timeout=10):
     try:
         return subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -377,7 +383,7 @@ def run_once(args, seed, state, engine, window_manager):
 
     def read_output(after):
         for line in program.new_lines():
-            if any(mark in line for mark in FAILURE_MARKS):
+            if is_failure(line):
                 failures.append("after %s: %s" % (after, line))
                 print("%s: FAILURE after %s: %s" % (name, after, line), flush=True)
     error_tail = []
