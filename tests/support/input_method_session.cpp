@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -135,68 +136,52 @@ bool InputMethodSession::Start(const std::string& display, Engine engine, int de
         return false;
     }
 
-    if (engine_ == Engine::Ibus) return StartIbus(deadlineMs);
-    const std::string log = home_ + "/input-method.log";
-    const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> variables = Variables();
-    variables.push_back("DISPLAY=" + display_);
+    if (engine_ == Engine::Ibus) {
+        // Its settings in memory (no desktop's settings store here), no panel and no emoji picker;
+        // libpinyin made its engine once the daemon lists it.
+        const fs::path memoryConfig = "/usr/libexec/ibus-memconf";
+        if (!fs::exists(memoryConfig)) {
+            why_ = "ibus is missing (no " + memoryConfig.string() + ")";
+            Stop();
+            return false;
+        }
+        return RunDaemon(
+            {"ibus-daemon", "--panel=disable", "--emoji-extension=disable", "--config=" + memoryConfig.string()},
+            deadlineMs, "ibus did not take libpinyin", [this] {
+                if (AskIbus({"list-engine"}).find("libpinyin") != std::string::npos) AskIbus({"engine", "libpinyin"});
+            });
+    }
     // The add-ons a test has no use for: the clipboard history watches (and would keep) what the
     // tests put on the X clipboard; the others look for a desktop this session has not.
     std::string unused;
     std::getline(std::ifstream(data / "unused-addons"), unused);
-    daemonPid_ = Launch({"fcitx5", "-D", "--disable", unused}, variables, logFd, logFd);
-    if (logFd >= 0) close(logFd);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(deadlineMs);
-    while (!Ready()) {
-        if (Ended(daemonPid_)) {
-            daemonPid_ = -1;
-            why_ = "fcitx5 is missing or ended at its start; it said: " + Log();
-            Stop();
-            return false;
-        }
-        if (Clock::now() > deadline) {
-            why_ = "fcitx5 did not answer on the session bus within " + std::to_string(deadlineMs) +
-                   " ms; it said: " + Log();
-            Stop();
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
+    return RunDaemon({"fcitx5", "-D", "--disable", unused}, deadlineMs, "fcitx5 did not answer on the session bus",
+                     nullptr);
 }
 
-// ibus with its settings in memory (no desktop's settings store here), no panel and no emoji
-// picker; libpinyin made its engine once the daemon lists it.
-bool InputMethodSession::StartIbus(int deadlineMs) {
-    const fs::path memoryConfig = "/usr/libexec/ibus-memconf";
-    if (!fs::exists(memoryConfig)) {
-        why_ = "ibus is missing (no " + memoryConfig.string() + ")";
-        Stop();
-        return false;
-    }
+bool InputMethodSession::RunDaemon(const std::vector<std::string>& args, int deadlineMs, const std::string& late,
+                                   const std::function<void()>& meanwhile) {
     const std::string log = home_ + "/input-method.log";
     const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> variables = Variables();
     variables.push_back("DISPLAY=" + display_);
-    daemonPid_ =
-        Launch({"ibus-daemon", "--panel=disable", "--emoji-extension=disable", "--config=" + memoryConfig.string()},
-               variables, logFd, logFd);
+    daemonPid_ = Launch(args, variables, logFd, logFd);
     if (logFd >= 0) close(logFd);
     const auto deadline = Clock::now() + std::chrono::milliseconds(deadlineMs);
     while (!Ready()) {
         if (Ended(daemonPid_)) {
             daemonPid_ = -1;
-            why_ = "ibus-daemon is missing or ended at its start; it said: " + Log();
+            why_ = args[0] + " is missing or ended at its start; it said: " + Log();
             Stop();
             return false;
         }
         if (Clock::now() > deadline) {
-            why_ = "ibus did not take libpinyin within " + std::to_string(deadlineMs) + " ms; it said: " + Log();
+            why_ = late + " within " + std::to_string(deadlineMs) + " ms; it said: " + Log();
             Stop();
             return false;
         }
-        if (AskIbus({"list-engine"}).find("libpinyin") != std::string::npos) AskIbus({"engine", "libpinyin"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (meanwhile) meanwhile();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
 }

@@ -9,6 +9,7 @@
 //   if (!im.Start(display)) GTEST_SKIP() << im.Why();
 //   im.Export();                       // before the program's QApplication is made
 //   im.Toggle();  im.Type("nihao");  im.Commit();
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,10 @@ private:
     // What the ibus command says to `args`.
     std::string AskIbus(const std::vector<std::string>& args) const;
     bool Ready() const;
-    bool StartIbus(int deadlineMs);
+    // The input method's daemon started with `args` and waited for until Ready(), `meanwhile`
+    // run between the looks; false with Why() saying `late` or that it ended.
+    bool RunDaemon(const std::vector<std::string>& args, int deadlineMs, const std::string& late,
+                   const std::function<void()>& meanwhile);
 
     std::string display_;
     std::string home_;
