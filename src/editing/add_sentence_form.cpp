@@ -51,7 +51,7 @@ AddSentenceForm::AddSentenceForm(ui::Environment& env, app::MainForm& main)
     PlaceCaption(Label2, "请输入英文句子：", 180, 600);
     PlaceLink(Label7, Line1, "设置语音", 7005, 600, 6990, 7710, 795);
     PlaceEditBox(Text2, {225, 1020, 7515, 1530}, ModeShape.LoadIfMissing(1), {135, 915, 7695, 1755}, "Arial", 14.25);
-    Text2.SetInputMethodUse(ui::InputMethodUse::PreferLatin);  // the English, beside a box of Chinese
+    ui::EnglishOnly(Text2);  // the English, beside a box of Chinese: Latin letters only
     PlaceCaption(Label3, "请输入中文句子：", 195, 2820);
     PlaceEditBox(Text3, {240, 3210, 7500, 1305}, ModeShape[0], {135, 3120, 7680, 1515}, "新宋体", 10.5);
     PlaceCaption(Label5, "添加至：", 195, 4755);
