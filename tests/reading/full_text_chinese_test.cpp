@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "app/controls/lesson_texts.h"
-#include "fonts/face.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
+#include "fonts/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
@@ -108,6 +109,19 @@ TEST_F(ChinesePopUp, ShowsTheSentencesChineseUnderItsLastLineOnlyWhileTheLinesAr
     EXPECT_DOUBLE_EQ(m.fullTextPage.AllChineseTip.Height(), m.fullTextPage.AllChineseTipLabel.Height() + 90);
 }
 
+// A learner's first double-click is also their second click, whose release shows the
+// beginner's engine tip beside the word: the pop-up stays in sight, no tip over it.
+TEST_F(ChinesePopUp, TheEngineTipOfTheDoubleClicksReleaseStaysOffThePopUp) {
+    m.reading.RunCount = 1;
+    const int n = kLabelsPerSentence + 3;
+    m.fullTextWords.AllWordTextLabel.MouseUp(n, 1, 0, 0, 0);
+    m.fullTextWords.AllWordTextLabel.DblClick(n);
+    m.fullTextWords.AllWordTextLabel.MouseUp(n, 1, 0, 0, 0);
+    const ui::PictureBox& popUp = m.fullTextPage.AllChineseTip;
+    ASSERT_TRUE(popUp.Visible());
+    EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
+}
+
 // Its sentence's words wrapped past its end label's line (a large font): the pop-up still
 // stands under the last line; with another sentence current it goes.
 TEST_F(ChinesePopUp, StandsUnderTheSentencesLowestWordAndGoesWithAnotherSentence) {
@@ -177,8 +191,7 @@ namespace reading::full_text_chinese_test {
 std::vector<double> PagePlaces(const app::MainForm& m) {
     std::vector<double> tops;
     for (const auto& c : m.Controls()) {
-        if (c->Container() != &m.fullTextView.AllWordMainPicture || c->Index() < 0 ||
-            c->kind() == ui::Kind::PictureBox)
+        if (c->Container() != &m.fullTextView.AllWordMainPicture || c->Index() < 0 || c->kind() == ui::Kind::PictureBox)
             continue;
         if (c->kind() == ui::Kind::Line) tops.push_back(static_cast<const ui::Line&>(*c).Y1());
         else tops.push_back(c->Top());
