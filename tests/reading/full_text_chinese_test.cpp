@@ -7,6 +7,7 @@
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "fonts/face.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -248,6 +249,37 @@ TEST(ChinesePopUpRoom, TheSentencesBelowMoveClearOfThePopUpAndBackWhenItGoes) {
         EXPECT_EQ(PagePlaces(m), laidOut);
         EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Height(), pageHeight);
     }
+}
+
+// A page that just fits its view, its word list at the foot: the room the pop-up takes makes
+// it overhang, and its bar lets the learner reach the last row; the room given back, the
+// page fits again.
+TEST(ChinesePopUpRoom, APageTheRoomMakesOverhangGetsItsBarUntilThePopUpGoes) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    w.StopPlayback();
+    w.d.Click(m.fullTextChineseCheck.AllChineseCheckLabel);
+    ASSERT_EQ(m.reading.AllChineseCheck, "0");
+    ui::PictureBox& view = m.fullTextView.AllWordTextPicture;
+    const ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
+    view.SetHeight(page.Height() + 30);  // a window just tall enough for the page
+    m.layout.SetVScroll();
+    const ui::Button& down = m.fullTextPage.AllWordDownCommand;
+    ASSERT_FALSE(down.Visible());
+
+    auto& words = m.fullTextWords.AllWordTextLabel;
+    words.MouseUp(1, 1, 0, 0, 0);
+    words.DblClick(1);
+    ASSERT_TRUE(m.fullTextPage.AllChineseTip.Visible());
+    ASSERT_GT(page.Height(), view.Height());
+    EXPECT_TRUE(down.Visible()) << "no bar over a page longer than its view";
+    w.d.Wheel(view, -20);
+    EXPECT_LE(page.Top() + page.Height(), view.Height() + 1) << "the page's foot out of reach";
+
+    w.d.Click(view);
+    EXPECT_FALSE(m.fullTextPage.AllChineseTip.Visible());
+    EXPECT_FALSE(down.Visible());
+    EXPECT_DOUBLE_EQ(page.Top(), 0);
 }
 
 }  // namespace reading::full_text_chinese_test
