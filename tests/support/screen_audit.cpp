@@ -9,6 +9,8 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "modes/mode_index.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "support/backup_picture.h"
 #include "support/screen_geometry.h"
 #include "ui/label.h"
@@ -325,6 +327,12 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
         for (const ui::Control* p = c->Container(); p; p = p->Container())
             if (!ClientBox(*p).Contains(FormBox(*c), px)) findings.push_back(Where(*c) + " is cut off by " + p->Path());
     }
+
+    // A page longer than its view has its bar, or what stands below the view's foot is out of reach.
+    const ui::PictureBox& view = m.fullTextView.AllWordTextPicture;
+    const ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
+    if (view.IsShown() && page.Height() > view.Height() + px && !m.fullTextPage.AllWordDownCommand.IsShown())
+        findings.push_back(Where(page) + " is longer than " + view.Path() + " and has no scroll bar");
 
     const ui::Rect screen{0, 0, m.Env().Desktop().ScreenWidth(), m.Env().Desktop().ScreenHeight()};
     if (m.Left() < screen.Left - px || m.Top() < screen.Top - px || m.Left() + m.Width() > screen.Width + px ||
