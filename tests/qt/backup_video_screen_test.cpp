@@ -86,11 +86,7 @@ Behind BehindTheLetters(const QImage& shot, const QRect& r) {
 TEST_F(BackupVideoOnThisScreen, TheSubtitlesStandOnThePictureOfTheMaximisedWindow) {
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
-    ui::TreeNode* lesson = nullptr;
-    for (const auto& node : m.course.TreeView1.Nodes())
-        if (node->Text() == "在机场") lesson = node.get();
-    ASSERT_NE(lesson, nullptr) << "no video lesson in the demo's course tree";
-    m.course.TreeView1.NodeClick(*lesson);
+    ASSERT_TRUE(OpenLessonTitled("在机场")) << "no video lesson in the demo's course tree";
     if (m.form2.content.AutoNextLesson.Checked()) m.form2.content.AutoNextLesson.RaiseClick();
     // "备用引擎" as its option's click chooses it.
     m.engine.Option3.SetValue(true);

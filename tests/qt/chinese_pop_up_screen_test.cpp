@@ -36,11 +36,7 @@ TEST_F(ChinesePopUpOnScreen, AtTheLargestFontTheWordListStaysWithinReachOfTheBar
     m.form2.fonts.AllFontSize.Click(0);
     ASSERT_TRUE(answered) << "the font dialog never came up";
     ASSERT_TRUE(SettleUntil([&] { return m.fullTextWords.AllWordTextLabel[1].Font().Size == 28; }));
-    ui::TreeNode* lesson = nullptr;
-    for (const auto& node : m.course.TreeView1.Nodes())
-        if (node->Text() == "在餐厅") lesson = node.get();
-    ASSERT_NE(lesson, nullptr) << "no lesson 在餐厅 in the demo's course tree";
-    m.course.TreeView1.NodeClick(*lesson);
+    ASSERT_TRUE(OpenLessonTitled("在餐厅")) << "no lesson 在餐厅 in the demo's course tree";
     m.audio.VoicePause();
     if (m.reading.AllChineseCheck != "0") actor.Click(m.fullTextChineseCheck.AllChineseCheckLabel, ui::button::Left);
     ASSERT_TRUE(SettleUntil([&] { return m.reading.AllChineseCheck == "0"; }));
