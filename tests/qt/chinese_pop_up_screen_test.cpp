@@ -11,6 +11,7 @@
 #include "demo_window.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_row_controls.h"
+#include "font_menus.h"
 #include "fonts/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -31,10 +32,7 @@ TEST_F(ChinesePopUpOnScreen, AtTheLargestFontTheWordListStaysWithinReachOfTheBar
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeAll));
-    bool answered = false;
-    AnswerTheNextFontDialog(28, answered);
-    m.form2.fonts.AllFontSize.Click(0);
-    ASSERT_TRUE(answered) << "the font dialog never came up";
+    ASSERT_TRUE(SetFontSize(m.form2.fonts.AllFontSize, kEnglishFontItem, 28)) << "the font dialog never came up";
     ASSERT_TRUE(SettleUntil([&] { return m.fullTextWords.AllWordTextLabel[1].Font().Size == 28; }));
     ASSERT_TRUE(OpenLessonTitled("在餐厅")) << "no lesson 在餐厅 in the demo's course tree";
     m.audio.VoicePause();

@@ -22,6 +22,7 @@
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_panel_controls.h"
+#include "font_menus.h"
 #include "fonts/menu_entries.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -123,10 +124,7 @@ TEST_F(FontsOnScreen, TheFirstLookUpAfterALargerFullTextFontLaysTheWordPanelOutI
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeAll));
-    bool answered = false;
-    AnswerTheNextFontDialog(28, answered);
-    m.form2.fonts.AllFontSize.Click(0);
-    ASSERT_TRUE(answered) << "the font dialog never came up";
+    ASSERT_TRUE(SetFontSize(m.form2.fonts.AllFontSize, kEnglishFontItem, 28)) << "the font dialog never came up";
     m.audio.VoicePause();
     ASSERT_TRUE(SettleUntil([&] { return m.fullTextWords.AllWordTextLabel[1].Font().Size == 28; }));
     int morning = 0;
