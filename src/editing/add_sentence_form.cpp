@@ -181,15 +181,18 @@ void AddSentenceForm::Command1_Click() { AddPair(); }
 namespace {
 
 // The lesson a stored file gives the add action to grow: "*" for a missing or empty file,
-// nothing for a file not read whole or that is no lesson (never written over).
+// nothing for a file not read whole or that is no lesson (never written over). A last
+// record that a hand edit left without its closing "*" is a record all the same: it gets
+// its mark, as a merge gives it, so that the new record follows it and is not glued on.
 std::optional<std::string> LessonToGrow(base::StoredDocument lesson) {
     if (!lesson.Exists()) return std::string("*");
     if (!lesson.Whole()) return std::nullopt;
     std::string text = std::move(lesson.text);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
     if (text.empty()) return std::string("*");
-    if (text.starts_with('*') && text.ends_with('*')) return text;
-    return std::nullopt;
+    if (!text.starts_with('*')) return std::nullopt;
+    if (!text.ends_with('*')) text += '*';
+    return text;
 }
 
 }  // namespace
