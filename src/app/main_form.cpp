@@ -97,7 +97,6 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
     // stand over them and shift the client area under the windows placed over it.
     SetBorderStyle(0);
     DesignSettingsControls();
-    DesignEnglishOnlyBoxes();
     layout.ApplyDesignedLayout();
     // Every subsystem binds its own handlers, once all of them exist.
     form2.BindHandlers();

@@ -195,8 +195,6 @@ private:
     std::string BuildSettingsLine() const;
     // The fonts, colours and captions of what the settings reach, before they are restored.
     void DesignSettingsControls();
-    // The boxes that take only English letters take no input method.
-    void DesignEnglishOnlyBoxes();
     // The custom book the dialogs work on and the three titles, as they are now, into their slots.
     void CopyCustomBooksToSlots();
 

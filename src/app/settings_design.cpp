@@ -123,6 +123,9 @@ void MainForm::DesignSettingsControls() {
     for (ui::TextBox* box :
          {&resultsAndReverseInput.BackText, &dictationElements.WriteWholeWordText(), &fillInElements.RecordCopyText()})
         box->SetFontSize(kTemplateSize);
+    // The whole word and the copy are answers in English letters only.
+    for (ui::TextBox* box : {&dictationElements.WriteWholeWordText(), &fillInElements.RecordCopyText()})
+        ui::EnglishOnly(*box);
 
     // The full-text fonts, as the font menu's reset gives them back.
     for (ui::Control* english :

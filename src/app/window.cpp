@@ -106,14 +106,7 @@ void MainForm::Form_Resize() {
     } else if (ModeIndex == modes::ModeVideo) {
         Form15.Hide();
     }
-    ui::Guarded([&] {
-        if (!engine.Option3.Value()) {
-            Form15.SetTop(player.Top() + player.Height() - Form15.Height());
-        } else {
-            Form15.SetTop(Top() + videoBar.VideoModePicture.Top() + videoOutputs.Picture8.Top() +
-                          videoOutputs.Picture8.Height() - Form15.Height());
-        }
-    });
+    ui::Guarded([&] { Form15.SetTop(video.SubtitleBarTop()); });
     if (!shown) return;
     ui::Guarded([&] { scores.CentreStatPage(); });
     layout.SetOptionPicture();

@@ -67,7 +67,11 @@ void Inside::WordSoundDir() {
 void Inside::SenSoundDir() {
     if (!base::IsSafeFileName(m.PickBook)) return;
     const auto folder = m.programFolder.Resolve("\\Sound\\" + m.PickBook);
-    if (!folder.empty()) app::OpenWithDesktop(m, folder.string());
+    if (folder.empty()) return;
+    // The learner is to copy a recording into it: a book that never had one gets it now.
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    app::OpenWithDesktop(m, folder.string());
 }
 
 void Inside::WindowsMediaPlayer2_PlayStateChange() {

@@ -20,7 +20,7 @@ public:
     using ControlGroup::ControlGroup;
 
     ui::PictureBox& ResultsPicture = window_.Add<ui::PictureBox>("ResultsPicture");
-    ui::TextBox& BackText = window_.Add<ui::TextBox>("BackText");
+    ui::TextBox& BackText = ui::EnglishOnly(window_.Add<ui::TextBox>("BackText"));
 
     // The input box's place in the window's design, inside its area after the prompt
     // (layout/designed_layout.cpp applies it after the area, Picture7(3), and the prompt,

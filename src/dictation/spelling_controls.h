@@ -19,7 +19,7 @@ public:
 
     // Free spelling's input and panel.
     ui::PictureBox& WriteModePicture = window_.Add<ui::PictureBox>("WriteModePicture");
-    ui::TextBox& WriteText = window_.Add<ui::TextBox>("WriteText");
+    ui::TextBox& WriteText = ui::EnglishOnly(window_.Add<ui::TextBox>("WriteText"));
 
     // The panel's place in the window's design, in two places of the walk
     // (layout/designed_layout.cpp): after reverse dictation's, the English caption and check,

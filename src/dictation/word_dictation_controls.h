@@ -17,7 +17,7 @@ public:
     using ControlGroup::ControlGroup;
 
     // The box the missing word is typed into.
-    ui::TextBox& WriteWordText = window_.Add<ui::TextBox>("WriteWordText");
+    ui::TextBox& WriteWordText = ui::EnglishOnly(window_.Add<ui::TextBox>("WriteWordText"));
 
     // The panel's place in the window's design, in two places of the walk
     // (layout/designed_layout.cpp): after the panel's word row

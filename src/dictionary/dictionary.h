@@ -134,6 +134,7 @@ public:
     std::size_t EntryStart = 0;  // position of its "$"; 0 = not found
     std::size_t EntryEnd = 0;    // position of the next "$"
     std::string LastLookupWord;  // CurrentWord of the previous FindCurrentWord
+    double LastLookupSize = 0;   // the full-text font size it was laid out for
     double WordRowWidth = 0;     // right limit of the meaning characters (twips)
     int WordChineseLength = 0;   // number of meaning characters laid out
     std::string InflectedWord;   // input of FindWinWord

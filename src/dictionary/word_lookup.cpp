@@ -8,6 +8,7 @@
 #include "dictionary/dictionary_elements.h"
 #include "dictionary/headword_rules.h"
 #include "dictionary/word_panel_controls.h"
+#include "reading/full_text_word_labels.h"
 #include "ui/environment.h"
 
 namespace dictionary {
@@ -52,8 +53,13 @@ void Inside::Lookup(std::string_view word) {
 void Inside::SetStandardRowWidth() { WordRowWidth = m.wordPanel.Label5[0].Width() * 22.39 * m.DpiRatio; }
 
 void Inside::FindCurrentWord() {
-    if (CurrentWord != LastLookupWord) {
+    // The panel is laid out for the full-text font: after a change of it, the word looked up
+    // last is laid out again too.
+    const double size = reading::FullTextWordLabels(m)[0].Font().Size;
+    if (CurrentWord != LastLookupWord || size != LastLookupSize) {
         const double d = m.DpiRatio;
+        // The meaning template takes that font first: its width sets the row width.
+        StackWordPanelRows();
         Lookup(CurrentWord);
         if (EntryStart > 0) {
             WordMid = WordData.EntryText({EntryStart, EntryEnd});
@@ -87,6 +93,7 @@ void Inside::FindCurrentWord() {
         }
     }
     LastLookupWord = CurrentWord;
+    LastLookupSize = size;
 }
 
 void Inside::LookUpStemWord() {

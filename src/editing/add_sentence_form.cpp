@@ -51,7 +51,7 @@ AddSentenceForm::AddSentenceForm(ui::Environment& env, app::MainForm& main)
     PlaceCaption(Label2, "请输入英文句子：", 180, 600);
     PlaceLink(Label7, Line1, "设置语音", 7005, 600, 6990, 7710, 795);
     PlaceEditBox(Text2, {225, 1020, 7515, 1530}, ModeShape.LoadIfMissing(1), {135, 915, 7695, 1755}, "Arial", 14.25);
-    Text2.SetInputMethodUse(ui::InputMethodUse::PreferLatin);  // the English, beside a box of Chinese
+    ui::EnglishOnly(Text2);  // the English, beside a box of Chinese: Latin letters only
     PlaceCaption(Label3, "请输入中文句子：", 195, 2820);
     PlaceEditBox(Text3, {240, 3210, 7500, 1305}, ModeShape[0], {135, 3120, 7680, 1515}, "新宋体", 10.5);
     PlaceCaption(Label5, "添加至：", 195, 4755);
@@ -181,15 +181,18 @@ void AddSentenceForm::Command1_Click() { AddPair(); }
 namespace {
 
 // The lesson a stored file gives the add action to grow: "*" for a missing or empty file,
-// nothing for a file not read whole or that is no lesson (never written over).
+// nothing for a file not read whole or that is no lesson (never written over). A last
+// record that a hand edit left without its closing "*" is a record all the same: it gets
+// its mark, as a merge gives it, so that the new record follows it and is not glued on.
 std::optional<std::string> LessonToGrow(base::StoredDocument lesson) {
     if (!lesson.Exists()) return std::string("*");
     if (!lesson.Whole()) return std::nullopt;
     std::string text = std::move(lesson.text);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
     if (text.empty()) return std::string("*");
-    if (text.starts_with('*') && text.ends_with('*')) return text;
-    return std::nullopt;
+    if (!text.starts_with('*')) return std::nullopt;
+    if (!text.ends_with('*')) text += '*';
+    return text;
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ std::optional<std::pair<std::string, std::string>> SplitRecord(std::string_view 
         r += tail;
         return r;
     };
+    // Without an end time the sentence spans nothing of a recording to cut: both parts keep
+    // its times, so neither ends before it starts.
+    if (base::Val(end) <= 0)
+        return std::pair{make(h.tokens1, h.chinese1, start, end), make(h.tokens2, h.chinese2, start, end)};
     return std::pair{make(h.tokens1, h.chinese1, start, cutTime), make(h.tokens2, h.chinese2, cutTime, end)};
 }
 

@@ -22,7 +22,8 @@ std::optional<std::string> EditedRecord(std::string_view record, std::string_vie
 
 // The split at a cut time: the first half keeps the old start and ends at the cut, the
 // second starts at the cut and keeps the old end; both keep the old record from its fourth
-// "#" on. Nothing for a record with under four "#".
+// "#" on. A record without an end time ("0") gives two parts with its own times. Nothing
+// for a record with under four "#".
 struct SplitHalves {
     std::string tokens1, chinese1, tokens2, chinese2;
 };

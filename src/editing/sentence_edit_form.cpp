@@ -23,7 +23,7 @@ SentenceEditForm::SentenceEditForm(ui::Environment& env, app::MainForm& main)
     app::PlaceCloseButton(ExitCommand, 5790);
     PlaceCaption(Label2, "英文：", 165, 600);
     PlaceEditBox(Text2, {210, 930, 6015, 1020}, ModeShape.LoadIfMissing(1), {120, 855, 6180, 1140}, "Arial", 10.5);
-    Text2.SetInputMethodUse(ui::InputMethodUse::PreferLatin);  // the English, beside a box of Chinese
+    ui::EnglishOnly(Text2);  // the English, beside a box of Chinese: Latin letters only
     PlaceCaption(Label3, "中文：", 135, 2115);
     PlaceEditBox(Text3, {210, 2505, 6060, 795}, ModeShape[0], {105, 2400, 6180, 960}, "新宋体", 9);
     PlaceCaption(Label4, "正在生成句子文件，请稍候...", 195, 3555);

@@ -45,7 +45,7 @@ SplitForm::SplitForm(ui::Environment& env, app::MainForm& main)
     app::PlaceCloseButton(ExitCommand, 7290);
     PlaceCaption(Label2, "请在英文句子中需要拆分的位置插入分隔符*", 180, 630);
     PlaceEditBox(Text7, {225, 1050, 7395, 1290}, ModeShape.LoadIfMissing(1), {135, 960, 7620, 1560}, "Arial", 12);
-    Text7.SetInputMethodUse(ui::InputMethodUse::PreferLatin);  // the English, beside a box of Chinese
+    ui::EnglishOnly(Text7);  // the English, beside a box of Chinese: Latin letters only
     PlaceCaption(Label3, "请在中文句子中需要拆分的位置插入分隔符*", 180, 2640);
     PlaceEditBox(Text9, {255, 3060, 7320, 1365}, ModeShape[0], {150, 2955, 7605, 1560}, "新宋体", 10.5);
     Text9.SetMultiLine(false);

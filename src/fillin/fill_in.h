@@ -143,7 +143,9 @@ private:
     // Word-in-sentence study's pieces.
     std::string PracticeWordSource() const;
     bool MeaningUncovered() const;
-    bool GoOnToNextWordOrPast();  // false when the next lesson could not be opened
+    // False when nothing was stepped to: no key word in the lesson, or a next lesson that
+    // could not be opened.
+    bool GoOnToNextWordOrPast();
     void SelectWordMode(int mode);
     // Word fill-in's pieces.
     std::string SentenceFormOfWord() const;

@@ -20,7 +20,7 @@ public:
 
     // Word fill-in's typing box and its buttons (element 2 is the hint button; element 4
     // stands in word-in-sentence study, which fill-in also runs).
-    ui::TextBox& CurrentWordWriteText = window_.Add<ui::TextBox>("CurrentWordWriteText");
+    ui::TextBox& CurrentWordWriteText = ui::EnglishOnly(window_.Add<ui::TextBox>("CurrentWordWriteText"));
     ui::ControlArray<ui::Button> Command7{window_, "Command7"};
 
     // The panel's place in the window's design (layout/designed_layout.cpp applies it after

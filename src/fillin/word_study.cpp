@@ -121,9 +121,14 @@ void Inside::StepOnToNextWord() {
 }
 
 bool Inside::GoOnToNextWordOrPast() {
-    if (!m.keyWordButtons.Command1.Enabled()) return LastWordNext();
-    NextKeyWord();
-    return true;
+    if (m.keyWordButtons.Command1.Enabled()) {
+        NextKeyWord();
+        return true;
+    }
+    // A lesson without key words has no walk to go on with or past: the sentence and its
+    // word wait for the learner, whose own step past the last key word is disabled too.
+    if (!m.keyWordButtons.Command6.Enabled()) return false;
+    return LastWordNext();
 }
 
 // --- The copy box ---

@@ -27,6 +27,7 @@
 #include "reading/reading_elements.h"
 #include "scores/face.h"
 #include "scores/scores_elements.h"
+#include "video/face.h"
 #include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"
 #include "video/video_elements.h"
@@ -131,9 +132,7 @@ void Inside::MoveWindowBy(double x, double y, bool bySurface) {
     if (!bySurface) return;
     Try([&] {
         if (backup) {
-            m.Form15.Move(m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left(),
-                          m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() +
-                              m.videoOutputs.Picture8.Height() - m.Form15.Height());
+            m.Form15.Move(m.video.SubtitleBarLeft(), m.video.SubtitleBarTop());
         } else if (m.ModeIndex == modes::ModeVideo) {
             m.Form15.Move(player.Left(), player.Top() + player.Height() - m.Form15.Height());
         }

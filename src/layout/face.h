@@ -50,8 +50,9 @@ public:
     static constexpr double kPenInputFoot = 780;                // the input box's bottom above the panel's
 
     // --- Window states ---
-    // The maximised window over the screen's width above the taskbar, everything laid out
-    // for it; also the program's call for laying the whole window out again.
+    // The maximised window over the screen's width above the taskbar (or at the size the window
+    // system imposed, see FollowImposedSize), everything laid out for it; also the program's call
+    // for laying the whole window out again.
     virtual void MaxCommand_Click() = 0;
     // The normal window near the screen's centre, everything back at its fixed place; on a
     // work area too small for it, the maximised window, so that nothing lies off the screen.
@@ -61,7 +62,8 @@ public:
     // Whether the normal window fits the work area.
     virtual bool NormalWindowFits() const = 0;
     // A size the window system gave the window (a tiling window manager's tile) is laid out as
-    // the nearer of the two window states; the mini player keeps its strip.
+    // the maximised window at that size, down to the least laid-out size; the normal window's
+    // own size keeps the normal layout, and the mini player keeps its strip.
     virtual void FollowImposedSize() = 0;
     // The normal window's video pane at its one size, its backing and edge lines beside it,
     // and on the default engine the player window and the course tree as wide as the pane.

@@ -3,6 +3,7 @@
 // the re-flow of the current sentence after a size change, the custom scroll bars, and the
 // mouse on the window frame and its icons, for layout's own files and tests. Other
 // subsystems call it through layout/face.h.
+#include <optional>
 #include <set>
 
 #include "layout/face.h"
@@ -71,6 +72,11 @@ public:
     const void* dragOrigin = nullptr;
 
 private:
+    // The maximised window's rectangle: the size the window system imposed, else the screen's
+    // above the taskbar; none without either.
+    std::optional<WindowRect> MaximisedRect() const;
+    // The size the window system last imposed, kept until the learner restores the window.
+    std::optional<WindowRect> imposedSize;
     // Window states (window_states.cpp): the runs of steps both take alike, and their geometry (panel_geometry.cpp,
     // sentence_placements.cpp, skin.cpp).
     void SentenceSteps();

@@ -325,8 +325,12 @@ static void FollowBottomRows(app::MainForm& m) {
     // right-aligned in the same row.
     const double d = m.DpiRatio;
     Try([&] { m.sentenceChineseCheck.SenChineseCheckImage.Move(posLeft - 750 * d, iconTop + 15 * d); });
-    m.windowLayout.SenShowChineseLabel.Move(m.sentenceChineseCheck.SenChineseCheckImage.Left() + 330 * d,
-                                            m.sentenceChineseCheck.SenChineseCheckImage.Top());
+    ui::Label& caption = m.windowLayout.SenShowChineseLabel;
+    caption.Move(m.sentenceChineseCheck.SenChineseCheckImage.Left() + 330 * d,
+                 m.sentenceChineseCheck.SenChineseCheckImage.Top());
+    // Its box, drawn in the panel's colour, ends where the counter begins: over the counter
+    // it hid the counter's first digit.
+    caption.SetWidth(std::max(0.0, posLeft - caption.Left()));
 }
 
 void Inside::PlaceWriteRowLinks() {

@@ -26,6 +26,11 @@ WindowRect NormalWindowRect(double screenWidth, double screenHeight, float dpiRa
     return {screenWidth / 2 - 6000 * d, screenHeight / 2 - 4275 * d, 12255 * d, 9115 * d};
 }
 
+WindowRect ImposedWindowRect(const WindowRect& r, float dpiRatio) {
+    const double d = dpiRatio;
+    return {r.left, r.top, std::max(r.width, kLeastLaidOutWidth * d), std::max(r.height, kLeastLaidOutHeight * d)};
+}
+
 bool FitsWorkArea(const WindowRect& r, const WindowRect& workArea) {
     // Half a twip of slack: sizes scaled by DpiRatio come out a hair over whole pixels.
     constexpr double kSlack = 0.5;

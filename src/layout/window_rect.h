@@ -21,6 +21,13 @@ WindowRect MaxWindowRect(double screenWidth, double screenHeight, int taskbarPix
 // offsets are 4275 and 6000, not the half sizes).
 WindowRect NormalWindowRect(double screenWidth, double screenHeight, float dpiRatio);
 
+// The smallest window the maximised layout leaves every control whole in, in twips at a
+// DpiRatio of 1.
+constexpr double kLeastLaidOutWidth = 12600, kLeastLaidOutHeight = 6900;  // 840 x 460 pixels
+// A size the window system imposes at r's place (a tile), laid out as the maximised window is
+// at the screen's size: no smaller than the least laid-out size, which the window keeps below it.
+WindowRect ImposedWindowRect(const WindowRect& r, float dpiRatio);
+
 // Whether a window of r's size fits the work area (the screen less the taskbar).
 bool FitsWorkArea(const WindowRect& r, const WindowRect& workArea);
 // r moved the least that puts it inside area (a window on the work area, a panel on its

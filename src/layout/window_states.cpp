@@ -3,6 +3,7 @@
 // routines of the study modes, then the timers. Every step is tried on its own: one that
 // fails is skipped and the next one runs.
 #include <cmath>
+#include <optional>
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/tabs.h"
@@ -42,15 +43,12 @@ void Inside::MaxCommand_Click() {
     m.windowFrame.MaxCommand.SetVisible(false);
     m.windowFrame.NormalCommand.SetVisible(true);
     Try([&] {
-        ui::Services& desktop = m.env.Desktop();
-        // Without a screen to measure the window keeps its rectangle.
-        if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return;
-        const WindowRect r =
-            MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.GetTaskbarHeight(), m.DpiRatio);
-        m.SetLeft(r.left);
-        m.SetTop(r.top);
-        m.SetWidth(r.width);
-        m.SetHeight(r.height);
+        const std::optional<WindowRect> r = MaximisedRect();
+        if (!r) return;
+        m.SetLeft(r->left);
+        m.SetTop(r->top);
+        m.SetWidth(r->width);
+        m.SetHeight(r->height);
     });
     Try([&] { m.video.VideoSizeZoom(); });
     Try([&] { SetOptionPicture(); });
@@ -111,22 +109,32 @@ bool Inside::NormalWindowFits() const {
     return FitsWorkArea(NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio), WorkArea());
 }
 
+std::optional<WindowRect> Inside::MaximisedRect() const {
+    if (imposedSize) return ImposedWindowRect({m.Left(), m.Top(), imposedSize->width, imposedSize->height}, m.DpiRatio);
+    const ui::Services& desktop = m.env.Desktop();
+    // Without a screen to measure the window keeps its rectangle.
+    if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return std::nullopt;
+    return MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.GetTaskbarHeight(), m.DpiRatio);
+}
+
 void Inside::FollowImposedSize() {
     if (m.ModeIndex == modes::ModeMini) return;
     const ui::Services& desktop = m.env.Desktop();
-    if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return;
-    const WindowRect normal = NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio);
-    const WindowRect max =
-        MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.GetTaskbarHeight(), m.DpiRatio);
-    auto distance = [&](const WindowRect& r) {
-        return std::abs(m.Width() - r.width) + std::abs(m.Height() - r.height);
-    };
-    // Left as it is, the window keeps the old state's layout in a corner of the new size.
-    if (distance(max) < distance(normal)) MaxCommand_Click();
-    else NormalCommand_Click();
+    if (UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) {
+        const WindowRect normal = NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio);
+        const double pixel = desktop.TwipsPerPixel();
+        if (std::abs(m.Width() - normal.width) < pixel && std::abs(m.Height() - normal.height) < pixel) {
+            NormalCommand_Click();
+            return;
+        }
+    }
+    // Left as it is, the window keeps the old layout in a corner of the new size.
+    imposedSize = WindowRect{m.Left(), m.Top(), m.Width(), m.Height()};
+    MaxCommand_Click();
 }
 
 void Inside::NormalCommand_Click() {
+    imposedSize.reset();
     // A fixed-size window larger than the work area would put its caption buttons or its
     // bottom rows off the screen; the window that stretches to the screen takes its place.
     if (!NormalWindowFits()) {

@@ -162,6 +162,12 @@ private:
     void FollowThePlaceOnTheServerSoon();
     void FollowThePlaceOnTheServer();
     void FollowPlace(const QPoint& at);
+    // A size the window system gives the window of its own accord is taken into the form, which
+    // lays itself out for it; one kept on the server against the form's request is taken again.
+    QTimer* sizeCheck_ = nullptr;
+    void TakeImposedSize(const QSize& size);
+    void CheckSizeOnServerLater();
+    QSize FormSize() const;  // the form's client area and menu bar, in pixels
     bool shapePending_ = false;
     bool menuBarPending_ = false;
     // The wait for the window manager to carry out the program's last show or hide before the next one.

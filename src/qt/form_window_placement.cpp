@@ -86,6 +86,23 @@ void FormWindow::ApplyGeometry() {
     }
     if (ownSize) HoldTheSize(client);
     else if (minimumSize() != QSize(0, 0) || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) FreeTheSize();
+    if (ask.resize && isVisible() && X11Connection()) CheckSizeOnServerLater();
+}
+
+void FormWindow::CheckSizeOnServerLater() {
+    if (!sizeCheck_) {
+        sizeCheck_ = new QTimer(this);
+        sizeCheck_->setSingleShot(true);
+        connect(sizeCheck_, &QTimer::timeout, this, [this] {
+            QWindow* handle = windowHandle();
+            if (!form_ || !isVisible() || !handle) return;
+            const std::optional<QRect> onServer = ServerGeometryOf(*handle);
+            if (onServer && placement_.TakeImposedAgain(onServer->size(), FormSize()))
+                TakeImposedSize(onServer->size());
+        });
+    }
+    // As long as a window manager on a loaded machine may take to grant a request.
+    sizeCheck_->start(WindowPlacement::kFramingMs);
 }
 
 // A borderless window draws its own caption and places itself: a tiling window manager lets
@@ -306,23 +323,31 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     LayoutClient();
     ScheduleShape();
     if (!form_ || applying_ || !isVisible()) return;
-    const TwipScale& s = Scale();
-    const int bar = MenuBarHeight();
-    const QSize formSize(s.ToPixels(form_->ScaleWidth()), s.ToPixels(form_->ScaleHeight()) + bar);
-    const WindowPlacement::Report report = placement_.Resized(size(), formSize);
+    const WindowPlacement::Report report = placement_.Resized(size(), FormSize());
     if (report == WindowPlacement::Report::Stale) CheckGeometrySoon();
-    if (report != WindowPlacement::Report::Follow) return;
+    if (report == WindowPlacement::Report::Follow) TakeImposedSize(size());
+}
+
+QSize FormWindow::FormSize() const {
+    const TwipScale& s = Scale();
+    return {s.ToPixels(form_->ScaleWidth()), s.ToPixels(form_->ScaleHeight()) + MenuBarHeight()};
+}
+
+void FormWindow::TakeImposedSize(const QSize& size) {
+    const TwipScale& s = Scale();
     const double frameW = form_->Width() - form_->ScaleWidth();
     const double frameH = form_->Height() - form_->ScaleHeight();
     placement_.WhileFollowing([&] {
         Guarded([&] {
-            form_->Move(form_->Left(), form_->Top(), s.ToTwips(width()) + frameW, s.ToTwips(height() - bar) + frameH);
+            form_->Move(form_->Left(), form_->Top(), s.ToTwips(size.width()) + frameW,
+                        s.ToTwips(size.height() - MenuBarHeight()) + frameH);
         });
     });
-    placement_.SizeImposed(size());
+    placement_.SizeImposed(size);
     Guarded([&] {
         if (form_->OnSizedByWindowSystem) form_->OnSizedByWindowSystem();
     });
+    placement_.LaidOutFor(FormSize());
 }
 
 void FormWindow::showEvent(QShowEvent* e) {

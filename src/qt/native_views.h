@@ -1,6 +1,7 @@
 #pragma once
 // Widgets for the windowed control kinds: text boxes, rich text, trees, lists,
-// combo boxes, sliders, progress bars, buttons, options and check boxes.
+// combo boxes, sliders, progress bars, buttons, options and check boxes, each kind's
+// view in a file of its own (qt/native_view_kinds.h).
 #include <memory>
 
 #include "qt/control_view.h"

@@ -64,8 +64,10 @@ WindowPlacement::ServerAnswer WindowPlacement::ServerSays(bool exposed, const Se
     askingTheServer_ = false;
     answer.at = onServer().value_or(qtAt);
     // A window the program has just shown and placed stands where the program put it: a window
-    // manager framing it can leave it at its frame's first corner.
-    if (answer.at != formAt && !reportedWhileFraming_) answer.follow = answer.at;
+    // manager framing it can leave it at its frame's first corner. One that gave it a size of its
+    // own meanwhile (a tile) gave it its place too.
+    const bool placedByManager = !reportedWhileFraming_ || Within(sizeImposedAt_, kFramingMs, now);
+    if (answer.at != formAt && placedByManager) answer.follow = answer.at;
     return answer;
 }
 

@@ -72,10 +72,24 @@ public:
     // The form has taken the size the window system gave the window of its own accord. The form
     // may lay itself out for a size of its own, and ask for that; a window manager that keeps its
     // size (a tile) answers with this one again, which is not asked for again.
-    void SizeImposed(const QSize& size) { sizeImposed_ = size; }
+    void SizeImposed(const QSize& size, Clock::time_point now = Clock::now()) {
+        sizeImposed_ = size;
+        sizeImposedAt_ = now;
+    }
     // The answers have stopped coming after a stale one: whether to ask again for the form's
     // place and size, with Qt having the window at `size` now.
     bool AskAgainOnceQuiet(const QSize& size) const { return size != sizeImposed_; }
+    // The form laid itself out for the imposed size at `formSize` (larger where that size is
+    // below the least the form lays out at).
+    void LaidOutFor(const QSize& formSize) { imposedLaidOut_ = formSize; }
+    // A while after the form asked for a size of its own, the X server has the window at
+    // `onServer`: whether the window manager kept the size it imposed (a tile refuses a restore
+    // without a word, and Qt keeps the size it asked for) and the form, laid out otherwise now,
+    // takes it again. A form already laid out for it is left so: asked again, the tile would
+    // refuse again.
+    bool TakeImposedAgain(const QSize& onServer, const QSize& formSize) const {
+        return sizeImposed_.isValid() && onServer == sizeImposed_ && formSize != imposedLaidOut_;
+    }
 
     // ---- the X server says --------------------------------------------------------------------
 
@@ -129,8 +143,10 @@ private:
     RequestEchoes<QPoint> placesAsked_;
     RequestEchoes<QSize> sizesAsked_;
     bool following_ = false;
-    // The last size the window system gave the window of its own accord.
+    // The last size the window system gave the window of its own accord, and when.
     QSize sizeImposed_;
+    std::optional<Clock::time_point> sizeImposedAt_;
+    QSize imposedLaidOut_;
     // The program's last show or hide of the window, which the window manager may not have
     // carried out yet.
     std::optional<Clock::time_point> shownOrHiddenAt_;

@@ -132,6 +132,12 @@ void Inside::ShiftPageFrom(double from, double by) {
         }
     }
     page.SetHeight(std::max(0.0, page.Height() + by));
+    // The bar follows the page's new length, so that a word list pushed below the view's foot
+    // can be scrolled to, and a page that fits again stands at its top with no bar.
+    const ui::PictureBox& view = m.fullTextView.AllWordTextPicture;
+    if (page.Height() <= view.Height()) page.SetTop(0);
+    else if (page.Top() + page.Height() < view.Height()) page.SetTop(view.Height() - page.Height());
+    m.layout.SetVScroll();
 }
 
 void Inside::AllChineseLabel_Click() {

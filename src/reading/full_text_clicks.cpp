@@ -25,6 +25,7 @@
 #include "reading/change_engine_tip_controls.h"
 #include "reading/clicked_sentence.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_page_controls.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
@@ -98,7 +99,10 @@ void Inside::LeftClickOnWord(int n) {
     ui::PictureBox& rightClickTip = m.contentElements.AllRightClickTip();
     rightClickTip.SetVisible(AllClickCount <= 1 && RunCount <= 2);
     PlaceBesideWord(rightClickTip, tipLeft, tipTop);
-    m.changeEngineTip.ChangeEngineTip.SetVisible(AllClickCount == 2 && RunCount <= 1);
+    // The release that ends a double-click comes after the Chinese pop-up it opened: the tip
+    // would stand over that pop-up.
+    m.changeEngineTip.ChangeEngineTip.SetVisible(AllClickCount == 2 && RunCount <= 1 &&
+                                                 !m.fullTextPage.AllChineseTip.Visible());
     PlaceBesideWord(m.changeEngineTip.ChangeEngineTip, tipLeft, tipTop);
 
     m.CurrentReadCount = 0;

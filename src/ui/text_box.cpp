@@ -150,4 +150,9 @@ int TextBox::CharFromPos(double x, double y) const {
                        [this](int) -> const ui::Font& { return Font(); });
 }
 
+TextBox& EnglishOnly(TextBox& box) {
+    box.SetInputMethodUse(InputMethodUse::Off);
+    return box;
+}
+
 }  // namespace ui

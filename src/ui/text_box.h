@@ -8,11 +8,11 @@
 
 namespace ui {
 
-// What an input method may do in a box: compose anything (a box that takes Chinese), offer
-// Latin letters first (an English field beside a Chinese one, where the input method may be
-// left on), or nothing at all (a box that takes only English letters: its keys reach its
-// check whatever the input method's state).
-enum class InputMethodUse { Any, PreferLatin, Off };
+// What an input method may do in a box: compose anything (a box that takes Chinese), or nothing
+// at all (a box that takes only English letters, Latin letters whatever the learner's toggle key
+// says: its keys, the check keys among them, reach it and its window as with the input method
+// off, whatever state a box of Chinese left the input method in).
+enum class InputMethodUse { Any, Off };
 
 class TextBox : public Control {
 public:
@@ -94,5 +94,8 @@ private:
 // Lays a one-line bordered box over a line of text (a word's label), `width` wide: what is
 // typed into it stands where the line's letters stand, its frame round them.
 void PlaceOverLine(TextBox& box, const Control& line, double width);
+
+// `box`, made a box of English letters only (InputMethodUse::Off), for its declaration.
+TextBox& EnglishOnly(TextBox& box);
 
 }  // namespace ui

@@ -31,8 +31,9 @@ public:
     // Closes the dictation results page, the focus back in the mode's input box and the
     // player window shown again for a video lesson in the normal window.
     virtual void CloseResultsPage() = 0;
-    // The subtitle bar's top along the bottom of the video, by engine.
+    // The subtitle bar's top along the bottom of the video, and its left at the video's, by engine.
     virtual double SubtitleBarTop() const = 0;
+    virtual double SubtitleBarLeft() const = 0;
 
     // --- Continuous playback (video_playback.cpp) ---
     // Plays on from the current sentence (from sentence 1 once the lesson has played out),

@@ -130,7 +130,11 @@ private:
     void ShowEnglishSubtitles(bool shown);
     void ShowChineseSubtitles(bool shown);
     void LayOutChineseLine(double barWidth);
-    double SubtitleBarLeft() const;
+    double SubtitleBarLeft() const override;
+    struct WindowSpan {
+        double left, bottom, width;
+    };
+    WindowSpan BackupPictureShown() const;
     bool FullScreen() const;
     bool VideoLessonShown() const;
     void HidePlayerWindow();

@@ -1,6 +1,8 @@
 // Where the default engine's player window and the subtitle bar stand: over the video
 // area in video mode, over the preview pane in the other modes, hidden in the mini player
 // and for lessons without video.
+#include <algorithm>
+
 #include "app/controls/course.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
@@ -42,22 +44,35 @@ void Inside::PlacePlayerOverVideoArea() {
                            m.videoOutputs.Picture8.Width(), m.videoOutputs.Picture8.Height());
 }
 
+// The part of the backup engine's picture the video area shows, in the window's client
+// coordinates: the picture keeps its size in a larger area, so the bar goes on the picture
+// itself and not on the bare area round it, where its white text stood on the area's grey.
+Inside::WindowSpan Inside::BackupPictureShown() const {
+    const ui::PictureBox& area = m.videoOutputs.Picture8;
+    const ui::PictureBox& picture = m.videoOutputs.Picture9;
+    const double insetX = (area.Width() - area.ScaleWidth()) / 2, insetY = (area.Height() - area.ScaleHeight()) / 2;
+    const double left = std::max(0.0, picture.Left()), top = std::max(0.0, picture.Top());
+    const double right = std::min(area.ScaleWidth(), picture.Left() + picture.Width());
+    const double bottom = std::min(area.ScaleHeight(), picture.Top() + picture.Height());
+    const double originX = m.videoBar.VideoModePicture.Left() + area.Left() + insetX;
+    const double originY = m.videoBar.VideoModePicture.Top() + area.Top() + insetY;
+    return {originX + left, originY + std::max(top, bottom), std::max(0.0, right - left)};
+}
+
 double Inside::SubtitleBarTop() const {
     const ui::Form& bar = m.Form15;
-    if (m.audio.BackupEngine())
-        return m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() +
-               m.videoOutputs.Picture8.Height() - bar.Height();
+    if (m.audio.BackupEngine()) return m.Top() + BackupPictureShown().bottom - bar.Height();
     const video::VideoForm& player = m.audio.videoForm;
     return player.Top() + player.Height() - bar.Height();
 }
 
 double Inside::SubtitleBarLeft() const {
-    if (m.audio.BackupEngine()) return m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left();
+    if (m.audio.BackupEngine()) return m.Left() + BackupPictureShown().left;
     return m.audio.videoForm.Left();
 }
 
 void Inside::PlaceSubtitleBar() {
-    const double width = m.audio.BackupEngine() ? m.videoOutputs.Picture8.Width() : m.audio.videoForm.Width();
+    const double width = m.audio.BackupEngine() ? BackupPictureShown().width : m.audio.videoForm.Width();
     m.Form15.Move(SubtitleBarLeft(), SubtitleBarTop(), width);
 }
 

@@ -262,22 +262,10 @@ std::string NameOf(const std::string& programPath) { return programPath.substr(p
 
 class ChangedOnDisk : public testing::TestWithParam<Row> {};
 
-// Rows that still lose the outside's change, left to the change that fixes them.
-const char* OpenFault(const ChangedKind& kind, Outside outside) {
-    if (outside != Outside::AddedUnclosed) return nullptr;
-    const std::string id = kind.id;
-    // The dialog takes a lesson that does not end with its mark for no lesson, and says nothing.
-    if (id == "CustomLesson") return "the add-sentence dialog refuses a lesson without its last mark silently";
-    // The list is written from the titles read, and a title without its mark is none.
-    if (id == "CustomList" || id == "CustomResults") return "a rename writes the list without the unclosed title";
-    return nullptr;
-}
-
 TEST_P(ChangedOnDisk, NeitherChangeIsLostSilently) {
     const ChangedKind& kind = Kinds()[GetParam().kind];
     const Outside outside = GetParam().outside;
     const Write& write = *kind.writes[GetParam().write];
-    if (const char* why = OpenFault(kind, outside)) GTEST_SKIP() << "open fault: " << why;
 
     ProgramFixture fx;
     Prepare(fx, write);

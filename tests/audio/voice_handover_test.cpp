@@ -62,6 +62,25 @@ TEST_F(Handover, FoldersForNewRecordingsOpenInTheFileBrowser) {
     EXPECT_EQ(handles().shell->opened.size(), 2u);
 }
 
+// The learner is told to copy a recording into the folder shown: it has to be there, also
+// for a book that has never had one.
+TEST_F(Handover, TheFolderForALessonRecordingIsMadeBeforeItOpens) {
+    const fs::path sounds = m().programFolder.Root() / "Sound";
+    fs::remove_all(sounds / "[自建]课本2");
+    m().PickBook = "[自建]课本2";
+    m().audio.SenSoundDir();
+    ASSERT_EQ(handles().shell->opened.size(), 1u);
+    EXPECT_EQ(fs::path(handles().shell->opened[0]), sounds / "[自建]课本2");
+    EXPECT_TRUE(fs::is_directory(sounds / "[自建]课本2"));
+    // The book folder already there is opened as it is spelt.
+    fs::create_directories(sounds / "Book3");
+    m().PickBook = "book3";
+    m().audio.SenSoundDir();
+    ASSERT_EQ(handles().shell->opened.size(), 2u);
+    EXPECT_EQ(fs::path(handles().shell->opened[1]), sounds / "Book3");
+    EXPECT_FALSE(fs::exists(sounds / "book3"));
+}
+
 TEST_F(Handover, NewUntimedSentenceCutsTheReadingInProgress) {
     OpenSentence(0, 0, false, "Hello there.#你好。#0#0####");
     m().CurrentBook = "[自建]课本2";

@@ -187,8 +187,17 @@ protected:
                 text += "^Say$say$$$$$^ ^word$word$$$$$^ ^" + std::to_string(i) + "^.^#第" + std::to_string(i) +
                         "句。#0#0#######*";
         }
+        // Word-in-sentence study walks a lesson's key words and goes on past the last one.
+        if (GetParam().advance == Advance::WordStudy) text = KeyWordsMarked(text);
         fx.WriteDocument(LessonPath(lesson), text);
         WriteRecording(lesson);
+    }
+
+    static std::string KeyWordsMarked(std::string text) {
+        const std::string plain = "^word$word$$$$$^", key = "^word$word$◆$$$$^";
+        for (size_t at = text.find(plain); at != std::string::npos; at = text.find(plain, at + key.size()))
+            text.replace(at, plain.size(), key);
+        return text;
     }
 
     void WriteRecording(int lesson) {

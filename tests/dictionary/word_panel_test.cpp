@@ -354,5 +354,34 @@ TEST_F(WordPanelTest, BeforeAnyMeaningTheEditorKeepsItsPlace) {
     EXPECT_DOUBLE_EQ(editor.Top(), m.wordPanel.Label5[0].Top());
 }
 
+// The first look-up after the full-text font changed: the word looked up last (the practice
+// word of the sentence the learner right-clicks) or another one. Its meaning is laid out in
+// the new size, under its phonetic, and wraps at the new font's row width.
+TEST_F(WordPanelTest, TheFirstLookUpAfterAFontChangeLaysTheMeaningOutInTheNewSize) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {{"hope", "hope"}, {"hope", "long"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.after);
+        form_.reset();
+        app::MainForm& m = Open("$hope[h3up]希望$long[lCN]一二三四五六七八九十一二三四五六七$");
+        Look(m, c.before);
+        m.dictionary.WordPictureSet();
+        m.fullTextWords.AllWordTextLabel[0].SetFontSize(28);
+        Look(m, c.after);
+        m.dictionary.WordPictureSet();
+        const ui::Label& first = m.wordPanel.Label5[1];
+        EXPECT_DOUBLE_EQ(first.Font().Size, 28 * 0.63);
+        EXPECT_GE(first.Top(), Bottom(m.wordPanel.WordPronTextLabel));
+        EXPECT_DOUBLE_EQ(first.Top(), m.wordPanel.Label5[0].Top());
+        EXPECT_DOUBLE_EQ(InsideOf(m.dictionary).WordRowWidth, m.wordPanel.Label5[0].Width() * 22.39);
+        const ui::Label& last = m.wordPanel.Label5[InsideOf(m.dictionary).WordChineseLength];
+        EXPECT_DOUBLE_EQ(last.Top(), first.Top()) << "up to 21 characters fit on a row";
+        EXPECT_GE(m.wordPanel.WordPicture.Height(), Bottom(last));
+    }
+}
+
 }  // namespace word_panel_test
 }  // namespace dictionary

@@ -149,6 +149,20 @@ TEST_F(AddSentence, AnEditMadeMeanwhileInTheFileStays) {
     EXPECT_EQ(file[0], Rec("Edited", "改#0#0#######"));
 }
 
+// A lesson whose last record a hand edit left without its closing "*": that record stays
+// one of its own and the pair follows it, not glued onto it, without a word to the learner.
+TEST_F(AddSentence, ALastRecordWithoutItsMarkStaysARecordBeforeThePair) {
+    const std::string a = Rec("A", "甲#0#0#######"), b = Rec("B", "乙#0#0#######");
+    for (const std::string& ending : {"", "\r\n"}) {
+        SCOPED_TRACE(ending.empty() ? "the record last" : "a line break after it");
+        fx.WriteDocument(CustomLesson(2), "*" + a + "*" + b + ending);
+        fx.env.services.boxes.clear();
+        Add("New", "新");
+        EXPECT_TRUE(Boxes().empty()) << LastBox();
+        EXPECT_EQ(fx.ReadDocument(CustomLesson(2)), content::JoinRecords({a, b, "^New$New$$$$$^#新#0#0#######"}));
+    }
+}
+
 TEST_F(AddSentence, ChoosingALessonAndABook) {
     add.Combo1.SetListIndex(6);
     EXPECT_EQ(m.content.PickIndex, 7);
@@ -523,6 +537,17 @@ TEST_F(BulkImport, ASentenceAddedMeanwhileStays) {
     EXPECT_EQ(file[1], "^By$By$$$$$^ ^hand$hand$$$$$^#手加#0#0#######");
     EXPECT_EQ(file[2], "^Pair$Pair$$$$$^ 1^#第1对#0#0#######");
     EXPECT_EQ(file[61], "^Pair$Pair$$$$$^ 60^#第60对#0#0#######");
+    EXPECT_EQ(LastBox(), "批量添加句子完成！");
+}
+
+// The pairs of an import follow a last record left without its closing "*", each a record.
+TEST_F(BulkImport, PairsFollowALastRecordWithoutItsMark) {
+    const std::string a = Rec("A", "甲#0#0#######"), b = Rec("B", "乙#0#0#######");
+    fx.WriteDocument(CustomLesson(2), "*" + a + "*" + b);
+    Import("Hello\r\n你好\r\nGood night\r\n晚安");
+    EXPECT_EQ(fx.ReadDocument(CustomLesson(2)),
+              content::JoinRecords(
+                  {a, b, "^Hello$Hello$$$$$^#你好#0#0#######", "^Good$Good$$$$$^ ^night$night$$$$$^#晚安#0#0#######"}));
     EXPECT_EQ(LastBox(), "批量添加句子完成！");
 }
 

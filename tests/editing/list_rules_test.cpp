@@ -27,8 +27,11 @@ TEST(BookList, ReplaceAtKTouchesThatTitleAlone) {
         {"^Unit 1^Unit 10^Unit 1^", 1, "^Greetings^Unit 10^Unit 1^"},
         {"^Unit 1^Unit 10^Unit 1^", 3, "^Unit 1^Unit 10^Greetings^"},
         {"^a^^c^", 2, "^a^Greetings^c^"},
-        {"^a^b^junk after", 2, "^a^Greetings^"},  // text after the last mark is no title
-        {"^a^b", 1, "^Greetings^"},               // without its closing mark: one title
+        // Text after the last mark is no title, but it stays as it stands: a title a hand
+        // edit left without its closing mark.
+        {"^a^b^junk after", 2, "^a^Greetings^junk after"},
+        {"^a^b", 1, "^Greetings^b"},
+        {"^a^b", 2, std::nullopt},
         {"^a^b^", 3, std::nullopt},
         {"^a^b^", 0, std::nullopt},
         {"", 1, std::nullopt},
@@ -44,6 +47,9 @@ TEST(BookList, ResultsEntryKeepsItsStar) {
     // A results text that lost its opening "^" keeps its first lesson's star.
     EXPECT_EQ(WithResultsTitleAt("☆Day 1^★Day 2^", 1, "Test"), "^☆Test^★Day 2^");
     EXPECT_EQ(WithResultsTitleAt("☆Day 1^★Day 2^", 2, "Test"), "^☆Day 1^★Test^");
+    // An entry left without its closing mark stays as it stands, after the entries.
+    EXPECT_EQ(WithResultsTitleAt("^★Day 1^☆Day 2^☆外加", 2, "Test"), "^★Day 1^☆Test^☆外加");
+    EXPECT_FALSE(WithResultsTitleAt("^★Day 1^☆外加", 2, "Test"));
 }
 
 TEST(BulkLines, Normalisation) {

@@ -34,6 +34,26 @@ TEST(RecordRules, SplitGivesTwoRecordsAroundTheCut) {
     EXPECT_FALSE(SplitRecord("^A$a$$$$$^#甲#1#", {}, "2"));
 }
 
+TEST(RecordRules, ASentenceWithoutAnEndTimeSplitsIntoPartsThatKeepItsTimes) {
+    struct Case {
+        const char* record;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"^A$a$$$$$^#甲#0#0#######", "^B$b$$$$$^#乙#0#0#######", "^C$c$$$$$^#丙#0#0#######"},
+        {"^A$a$$$$$^#甲#2.5#0#n#1#@#", "^B$b$$$$$^#乙#2.5#0#n#1#@#", "^C$c$$$$$^#丙#2.5#0#n#1#@#"},
+        // A sentence at the recording's very start is timed: its cut is written.
+        {"^A$a$$$$$^#甲#0#3#####", "^B$b$$$$$^#乙#0#1#####", "^C$c$$$$$^#丙#1#3#####"},
+    };
+    for (const Case& c : cases) {
+        const auto halves = SplitRecord(c.record, {"^B$b$$$$$^", "乙", "^C$c$$$$$^", "丙"}, "1");
+        ASSERT_TRUE(halves) << c.record;
+        EXPECT_EQ(halves->first, c.first) << c.record;
+        EXPECT_EQ(halves->second, c.second) << c.record;
+    }
+}
+
 TEST(RecordRules, PhraseReplacesTheEnglishOnly) {
     EXPECT_EQ(WithEnglishField("^a$a$◆$$$$^#甲#1#2#n#@#", "^look after$look after$$$$$^"),
               "^look after$look after$$$$$^#甲#1#2#n#@#");

@@ -104,6 +104,23 @@ TEST_F(Split, RefusedUnderTheKeySentenceFilter) {
     EXPECT_EQ(Records(kPlainLesson), kLesson);
 }
 
+// A bulk-added sentence has no place in a recording: its parts are spoken by the voice
+// as it was, and neither may end before it starts.
+TEST_F(Split, AnUntimedSentenceSplitsIntoTwoUntimedSentences) {
+    split.Unload();
+    OpenCustom(
+        2,
+        {"^Where$where$$$$$^ ^is$is$$$$$^ ^the$the$$$$$^ ^bus$bus$$$$$^ ^stop$stop$$$$$^?^#火车站在哪里？#0#0#######"});
+    m.form2.editing.SenEdit[1].RaiseClick();
+    Mark("Where is*the bus stop?", "火车站*在哪里？", "1.0");
+    split.Command3.RaiseClick();
+    EXPECT_EQ(LastBox(), "句子修改完毕");
+    const auto file = Records(CustomLesson(2));
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_EQ(file[0], "^Where$Where$$$$$^ ^is$is$$$$$^#火车站#0#0#######");
+    EXPECT_EQ(file[1], "^the$the$$$$$^ ^bus$bus$$$$$^ ^stop$stop$$$$$^?^#在哪里？#0#0#######");
+}
+
 TEST_F(Split, TheCutTimeComesFromTheLessonPlayer) {
     m.audio.videoForm.Load();
     platform::MediaPlayer* player = m.audio.LessonMediaPlayer();

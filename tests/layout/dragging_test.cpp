@@ -19,6 +19,7 @@
 #include "reading/mini_player_menu.h"
 #include "reading/reading_elements.h"
 #include "scores/scores_elements.h"
+#include "support/backup_picture.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"
@@ -152,10 +153,9 @@ TEST_F(Dragging, TheBackupEngineMovesTheSubtitlesAndNoPlayer) {
     m.MouseDown(kLeft, 0, 0, 0);
     m.MouseMove(kLeft, 0, 15, 30);
     EXPECT_DOUBLE_EQ(player.Left(), playerLeft);
-    EXPECT_DOUBLE_EQ(m.Form15.Left(), m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left());
-    EXPECT_DOUBLE_EQ(
-        m.Form15.Top() + m.Form15.Height(),
-        m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
+    const testing_support::ScreenSpan picture = testing_support::BackupPictureOnScreen(m);
+    EXPECT_DOUBLE_EQ(m.Form15.Left(), picture.left);
+    EXPECT_DOUBLE_EQ(m.Form15.Top() + m.Form15.Height(), picture.bottom);
 }
 
 // A panel follows the mouse up to the window's edges and no further, so that its close

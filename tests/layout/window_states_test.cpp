@@ -346,19 +346,22 @@ TEST(WindowStates, TheCourseColumnsStripEndsAboveTheFootOnEveryScreen) {
     }
 }
 
-// A size the window system gives the window (a tiling window manager's tile) is laid out as
-// the nearer window state, at that state's own rectangle; the mini player keeps its strip.
-TEST(WindowStates, ASizeTheWindowSystemGivesIsLaidOutAsTheNearerState) {
+// A size the window system gives the window (a tiling window manager's tile) is laid out at
+// that size, from either state, as the maximised window down to the least laid-out size; the
+// normal window's own size keeps the normal layout; the mini player keeps its strip.
+TEST(WindowStates, ASizeTheWindowSystemGivesIsLaidOutAtThatSize) {
     const struct {
         const char* what;
         double width, height;  // twips, on the headless 1920 x 1080 screen
         const char* state;
+        double laidOutWidth, laidOutHeight;
     } cases[] = {
-        {"a tile of the whole screen", 28800, 15900, "1"},
-        {"a tile of half the screen, nearer the normal window", 14400, 15900, "0"},
-        {"a tile of the screen but a strip", 26000, 14000, "1"},
-        {"a little larger than the normal window", 13000, 9500, "0"},
-        {"a little smaller than the normal window", 11000, 8000, "0"},
+        {"a tile of the whole screen", 28800, 15900, "1", 28800, 15900},
+        {"a tile of half the screen", 14400, 15900, "1", 14400, 15900},
+        {"a tile of the screen but a strip", 26000, 14000, "1", 26000, 14000},
+        {"a little larger than the normal window", 13000, 9500, "1", 13000, 9500},
+        {"a little smaller than the normal window", 11000, 8000, "1", layout::kLeastLaidOutWidth, 8000},
+        {"the normal window's own size", 12255, 9115, "0", 12255, 9115},
     };
     for (const auto& c : cases) {
         for (const char* from : {"0", "1"}) {
@@ -370,15 +373,10 @@ TEST(WindowStates, ASizeTheWindowSystemGivesIsLaidOutAsTheNearerState) {
             ASSERT_TRUE(m.OnSizedByWindowSystem);
             m.OnSizedByWindowSystem();
             EXPECT_EQ(m.WindowsMode, c.state);
-            const ui::Services& desktop = m.env.Desktop();
-            const layout::WindowRect r =
-                m.WindowsMode == "1" ? layout::MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(),
-                                                             m.GetTaskbarHeight(), m.DpiRatio)
-                                     : layout::NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio);
-            EXPECT_DOUBLE_EQ(m.Width(), r.width);
-            EXPECT_DOUBLE_EQ(m.Height(), r.height);
+            EXPECT_DOUBLE_EQ(m.Width(), c.laidOutWidth);
+            EXPECT_DOUBLE_EQ(m.Height(), c.laidOutHeight);
             // The panels are laid out for it: the full text's panel reaches the window's right part.
-            EXPECT_GT(m.tabs.AllWordModePicture.Left() + m.tabs.AllWordModePicture.Width(), r.width * 0.9);
+            EXPECT_GT(m.tabs.AllWordModePicture.Left() + m.tabs.AllWordModePicture.Width(), c.laidOutWidth * 0.9);
         }
     }
     StudyWindow w(3);

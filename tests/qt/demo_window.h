@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -89,6 +90,18 @@ protected:
             return panel->IsShown() && shown && shown->isVisible();
         })) << "the panel of mode "
             << mode << " never showed";
+    }
+
+    // The lesson of the course tree titled `title`, opened as a click on its node opens it;
+    // false when the tree has none.
+    bool OpenLessonTitled(const std::string& title) {
+        app::MainForm& m = session->Form();
+        for (const auto& node : m.course.TreeView1.Nodes())
+            if (node->Text() == title) {
+                m.course.TreeView1.NodeClick(*node);
+                return true;
+            }
+        return false;
     }
 
     // Half a second after a lesson opens or a mode is entered, the program gives the keyboard

@@ -40,9 +40,11 @@ class DialogPasteOnScreen : public BoxPlaceWindow, public ::testing::WithParamIn
 
 TEST_P(DialogPasteOnScreen, EveryBoxHoldsWhatWasPasted) {
     EachBox(GetParam(), [&](qt::FormWindow& window, int, ui::TextBox& box, const std::string& name) {
-        PasteEveryWay(window, box, name, [&](const std::string& pasted, PasteWay way) {
-            EXPECT_EQ(box.Text(), PlainPaste(box, pasted, way));
-        });
+        // An English field takes no input method's commit (a test of its own shows it changes nothing).
+        PasteEveryWay(
+            window, box, name,
+            [&](const std::string& pasted, PasteWay way) { EXPECT_EQ(box.Text(), PlainPaste(box, pasted, way)); },
+            box.InputMethodUse() != ui::InputMethodUse::Off);
     });
 }
 

@@ -44,16 +44,21 @@ inline const std::vector<FontMenuRange>& FontMenuRanges() {
 
 constexpr int kEnglishFontItem = 0, kChineseFontItem = 1, kDefaultFontsItem = 3;
 
-// The menu's English and Chinese fonts at `size`, each through its font dialog, in their own
-// faces; false when a dialog never opened.
+// Item `item` of the menu (its English or its Chinese font) at `size` through its font
+// dialog, in its own face; false when the dialog never opened.
+inline bool SetFontSize(menus::MenuArray& menu, int item, double size) {
+    bool answered = false;
+    AnswerTheNextFontDialog(size, answered);
+    menu.Click(item);
+    if (!SettleUntil([&] { return answered; })) return false;
+    Settle(100);
+    return true;
+}
+
+// The menu's English and Chinese fonts at `size`; false when a dialog never opened.
 inline bool SetFontSizes(menus::MenuArray& menu, double size) {
-    for (int item : {kEnglishFontItem, kChineseFontItem}) {
-        bool answered = false;
-        AnswerTheNextFontDialog(size, answered);
-        menu.Click(item);
-        if (!SettleUntil([&] { return answered; })) return false;
-        Settle(100);
-    }
+    for (int item : {kEnglishFontItem, kChineseFontItem})
+        if (!SetFontSize(menu, item, size)) return false;
     return true;
 }
 

@@ -4,27 +4,29 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QImage>
 
 #include <algorithm>
 #include <vector>
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
+#include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "app/controls/window_layout.h"
 #include "demo_window.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "dictionary/word_panel_controls.h"
+#include "font_menus.h"
 #include "fonts/menu_entries.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
-#include "layout/face.h"
 #include "presenter/face.h"
 #include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
@@ -116,6 +118,30 @@ TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-fulltext.png").string()));
 }
 
+// The first word looked up after the full-text font grew: the practice word the start chose
+// ("morning"), right-clicked. Its meaning stands in the new size under its phonetic.
+TEST_F(FontsOnScreen, TheFirstLookUpAfterALargerFullTextFontLaysTheWordPanelOutInIt) {
+    app::MainForm& m = session->Form();
+    ScreenActor actor(*w);
+    ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeAll));
+    ASSERT_TRUE(SetFontSize(m.form2.fonts.AllFontSize, kEnglishFontItem, 28)) << "the font dialog never came up";
+    m.audio.VoicePause();
+    ASSERT_TRUE(SettleUntil([&] { return m.fullTextWords.AllWordTextLabel[1].Font().Size == 28; }));
+    int morning = 0;
+    for (int k = 1; k <= m.AllWordCount && !morning; ++k)
+        if (m.fullTextWords.AllWordTextLabel[k].Caption() == "morning") morning = k;
+    ASSERT_GT(morning, 0) << "no \"morning\" on the demo's first page";
+    actor.Click(m.fullTextWords.AllWordTextLabel[morning], ui::button::Right);
+    ASSERT_TRUE(SettleUntil([&] { return m.wordPanel.WordPicture.IsShown(); })) << "no word panel";
+    m.audio.VoicePause();
+    const ui::Label& pron = m.wordPanel.WordPronTextLabel;
+    const ui::Label& first = m.wordPanel.Label5[1];
+    EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), "morning");
+    EXPECT_FLOAT_EQ(first.Font().Size, 28 * 0.63f);
+    EXPECT_GE(first.Top(), pron.Top() + pron.Height()) << "the meaning over the phonetic";
+    w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-word-panel-28pt.png").string()));
+}
+
 // The pixels of `area` in two pictures of the screen that differ, outside `left` (a window
 // over it); and how many were compared.
 struct Difference {
@@ -186,15 +212,16 @@ TEST_F(FontDialogOverThePage, ThePageStaysDrawnBehindTheOpenFontDialog) {
             QTimer::singleShot(200, [&] {
                 auto* top = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 QMenu* holder = nullptr;
-                QAction* item = top ? OpenMenuPath(*top, {"字体设置", "全文模式字体设置", "英文字体"}, holder) : nullptr;
+                QAction* item =
+                    top ? OpenMenuPath(*top, {"字体设置", "全文模式字体设置", "英文字体"}, holder) : nullptr;
                 if (!item) {
                     if (top) top->close();
                     return;
                 }
                 // The learner's click on the item.
                 const QPoint at = holder->actionGeometry(item).center();
-                QMouseEvent press(QEvent::MouseButtonPress, at, holder->mapToGlobal(at), Qt::LeftButton,
-                                  Qt::LeftButton, Qt::NoModifier);
+                QMouseEvent press(QEvent::MouseButtonPress, at, holder->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                                  Qt::NoModifier);
                 QMouseEvent release(QEvent::MouseButtonRelease, at, holder->mapToGlobal(at), Qt::LeftButton,
                                     Qt::NoButton, Qt::NoModifier);
                 QApplication::sendEvent(holder, &press);
@@ -212,8 +239,10 @@ TEST_F(FontDialogOverThePage, ThePageStaysDrawnBehindTheOpenFontDialog) {
             ScreenActor(*w).Click(m.windowLayout.Image10[4], ui::button::Left);
             ASSERT_TRUE(chosen) << "the menu item was not found";
             ASSERT_TRUE(seen) << "the font dialog never came up";
-            before.save(QString::fromStdString((ArtifactFolder() / ("font-dialog-page-before-" + state + ".png")).string()));
-            during.save(QString::fromStdString((ArtifactFolder() / ("font-dialog-page-behind-" + state + ".png")).string()));
+            before.save(
+                QString::fromStdString((ArtifactFolder() / ("font-dialog-page-before-" + state + ".png")).string()));
+            during.save(
+                QString::fromStdString((ArtifactFolder() / ("font-dialog-page-behind-" + state + ".png")).string()));
             const Difference d = Compare(before, during, area, dialogArea);
             ASSERT_GT(d.compared, 1000) << "the dialog covers the whole page";
             EXPECT_LT(d.differing, d.compared / 50)

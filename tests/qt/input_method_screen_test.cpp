@@ -35,12 +35,14 @@
 #include "box_saves.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/course_edit_form.h"
 #include "editing/face.h"
 #include "editing/sentence_edit_form.h"
 #include "editing/split_form.h"
+#include "presenter/face.h"
 #include "support/input_method_session.h"
 
 namespace qt_test {
@@ -63,14 +65,15 @@ public:
     explicit InputSeen(QWidget* w) : widget_(w) { QApplication::instance()->installEventFilter(this); }
     ~InputSeen() override { QApplication::instance()->removeEventFilter(this); }
     QString commits, lastPreedit, keys;
-    int inputMethodEvents = 0;
+    int inputMethodEvents = 0;  // those that wrote a preedit or a commit
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched != widget_) return false;
         if (e->type() == QEvent::InputMethod) {
             auto* im = static_cast<QInputMethodEvent*>(e);
-            ++inputMethodEvents;
+            // ibus sends an empty one as the focus comes: it writes nothing.
+            if (!im->commitString().isEmpty() || !im->preeditString().isEmpty()) ++inputMethodEvents;
             commits += im->commitString();
             if (!im->preeditString().isEmpty()) lastPreedit = im->preeditString();
         } else if (e->type() == QEvent::KeyPress) {
@@ -327,19 +330,33 @@ TEST_P(InputMethodChineseBoxes, PinyinShowsWholeAndItsChineseIsSaved) {
 INSTANTIATE_TEST_SUITE_P(InputMethod, InputMethodChineseBoxes, ::testing::ValuesIn(kChineseBoxes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The boxes that take only English letters, each in its mode.
-constexpr const char* kEnglishOnlyPlaces[] = {"WordDictation", "FreeSpelling", "ReverseDictation", "WordFillIn",
-                                              "WordStudyCopy"};
+// The boxes that take only English letters, each in its mode, and what a learner types there:
+// word dictation's blank gets its own word and the Space that checks it.
+struct EnglishPlace {
+    const char* place;
+    std::function<std::string(app::MainForm&)> answer;
+};
+void PrintTo(const EnglishPlace& p, std::ostream* os) { *os << p.place; }
 
-class InputMethodEnglishBoxes : public InputMethodOnScreen, public ::testing::WithParamInterface<const char*> {};
+std::string Went(app::MainForm&) { return "went"; }
+const EnglishPlace kEnglishOnlyPlaces[] = {
+    {"WordDictation",
+     [](app::MainForm& m) { return m.wordDictationRow.WriteWordLabel[m.presenter.WriteWordIndex].Caption() + " "; }},
+    {"FreeSpelling", Went},
+    {"ReverseDictation", Went},
+    {"WordFillIn", Went},
+    {"WordStudyCopy", Went},
+};
+
+class InputMethodEnglishBoxes : public InputMethodOnScreen, public ::testing::WithParamInterface<EnglishPlace> {};
 
 // The learner typed a note in Chinese and goes on to an exercise that takes English: the
 // input method is on in the window, and the letters typed into the answer box reach the box
 // as the keys they are, never the input method, and the box's handlers judge them as they
-// judge the same letters typed with the input method off (the box then holds the same).
+// judge the same letters typed with the input method off (the box then holds the same; a
+// check key takes the word as with the input method off).
 TEST_P(InputMethodEnglishBoxes, TakeTheKeysWithTheInputMethodOn) {
-    const std::string letters = "went";
-    const Dialog& place = PlaceNamed(GetParam());
+    const Dialog& place = PlaceNamed(GetParam().place);
     // The letters typed into the box, the mode entered afresh and the box emptied; what the
     // box then holds.
     auto typed = [&](const char* how) {
@@ -353,6 +370,7 @@ TEST_P(InputMethodEnglishBoxes, TakeTheKeysWithTheInputMethodOn) {
             return held;
         }
         box->SetText("");
+        const std::string letters = GetParam().answer(M());
         InputSeen seen(widget);
         EXPECT_TRUE(im->Type(letters));
         EXPECT_TRUE(SettleUntil([&] { return seen.keys.size() >= int(letters.size()) || seen.inputMethodEvents > 0; }));
@@ -380,7 +398,61 @@ TEST_P(InputMethodEnglishBoxes, TakeTheKeysWithTheInputMethodOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InputMethod, InputMethodEnglishBoxes, ::testing::ValuesIn(kEnglishOnlyPlaces),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& info) { return std::string(info.param.place); });
+// The same with ibus and libpinyin, the other input method a learner's desktop runs.
+INSTANTIATE_TEST_SUITE_P(IbusInputMethod, InputMethodEnglishBoxes, ::testing::ValuesIn(kEnglishOnlyPlaces),
+                         [](const auto& info) { return std::string(info.param.place); });
+
+// The English fields of the dialogs that edit a sentence, each beside a box of Chinese.
+struct LatinBox {
+    const char* name;
+    const char* place;
+    int box;
+};
+void PrintTo(const LatinBox& b, std::ostream* os) { *os << b.name; }
+const LatinBox kLatinBoxes[] = {
+    {"TheSentenceEditDialogsEnglishBox", "SentenceEdit", 0},
+    {"TheAddSentenceDialogsEnglishBox", "AddSentence", 0},
+    {"TheSplitDialogsEnglishBox", "Split", 0},
+};
+
+class InputMethodLatinBoxes : public InputMethodOnScreen, public ::testing::WithParamInterface<LatinBox> {};
+
+// The learner presses the input method's toggle key in the English field and types: the letters
+// reach the box as keys, never a composition.
+TEST_P(InputMethodLatinBoxes, TakeLatinLettersAfterTheToggleKey) {
+    const Dialog& place = PlaceNamed(GetParam().place);
+    qt::FormWindow* window = Open(place);
+    ASSERT_NE(window, nullptr);
+    ui::TextBox* box = Ready(place, GetParam().box);
+    ASSERT_NE(box, nullptr);
+    QWidget* widget = FocusBox(*window, *box);
+    ASSERT_NE(widget, nullptr);
+    box->SetText("");
+    InputSeen seen(widget);
+    // A dialog just shown has its input context a moment later, and the key passes it by
+    // meanwhile: pressed again while the input method would not say it is on.
+    for (int attempt = 0; attempt < 3 && im->State() != 2; ++attempt) {
+        ASSERT_TRUE(im->Toggle());
+        SettleUntil([&] { return im->State() == 2; }, 1000);
+    }
+    seen.keys.clear();
+    const std::string letters = "went";
+    ASSERT_TRUE(im->Type(letters));
+    EXPECT_TRUE(SettleUntil([&] { return seen.keys.size() >= int(letters.size()) || seen.inputMethodEvents > 0; }));
+    Settle(300);
+    EXPECT_EQ(seen.inputMethodEvents, 0) << "the input method composed in the box: preedit '"
+                                         << seen.lastPreedit.toStdString() << "', commits '"
+                                         << seen.commits.toStdString() << "'";
+    EXPECT_EQ(seen.keys.toStdString(), letters) << "the keys that reached the box as keys";
+    EXPECT_EQ(box->Text(), letters);
+    EXPECT_EQ(ShownText(widget), box->Text()) << "the box and the model disagree";
+}
+
+INSTANTIATE_TEST_SUITE_P(InputMethod, InputMethodLatinBoxes, ::testing::ValuesIn(kLatinBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(IbusInputMethod, InputMethodLatinBoxes, ::testing::ValuesIn(kLatinBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A learner composing pinyin in a box as the window is taken apart (the program ends): the
 // input method gives up the composition as the focus leaves, and nothing of it reaches the

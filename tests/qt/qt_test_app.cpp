@@ -31,15 +31,17 @@ support::InputMethodSession* g_inputMethod = nullptr;
 std::string g_noInputMethod;
 
 constexpr const char kInputMethodSuites[] = "InputMethod";
+constexpr const char kIbusSuites[] = "IbusInputMethod";
 
-// Whether every test this run will run is of a suite that types through the input method.
-bool OnlyInputMethodTestsRun() {
+// Whether every test this run will run is of a suite that types through the input method whose
+// suites' names start with `prefix`.
+bool OnlyInputMethodTestsRun(const char* prefix) {
     const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
     int running = 0;
     for (int i = 0; i < unit.total_test_suite_count(); ++i) {
         const ::testing::TestSuite& suite = *unit.GetTestSuite(i);
         if (suite.test_to_run_count() == 0) continue;
-        if (std::string(suite.name()).rfind(kInputMethodSuites, 0) != 0) return false;
+        if (std::string(suite.name()).rfind(prefix, 0) != 0) return false;
         running += suite.test_to_run_count();
     }
     return running > 0;
@@ -98,7 +100,8 @@ public:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         // The input method runs on a server of the test's own, which it leaves as it was.
-        const bool inputMethod = OnlyInputMethodTestsRun();
+        const bool ibus = OnlyInputMethodTestsRun(kIbusSuites);
+        const bool inputMethod = ibus || OnlyInputMethodTestsRun(kInputMethodSuites);
         if (inputMethod || display == nullptr || *display == '\0') {
             ASSERT_TRUE(server_.Start()) << "could not start Xvfb";
             setenv("DISPLAY", server_.Display().c_str(), 1);
@@ -109,7 +112,8 @@ public:
         unsetenv("QT_IM_MODULE");
         if (inputMethod) {
             inputMethod_ = std::make_unique<support::InputMethodSession>();
-            if (inputMethod_->Start(server_.Display())) {
+            using Engine = support::InputMethodSession::Engine;
+            if (inputMethod_->Start(server_.Display(), ibus ? Engine::Ibus : Engine::Fcitx5)) {
                 inputMethod_->Export();
                 g_inputMethod = inputMethod_.get();
             } else {

@@ -17,7 +17,8 @@ namespace qt_test {
 QApplication& App();
 // The desktop's Chinese input method (fcitx5 with pinyin on a session bus), which the
 // application found at its start, for the suites whose names start with "InputMethod": a run
-// of those alone (as CTest runs each test) has it. nullptr, with `why` set, when it has none.
+// of those alone (as CTest runs each test) has it; those that start with "IbusInputMethod"
+// have ibus with libpinyin. nullptr, with `why` set, when it has none.
 const support::InputMethodSession* InputMethod(std::string& why);
 // Folder for screenshots kept after the run (build/test-artifacts).
 std::filesystem::path ArtifactFolder();

@@ -24,17 +24,17 @@
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
-#include "app/main_form.h"
 #include "app/controls/word_rows.h"
+#include "app/main_form.h"
 #include "audio/audio_elements.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
 #include "demo_window.h"
 #include "dictation/dictation_elements.h"
 #include "dictation/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
-#include "dictation/results_and_reverse_input_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fonts/menu_entries.h"
 #include "layout/face.h"
@@ -298,11 +298,7 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
     // The lesson chosen in the course tree, then the video tab.
-    ui::TreeNode* lesson = nullptr;
-    for (const auto& node : m.course.TreeView1.Nodes())
-        if (node->Text() == "在机场") lesson = node.get();
-    ASSERT_NE(lesson, nullptr) << "no video lesson in the demo's course tree";
-    m.course.TreeView1.NodeClick(*lesson);
+    ASSERT_TRUE(OpenLessonTitled("在机场")) << "no video lesson in the demo's course tree";
     ASSERT_EQ(m.CurrentBook, "实用英语情景会话");
     actor.Click(m.tabs.TabImage[modes::ModeVideo], ui::button::Left);
     ASSERT_EQ(m.ModeIndex, modes::ModeVideo);

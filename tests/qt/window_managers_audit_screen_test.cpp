@@ -101,7 +101,7 @@ TEST_P(UnderAnotherWindowManager, TheWindowStandsAtItsOwnSizeAndShowsWholeInEach
 // ever.
 using UnderATilingWindowManager = UnderAnotherWindowManager;
 
-TEST_P(UnderATilingWindowManager, ATileTheWindowIsPutInIsLaidOutAsTheNearerState) {
+TEST_P(UnderATilingWindowManager, ATileOfTheWholeScreenIsLaidOutAsTheMaximisedWindow) {
     ASSERT_TRUE(windowManagerStarted) << windowManager.Why();
     app::MainForm& m = session->Form();
     m.form2.scores.HelpTool.Click(kStatisticsItem);

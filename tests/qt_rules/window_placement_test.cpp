@@ -28,6 +28,8 @@ enum class Event {
     Watch,       // the window is watched until exposed
     Look,        // a look at the watched window
     CatchingUp,  // whether to wait for the window manager before showing or hiding again
+    LaysOut,     // the form lays itself out for the size just imposed at `size`, and asks for it
+    Kept,        // a while after the form's request, the X server has the window at `size`
 };
 
 struct Step {
@@ -73,9 +75,16 @@ public:
                 const auto report = placement_.Resized(s.size, formSize_, now);
                 if (report != WindowPlacement::Report::Follow) return Name(report);
                 const std::string said = Follow(formAt_, s.size, now, "follow");
-                placement_.SizeImposed(s.size);
+                placement_.SizeImposed(s.size, now);
+                placement_.LaidOutFor(formSize_);
                 return said;
             }
+            case Event::LaysOut: {
+                const std::string asked = Ask(formAt_, s.size, now, false);
+                placement_.LaidOutFor(formSize_);
+                return asked;
+            }
+            case Event::Kept: return placement_.TakeImposedAgain(s.size, formSize_) ? "take it again" : "leave it";
             case Event::Quiet: return placement_.AskAgainOnceQuiet(qtSize_) ? "ask again" : "leave it";
             case Event::Server: {
                 const auto onServer = [&]() -> std::optional<QPoint> {
@@ -250,6 +259,38 @@ INSTANTIATE_TEST_SUITE_P(
                             {2020, Event::Ask, {0, 0}, {800, 600}, "resize"},
                             {2030, Event::Resized, {}, {1000, 700}, "stale"},
                             {2300, Event::Quiet, {}, {}, "leave it"}}},
+                      // A tile under a bar at the top of the screen.
+                      Case{"a tile given while the manager frames the window: its place is followed with its size",
+                           {{0, Event::Ask, {100, 50}, kSize, "move"},
+                            {0, Event::Show},
+                            {20, Event::Moved, {0, 24}, {}, "ask the server"},
+                            {25, Event::Resized, {}, {1280, 748}, "follow: move"},
+                            {30, Event::Server, {0, 24}, {}, "follow 0,24: move, ask again"}}},
+                      Case{"a tile's size reported before its place, while the manager frames the window",
+                           {{0, Event::Ask, {100, 50}, kSize, "move"},
+                            {0, Event::Show},
+                            {20, Event::Resized, {}, {640, 780}, "follow"},
+                            {25, Event::Moved, {0, 24}, {}, "ask the server"},
+                            {30, Event::Server, {0, 24}, {}, "follow 0,24, ask again"}}},
+                      Case{"a tile that keeps its size against a restore is taken again",
+                           {{0, Event::Show},
+                            {2000, Event::Resized, {}, {1000, 700}, "follow"},
+                            {2010, Event::Ask, {0, 0}, {817, 608}, "resize"},
+                            {3010, Event::Kept, {}, {1000, 700}, "take it again"}}},
+                      Case{"a size the window manager granted, or never imposed, is not taken back",
+                           {{0, Event::Show},
+                            {1500, Event::Ask, {0, 0}, {900, 650}, "resize"},
+                            {2500, Event::Kept, {}, {640, 480}, "leave it"},
+                            {3000, Event::Resized, {}, {1000, 700}, "follow"},
+                            {3010, Event::Ask, {0, 0}, {817, 608}, "resize"},
+                            {4010, Event::Kept, {}, {817, 608}, "leave it"}}},
+                      Case{"a form laid out larger than its tile is left so, not taken again and again",
+                           {{0, Event::Show},
+                            {2000, Event::Resized, {}, {640, 780}, "follow"},
+                            {2000, Event::LaysOut, {}, {840, 780}, "resize"},
+                            {3000, Event::Kept, {}, {640, 780}, "leave it"},
+                            {3010, Event::Ask, {0, 0}, {817, 608}, "resize"},
+                            {4010, Event::Kept, {}, {640, 780}, "take it again"}}},
                       Case{"a show while the manager is still catching up with a hide waits for it",
                            {{0, Event::Show},
                             {1500, Event::Hide},

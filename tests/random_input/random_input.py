@@ -37,7 +37,11 @@ import tempfile
 import time
 
 FAILURE_MARKS = ("an event handler failed", "ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
-                 "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer", "the focused box and the model disagree")
+                 "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer", "the focused box and the model disagree",
+                 "Qt warning: ", "Qt critical: ")
+# Each of Qt's own messages says its kind, so that its warnings are told from what else is said.
+QT_MESSAGE_PATTERN = ("%{if-warning}Qt warning: %{endif}%{if-critical}Qt critical: %{endif}"
+                      "%{if-category}%{category}: %{endif}%{message}")
 KEYS = (["space", "Return", "BackSpace", "Escape", "Tab", "Left", "Right", "Up", "Down", "Prior", "Next",
          "Home", "End", "Delete"] + ["F%d" % i for i in range(1, 13)])
 CHORDS = ["ctrl+Left", "ctrl+Right", "shift+Tab", "ctrl+c", "ctrl+v", "shift+F2", "ctrl+x", "ctrl+z"]
@@ -60,6 +64,12 @@ LAST_ACTIONS = 20
 # LeakSanitizer's own stop-the-world tracer now and then crashes at a busy process's exit, after
 # the program has saved and closed (as tools/sanitizers/run-again-on-tracer-crash.sh knows it).
 TRACER_CRASH_MARKS = ("Tracer caught signal", "LeakSanitizer has encountered a fatal error")
+
+
+def is_failure(line):
+    """Whether a line of the program's error output is a failure: a failed handler, a sanitizer's
+    report, a Qt warning, a box that disagrees with the model."""
+    return any(mark in line for mark in FAILURE_MARKS)
 
 
 def run(cmd, env, timeout=10):
@@ -359,7 +369,7 @@ def run_once(args, seed, state, engine, window_manager):
 
     screen = Screen(1280, 800, window_manager, work)
     env = dict(screen.env, PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""),
-               HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"))
+               HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"), QT_MESSAGE_PATTERN=QT_MESSAGE_PATTERN)
     program = Program(os.path.abspath(args.program), folder, env, os.path.join(work, "stderr.txt"))
     rng = random.Random(seed)
     failures, restarts, actions, places, controls = [], 0, 0, [], []
@@ -373,7 +383,7 @@ def run_once(args, seed, state, engine, window_manager):
 
     def read_output(after):
         for line in program.new_lines():
-            if any(mark in line for mark in FAILURE_MARKS):
+            if is_failure(line):
                 failures.append("after %s: %s" % (after, line))
                 print("%s: FAILURE after %s: %s" % (name, after, line), flush=True)
     error_tail = []

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "app/controls/lesson_texts.h"
-#include "fonts/face.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
+#include "fonts/face.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
@@ -108,6 +110,19 @@ TEST_F(ChinesePopUp, ShowsTheSentencesChineseUnderItsLastLineOnlyWhileTheLinesAr
     EXPECT_DOUBLE_EQ(m.fullTextPage.AllChineseTip.Height(), m.fullTextPage.AllChineseTipLabel.Height() + 90);
 }
 
+// A learner's first double-click is also their second click, whose release shows the
+// beginner's engine tip beside the word: the pop-up stays in sight, no tip over it.
+TEST_F(ChinesePopUp, TheEngineTipOfTheDoubleClicksReleaseStaysOffThePopUp) {
+    m.reading.RunCount = 1;
+    const int n = kLabelsPerSentence + 3;
+    m.fullTextWords.AllWordTextLabel.MouseUp(n, 1, 0, 0, 0);
+    m.fullTextWords.AllWordTextLabel.DblClick(n);
+    m.fullTextWords.AllWordTextLabel.MouseUp(n, 1, 0, 0, 0);
+    const ui::PictureBox& popUp = m.fullTextPage.AllChineseTip;
+    ASSERT_TRUE(popUp.Visible());
+    EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
+}
+
 // Its sentence's words wrapped past its end label's line (a large font): the pop-up still
 // stands under the last line; with another sentence current it goes.
 TEST_F(ChinesePopUp, StandsUnderTheSentencesLowestWordAndGoesWithAnotherSentence) {
@@ -177,8 +192,7 @@ namespace reading::full_text_chinese_test {
 std::vector<double> PagePlaces(const app::MainForm& m) {
     std::vector<double> tops;
     for (const auto& c : m.Controls()) {
-        if (c->Container() != &m.fullTextView.AllWordMainPicture || c->Index() < 0 ||
-            c->kind() == ui::Kind::PictureBox)
+        if (c->Container() != &m.fullTextView.AllWordMainPicture || c->Index() < 0 || c->kind() == ui::Kind::PictureBox)
             continue;
         if (c->kind() == ui::Kind::Line) tops.push_back(static_cast<const ui::Line&>(*c).Y1());
         else tops.push_back(c->Top());
@@ -235,6 +249,37 @@ TEST(ChinesePopUpRoom, TheSentencesBelowMoveClearOfThePopUpAndBackWhenItGoes) {
         EXPECT_EQ(PagePlaces(m), laidOut);
         EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Height(), pageHeight);
     }
+}
+
+// A page that just fits its view, its word list at the foot: the room the pop-up takes makes
+// it overhang, and its bar lets the learner reach the last row; the room given back, the
+// page fits again.
+TEST(ChinesePopUpRoom, APageTheRoomMakesOverhangGetsItsBarUntilThePopUpGoes) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    w.StopPlayback();
+    w.d.Click(m.fullTextChineseCheck.AllChineseCheckLabel);
+    ASSERT_EQ(m.reading.AllChineseCheck, "0");
+    ui::PictureBox& view = m.fullTextView.AllWordTextPicture;
+    const ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
+    view.SetHeight(page.Height() + 30);  // a window just tall enough for the page
+    m.layout.SetVScroll();
+    const ui::Button& down = m.fullTextPage.AllWordDownCommand;
+    ASSERT_FALSE(down.Visible());
+
+    auto& words = m.fullTextWords.AllWordTextLabel;
+    words.MouseUp(1, 1, 0, 0, 0);
+    words.DblClick(1);
+    ASSERT_TRUE(m.fullTextPage.AllChineseTip.Visible());
+    ASSERT_GT(page.Height(), view.Height());
+    EXPECT_TRUE(down.Visible()) << "no bar over a page longer than its view";
+    w.d.Wheel(view, -20);
+    EXPECT_LE(page.Top() + page.Height(), view.Height() + 1) << "the page's foot out of reach";
+
+    w.d.Click(view);
+    EXPECT_FALSE(m.fullTextPage.AllChineseTip.Visible());
+    EXPECT_FALSE(down.Visible());
+    EXPECT_DOUBLE_EQ(page.Top(), 0);
 }
 
 }  // namespace reading::full_text_chinese_test

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -78,12 +79,27 @@ void End(pid_t& pid) {
 
 bool Ended(pid_t pid) { return pid <= 0 || waitpid(pid, nullptr, WNOHANG) == pid; }
 
+// What a command writes on its output, once it has ended.
+std::string OutputOf(const std::vector<std::string>& args, const std::vector<std::string>& variables) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const pid_t pid = Launch(args, variables, out[1], -1);
+    close(out[1]);
+    std::string reply;
+    char buffer[512];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) reply.append(buffer, size_t(n));
+    close(out[0]);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    return reply;
+}
+
 }  // namespace
 
-bool InputMethodSession::Start(const std::string& display, int deadlineMs) {
+bool InputMethodSession::Start(const std::string& display, Engine engine, int deadlineMs) {
     Stop();
     why_.clear();
     display_ = display;
+    engine_ = engine;
     char folder[] = "/tmp/tavrilo-input-method-XXXXXX";
     if (!mkdtemp(folder)) {
         why_ = "no private home could be made";
@@ -120,37 +136,58 @@ bool InputMethodSession::Start(const std::string& display, int deadlineMs) {
         return false;
     }
 
-    const std::string log = home_ + "/fcitx5.log";
-    const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> variables = Variables();
-    variables.push_back("DISPLAY=" + display_);
+    if (engine_ == Engine::Ibus) {
+        // Its settings in memory (no desktop's settings store here), no panel and no emoji picker;
+        // libpinyin made its engine once the daemon lists it.
+        const fs::path memoryConfig = "/usr/libexec/ibus-memconf";
+        if (!fs::exists(memoryConfig)) {
+            why_ = "ibus is missing (no " + memoryConfig.string() + ")";
+            Stop();
+            return false;
+        }
+        return RunDaemon(
+            {"ibus-daemon", "--panel=disable", "--emoji-extension=disable", "--config=" + memoryConfig.string()},
+            deadlineMs, "ibus did not take libpinyin", [this] {
+                if (AskIbus({"list-engine"}).find("libpinyin") != std::string::npos) AskIbus({"engine", "libpinyin"});
+            });
+    }
     // The add-ons a test has no use for: the clipboard history watches (and would keep) what the
     // tests put on the X clipboard; the others look for a desktop this session has not.
     std::string unused;
     std::getline(std::ifstream(data / "unused-addons"), unused);
-    fcitxPid_ = Launch({"fcitx5", "-D", "--disable", unused}, variables, logFd, logFd);
+    return RunDaemon({"fcitx5", "-D", "--disable", unused}, deadlineMs, "fcitx5 did not answer on the session bus",
+                     nullptr);
+}
+
+bool InputMethodSession::RunDaemon(const std::vector<std::string>& args, int deadlineMs, const std::string& late,
+                                   const std::function<void()>& meanwhile) {
+    const std::string log = home_ + "/input-method.log";
+    const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> variables = Variables();
+    variables.push_back("DISPLAY=" + display_);
+    daemonPid_ = Launch(args, variables, logFd, logFd);
     if (logFd >= 0) close(logFd);
     const auto deadline = Clock::now() + std::chrono::milliseconds(deadlineMs);
     while (!Ready()) {
-        if (Ended(fcitxPid_)) {
-            fcitxPid_ = -1;
-            why_ = "fcitx5 is missing or ended at its start; it said: " + Log();
+        if (Ended(daemonPid_)) {
+            daemonPid_ = -1;
+            why_ = args[0] + " is missing or ended at its start; it said: " + Log();
             Stop();
             return false;
         }
         if (Clock::now() > deadline) {
-            why_ = "fcitx5 did not answer on the session bus within " + std::to_string(deadlineMs) +
-                   " ms; it said: " + Log();
+            why_ = late + " within " + std::to_string(deadlineMs) + " ms; it said: " + Log();
             Stop();
             return false;
         }
+        if (meanwhile) meanwhile();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
 }
 
 void InputMethodSession::Stop() {
-    End(fcitxPid_);
+    End(daemonPid_);
     End(busPid_);
     bus_.clear();
     if (!home_.empty()) {
@@ -161,8 +198,9 @@ void InputMethodSession::Stop() {
 }
 
 std::vector<std::string> InputMethodSession::Variables() const {
-    return {"QT_IM_MODULE=fcitx",
-            "XMODIFIERS=@im=fcitx",
+    const std::string name = engine_ == Engine::Ibus ? "ibus" : "fcitx";
+    return {"QT_IM_MODULE=" + name,
+            "XMODIFIERS=@im=" + name,
             "DBUS_SESSION_BUS_ADDRESS=" + bus_,
             "HOME=" + home_,
             "XDG_CONFIG_HOME=" + home_ + "/config",
@@ -181,25 +219,27 @@ std::string InputMethodSession::Ask(const std::vector<std::string>& dbusSendArgs
     std::vector<std::string> args = {
         "dbus-send", "--session", "--print-reply", "--reply-timeout=5000", "--dest=org.fcitx.Fcitx5", "/controller"};
     args.insert(args.end(), dbusSendArgs.begin(), dbusSendArgs.end());
-    int out[2];
-    if (pipe(out) != 0) return {};
-    pid_t pid = Launch(args, {"DBUS_SESSION_BUS_ADDRESS=" + bus_}, out[1], -1);
-    close(out[1]);
-    std::string reply;
-    char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) reply.append(buffer, size_t(n));
-    close(out[0]);
-    if (pid > 0) waitpid(pid, nullptr, 0);
-    return reply;
+    return OutputOf(args, {"DBUS_SESSION_BUS_ADDRESS=" + bus_});
 }
 
-// fcitx5 answers method calls once it has started whole, its input methods loaded.
+std::string InputMethodSession::AskIbus(const std::vector<std::string>& args) const {
+    std::vector<std::string> command = {"ibus"};
+    command.insert(command.end(), args.begin(), args.end());
+    std::vector<std::string> variables = Variables();
+    variables.push_back("DISPLAY=" + display_);
+    return OutputOf(command, variables);
+}
+
+// fcitx5 answers method calls once it has started whole, its input methods loaded; ibus once
+// libpinyin is its engine.
 bool InputMethodSession::Ready() const {
+    if (engine_ == Engine::Ibus) return AskIbus({"engine"}).find("libpinyin") != std::string::npos;
     return Ask({"org.fcitx.Fcitx.Controller1.InputMethodGroupInfo", "string:Default"}).find("\"pinyin\"") !=
            std::string::npos;
 }
 
 int InputMethodSession::State() const {
+    if (engine_ == Engine::Ibus) return Ready() ? 2 : 1;
     const std::string reply = Ask({"org.fcitx.Fcitx.Controller1.State"});
     const size_t at = reply.find("int32 ");
     return at == std::string::npos ? -1 : std::atoi(reply.c_str() + at + 6);
@@ -215,7 +255,13 @@ bool XdoTool(const std::string& display, std::vector<std::string> args) {
 }
 }  // namespace
 
-bool InputMethodSession::Toggle() const { return XdoTool(display_, {"key", "--clearmodifiers", "ctrl+space"}); }
+bool InputMethodSession::Toggle() const {
+    if (engine_ == Engine::Ibus) {
+        AskIbus({"engine", State() == 2 ? "xkb:us::eng" : "libpinyin"});
+        return true;
+    }
+    return XdoTool(display_, {"key", "--clearmodifiers", "ctrl+space"});
+}
 
 bool InputMethodSession::Type(const std::string& letters) const {
     return XdoTool(display_, {"type", "--clearmodifiers", "--delay", "40", letters});
@@ -224,7 +270,7 @@ bool InputMethodSession::Type(const std::string& letters) const {
 bool InputMethodSession::Commit() const { return XdoTool(display_, {"key", "--clearmodifiers", "space"}); }
 
 std::string InputMethodSession::Log() const {
-    std::ifstream in(home_ + "/fcitx5.log");
+    std::ifstream in(home_ + "/input-method.log");
     std::ostringstream text;
     text << in.rdbuf();
     std::string all = text.str();

@@ -9,6 +9,9 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "modes/mode_index.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
+#include "support/backup_picture.h"
 #include "support/screen_geometry.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
@@ -325,6 +328,12 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
             if (!ClientBox(*p).Contains(FormBox(*c), px)) findings.push_back(Where(*c) + " is cut off by " + p->Path());
     }
 
+    // A page longer than its view has its bar, or what stands below the view's foot is out of reach.
+    const ui::PictureBox& view = m.fullTextView.AllWordTextPicture;
+    const ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
+    if (view.IsShown() && page.Height() > view.Height() + px && !m.fullTextPage.AllWordDownCommand.IsShown())
+        findings.push_back(Where(page) + " is longer than " + view.Path() + " and has no scroll bar");
+
     const ui::Rect screen{0, 0, m.Env().Desktop().ScreenWidth(), m.Env().Desktop().ScreenHeight()};
     if (m.Left() < screen.Left - px || m.Top() < screen.Top - px || m.Left() + m.Width() > screen.Width + px ||
         m.Top() + m.Height() > screen.Height + px)
@@ -388,8 +397,13 @@ std::vector<std::string> AuditSubtitleOverlay(const app::MainForm& m) {
     const Box screen{0, 0, desktop.ScreenWidth(), desktop.ScreenHeight()};
     const Box onScreen{bar.Left(), bar.Top(), bar.Left() + bar.Width(), bar.Top() + bar.Height()};
     if (!screen.Contains(onScreen, px)) findings.push_back("the subtitle overlay reaches outside the screen");
-    const ui::Form& video = m.audio.videoForm;
-    if (!m.audio.BackupEngine() && std::abs(bar.Top() + bar.Height() - (video.Top() + video.Height())) > px)
+    // The video: the player window, or on the backup engine the part of its picture that shows.
+    const ui::Form& player = m.audio.videoForm;
+    const ScreenSpan video =
+        m.audio.BackupEngine()
+            ? BackupPictureOnScreen(m)
+            : ScreenSpan{player.Left(), player.Top(), player.Left() + player.Width(), player.Top() + player.Height()};
+    if (std::abs(bar.Top() + bar.Height() - video.bottom) > px)
         findings.push_back("the subtitle overlay does not stand on the bottom edge of the video");
     const Box inside{0, 0, bar.ScaleWidth(), bar.ScaleHeight()};
     int texts = 0;
@@ -400,8 +414,7 @@ std::vector<std::string> AuditSubtitleOverlay(const app::MainForm& m) {
         const Box ink = Measure(*c).ink;
         if (!inside.Contains(ink, px)) findings.push_back(Where(*c) + " reaches outside the subtitle overlay");
         // Over the video: within its left and right edges.
-        if (!m.audio.BackupEngine() &&
-            (bar.Left() + ink.left < video.Left() - px || bar.Left() + ink.right > video.Left() + video.Width() + px))
+        if (bar.Left() + ink.left < video.left - px || bar.Left() + ink.right > video.right + px)
             findings.push_back(Where(*c) + " runs past the video's edge");
     }
     if (texts == 0) findings.push_back("the subtitle overlay shows no text");

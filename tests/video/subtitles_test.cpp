@@ -15,10 +15,12 @@
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_tip_form.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/sentence_chinese_controls.h"
+#include "support/backup_picture.h"
 #include "support/study_window.h"
 #include "video/menu_entries.h"
 #include "video/subtitle_check_controls.h"
@@ -315,15 +317,33 @@ TEST_F(Subtitles, TheSwitchesShowAndHideTheEnglishWordsAndTheChineseLine) {
     EXPECT_EQ(m.subtitleChecks.Image13.Picture(), Picture("ChineseCheck_1.jpg"));
 }
 
-TEST_F(Subtitles, TheBackupEngineStandsTheOverlayOnTheVideoArea) {
+TEST_F(Subtitles, TheBackupEngineStandsTheOverlayOnTheVideoPicture) {
     m.engine.Option3.SetValue(true);
     m.engine.Option4.SetValue(false);
     m.audio.PlayEngine = 1;
     m.video.SetMovieSize();
-    EXPECT_DOUBLE_EQ(m.Form15.Left(), m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left());
-    EXPECT_DOUBLE_EQ(BarBottom(), m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() +
-                                      m.videoOutputs.Picture8.Height());
-    EXPECT_DOUBLE_EQ(m.Form15.Width(), m.videoOutputs.Picture8.Width());
+    testing_support::ExpectSubtitleBarOnBackupPicture(m);
+}
+
+// The backup engine's picture keeps its size in the maximised window's larger video area:
+// the subtitles stand on the picture's foot, their words inside its width, and not on the
+// bare area round it.
+TEST_F(Subtitles, TheBackupEngineKeepsTheSubtitlesOnItsPictureInEveryWindowState) {
+    m.engine.Option3.SetValue(true);
+    m.engine.Option4.SetValue(false);
+    m.audio.PlayEngine = 1;
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        if (maximised) m.layout.MaxCommand_Click();
+        else m.layout.NormalCommand_Click();
+        m.video.SetMovieSize();
+        Show(2);
+        const testing_support::ScreenSpan picture = testing_support::BackupPictureOnScreen(m);
+        if (maximised) ASSERT_LT(picture.right - picture.left, m.videoOutputs.Picture8.ScaleWidth() - 1000);
+        testing_support::ExpectSubtitleBarOnBackupPicture(m);
+        for (int i = 1; i <= m.presenter.SenWordCount; ++i)
+            EXPECT_LE(Word(i).Left() + Word(i).Width(), m.Form15.Width()) << Word(i).Caption();
+    }
 }
 
 // Clicking a segment plays on from its sentence; hovering shows its English, kept inside

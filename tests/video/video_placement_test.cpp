@@ -10,6 +10,7 @@
 #include "dictation/results_and_reverse_input_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "support/backup_picture.h"
 #include "support/study_window.h"
 #include "video/menu_entries.h"
 #include "video/subtitle_window.h"
@@ -83,7 +84,7 @@ TEST_F(VideoPlacement, TheBackupEngineLeavesThePlayerWindowAlone) {
         EXPECT_EQ(player().Left(), 100) << mode;
         EXPECT_TRUE(player().Visible()) << mode;
     }
-    // In video mode the area is still sized and the bar placed over its bottom.
+    // In video mode the area is still sized and the bar placed over the picture's foot.
     m.ModeIndex = modes::ModeVideo;
     m.video.SetMovieSize();
     EXPECT_EQ(m.videoOutputs.Picture8.Width(), m.videoBar.VideoModePicture.Width() - 120);
@@ -91,9 +92,7 @@ TEST_F(VideoPlacement, TheBackupEngineLeavesThePlayerWindowAlone) {
               m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 520);
     EXPECT_TRUE(m.Form15.Visible());
     EXPECT_EQ(m.Form15.Owner(), &m);
-    EXPECT_EQ(m.Form15.Top() + m.Form15.Height(), 1200 + m.videoBar.VideoModePicture.Top() +
-                                                      m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
-    EXPECT_EQ(m.Form15.Width(), m.videoOutputs.Picture8.Width());
+    testing_support::ExpectSubtitleBarOnBackupPicture(m);
 }
 
 TEST_F(VideoPlacement, VideoModeShowsThePlayerAndTheBarAlongItsBottom) {
@@ -216,10 +215,7 @@ TEST_F(VideoPlacement, TheSubtitleBarByModeEngineWindowStateAndCourse) {
         EXPECT_TRUE(bar.Label1[1].Visible()) << "the words are laid out and shown";
         if (c.backup) {
             EXPECT_EQ(bar.Owner(), &m);
-            EXPECT_EQ(bar.Left(), 1500 + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left());
-            EXPECT_EQ(bar.Top() + bar.Height(), 1200 + m.videoBar.VideoModePicture.Top() +
-                                                    m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
-            EXPECT_EQ(bar.Width(), m.videoOutputs.Picture8.Width());
+            testing_support::ExpectSubtitleBarOnBackupPicture(m);
         } else {
             EXPECT_EQ(bar.Owner(), &player());
             EXPECT_EQ(bar.Left(), player().Left());
