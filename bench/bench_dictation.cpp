@@ -45,8 +45,10 @@ void BM_WordDictationKeystroke(benchmark::State& state) {
         m.wordDictation.WriteWordText.SetSelStart(int(word.size()));
         state.ResumeTiming();
         TypeKey(m.wordDictation.WriteWordText, ' ');
-        if (m.presenter.WriteWordIndex == blank && !m.dictationElements.WriteSenDoneTip().Visible())
+        if (m.presenter.WriteWordIndex == blank && !m.dictationElements.WriteSenDoneTip().Visible()) {
             state.SkipWithError("the keystroke did not move on to the next blank");
+            break;
+        }
     }
 }
 BENCHMARK(BM_WordDictationKeystroke)->Unit(benchmark::kMicrosecond);
@@ -64,7 +66,10 @@ void BM_ClearCourseResults(benchmark::State& state) {
         dictation::InsideOf(m.dictation).ClearBookResults();
         state.PauseTiming();
         const auto last = base::ReadDocumentText(book / (std::to_string(kLessons) + ".dat"));
-        if (!last || last->find("##1#") != std::string::npos) state.SkipWithError("a lesson kept its passes");
+        if (!last || last->find("##1#") != std::string::npos) {
+            state.SkipWithError("a lesson kept its passes");
+            break;
+        }
         lesson.platform.handles.media->SetLength((lesson.root / "Sound" / kCourse / "1.mp3").string(), 100);
         state.ResumeTiming();
     }

@@ -45,8 +45,10 @@ void BulkImport(benchmark::State& state, int pairs) {
         bulk.Text1.SetText(text);
         state.ResumeTiming();
         bulk.Command1.RaiseClick();
-        if (m.AllSenCount != pairs || m.CurrentBook != kBook)
+        if (m.AllSenCount != pairs || m.CurrentBook != kBook) {
             state.SkipWithError("the pairs did not all reach the lesson");
+            break;
+        }
     }
 }
 void BM_BulkImport200(benchmark::State& state) { BulkImport(state, 200); }

@@ -52,7 +52,10 @@ void BM_NextKeyWord1000(benchmark::State& state) {
         m.fillin.GetWord();
         state.ResumeTiming();
         m.fillin.NextKeyWord();
-        if (m.CurrentSentence != 1000) state.SkipWithError("the next key word was not found 900 sentences on");
+        if (m.CurrentSentence != 1000) {
+            state.SkipWithError("the next key word was not found 900 sentences on");
+            break;
+        }
     }
 }
 BENCHMARK(BM_NextKeyWord1000)->Unit(benchmark::kMillisecond);

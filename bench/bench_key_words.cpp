@@ -32,7 +32,10 @@ void BM_KeyWordToggle1000(benchmark::State& state) {
     for (auto _ : state) {
         dictionary::DictionaryMenusOf(m.form2).AddKeyWord.Click();
         marked = m.dictionary.WordListCount - kKeyWords;
-        if (marked != 1 && marked != 0) state.SkipWithError("the toggle did not change one key word");
+        if (marked != 1 && marked != 0) {
+            state.SkipWithError("the toggle did not change one key word");
+            break;
+        }
     }
     state.counters["rows"] = m.dictionary.WordListCount;
 }

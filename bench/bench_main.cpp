@@ -1,6 +1,7 @@
 // tavrilo_bench's main: the console output of Google Benchmark, each run followed by its goal
 // and by its counters as plain numbers (the library writes 1.3e-12 as "1.33227p" and 0.5 as
-// "500m", which reads as a unit).
+// "500m", which reads as a unit). It ends non-zero when a benchmark stopped at one of its own
+// checks, which says it did not measure what it names.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -34,9 +35,12 @@ std::string CounterText(const std::string& name, const benchmark::Counter& count
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
     explicit GoalReporter(OutputOptions options) : ConsoleReporter(options) {}
+    // Whether a benchmark ended at one of its own checks: then it measured nothing it names.
+    bool AnyFailed() const { return anyFailed_; }
 
 protected:
     void PrintRunData(const Run& run) override {
+        if (run.error_occurred) anyFailed_ = true;
         Run bare = run;
         bare.counters.clear();
         ConsoleReporter::PrintRunData(bare);
@@ -49,6 +53,9 @@ protected:
         const std::string_view goal = bench::GoalOf(run.run_name.function_name);
         if (run.run_type == Run::RT_Iteration) out << "     goal: " << goal << '\n';
     }
+
+private:
+    bool anyFailed_ = false;
 };
 
 // --benchmark_format=json or csv asks for the library's own reporters.
@@ -66,13 +73,15 @@ int main(int argc, char** argv) {
     const bool otherFormat = AsksForAnotherFormat(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bool failed = false;
     if (otherFormat) {
         benchmark::RunSpecifiedBenchmarks();
     } else {
         GoalReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
                                                     : benchmark::ConsoleReporter::OO_None);
         benchmark::RunSpecifiedBenchmarks(&reporter);
+        failed = reporter.AnyFailed();
     }
     benchmark::Shutdown();
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -37,8 +37,10 @@ void BM_KeyToNextSentence(benchmark::State& state) {
         const int before = m.CurrentSentence;
         m.DispatchKeyDown(ui::key::PageDown, 0);
         m.DispatchKeyUp(ui::key::PageDown, 0);
-        if (m.CurrentSentence != before + 1 || !lesson.Playing())
+        if (m.CurrentSentence != before + 1 || !lesson.Playing()) {
             state.SkipWithError("the next sentence is not shown and playing");
+            break;
+        }
     }
 }
 BENCHMARK(BM_KeyToNextSentence)->Unit(benchmark::kMicrosecond);

@@ -23,6 +23,7 @@ namespace bench_practice {
 void BM_PointToRest1000(benchmark::State& state) {
     bench::StudyLesson lesson("practice-rows", bench::LessonOf(1000, false), 1001);
     app::MainForm& m = *lesson.form;
+    if (m.AllSenCount != 1000) state.SkipWithError("the lesson did not load");
     m.ModeIndex = modes::ModeText;
     m.modes.ModeSelect();
     m.practice.PointEnglishChinese();
@@ -45,6 +46,7 @@ void BM_PointToRest1000(benchmark::State& state) {
         covered += m.lessonTexts.Text2[i].ForeColor() == m.presenterElements.EnglishCoverColorLabel().BackColor() &&
                    m.lessonTexts.ChineseTextLabel[i].ForeColor() == m.lessonTexts.ChineseTextLabel[0].BackColor();
     state.counters["rows covered"] = covered;
+    if (!state.error_occurred() && covered != m.AllSenCount) state.SkipWithError("PointToRest did not cover every row");
 }
 BENCHMARK(BM_PointToRest1000)->Unit(benchmark::kMillisecond);
 
@@ -56,6 +58,7 @@ void BM_ShowClickSet60(benchmark::State& state) {
     m.ModeIndex = modes::ModeOrder;
     m.modes.ModeSelect();
     const int n = m.presenter.BlankCount;
+    if (m.AllSenCount != 2 || n != 60) state.SkipWithError("the sentence's choices were not laid out");
     std::vector<std::string> inSentenceOrder;
     for (int k = 1; k <= n; ++k) inSentenceOrder.push_back(m.wordRows.SenWordLabel[2 * k - 1].Caption());
     for (auto _ : state) {

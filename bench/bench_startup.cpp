@@ -64,8 +64,10 @@ void BM_StartUpToFirstSentence(benchmark::State& state) {
         state.ResumeTiming();
         program->form->Load();
         state.PauseTiming();
-        if (program->form->AllSenCount != 1000 || program->form->CurrentSentence != 1)
+        if (program->form->AllSenCount != 1000 || program->form->CurrentSentence != 1) {
             state.SkipWithError("the lesson did not open");
+            break;
+        }
         program.reset();
         state.ResumeTiming();
     }

@@ -24,8 +24,10 @@ void BM_GrammarTutorialOpen(benchmark::State& state) {
     tutorials::Form5& g = m.tutorials.Form5;
     for (auto _ : state) {
         m.tutorials.ShowGrammarTutorial();
-        if (g.TreeView1.NodeCount() != 219 || !g.TreeView1.SelectedItem() || g.RichTextBox1.Text().empty())
+        if (g.TreeView1.NodeCount() != 219 || !g.TreeView1.SelectedItem() || g.RichTextBox1.Text().empty()) {
             state.SkipWithError("the tutorial did not open at its text");
+            break;
+        }
         state.PauseTiming();
         g.Unload();
         state.ResumeTiming();

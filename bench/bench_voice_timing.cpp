@@ -24,7 +24,10 @@ void BM_VoiceTimingBatchShift1000(benchmark::State& state) {
     for (auto _ : state) {
         m.CurrentSentence = 1;
         m.popupButtons.Command12.Click(audio::AudioElements::kVoiceAdjustBatchCommand);
-        if (m.CurrentSentence != 1) state.SkipWithError("the shift did not end where it began");
+        if (m.CurrentSentence != 1) {
+            state.SkipWithError("the shift did not end where it began");
+            break;
+        }
     }
 }
 BENCHMARK(BM_VoiceTimingBatchShift1000)->Unit(benchmark::kMillisecond);
@@ -46,8 +49,10 @@ void BM_FullTextAdvance(benchmark::State& state) {
         const int before = m.CurrentSentence;
         m.CurrentReadCount = 1;
         m.audio.AllNextSen();
-        if (m.CurrentSentence != before + 1 || !lesson.Playing())
+        if (m.CurrentSentence != before + 1 || !lesson.Playing()) {
             state.SkipWithError("the next sentence is not shown and playing");
+            break;
+        }
     }
 }
 BENCHMARK(BM_FullTextAdvance)->Unit(benchmark::kMicrosecond);

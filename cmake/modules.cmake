@@ -220,6 +220,10 @@ function(tavrilo_tests)
       if(name STREQUAL "content")
         list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/platform/local_http_server.cpp)
       endif()
+    elseif(name STREQUAL "qt_rules")
+      # The front end's pure rules (key codes, twips, the placement table, the folder claim):
+      # no X server, so they carry no screen label and start none.
+      set(deps tavrilo_qt tavrilo_session ${support_lib})
     elseif(name STREQUAL "qt")
       # The screen test starts the program's main window through the session; the exit
       # test talks to the X server as a window manager does (xcb); the video test starts it
@@ -272,6 +276,14 @@ function(tavrilo_benchmarks)
   if(EXISTS ${CMAKE_SOURCE_DIR}/tools/demo/CMakeLists.txt)
     add_dependencies(tavrilo_bench tavrilo_demo)
   endif()
+  # Every headless benchmark runs briefly in the suite, twice each (a window opened twice in
+  # one process, as the library's own repeats do): one that stops at its own check, or aborts,
+  # fails the test. Those on the real player, voice or window run with `make bench` only.
+  set(real_engines "RealWindow|VoicePlayStopOvershoot|FarSentenceFirstPlay|SentenceStopOvershoot|SentenceEndThreeWays|VideoFollowLag")
+  add_test(NAME BenchmarksRunToTheirEnd
+    COMMAND tavrilo_bench "--benchmark_filter=-${real_engines}" --benchmark_min_time=0.000001
+            --benchmark_repetitions=2)
+  set_tests_properties(BenchmarksRunToTheirEnd PROPERTIES LABELS bench TIMEOUT 300)
 endfunction()
 
 # The demo program folder, made at build time from our own material (tools/demo).
