@@ -70,9 +70,12 @@ void FormWindow::Activate(ActivationAsker asker, std::uint32_t time) {
     // focus stealing may hold older than the learner's last action; asked with no time, as the
     // program would, it refuses: the request goes again with the time of the learner's own
     // click, or as a pager's.
-    if ((time != 0 || asker == ActivationAsker::Pager) && windowHandle())
-        AskToActivate(*windowHandle(), asker, time, current);
-    RaiseOwnedWindowsAndOpenBox();
+    const bool asked = (time != 0 || asker == ActivationAsker::Pager) && windowHandle() &&
+                       AskToActivate(*windowHandle(), asker, time, current);
+    // A window manager brings the windows it owns up with it; asked to raise one of them
+    // meanwhile, xfwm4 gives that one the keyboard.
+    if (asker == ActivationAsker::Program || !asked) RaiseOwnedWindowsAndOpenBox();
+    else front_.KeepOpenBoxInFront();
     ApplyFocus();
 }
 

@@ -85,7 +85,7 @@ bool MapAgainIfLost(const QWindow& window) {
 
 bool AskToActivate(const QWindow& window, ActivationAsker asker, std::uint32_t time, std::uint32_t current) {
     xcb_connection_t* c = X11Connection();
-    if (!c || !WindowManagerRunning()) return false;
+    if (!c) return false;
     static const xcb_atom_t active = Atom(c, "_NET_ACTIVE_WINDOW");
     const xcb_window_t root = RootOf(c);
     if (active == XCB_ATOM_NONE || !ManagerSupports(c, root, active)) return false;

@@ -31,7 +31,8 @@ bool MapAgainIfLost(const QWindow& window);
 enum class ActivationAsker : std::uint32_t { Program = 1, Pager = 2 };
 
 // Sends the request for `window`, `current` being the program's window that has the keyboard
-// now (0 for none); false where no window manager runs that takes it (off X11 too).
+// now (0 for none); false where the window manager does not say it takes it (_NET_SUPPORTED),
+// or off X11.
 bool AskToActivate(const QWindow& window, ActivationAsker asker, std::uint32_t time, std::uint32_t current);
 
 // The X server's time now, read from the server (the time of a property change on a window of
