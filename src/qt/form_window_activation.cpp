@@ -1,6 +1,7 @@
-// A window coming to the front with the keyboard: one the learner opened (a dialog, a tutorial,
-// the mini player), and the main window when a second start on its folder asks for it.
+// A window coming to the front with the keyboard: one the learner opened (a dialog, a
+// tutorial), and the main window when a second start on its folder asks for it.
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <QWindow>
 
@@ -31,7 +32,7 @@ void FormWindow::ActivateOnceOpened() {
         activation_->setInterval(kLookAgainMs);
         connect(activation_, &QTimer::timeout, this, [this] {
             QWindow* handle = windowHandle();
-            if (!form_ || !isVisible() || !handle) {
+            if (!form_ || !isVisible() || !handle || isMinimized()) {
                 activation_->stop();
                 return;
             }
@@ -42,6 +43,12 @@ void FormWindow::ActivateOnceOpened() {
             // Asked before the window manager has taken the window, the request is dropped.
             if (X11Connection() && WindowManagerRunning() && !WindowManagerHolds(*handle) && !late) return;
             activation_->stop();
+            // A message box or dialog open meanwhile answers for the windows under it: it keeps
+            // the keyboard.
+            if (qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                front_.KeepOpenBoxInFront();
+                return;
+            }
             FocusFirstBox();
             Activate(ActivationAsker::Program, front_.LastUserTime());
         });
@@ -66,10 +73,9 @@ void FormWindow::Activate(ActivationAsker asker, std::uint32_t time) {
     const std::uint32_t current = ActiveWindowId();
     raise();
     activateWindow();
-    // Qt asks with the time of the last event it saw, which a window manager that prevents
-    // focus stealing may hold older than the learner's last action; asked with no time, as the
-    // program would, it refuses: the request goes again with the time of the learner's own
-    // click, or as a pager's.
+    // Qt asks with the time of the last event it saw. The request goes again with the time of
+    // the learner's own click, which a window manager that prevents focus stealing weighs
+    // against the learner's last action, or as a pager's, which every window manager carries out.
     const bool asked = (time != 0 || asker == ActivationAsker::Pager) && windowHandle() &&
                        AskToActivate(*windowHandle(), asker, time, current);
     // A window manager brings the windows it owns up with it; asked to raise one of them

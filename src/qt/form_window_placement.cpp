@@ -158,7 +158,11 @@ void FormWindow::ApplyVisible() {
     }
     if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
         raise();
-        ActivateOnceOpened();
+        // The main window, shown again in another state (the mini player's strip), takes the
+        // keyboard at once, before the boxes its handler goes on to open; a window opened from
+        // another takes it once it stands on the screen, unless the program minimises it.
+        if (!form_->Owner()) activateWindow();
+        else if (form_->WindowState() != ui::WindowState::Minimized) ActivateOnceOpened();
     }
     RaiseOwnedWindowsAndOpenBox();
     ApplyFocus();

@@ -64,16 +64,10 @@ private:
     xcb_window_t id_ = XCB_WINDOW_NONE;
 };
 
-class SecondStart : public DemoWindow, public ::testing::WithParamInterface<support::WindowManagerKind> {
+class SecondStart : public DemoWindowUnder {
 protected:
-    SecondStart() {
-        withWindowManager = true;
-        windowManagerKind = GetParam();
-    }
     void SetUp() override {
-        const std::string name = support::NameOf(GetParam());
-        if (!Installed(name)) GTEST_SKIP() << name << " is not installed";
-        DemoWindow::SetUp();
+        DemoWindowUnder::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         // The folder held, and a later start's ask heard, as the program's start does.
         claim = program::ClaimFolder(env->Desktop(), folder);
@@ -138,11 +132,8 @@ TEST_P(SecondStart, TheMainWindowComesOverAnotherProgramsWindowWithTheKeyboardIt
         << StackingOf(*tutorial, "tutorial", *w, "main window");
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, SecondStart,
-                         ::testing::Values(support::WindowManagerKind::kOpenbox, support::WindowManagerKind::kXfwm4,
-                                           support::WindowManagerKind::kI3, support::WindowManagerKind::kFluxbox,
-                                           support::WindowManagerKind::kMutter),
-                         [](const auto& info) { return std::string(support::NameOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(WindowManagers, SecondStart, ::testing::ValuesIn(kLearnersWindowManagers),
+                         DemoWindowUnder::CaseName);
 
 }  // namespace second_start_screen_test
 }  // namespace qt_test

@@ -63,19 +63,8 @@ bool EditsText(const ui::Control* c) {
     return c && (c->kind() == ui::Kind::TextBox || c->kind() == ui::Kind::RichTextBox);
 }
 
-class WindowsInFront : public DemoWindow, public ::testing::WithParamInterface<support::WindowManagerKind> {
+class WindowsInFront : public DemoWindowUnder {
 protected:
-    WindowsInFront() {
-        withWindowManager = true;
-        windowManagerKind = GetParam();
-    }
-    void SetUp() override {
-        const std::string name = support::NameOf(GetParam());
-        if (!Installed(name)) GTEST_SKIP() << name << " is not installed";
-        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
-        DemoWindow::SetUp();
-    }
-
     // The window `item` opens, chosen with the mouse, and what the learner then does in it.
     void OpenTypeAndClose(const OpenedWindow& item) {
         app::MainForm& m = session->Form();
@@ -140,11 +129,8 @@ TEST_P(WindowsInFront, EachWindowOpenedFromAMenuHasTheKeyboardAndClosesByAltF4) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowsInFront,
-                         ::testing::Values(support::WindowManagerKind::kOpenbox, support::WindowManagerKind::kXfwm4,
-                                           support::WindowManagerKind::kI3, support::WindowManagerKind::kFluxbox,
-                                           support::WindowManagerKind::kMutter),
-                         [](const auto& info) { return std::string(support::NameOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowsInFront, ::testing::ValuesIn(kLearnersWindowManagers),
+                         DemoWindowUnder::CaseName);
 
 }  // namespace windows_in_front_screen_test
 }  // namespace qt_test

@@ -89,7 +89,17 @@ public:
         if (pid_ > 0) {
             kill(-pid_, SIGCONT);  // a paused one would never take its SIGTERM
             kill(-pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
+            // Fluxbox can hang in its own SIGTERM handler (it waits on the X server from inside
+            // it, in the middle of another request): what has not ended a while later is killed.
+            const auto since = std::chrono::steady_clock::now();
+            while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() - since > std::chrono::seconds(5)) {
+                    kill(-pid_, SIGKILL);
+                    waitpid(pid_, nullptr, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
             pid_ = -1;
         }
     }
