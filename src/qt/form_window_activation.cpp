@@ -7,7 +7,6 @@
 
 #include "qt/form_window.h"
 #include "qt/front_end.h"
-#include "qt/x11_connection.h"
 #include "qt/x11_window_manager.h"
 #include "ui/control.h"
 
@@ -40,8 +39,10 @@ void FormWindow::ActivateOnceOpened() {
             // Asked while the pop-up menu that opened it still closes, the keyboard goes back
             // to the window that owned the pop-up once it has closed.
             if (QApplication::activePopupWidget() && !late) return;
-            // Asked before the window manager has taken the window, the request is dropped.
-            if (X11Connection() && WindowManagerRunning() && !WindowManagerHolds(*handle) && !late) return;
+            // Asked before the window manager has taken the window, the request is dropped. Qt's
+            // own word that the window is on the screen, not a round trip to the X server: a
+            // window manager that holds the server while it frames a window would stall the loop.
+            if (!handle->isExposed() && !late) return;
             activation_->stop();
             // A message box or dialog open meanwhile answers for the windows under it: it keeps
             // the keyboard.
