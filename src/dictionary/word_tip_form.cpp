@@ -7,6 +7,7 @@ namespace dictionary {
 Form3::Form3(ui::Environment& env) : ui::Form(env, "Form3") {
     SetBorderStyle(0);
     SetShowInTaskbar(false);
+    SetShowsWithoutActivating(true);
     SetBackColor(ui::color::InfoBackground);
     Move(Left(), Top(), 8265, 390);
     Shape1.Move(0, 0, 8265, 390);

@@ -2,6 +2,7 @@
 // The real window of one ui::Form. It observes the form and keeps a widget (or
 // a drawing) for every control in step with the model; mouse, keys and focus
 // that reach it go back into the model as the classic events.
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -14,6 +15,7 @@
 
 #include "qt/twips.h"
 #include "qt/window_placement.h"
+#include "qt/x11_window_manager.h"
 
 class QAction;
 class QTimer;
@@ -178,6 +180,13 @@ private:
     QTimer* exposeWatch_ = nullptr;
     void WatchUntilExposed();
     void RaiseOwnedWindowsAndOpenBox();
+    // A window shown with the keyboard asks for it once the pop-up that opened it has closed
+    // and the window manager has taken it.
+    QTimer* activation_ = nullptr;
+    QElapsedTimer activationClock_;
+    void ActivateOnceOpened();
+    void FocusFirstBox();
+    void Activate(ActivationAsker asker, std::uint32_t time);
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch
     QMenuBar* menuBar_ = nullptr;
     // What the last build put on the bar: clearing the bar does not delete it.

@@ -31,24 +31,13 @@ WindowPlacement::ServerAsk ManagerHolds(const QWindow& window) {
 
 }  // namespace
 
-void FormWindow::BringToFront() {
-    if (!form_ || !isVisible()) return;
-    // As a click on its taskbar entry: the model follows the state change (changeEvent).
-    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
-    RaiseOwnedWindowsAndOpenBox();
-}
-
 void FormWindow::ApplyWindowFlags() {
     if (!form_) return;
     Qt::WindowFlags flags = Qt::Window;
     if (form_->BorderStyle() == 0) flags |= Qt::FramelessWindowHint;
     if (!form_->ShowInTaskbar()) flags |= Qt::Tool;
     if (form_->TopMost()) flags |= Qt::WindowStaysOnTopHint;
-    // A borderless window kept out of the taskbar (a tip, an overlay) appears
-    // without taking the keyboard from the window the learner works in.
-    setAttribute(Qt::WA_ShowWithoutActivating, form_->BorderStyle() == 0 && !form_->ShowInTaskbar());
+    setAttribute(Qt::WA_ShowWithoutActivating, form_->ShowsWithoutActivating());
     if (flags == windowFlags()) return;
     // Staying on top or not, a shown window keeps its place on the screen: the window system
     // takes the hint on the mapped window. Setting the widget's flags would unmap it and map
@@ -186,7 +175,11 @@ void FormWindow::ApplyVisible() {
     }
     if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
         raise();
-        activateWindow();
+        // The main window, shown again in another state (the mini player's strip), takes the
+        // keyboard at once, before the boxes its handler goes on to open; a window opened from
+        // another takes it once it stands on the screen, unless the program minimises it.
+        if (!form_->Owner()) activateWindow();
+        else if (form_->WindowState() != ui::WindowState::Minimized) ActivateOnceOpened();
     }
     RaiseOwnedWindowsAndOpenBox();
     ApplyFocus();

@@ -103,6 +103,11 @@ bool FrontEnd::FirstTime(const QMouseEvent* e) {
 }
 
 bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
+    // Only what the window system delivers carries its time (a pop-up menu's click too).
+    const QEvent::Type type = e->type();
+    if (e->spontaneous() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                             type == QEvent::KeyPress || type == QEvent::KeyRelease))
+        userTime_ = static_cast<std::uint32_t>(static_cast<QInputEvent*>(e)->timestamp());
     if (forwarding_ || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (e->type() == QEvent::Show && widget->isWindow() && qobject_cast<QDialog*>(widget)) {

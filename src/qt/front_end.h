@@ -4,6 +4,7 @@
 // routing of keys and focus to those windows.
 #include <QMouseEvent>
 #include <QObject>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -55,6 +56,10 @@ public:
     // goes back above it with the keyboard, as it answers for the window under it.
     void KeepOpenBoxInFront();
 
+    // The X server's time of the learner's last click or key (0 before the first): a window
+    // the learner opens asks for the keyboard with it.
+    std::uint32_t LastUserTime() const { return userTime_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -72,6 +77,7 @@ private:
         QPointF global;
     } lastInput_;
     bool forwarding_ = false;
+    std::uint32_t userTime_ = 0;
     std::vector<const MenuItems*> openPopups_;
     std::vector<FormWindow*> handling_;
 };

@@ -29,6 +29,21 @@ std::string ScreenNumber() {
     return dot == std::string::npos || dot + 1 >= d.size() ? "0" : d.substr(dot + 1);
 }
 
+// Whether the running window manager says it takes `property` (_NET_SUPPORTED on the root).
+bool ManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t property) {
+    static const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
+    const X11Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!reply || reply->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i)
+        if (atoms[i] == property) return true;
+    return false;
+}
+
+xcb_window_t RootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
 }  // namespace
 
 bool WindowManagerRunning() {
@@ -66,6 +81,51 @@ bool MapAgainIfLost(const QWindow& window) {
     xcb_map_window(c, id);
     xcb_flush(c);
     return true;
+}
+
+bool AskToActivate(const QWindow& window, ActivationAsker asker, std::uint32_t time, std::uint32_t current) {
+    xcb_connection_t* c = X11Connection();
+    if (!c) return false;
+    static const xcb_atom_t active = Atom(c, "_NET_ACTIVE_WINDOW");
+    const xcb_window_t root = RootOf(c);
+    if (active == XCB_ATOM_NONE || !ManagerSupports(c, root, active)) return false;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(window.winId());
+    e.type = active;
+    e.data.data32[0] = static_cast<std::uint32_t>(asker);
+    e.data.data32[1] = time;
+    e.data.data32[2] = current;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    return true;
+}
+
+std::uint32_t ServerTime() {
+    // The front end's connection hands its events to Qt: a connection of its own reads the
+    // answer, a PropertyNotify that carries the server's time.
+    if (!X11Connection()) return XCB_CURRENT_TIME;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::uint32_t time = XCB_CURRENT_TIME;
+    if (c && !xcb_connection_has_error(c)) {
+        const xcb_window_t probe = xcb_generate_id(c);
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, 0, probe, RootOf(c), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                          XCB_CW_EVENT_MASK, &mask);
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, probe, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c);
+        while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+            const bool answer = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            if (answer) time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+            std::free(event);
+            if (answer) break;
+        }
+        xcb_destroy_window(c, probe);
+    }
+    if (c) xcb_disconnect(c);
+    return time;
 }
 
 }  // namespace qt

@@ -10,6 +10,8 @@
 // WM_STATE it keeps on the window says Normal or Iconic). Off X11 both say false.
 #include <QWindow>
 
+#include <cstdint>
+
 namespace qt {
 
 bool WindowManagerRunning();
@@ -20,5 +22,21 @@ bool WindowManagerHolds(const QWindow& window);
 // and is never drawn. Asks the X server again to map such a window, and tells whether it did;
 // a window mapped, taken by a window manager, or on a screen without one is left alone.
 bool MapAgainIfLost(const QWindow& window);
+
+// Who asks the window manager to make a window the active one (_NET_ACTIVE_WINDOW, EWMH): the
+// program for a window the learner opened, with the time of the learner's click or key that
+// opened it, which a window manager that prevents focus stealing weighs against the learner's
+// last action; or, as a pager or taskbar asks, on the learner's behalf from outside the
+// program (a second start), which every window manager carries out.
+enum class ActivationAsker : std::uint32_t { Program = 1, Pager = 2 };
+
+// Sends the request for `window`, `current` being the program's window that has the keyboard
+// now (0 for none); false where the window manager does not say it takes it (_NET_SUPPORTED),
+// or off X11.
+bool AskToActivate(const QWindow& window, ActivationAsker asker, std::uint32_t time, std::uint32_t current);
+
+// The X server's time now, read from the server (the time of a property change on a window of
+// its own); 0 (the current time) when it cannot be had.
+std::uint32_t ServerTime();
 
 }  // namespace qt

@@ -258,6 +258,11 @@ void Form::SetShowInTaskbar(bool b) {
     showInTaskbar_ = b;
     NotifyForm(FormProp::Other);
 }
+void Form::SetShowsWithoutActivating(bool b) {
+    if (b == showsWithoutActivating_) return;
+    showsWithoutActivating_ = b;
+    NotifyForm(FormProp::Other);
+}
 void Form::SetBorderStyle(int b) {
     if (b < 0 || b > 5) throw Error("BorderStyle of form " + name_ + " must be 0 to 5");
     if (b == borderStyle_) return;

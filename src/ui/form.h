@@ -149,6 +149,11 @@ public:
     void SetShowInTaskbar(bool b);
     int BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int b);
+    // A window that stands beside the one the learner works in (a tip, an overlay, a player
+    // over the main window) and leaves the keyboard there when it is shown; every other window
+    // takes the keyboard as it is shown.
+    bool ShowsWithoutActivating() const { return showsWithoutActivating_; }
+    void SetShowsWithoutActivating(bool b);
 
     // Focus. SetFocusTo refuses a control that is hidden, disabled or cannot take focus.
     Control* ActiveControl() const { return active_; }
@@ -246,6 +251,7 @@ private:
     bool keyPreview_ = false;
     bool topMost_ = false;
     bool showInTaskbar_ = true;
+    bool showsWithoutActivating_ = false;
 };
 
 }  // namespace ui

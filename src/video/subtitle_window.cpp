@@ -12,6 +12,7 @@ constexpr long kWhite = 0xFFFFFF;
 Form15::Form15(ui::Environment& env) : ui::Form(env, "Form15") {
     SetBorderStyle(0);
     SetShowInTaskbar(false);
+    SetShowsWithoutActivating(true);
     SetBackColor(kKeyColour);
     Move(0, 0, 14790, 1425);
 

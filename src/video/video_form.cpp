@@ -11,6 +11,7 @@ namespace video {
 VideoForm::VideoForm(ui::Environment& env, app::MainForm& main) : ui::Form(env, "VideoForm"), m(main) {
     SetBorderStyle(0);
     SetShowInTaskbar(false);
+    SetShowsWithoutActivating(true);
     Move(0, 0, 2955, 2310);
     WindowsMediaPlayer1.Move(0, 0, 3120, 2355);
     WindowsMediaPlayer1.SetBackColor(ui::color::Black);

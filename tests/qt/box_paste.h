@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "keyboard_wait.h"
 #include "qt/form_window.h"
 #include "qt_test_app.h"
 #include "ui/text_box.h"
@@ -67,7 +68,8 @@ inline std::string FocusName(const qt::FormWindow& window) {
 // `box` of `window` shown with the keyboard, on the X server and in Qt; its widget.
 inline QWidget* FocusBox(qt::FormWindow& window, ui::TextBox& box) {
     box.SetFocus();
-    Tool({"xdotool", "windowactivate", "--sync", std::to_string(window.winId())});
+    support::XFocus x;
+    EXPECT_TRUE(TakeTheKeyboard(x, window)) << "the window never took the keyboard: " << x.Describe();
     QWidget* widget = nullptr;
     EXPECT_TRUE(SettleUntil([&] {
         widget = window.WidgetOf(box);

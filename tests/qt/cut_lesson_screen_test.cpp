@@ -29,6 +29,7 @@
 #include "base/document.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "keyboard_wait.h"
 #include "main/program_session.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -158,8 +159,8 @@ protected:
     }
     // The main window active on the X server, with the keyboard.
     void ActivateMainWindow() {
-        Tool({"xdotool", "windowactivate", "--sync", std::to_string(w->winId())});
-        EXPECT_TRUE(SettleUntil([&] { return w->isActiveWindow(); })) << "the main window never became active";
+        support::XFocus x;
+        EXPECT_TRUE(TakeTheKeyboard(x, *w)) << "the main window never became active: " << x.Describe();
     }
 
     support::WindowManager wm;

@@ -141,4 +141,31 @@ protected:
     }
 };
 
+// The window managers of the desktops learners run, stacking and tiling, one with focus-stealing
+// prevention among them.
+inline constexpr support::WindowManagerKind kLearnersWindowManagers[] = {
+    support::WindowManagerKind::kOpenbox, support::WindowManagerKind::kXfwm4, support::WindowManagerKind::kI3,
+    support::WindowManagerKind::kFluxbox, support::WindowManagerKind::kMutter};
+
+// The demo window under the window manager a case names, driven through the X server with
+// xdotool; skipped without either. Its cases are named after the window manager.
+class DemoWindowUnder : public DemoWindow, public ::testing::WithParamInterface<support::WindowManagerKind> {
+public:
+    static std::string CaseName(const ::testing::TestParamInfo<support::WindowManagerKind>& info) {
+        return support::NameOf(info.param);
+    }
+
+protected:
+    DemoWindowUnder() {
+        withWindowManager = true;
+        windowManagerKind = GetParam();
+    }
+    void SetUp() override {
+        const std::string name = support::NameOf(GetParam());
+        if (!Installed(name)) GTEST_SKIP() << name << " is not installed";
+        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+        DemoWindow::SetUp();
+    }
+};
+
 }  // namespace qt_test

@@ -19,6 +19,7 @@
 #include "dictation/spelling_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/key_word_button_controls.h"
+#include "keyboard_wait.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"
@@ -51,8 +52,8 @@ protected:
 
     // The main window active on the X server, so that the keys go to it.
     void Activate() {
-        Tool({"xdotool", "windowactivate", "--sync", std::to_string(w->winId())});
-        ASSERT_TRUE(SettleUntil([&] { return w->isActiveWindow(); })) << "the main window never became active";
+        support::XFocus x;
+        ASSERT_TRUE(TakeTheKeyboard(x, *w)) << "the main window never became active: " << x.Describe();
     }
 
     // `press` and `release` run through the X server with `ms` between them, the event loop

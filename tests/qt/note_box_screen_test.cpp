@@ -30,6 +30,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/note_popup_controls.h"
+#include "keyboard_wait.h"
 #include "main/program_session.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -100,7 +101,8 @@ protected:
         m.audio.VoicePause();
         m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
         m.sentenceNote.SenNoteText.SetFocus();
-        Tool({"xdotool", "windowactivate", "--sync", std::to_string(w->winId())});
+        support::XFocus x;
+        EXPECT_TRUE(TakeTheKeyboard(x, *w)) << "the main window never became active: " << x.Describe();
         EXPECT_TRUE(SettleUntil([&] {
             QWidget* box = w->WidgetOf(m.sentenceNote.SenNoteText);
             return box && box->isVisible() && QApplication::focusWidget() == box && w->isActiveWindow();

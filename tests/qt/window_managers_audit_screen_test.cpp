@@ -34,19 +34,8 @@ std::string Text(const QRect& r) {
            std::to_string(r.height());
 }
 
-class UnderAnotherWindowManager : public DemoWindow, public ::testing::WithParamInterface<support::WindowManagerKind> {
+class UnderAnotherWindowManager : public DemoWindowUnder {
 protected:
-    UnderAnotherWindowManager() {
-        withWindowManager = true;
-        windowManagerKind = GetParam();
-    }
-    void SetUp() override {
-        const std::string name = support::NameOf(GetParam());
-        if (!Installed(name)) GTEST_SKIP() << name << " is not installed";
-        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
-        DemoWindow::SetUp();
-    }
-
     // The rectangle of the window state the program is in, in pixels of the screen.
     QRect StateRect() {
         app::MainForm& m = session->Form();

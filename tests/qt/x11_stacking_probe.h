@@ -24,7 +24,8 @@ struct StackingPlaces {
     bool UpperOver() const { return bothViewable && upper >= 0 && lower >= 0 && upper > lower; }
 };
 
-inline StackingPlaces StackingPlacesOf(const QWidget& upper, const QWidget& lower) {
+// The same for two windows by their X ids (another program's window among them).
+inline StackingPlaces StackingPlacesOf(xcb_window_t upper, xcb_window_t lower) {
     xcb_connection_t* c = qt::X11Connection();
     if (!c) return {};
     xcb_window_t root = 0;
@@ -40,8 +41,8 @@ inline StackingPlaces StackingPlacesOf(const QWidget& upper, const QWidget& lowe
             w = parent;
         }
     };
-    const xcb_window_t upperTop = topOf(static_cast<xcb_window_t>(upper.winId()));
-    const xcb_window_t lowerTop = topOf(static_cast<xcb_window_t>(lower.winId()));
+    const xcb_window_t upperTop = topOf(upper);
+    const xcb_window_t lowerTop = topOf(lower);
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
     if (!tree) return {};
     const xcb_window_t* children = xcb_query_tree_children(tree);
@@ -51,14 +52,18 @@ inline StackingPlaces StackingPlacesOf(const QWidget& upper, const QWidget& lowe
         const auto found = std::find(order.begin(), order.end(), w);
         return found == order.end() ? -1L : long(found - order.begin());
     };
-    auto viewable = [&](const QWidget& w) {
-        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
-            c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(w.winId())), nullptr);
+    auto viewable = [&](xcb_window_t w) {
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
         const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(a);
         return shown;
     };
     return {at(upperTop), at(lowerTop), long(order.size()), viewable(upper) && viewable(lower)};
+}
+
+inline StackingPlaces StackingPlacesOf(const QWidget& upper, const QWidget& lower) {
+    return StackingPlacesOf(static_cast<xcb_window_t>(upper.winId()), static_cast<xcb_window_t>(lower.winId()));
 }
 
 inline std::string StackingOf(const QWidget& upper, const char* upperName, const QWidget& lower,

@@ -1,6 +1,8 @@
 #pragma once
 // A window manager on an X display, as a learner's desktop has one: openbox (by default), which
-// frames, places and focuses the windows that ask for it; i3, which tiles them; or xfwm4.
+// frames, places and focuses the windows that ask for it; i3, which tiles them; xfwm4; fluxbox;
+// or mutter, which keeps a window from taking the keyboard unless the learner's last action asked
+// for it.
 //
 //   support::WindowManager wm;                       // or wm(support::WindowManagerKind::kI3)
 //   if (!wm.Start(display)) ...   // not installed, or it never took the display
@@ -20,12 +22,14 @@
 
 namespace support {
 
-enum class WindowManagerKind { kOpenbox, kI3, kXfwm4 };
+enum class WindowManagerKind { kOpenbox, kI3, kXfwm4, kFluxbox, kMutter };
 
 inline const char* NameOf(WindowManagerKind kind) {
     switch (kind) {
         case WindowManagerKind::kI3: return "i3";
         case WindowManagerKind::kXfwm4: return "xfwm4";
+        case WindowManagerKind::kFluxbox: return "fluxbox";
+        case WindowManagerKind::kMutter: return "mutter";
         default: return "openbox";
     }
 }
@@ -85,7 +89,17 @@ public:
         if (pid_ > 0) {
             kill(-pid_, SIGCONT);  // a paused one would never take its SIGTERM
             kill(-pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
+            // Fluxbox can hang in its own SIGTERM handler (it waits on the X server from inside
+            // it, in the middle of another request): what has not ended a while later is killed.
+            const auto since = std::chrono::steady_clock::now();
+            while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() - since > std::chrono::seconds(5)) {
+                    kill(-pid_, SIGKILL);
+                    waitpid(pid_, nullptr, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
             pid_ = -1;
         }
     }
@@ -118,7 +132,8 @@ private:
         char path[] = "/tmp/tavrilo-i3-XXXXXX";
         const int fd = mkstemp(path);
         if (fd < 0) return false;
-        const std::string text = "# i3 config file (v4)\nfont pango:DejaVu Sans 8\n";
+        // Alt+F4 closes the focused window, as on the stacking desktops.
+        const std::string text = "# i3 config file (v4)\nfont pango:DejaVu Sans 8\nbindsym Mod1+F4 kill\n";
         const bool written = write(fd, text.data(), text.size()) == ssize_t(text.size());
         close(fd);
         config_ = path;
@@ -149,6 +164,14 @@ private:
                     setenv("NO_AT_BRIDGE", "1", 1);
                     execlp("dbus-run-session", "dbus-run-session", "--", "xfwm4", "--compositor=off",
                            "--sm-client-disable", static_cast<char*>(nullptr));
+                    break;
+                case WindowManagerKind::kFluxbox:
+                    execlp("fluxbox", "fluxbox", "-no-slit", "-no-toolbar", static_cast<char*>(nullptr));
+                    break;
+                case WindowManagerKind::kMutter:
+                    // Its settings (the keys among them) come from a session bus: one of its own.
+                    execlp("dbus-run-session", "dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable",
+                           static_cast<char*>(nullptr));
                     break;
                 default: execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
             }
