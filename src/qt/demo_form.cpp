@@ -25,6 +25,7 @@ DemoTipForm::DemoTipForm(ui::Environment& env) : ui::Form(env, "DemoTipForm") {
     SetBorderStyle(0);
     SetShowInTaskbar(false);
     SetTopMost(true);
+    SetShowsWithoutActivating(true);  // a tip: the keyboard stays where the learner types
     SetBackColor(ui::RGB(255, 255, 225));
     Move(0, 0, 8265, 390);
     Shape1.Move(0, 0, 8265, 390);
