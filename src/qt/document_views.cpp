@@ -5,9 +5,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 #include <type_traits>
 
 #include "qt/colors.h"
+#include "qt/composition_ends_at_a_point.h"
 #include "qt/edit_answers.h"
 #include "qt/fonts.h"
 #include "qt/form_window.h"
@@ -76,7 +78,7 @@ template <class Box, class Edit>
 class DocumentView final : public ControlView {
 public:
     DocumentView(FormWindow& w, Box& box, QWidget* parent) : w_(w), box_(box) {
-        edit_ = new TextOnlyInsertion<InputMethodAware<Edit>>(parent);
+        edit_ = new TextOnlyInsertion<CompositionEndsAtAPoint<InputMethodAware<Edit>>>(parent);
         edit_->setTabChangesFocus(true);
         QObject::connect(edit_, &Edit::textChanged, edit_, [this] {
             if (syncing_) return;
@@ -110,8 +112,8 @@ public:
         if (p == ui::Prop::Format) ApplyFormat(model);
         if (p == ui::Prop::Text || p == ui::Prop::Selection || p == ui::Prop::Format) {
             QTextCursor cur = edit_->textCursor();
-            cur.setPosition(ModelToDocument(model, box_.SelStart()));
-            cur.setPosition(ModelToDocument(model, box_.SelStart() + box_.SelLength()), QTextCursor::KeepAnchor);
+            cur.setPosition(DocumentPosition(model, box_.SelStart()));
+            cur.setPosition(DocumentPosition(model, box_.SelStart() + box_.SelLength()), QTextCursor::KeepAnchor);
             edit_->setTextCursor(cur);
         }
         if (p == ui::Prop::Appearance) {
@@ -141,6 +143,10 @@ public:
 
 private:
     void ApplyFormat(const QString& model);
+    // Where a unit of the model's text stands in the document, never past its end.
+    int DocumentPosition(const QString& model, int unit) const {
+        return std::clamp(ModelToDocument(model, unit), 0, edit_->document()->characterCount() - 1);
+    }
     void TakeSelection() {
         if (syncing_) return;
         const QString model = QText(box_.Text());
@@ -178,8 +184,8 @@ void DocumentView<ui::RichTextBox, QTextEdit>::ApplyFormat(const QString& model)
         QTextCharFormat fmt;
         fmt.setFont(QFontFor(f.font));
         fmt.setForeground(ToQColor(f.color));
-        cur.setPosition(ModelToDocument(model, runStart));
-        cur.setPosition(ModelToDocument(model, i), QTextCursor::KeepAnchor);
+        cur.setPosition(DocumentPosition(model, runStart));
+        cur.setPosition(DocumentPosition(model, i), QTextCursor::KeepAnchor);
         cur.setCharFormat(fmt);
         runStart = i;
     }

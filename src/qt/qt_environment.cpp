@@ -1,5 +1,7 @@
 #include "qt/qt_environment.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -20,6 +22,10 @@ QtEnvironment::QtEnvironment() : QtParts(), ui::Environment(QtParts::loop, QtPar
 }
 
 QtEnvironment::~QtEnvironment() {
+    // The windows of forms that went as the program ended wait for an event loop that no
+    // longer runs: they go now, while their front end is here. Left over, they would outlive
+    // the application, whose input method plugin then tends them with no event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     pump_.reset();
     services.SetFrontEnd(nullptr);
     front_.reset();

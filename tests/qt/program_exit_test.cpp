@@ -6,10 +6,12 @@
 
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdlib>
@@ -193,6 +195,19 @@ TEST_F(SessionOnDemo, TheMailLinkHandsTheOpenerOneArgument) {
     EXPECT_EQ(count, "1");
     EXPECT_EQ(address.rfind("mailto:", 0), 0u) << address;
     EXPECT_FALSE(std::getline(in, more)) << "nothing after the address";
+}
+
+// The program ends after its event loop has: the session and its environment go with no loop
+// left to run what they leave for later. No window of theirs outlives them (the application's
+// own end would find it, and an input method's plugin then tends it with no event loop).
+TEST_F(SessionOnDemo, NoWindowOutlivesTheSessionAndItsEnvironment) {
+    ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+    session.reset();
+    env.reset();
+    int left = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<qt::FormWindow*>(widget->window())) ++left;
+    EXPECT_EQ(left, 0) << "widgets of the program's windows are still there";
 }
 
 }  // namespace program_exit_test
