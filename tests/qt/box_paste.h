@@ -69,7 +69,9 @@ inline std::string FocusName(const qt::FormWindow& window) {
 inline QWidget* FocusBox(qt::FormWindow& window, ui::TextBox& box) {
     box.SetFocus();
     support::XFocus x;
-    EXPECT_TRUE(TakeTheKeyboard(x, window)) << "the window never took the keyboard: " << x.Describe();
+    EXPECT_TRUE(TakeTheKeyboard(x, window))
+        << "the window never took the keyboard: " << x.Describe() << "; the window is " << window.winId()
+        << ", Qt's active window " << (QApplication::activeWindow() ? QApplication::activeWindow()->winId() : WId(0));
     QWidget* widget = nullptr;
     EXPECT_TRUE(SettleUntil([&] {
         widget = window.WidgetOf(box);
