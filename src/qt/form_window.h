@@ -184,9 +184,11 @@ private:
     // and the window manager has taken it.
     QTimer* activation_ = nullptr;
     QElapsedTimer activationClock_;
+    bool boxKeptInFront_ = false;
     void ActivateOnceOpened();
     void FocusFirstBox();
     void Activate(ActivationAsker asker, std::uint32_t time);
+    void SettleActivation(int looksLeft);
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch
     QMenuBar* menuBar_ = nullptr;
     // What the last build put on the bar: clearing the bar does not delete it.

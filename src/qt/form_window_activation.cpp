@@ -14,6 +14,10 @@ namespace qt {
 
 namespace {
 
+// How long a window looks whether Qt took the keyboard the window manager gave it: 40 looks
+// 50 ms apart, time for the focus event on a loaded machine.
+constexpr int kSettleLooks = 40, kSettleLookMs = 50;
+
 // The window of the program that has the keyboard now, for the window manager; 0 for none.
 std::uint32_t ActiveWindowId() {
     const QWidget* active = QApplication::activeWindow();
@@ -25,7 +29,7 @@ std::uint32_t ActiveWindowId() {
 void FormWindow::ActivateOnceOpened() {
     // Long enough for a window manager's answer on a loaded machine; past it the window asks
     // all the same.
-    constexpr int kLookAgainMs = 10, kGiveUpMs = 3000;
+    constexpr int kLookAgainMs = 10, kGiveUpMs = 3000, kBoxOpenLookMs = 100;
     if (!activation_) {
         activation_ = new QTimer(this);
         activation_->setInterval(kLookAgainMs);
@@ -36,6 +40,14 @@ void FormWindow::ActivateOnceOpened() {
                 return;
             }
             const bool late = activationClock_.hasExpired(kGiveUpMs);
+            // A message box or dialog open meanwhile answers for the windows under it: it keeps
+            // the keyboard, and this window takes it once the box has closed.
+            if (qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                if (!boxKeptInFront_) front_.KeepOpenBoxInFront();
+                boxKeptInFront_ = true;
+                activation_->setInterval(kBoxOpenLookMs);
+                return;
+            }
             // Asked while the pop-up menu that opened it still closes, the keyboard goes back
             // to the window that owned the pop-up once it has closed.
             if (QApplication::activePopupWidget() && !late) return;
@@ -44,17 +56,13 @@ void FormWindow::ActivateOnceOpened() {
             // window manager that holds the server while it frames a window would stall the loop.
             if (!handle->isExposed() && !late) return;
             activation_->stop();
-            // A message box or dialog open meanwhile answers for the windows under it: it keeps
-            // the keyboard.
-            if (qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                front_.KeepOpenBoxInFront();
-                return;
-            }
             FocusFirstBox();
             Activate(ActivationAsker::Program, front_.LastUserTime());
         });
     }
     activationClock_.start();
+    boxKeptInFront_ = false;
+    activation_->setInterval(kLookAgainMs);
     activation_->start();
 }
 
@@ -84,6 +92,24 @@ void FormWindow::Activate(ActivationAsker asker, std::uint32_t time) {
     if (asker == ActivationAsker::Program || !asked) RaiseOwnedWindowsAndOpenBox();
     else front_.KeepOpenBoxInFront();
     ApplyFocus();
+    SettleActivation(kSettleLooks);
+}
+
+// Qt drops the window manager's focus that comes while a pop-up or a modal box is still
+// closing: the X server and the window manager then say this window has the keyboard while
+// Qt has no active window, and no second focus event comes to mend it, so the keys typed go
+// nowhere. Qt is told what the server says.
+void FormWindow::SettleActivation(int looksLeft) {
+    QTimer::singleShot(kSettleLookMs, this, [this, looksLeft] {
+        if (!form_ || !isVisible() || !windowHandle() || QApplication::activeWindow() == this) return;
+        if (!QApplication::activeWindow() && !QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
+            HoldsTheInputFocus(*windowHandle())) {
+            QApplication::setActiveWindow(this);
+            ApplyFocus();
+            return;
+        }
+        if (looksLeft > 1) SettleActivation(looksLeft - 1);
+    });
 }
 
 void FormWindow::BringToFront() {

@@ -103,6 +103,15 @@ bool AskToActivate(const QWindow& window, ActivationAsker asker, std::uint32_t t
     return true;
 }
 
+bool HoldsTheInputFocus(const QWindow& window) {
+    xcb_connection_t* c = X11Connection();
+    if (!c) return false;
+    auto* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool holds = r && r->focus == static_cast<xcb_window_t>(window.winId());
+    std::free(r);
+    return holds;
+}
+
 std::uint32_t ServerTime() {
     // The front end's connection hands its events to Qt: a connection of its own reads the
     // answer, a PropertyNotify that carries the server's time.

@@ -35,6 +35,9 @@ enum class ActivationAsker : std::uint32_t { Program = 1, Pager = 2 };
 // or off X11.
 bool AskToActivate(const QWindow& window, ActivationAsker asker, std::uint32_t time, std::uint32_t current);
 
+// Whether the X input focus is on `window` itself; false off X11.
+bool HoldsTheInputFocus(const QWindow& window);
+
 // The X server's time now, read from the server (the time of a property change on a window of
 // its own); 0 (the current time) when it cannot be had.
 std::uint32_t ServerTime();
