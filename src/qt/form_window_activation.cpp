@@ -17,6 +17,8 @@ namespace {
 // How long a window looks whether Qt took the keyboard the window manager gave it: 40 looks
 // 50 ms apart, time for the focus event on a loaded machine.
 constexpr int kSettleLooks = 40, kSettleLookMs = 50;
+// How soon a window brought to the front looks whether an owned window took its keyboard.
+constexpr int kOwnedWindowLookMs = 500;
 
 // The window of the program that has the keyboard now, for the window manager; 0 for none.
 std::uint32_t ActiveWindowId() {
@@ -117,6 +119,13 @@ void FormWindow::BringToFront() {
     // As a click on its taskbar entry: the model follows the state change (changeEvent).
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     Activate(ActivationAsker::Pager, ServerTime());
+    // A window manager bringing the owned windows up with this one may give one of them the
+    // keyboard (xfwm4 on a slow machine): once one has it, the request goes again.
+    QTimer::singleShot(kOwnedWindowLookMs, this, [this] {
+        const QWidget* active = QApplication::activeWindow();
+        if (!form_ || !isVisible() || !windowHandle() || !active || active == this) return;
+        AskToActivate(*windowHandle(), ActivationAsker::Pager, ServerTime(), ActiveWindowId());
+    });
 }
 
 }  // namespace qt
