@@ -58,6 +58,15 @@ DocumentReading ReadDocumentBytes(std::string_view bytes) {
     return reading;
 }
 
+std::optional<std::string> WholeDocumentAt(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    std::string bytes;
+    int error = 0;
+    if (ReadRegularFile(path, maxBytes, bytes, error) != RegularFileRead::Read) return std::nullopt;
+    DocumentReading reading = ReadDocumentBytes(bytes);
+    if (!reading.whole) return std::nullopt;
+    return std::move(reading.text);
+}
+
 std::optional<std::string> ReadDocumentText(const std::filesystem::path& path) {
     const auto bytes = ReadWholeFile(path);
     if (!bytes) return std::nullopt;

@@ -86,6 +86,10 @@ struct DocumentReading {
     bool whole = true;
 };
 DocumentReading ReadDocumentBytes(std::string_view bytes);
+// The plain text of the regular file at `path` (as ReadRegularFile reads it: never a pipe)
+// when it reads whole within `maxBytes`; nothing otherwise. Nothing is remembered as read: a look at what another
+// party left on disk.
+std::optional<std::string> WholeDocumentAt(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 // The plain text of a document file; nothing when the file cannot be read.
 std::optional<std::string> ReadDocumentText(const std::filesystem::path& path);

@@ -21,14 +21,7 @@ constexpr std::uintmax_t kMergeReadBound = 64 * 1024 * 1024;
 long long Ns(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
 
 // The text on disk as a write must merge with; nothing when the file cannot be read whole.
-std::optional<std::string> TheirText(const fs::path& path) {
-    std::string bytes;
-    int error = 0;
-    if (ReadRegularFile(path, kMergeReadBound, bytes, error) != RegularFileRead::Read) return std::nullopt;
-    DocumentReading reading = ReadDocumentBytes(bytes);
-    if (!reading.whole) return std::nullopt;
-    return std::move(reading.text);
-}
+std::optional<std::string> TheirText(const fs::path& path) { return WholeDocumentAt(path, kMergeReadBound); }
 
 }  // namespace
 

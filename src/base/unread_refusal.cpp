@@ -14,10 +14,7 @@ int UnreadFileRefusal(const std::filesystem::path& path, std::uintmax_t maxBytes
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0) return kErrorChangedOnDisk;
     if (S_ISLNK(entry.st_mode)) return kErrorReplacedByLink;
-    std::string bytes;
-    int error = 0;
-    if (ReadRegularFile(path, maxBytes, bytes, error) == RegularFileRead::Read && ReadDocumentBytes(bytes).whole)
-        return kErrorChangedOnDisk;
+    if (WholeDocumentAt(path, maxBytes)) return kErrorChangedOnDisk;
     return kErrorDamagedOnDisk;
 }
 

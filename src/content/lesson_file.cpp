@@ -28,10 +28,7 @@ constexpr std::string_view kFilterOnCaption = "显示全文";
 // A file that another party left readable to the end: what it holds is theirs to keep, and
 // the page can show it. Read without taking it as what memory holds.
 bool OnDiskWhole(const std::filesystem::path& path) {
-    std::string bytes;
-    int error = 0;
-    return base::ReadRegularFile(path, app::kLessonFileBound, bytes, error) == base::RegularFileRead::Read &&
-           base::ReadDocumentBytes(bytes).whole;
+    return base::WholeDocumentAt(path, app::kLessonFileBound).has_value();
 }
 
 }  // namespace
