@@ -5,10 +5,14 @@
 #include <QProcess>
 #include <cstdlib>
 
+#include "support/thread_stacks.h"
 #include "support/xvfb_server.h"
 
 namespace qt_test {
 namespace {
+
+// A walk takes under two minutes sanitized; CTest's timeout is ten.
+constexpr int kChildDeadlineMs = 480'000;
 
 // The desktop's font resolution, as a desktop session announces it in the X resources: the
 // one Qt takes as the screen's logical resolution. The connection stays open while the
@@ -53,10 +57,13 @@ std::string RunOnOwnScreen(const OwnScreen& screen, const std::string& filter, c
     child.setProcessEnvironment(all);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromStdString("--gtest_filter=" + filter)});
-    if (!child.waitForFinished(600'000)) {
+    // Ends before CTest's timeout, so that a process that hangs says where it stands.
+    if (!child.waitForFinished(kChildDeadlineMs)) {
+        const std::string stacks = testing_support::ThreadStacksOf(static_cast<pid_t>(child.processId()));
         child.kill();
         child.waitForFinished();
-        return "the screen's process did not end: " + QString::fromUtf8(child.readAll()).toStdString();
+        return "the screen's process did not end in " + std::to_string(kChildDeadlineMs / 1000) +
+               " s; its output:\n" + QString::fromUtf8(child.readAll()).toStdString() + "\nits threads then:\n" + stacks;
     }
     const QString output = QString::fromUtf8(child.readAll());
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||

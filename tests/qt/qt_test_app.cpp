@@ -51,12 +51,17 @@ bool OnlyInputMethodTestsRun(const char* prefix) {
 // program allows it, and the program says so in a box that waits for the learner: at start,
 // in the middle of a fixture's set-up. No test answers it, so it would wait for CTest's
 // timeout. The box is closed at once and the test fails, saying why.
-void WatchForTheUnopenedRecordingNotice() {
+bool IsTheUnopenedRecordingNotice(QWidget* w) {
     static const QString kNotice = QString::fromUtf8("无法打开本课的语音文件");
+    auto* box = qobject_cast<QMessageBox*>(w);
+    return box && box->text().startsWith(kNotice);
+}
+
+void WatchForTheUnopenedRecordingNotice() {
     auto* poll = new QTimer(g_app);
     QObject::connect(poll, &QTimer::timeout, poll, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->text().startsWith(kNotice) || !box->isVisible()) return;
+        if (!box || !IsTheUnopenedRecordingNotice(box) || !box->isVisible()) return;
         ADD_FAILURE() << "the engine could not open the lesson's recording in time (a machine loaded beyond what "
                          "the test allows?), and the program said so: "
                       << box->text().toStdString();
@@ -189,11 +194,14 @@ bool SettleUntil(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
+// The box that says a recording did not open in time is its watcher's: on a loaded machine it
+// can come up over the dialog a test waits for, and a test that took it instead would leave
+// its own dialog open, and itself hanging, for good.
 void WhenModalOpens(std::function<void(QWidget*)> act) {
     auto* poll = new QTimer(&App());
     QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
+        if (!w || IsTheUnopenedRecordingNotice(w)) return;
         poll->stop();
         poll->deleteLater();
         act(w);
