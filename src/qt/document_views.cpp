@@ -1,6 +1,7 @@
 #include "qt/native_view_kinds.h"
 
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -59,7 +60,7 @@ QString ModelText(const QString& document) {
 // nobody owns gives Qt a mime object with no formats, which its own insertion cannot take (a
 // first paste of a session crashed there); an image or markup alone has no text to give.
 template <class Edit>
-class TextOnlyInsertion final : public Edit {
+class TextOnlyInsertion : public Edit {
 public:
     using Edit::Edit;
 
@@ -73,12 +74,30 @@ protected:
     }
 };
 
+// Qt's middle-button paste moves the caret to the point, dropping the selection, but says so
+// only when the caret moved: pasting nothing where the caret stood already, the selection went
+// without a word. Then the editor says it.
+template <class Edit>
+class SelectionToldAfterAMiddleButtonPaste final : public Edit {
+public:
+    using Edit::Edit;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const bool hadSelection = this->textCursor().hasSelection();
+        Edit::mouseReleaseEvent(e);
+        if (e->button() == Qt::MiddleButton && hadSelection && !this->textCursor().hasSelection())
+            emit this->selectionChanged();
+    }
+};
+
 // A multi-line box: plain text or rich text, both on a QTextEdit document.
 template <class Box, class Edit>
 class DocumentView final : public ControlView {
 public:
     DocumentView(FormWindow& w, Box& box, QWidget* parent) : w_(w), box_(box) {
-        edit_ = new TextOnlyInsertion<CompositionEndsAtAPoint<InputMethodAware<Edit>>>(parent);
+        edit_ = new SelectionToldAfterAMiddleButtonPaste<TextOnlyInsertion<CompositionEndsAtAPoint<InputMethodAware<Edit>>>>(
+            parent);
         edit_->setTabChangesFocus(true);
         QObject::connect(edit_, &Edit::textChanged, edit_, [this] {
             if (syncing_) return;

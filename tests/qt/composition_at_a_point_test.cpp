@@ -1,6 +1,7 @@
-// A multi-line box while an input method composes in it: a middle-button paste and a drop
-// at a point past the end of its text land at the end of the committed text, the model and
-// the widget agree, and Qt says nothing of a position out of range.
+// A multi-line box at a point: while an input method composes in it, a middle-button paste and
+// a drop past the end of its text land at the end of the committed text, the model and the
+// widget agree, and Qt says nothing of a position out of range; a middle-button paste of
+// nothing drops the selection in the model as in the box.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -108,6 +109,47 @@ TEST_F(FrontEndTest, APasteOrADropPastTheTextWhileComposingLandsAtTheEndOfTheCom
         EXPECT_EQ(box.SelStart(), 8);
         EXPECT_EQ(edit->textCursor().position(), 8);
         EXPECT_TRUE(edit->textCursor().block().layout()->preeditAreaText().isEmpty());
+    }
+}
+
+// Qt moves the caret to the point of a middle-button paste, dropping the selection, and says so
+// only when the caret moved: with the caret at that point already and nothing to paste (the
+// primary selection has no owner), the box showed no selection while the model kept it.
+TEST_F(FrontEndTest, AMiddleButtonPasteOfNothingDropsTheSelectionInTheModelToo) {
+    ui::TextBox& box = form->Add<ui::TextBox>("NoteBox");
+    box.SetMultiLine(true);
+    box.Move(150, 150, 3600, 1500);
+    const struct {
+        const char* where;
+        bool pastTheText;  // else at the start of the text
+        int caret;
+    } cases[] = {
+        {"past the end of the text, where the caret stands", true, 5},
+        {"at the start of the text", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        box.SetText("ab123");
+        box.SetSelStart(2);
+        box.SetSelLength(3);
+        box.SetFocus();
+        ASSERT_TRUE(SettleUntil([&] { return Window(*form).focusWidget() == Window(*form).WidgetOf(box); }));
+        auto* edit = qobject_cast<QPlainTextEdit*>(Window(*form).focusWidget());
+        ASSERT_NE(edit, nullptr);
+        ASSERT_EQ(edit->textCursor().selectedText(), QStringLiteral("123"));
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        ASSERT_TRUE(SettleUntil([] { return !QGuiApplication::clipboard()->ownsSelection(); }));
+        QTextCursor at(edit->document());
+        if (c.pastTheText) at.movePosition(QTextCursor::End);
+        const QPoint point = edit->cursorRect(at).center() + QPoint(c.pastTheText ? 40 : 0, 0);
+        MiddleClick(edit, point);
+        Settle(10);
+        EXPECT_EQ(edit->toPlainText(), QStringLiteral("ab123"));
+        EXPECT_FALSE(edit->textCursor().hasSelection());
+        EXPECT_EQ(edit->textCursor().position(), c.caret);
+        EXPECT_EQ(box.Text(), "ab123");
+        EXPECT_EQ(box.SelLength(), 0) << "the model keeps a selection the box no longer shows";
+        EXPECT_EQ(box.SelStart(), c.caret);
     }
 }
 

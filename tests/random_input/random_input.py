@@ -66,9 +66,17 @@ LAST_ACTIONS = 20
 TRACER_CRASH_MARKS = ("Tracer caught signal", "LeakSanitizer has encountered a fatal error")
 
 
+# Qt's warnings of another client's doing. The input takes the X selections itself (xclip) now
+# and then; a claim of the program's that the server timed before it is refused, as ICCCM says,
+# and Qt warns.
+OTHER_CLIENTS_WARNINGS = ("QXcbClipboard::setMimeData: Cannot set X11 selection owner",)
+
+
 def is_failure(line):
     """Whether a line of the program's error output is a failure: a failed handler, a sanitizer's
-    report, a Qt warning, a box that disagrees with the model."""
+    report, a Qt warning (but one of another client's doing), a box that disagrees with the model."""
+    if any(warning in line for warning in OTHER_CLIENTS_WARNINGS):
+        return False
     return any(mark in line for mark in FAILURE_MARKS)
 
 
