@@ -18,7 +18,7 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   lame sox ffmpeg socat
   python3 python3-fonttools ccache
-  stress-ng
+  stress-ng gdb
   clang libclang-rt-14-dev lld
 )
 
