@@ -1,7 +1,7 @@
 #pragma once
 // A change of the learner's that its file could not take (somebody else changed the same
-// part of it meanwhile), kept as a document of its own beside that file, so that nothing
-// typed is lost and the learner can take it from there.
+// part of it meanwhile, or left it cut, damaged or replaced by a link), kept as a document of
+// its own beside that file, so that nothing typed is lost and the learner can take it from there.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -211,8 +211,9 @@ private:
     // behind them.
     bool FileHoldsLessonInMemory() const;
     // What a write of the lesson does with a change of the learner's that cannot be merged
-    // into the file as another party left it: refuses it and says so, or keeps it in a
-    // document beside the file (kept_change.h) and says where.
+    // into the file as another party left it (changed on the same sentence, or cut, damaged
+    // or replaced by a link): refuses it and says so, or keeps it in a document beside the
+    // file (kept_change.h) and says where.
     enum class OnConflict { Refuse, KeepAside };
     bool WriteLessonText(std::string text, OnConflict onConflict = OnConflict::Refuse);
     bool SaveLesson(OnConflict onConflict);

@@ -136,8 +136,13 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
     // The file keeps its old contents on a failure (a path leading out of the folder
     // included); the learner must know the edit is not in it.
     if (!base::WriteStoredDocument(m.programFolder, *relative, text, &error, base::MergeRule::Records, &written)) {
-        if (error == base::kErrorChangedOnDisk && onConflict == OnConflict::KeepAside && OnDiskWhole(path))
+        // A file left cut, damaged or replaced by a link is neither read nor written through: the
+        // page keeps what the learner made, and the lesson with the change is kept beside it too.
+        const bool unread = error == base::kErrorDamagedOnDisk || error == base::kErrorReplacedByLink;
+        if (onConflict == OnConflict::KeepAside &&
+            (unread || (error == base::kErrorChangedOnDisk && OnDiskWhole(path))))
             if (const auto kept = base::KeepChangeBeside(path, text)) {
+                if (unread) return tell(KeptUnwrittenNotice(*relative, error, kept->filename().string()));
                 // Told once the page shows what the file kept, as the notice says.
                 fileAheadOfMemory_ = true;
                 const bool shown = CanShowLessonAsOnDisk();

@@ -54,7 +54,8 @@ void Inside::StoreNote(int sentence, const std::string& text) {
     SetRecord(sentence, *record);
     if (m.lessonTexts.NoteImage.Exists(sentence)) m.lessonTexts.NoteImage[sentence].SetVisible(!text.empty());
     // A note that meets a change from outside is never dropped: merged into the record, or
-    // kept beside the file; either way the page then shows the file.
+    // kept beside the file. The page then shows the file, unless it was left cut, damaged
+    // or replaced by a link: then the page keeps the note.
     SaveLesson(OnConflict::KeepAside);
     dictionary::HideWordPanel(m);
     ShowLessonAsOnDisk();
