@@ -169,7 +169,7 @@ void AddSentenceForm::Label7_Click() {
     Env().Desktop().MsgBox(kVoiceNotice, ui::mb::Information, kTipTitle);
 }
 
-void AddSentenceForm::Command2_Click() { m.editing.ShowBulkImport(); }
+void AddSentenceForm::Command2_Click() { m.editing.ShowBulkImport(*this); }
 
 void AddSentenceForm::AimAt(const LessonBinding& target) {
     m.PickBook = target.book;

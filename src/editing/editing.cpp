@@ -48,7 +48,7 @@ void Inside::ShowAddSentenceForPick() {
 
 void Inside::ShowAddPhrase() { form13_->Show(false, &m); }
 
-void Inside::ShowBulkImport() { form10_->Show(false, &m); }
+void Inside::ShowBulkImport(ui::Form& owner) { form10_->Show(false, &owner); }
 
 void Inside::ShowEnglishVoiceSettings() {
     ui::Guarded([&] { m.audio.Form7.ShowCentred(&m); });

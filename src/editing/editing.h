@@ -23,7 +23,7 @@ public:
     void LoadForm6() override;
     void ShowAddSentenceForPick() override;
     void ShowAddPhrase() override;
-    void ShowBulkImport() override;
+    void ShowBulkImport(ui::Form& owner) override;
     void ShowEnglishVoiceSettings() override;
 
     SentenceEditForm& Form6() override { return *form6_; }

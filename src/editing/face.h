@@ -9,6 +9,10 @@ namespace app {
 class MainForm;
 }
 
+namespace ui {
+class Form;
+}
+
 namespace editing {
 
 class SentenceEditForm;
@@ -46,8 +50,9 @@ public:
     virtual void ShowAddSentenceForPick() = 0;
     // The add-phrase dialog, shown modeless and owned by the main window, on the current sentence.
     virtual void ShowAddPhrase() = 0;
-    // The bulk import, from the add-sentence dialog.
-    virtual void ShowBulkImport() = 0;
+    // The bulk import, shown modeless over the add-sentence dialog that opens it: closed, it
+    // gives that dialog the keyboard back.
+    virtual void ShowBulkImport(ui::Form& owner) = 0;
     // The English electronic voice's settings, centred on the screen.
     virtual void ShowEnglishVoiceSettings() = 0;
 

@@ -186,6 +186,7 @@ private:
     QElapsedTimer activationClock_;
     bool boxKeptInFront_ = false;
     void ActivateOnceOpened();
+    void GiveTheKeyboardBackToTheOwner();
     void FocusFirstBox();
     void Activate(ActivationAsker asker, std::uint32_t time);
     void SettleActivation(int looksLeft);

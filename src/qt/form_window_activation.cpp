@@ -68,6 +68,16 @@ void FormWindow::ActivateOnceOpened() {
     activation_->start();
 }
 
+// A window closed with the keyboard gives it back to the window that opened it: a window manager
+// gives it to another (openbox and xfwm4 to the main window, over the dialog that opened the
+// one closing). The owner asks as a window the learner opened asks, after a box that opens
+// meanwhile.
+void FormWindow::GiveTheKeyboardBackToTheOwner() {
+    FormWindow* owner = form_ && form_->Owner() ? front_.WindowOf(*form_->Owner()) : nullptr;
+    if (!owner || !owner->form_ || !owner->form_->Visible() || !owner->isVisible() || owner->isMinimized()) return;
+    owner->ActivateOnceOpened();
+}
+
 // A window opened from another with no control holding the keyboard gives it to its first box,
 // so that the learner types into it at once.
 void FormWindow::FocusFirstBox() {

@@ -143,7 +143,9 @@ void FormWindow::ApplyVisible() {
         return;
     }
     if (!form_->Visible()) {
+        const bool hadTheKeyboard = isActiveWindow();
         hide();
+        if (hadTheKeyboard) GiveTheKeyboardBackToTheOwner();
         return;
     }
     if (menuBarPending_) RebuildMenuBar();

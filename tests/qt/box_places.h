@@ -100,7 +100,7 @@ inline const Dialog kDialogs[] = {
     {"BulkAdd",
      [](app::MainForm& m) -> ui::Form& {
          OpenAddSentence(m);
-         m.editing.ShowBulkImport();  // "批量添加"
+         m.editing.ShowBulkImport(m.editing.Form8());  // "批量添加"
          return m.editing.Form10();
      },
      {{"its box", [](app::MainForm& m) -> ui::TextBox& { return m.editing.Form10().Text1; }}}},

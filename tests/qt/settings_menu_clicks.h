@@ -97,8 +97,9 @@ private:
     std::string missing_;
 };
 
-// A left click on `c` of `form` through the X server, once it is shown; whether it was made.
-inline bool ClickThroughServer(qt::QtEnvironment& env, ui::Form& form, ui::Control& c) {
+// A click of `button` (1 the left, 3 the right) on `c` of `form` through the X server, once it
+// is shown; whether it was made.
+inline bool ClickThroughServer(qt::QtEnvironment& env, ui::Form& form, ui::Control& c, int button = 1) {
     qt::FormWindow* fw = env.Front().WindowOf(form);
     EXPECT_NE(fw, nullptr);
     if (!fw) return false;
@@ -111,10 +112,22 @@ inline bool ClickThroughServer(qt::QtEnvironment& env, ui::Form& form, ui::Contr
     const QRect rect = fw->PixelRect(c);
     const QPoint at = widget ? widget->mapToGlobal(widget->rect().center())
                              : fw->mapToGlobal(fw->ClientPosition(c) + QPoint(rect.width() / 2, rect.height() / 2));
-    const bool clicked =
-        Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+    const bool clicked = Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()),
+                               "click", std::to_string(button)});
     EXPECT_TRUE(clicked) << "xdotool failed";
     return clicked;
+}
+
+// The item at `path` of the menu that `opener` of the main window pops up, chosen with the
+// mouse: the opener clicked, then each item down the path. Whether it was chosen.
+inline bool ChooseFromAMenu(qt::QtEnvironment& env, app::MainForm& m, ui::Control& opener,
+                            const std::vector<std::string>& path) {
+    MenuPathClicker clicker(path);
+    if (!ClickThroughServer(env, m, opener)) return false;
+    const bool done = SettleUntil([&] { return clicker.Done(); }, 40'000);
+    EXPECT_TRUE(done) << "the menu never opened";
+    EXPECT_EQ(clicker.Missing(), "") << "the menu offers no such item";
+    return done && clicker.Missing().empty();
 }
 
 // The item at `path` of the settings menu of the mode shown, chosen with the mouse: the
@@ -131,12 +144,7 @@ inline bool ChooseFromTheSettingsMenu(qt::QtEnvironment& env, app::MainForm& m, 
     }
     EXPECT_NE(opener, nullptr) << "no settings icon is shown";
     if (!opener) return false;
-    MenuPathClicker clicker(path);
-    if (!ClickThroughServer(env, m, *opener)) return false;
-    const bool done = SettleUntil([&] { return clicker.Done(); }, 40'000);
-    EXPECT_TRUE(done) << "the settings menu never opened";
-    EXPECT_EQ(clicker.Missing(), "") << "the menu offers no such item";
-    return done && clicker.Missing().empty();
+    return ChooseFromAMenu(env, m, *opener, path);
 }
 
 }  // namespace qt_test
