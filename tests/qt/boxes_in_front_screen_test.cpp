@@ -1,4 +1,5 @@
-// Message boxes in the real window, with openbox and with no window manager at all: each box
+// Message boxes in the real window, under each window manager a learner runs and with no
+// window manager at all: each box
 // stands in front of the window it was opened from (the X server's stacking order) and has
 // the keyboard, so that Return pressed on the X server answers it. The bulk add shows its
 // boxes while it minimises the main window and keeps its own windows up.
@@ -12,6 +13,9 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,15 +107,35 @@ private:
     std::vector<SeenBox> seen_;
 };
 
-class BoxesInFront : public DemoWindow, public ::testing::WithParamInterface<bool> {
+// The desktop a case runs on: a window manager of a learner's, or none at all.
+using Desk = std::optional<support::WindowManagerKind>;
+
+std::vector<Desk> EveryDesk() {
+    std::vector<Desk> desks(std::begin(kLearnersWindowManagers), std::end(kLearnersWindowManagers));
+    desks.push_back(std::nullopt);
+    return desks;
+}
+
+std::string DeskName(const ::testing::TestParamInfo<Desk>& info) {
+    if (!info.param) return "WithoutWindowManager";
+    std::string name = support::NameOf(*info.param);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return "Under" + name;
+}
+
+class BoxesInFront : public DemoWindow, public ::testing::WithParamInterface<Desk> {
 protected:
     BoxesInFront() {
         onCopy = true;
-        withWindowManager = GetParam();
+        withWindowManager = GetParam().has_value();
+        if (withWindowManager) windowManagerKind = *GetParam();
     }
     void SetUp() override {
+        if (GetParam() && !Installed(support::NameOf(*GetParam())))
+            GTEST_SKIP() << support::NameOf(*GetParam()) << " is not installed";
         DemoWindow::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
+        if (withWindowManager) ASSERT_TRUE(windowManagerStarted) << windowManager.Why();
         if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
     }
     void ClickOnScreen(ui::Form& form, ui::Control& c) { ASSERT_TRUE(ClickThroughServer(*env, form, c)); }
@@ -262,8 +286,7 @@ TEST_P(BoxesInFront, EveryBoxASettingsMenuItemOpensStandsInFrontAndAnswersReturn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManager, BoxesInFront, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "UnderOpenbox" : "WithoutWindowManager"; });
+INSTANTIATE_TEST_SUITE_P(WindowManager, BoxesInFront, ::testing::ValuesIn(EveryDesk()), DeskName);
 
 }  // namespace boxes_in_front_screen_test
 }  // namespace qt_test
