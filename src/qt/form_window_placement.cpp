@@ -175,7 +175,12 @@ void FormWindow::ApplyVisible() {
         case ui::WindowState::Minimized: showMinimized(); break;
         default: show(); break;
     }
-    if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
+    // A window the program minimises asks for neither the front nor the keyboard: a window
+    // manager hands the keyboard to a minimised window by showing it again (openbox, xfwm4 and
+    // fluxbox undid the mini player's "—" so). One whose own windows stay up (the bulk add's)
+    // still asks: minimised, it would take them down with it.
+    const bool minimisedAlone = form_->WindowState() == ui::WindowState::Minimized && !OwnsShownWindows();
+    if (!testAttribute(Qt::WA_ShowWithoutActivating) && !minimisedAlone) {
         raise();
         // The main window, shown again in another state (the mini player's strip), takes the
         // keyboard at once, before the boxes its handler goes on to open; a window opened from
