@@ -95,12 +95,14 @@ TEST_P(MiniPlayerButtons, AClickThatComesWithThePointerDoesTheButtonsWorkAtOnce)
         const QWindow* handle = w->windowHandle();
         const double pixel = m.Env().Desktop().TwipsPerPixel();
         return m.ModeIndex == modes::ModeMini && handle && handle->isExposed() && face && face->isVisible() &&
-               std::abs(handle->width() - m.Width() / pixel) <= 1 && std::abs(handle->height() - m.Height() / pixel) <= 1;
+               std::abs(handle->width() - m.Width() / pixel) <= 1 &&
+               std::abs(handle->height() - m.Height() / pixel) <= 1;
     })) << "the mini player never showed";
 
     // The pointer rests far from the strip, then comes onto the button with the click.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    ASSERT_TRUE(Tool({"xdotool", "mousemove", std::to_string(screen.right() - 20), std::to_string(screen.bottom() - 20)}));
+    ASSERT_TRUE(
+        Tool({"xdotool", "mousemove", std::to_string(screen.right() - 20), std::to_string(screen.bottom() - 20)}));
     ASSERT_TRUE(SettleUntil([&] { return !w->underMouse(); })) << "the pointer never left the strip";
     const QPoint at = MiddleOnScreen(*w, target);
     ASSERT_TRUE(face->rect().contains(face->mapFromGlobal(at)));

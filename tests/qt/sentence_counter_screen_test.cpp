@@ -64,8 +64,8 @@ TEST_F(SentenceCounterOnScreen, TheCounterAtTwoDigitsStandsWholeBesideTheChinese
         if (maximised) m.layout.MaxCommand_Click();
         else m.layout.NormalCommand_Click();
         for (const int sentence : {9, 10}) {
-            const std::string where = std::string(maximised ? "maximised" : "normal") + ", sentence " +
-                                      std::to_string(sentence);
+            const std::string where =
+                std::string(maximised ? "maximised" : "normal") + ", sentence " + std::to_string(sentence);
             SCOPED_TRACE(where);
             m.CurrentSentence = sentence;
             m.presenter.ShowCurrentSen();
@@ -96,8 +96,10 @@ TEST_F(SentenceCounterOnScreen, TheCounterAtTwoDigitsStandsWholeBesideTheChinese
                                    counterBox.height());
             const QImage shot = ScreenPicture();
             shot.copy(counterBox.united(captionBox).adjusted(-10, -10, 10, 10))
-                .save(QString::fromStdString((ArtifactFolder() / ("sentence-counter-" + FileSafe(where) + ".png")).string()));
-            EXPECT_GT(InkPixels(shot, firstDigit, panelColour), 0) << "the screen shows no first digit of \"" << text << "\"";
+                .save(QString::fromStdString(
+                    (ArtifactFolder() / ("sentence-counter-" + FileSafe(where) + ".png")).string()));
+            EXPECT_GT(InkPixels(shot, firstDigit, panelColour), 0)
+                << "the screen shows no first digit of \"" << text << "\"";
         }
     }
 }
