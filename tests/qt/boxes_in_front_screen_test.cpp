@@ -27,6 +27,7 @@
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/face.h"
+#include "keyboard_wait.h"
 #include "modes/mode_index.h"
 #include "modes/mode_table.h"
 #include "platform/media_fixture.h"
@@ -85,7 +86,10 @@ private:
         SeenBox& s = seen_.back();
         if (!returned_) {
             s.inFront = StackingPlacesOf(*box, opener_).UpperOver();
-            s.hadKeyboard = box->isActiveWindow();
+            // By the X server and the window manager too: Qt can call the box active while
+            // the window manager still has the X focus on another window for a moment, and a
+            // Return pressed then goes there.
+            s.hadKeyboard = HasTheKeyboard(x_, *box);
             if (!(s.inFront && s.hadKeyboard) && since_.elapsed() < kBoxDeadlineMs) return;
             s.stacking = StackingOf(*box, "box", opener_, "window it was opened from");
             returned_ = true;
@@ -100,6 +104,7 @@ private:
     }
 
     const QWidget& opener_;
+    support::XFocus x_;
     QTimer poll_;
     bool open_ = false;  // the last box seen is still open
     QElapsedTimer since_;
