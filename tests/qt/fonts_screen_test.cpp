@@ -33,6 +33,7 @@
 #include "reading/sentence_chinese_controls.h"
 #include "screen_actor.h"
 #include "screen_picture.h"
+#include "x11_geometry_probe.h"
 
 namespace qt_test {
 namespace fonts_screen_test {
@@ -177,6 +178,10 @@ QAction* OpenMenuPath(QMenu& top, const std::vector<QString>& path, QMenu*& hold
     return found;
 }
 
+// How far a window manager's frame may reach beyond a dialog's own area, at its sides and foot
+// and with its title bar.
+constexpr int kFrameRoom = 8, kTitleRoom = 40;
+
 // The full-text page with a window manager, in both window states.
 class FontDialogOverThePage : public DemoWindow {
 protected:
@@ -230,7 +235,18 @@ TEST_F(FontDialogOverThePage, ThePageStaysDrawnBehindTheOpenFontDialog) {
             });
             WhenModalOpens([&](QWidget* dialog) {
                 Settle(700);  // the dialog drawn, and the window under the closed menu again
-                dialogArea = dialog->frameGeometry().adjusted(-2, -2, 2, 2);
+                // Where the window manager placed and framed it, as the X server has it too: on
+                // a loaded machine Qt can still hold the place the dialog asked for, and the
+                // dialog itself would then count as the page changed. Its frame, whose extents
+                // Qt may not know yet, is taken generously.
+                SettleUntil([&] {
+                    return ServerGeometryOf(*dialog) == dialog->geometry() &&
+                           dialog->frameGeometry() != dialog->geometry();
+                });
+                dialogArea =
+                    dialog->frameGeometry()
+                        .adjusted(-2, -2, 2, 2)
+                        .united(ServerGeometryOf(*dialog).adjusted(-kFrameRoom, -kTitleRoom, kFrameRoom, kFrameRoom));
                 during = ScreenPicture();
                 seen = true;
                 qobject_cast<QDialog*>(dialog)->reject();
