@@ -3,9 +3,13 @@
 # make fuzz-check: every libFuzzer target built and fuzzed a while from its saved corpus.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# Most tests wait on a real window, player or voice rather than compute, so two run beside
-# each other on each core: the real-engine tests are made to hold on a core kept busy beside them.
-TEST_JOBS ?= $(shell echo $$((2 * $(JOBS))))
+# Most tests wait on a real window, player or voice rather than compute (four on two cores keep
+# them under half busy), so three run beside each other on each core, as far as the memory free
+# holds them at a sanitized real-window test's peak (about 600 MB); never fewer than two a core.
+# The real-engine tests are made to hold on a core kept busy beside them.
+TEST_MEMORY_SLOTS := $(shell awk '/^MemAvailable:/ { print int($$2 / (600 * 1024)) }' /proc/meminfo)
+TEST_JOBS ?= $(shell j=$$((3 * $(JOBS))); m=$$(( $(TEST_MEMORY_SLOTS) + 0 )); \
+  [ $$m -lt $$j ] && j=$$m; [ $$j -lt $$((2 * $(JOBS))) ] && j=$$((2 * $(JOBS))); echo $$j)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build test test-sanitize fuzz-check run bench clean

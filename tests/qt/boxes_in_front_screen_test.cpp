@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -48,6 +49,7 @@ struct SeenBox {
     bool hadKeyboard = false;  // the active window
     bool answeredReturn = false;
     std::string stacking;
+    std::string keyboardAfter;  // where the keyboard was when Return had not answered it
 };
 
 // Answers every message box that opens with Return pressed on the X server, once the box
@@ -99,8 +101,19 @@ private:
         }
         if (since_.elapsed() > kBoxDeadlineMs) {
             returned_ = false;  // Return went elsewhere
+            seen_.back().keyboardAfter = KeyboardNow(*box);
             box->accept();
         }
+    }
+
+    std::string KeyboardNow(const QWidget& box) {
+        const QWidget* active = QApplication::activeWindow();
+        const QWindow* focus = QGuiApplication::focusWindow();
+        return x_.Describe() + "; the box is " + std::to_string(box.winId()) + ", the window it was opened from " +
+               std::to_string(opener_.winId()) + "; Qt's active window " +
+               (active ? std::to_string(active->winId()) + " '" + active->windowTitle().toStdString() + "'"
+                       : std::string("none")) +
+               ", Qt's focus window " + (focus ? std::to_string(focus->winId()) : std::string("none"));
     }
 
     const QWidget& opener_;
@@ -154,7 +167,7 @@ void ExpectEachInFrontAndAnswered(const std::vector<SeenBox>& seen) {
         SCOPED_TRACE("the box '" + s.text + "'");
         EXPECT_TRUE(s.inFront) << s.stacking;
         EXPECT_TRUE(s.hadKeyboard) << "the box never had the keyboard";
-        EXPECT_TRUE(s.answeredReturn) << "Return did not answer it";
+        EXPECT_TRUE(s.answeredReturn) << "Return did not answer it: " << s.keyboardAfter;
     }
 }
 
