@@ -35,10 +35,14 @@ bench: build
 	@$(BUILD)/tavrilo_bench
 
 # Leaks are findings too; the suppression files list libraries outside the project only.
+# The runtime of clang 16 and before takes a thread-local block that lands at 16 bytes past a
+# page for one of glibc 2.19's and reads its bounds from the two words before it; its leak
+# check at a program's exit then crashes ("Tracer caught signal 11"), so it is not asked to
+# follow such blocks: since glibc 2.25 they are heap blocks the check sees anyway.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZERS := $(CURDIR)/tools/sanitizers
 SANITIZE_ENV := \
-  ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+  ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0 \
   LSAN_OPTIONS=suppressions=$(SANITIZERS)/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=suppressions=$(SANITIZERS)/ubsan.supp:print_stacktrace=1:halt_on_error=1
 
