@@ -83,9 +83,12 @@ private:
             since_.start();
             returned_ = false;
             open_ = true;
+            timeline_.clear();
+            lastKeyboard_.clear();
         }
         if (!open_ || !box->isVisible()) return;
         SeenBox& s = seen_.back();
+        NoteWhereTheKeyboardIs(*box);
         if (!returned_) {
             s.inFront = StackingPlacesOf(*box, opener_).UpperOver();
             // By the X server and the window manager too: Qt can call the box active while
@@ -95,13 +98,14 @@ private:
             if (!(s.inFront && s.hadKeyboard) && since_.elapsed() < kBoxDeadlineMs) return;
             s.stacking = StackingOf(*box, "box", opener_, "window it was opened from");
             returned_ = true;
+            timeline_ += " | Return at " + std::to_string(since_.elapsed()) + " ms";
             since_.start();
             Tool({"xdotool", "key", "--clearmodifiers", "Return"});
             return;
         }
         if (since_.elapsed() > kBoxDeadlineMs) {
             returned_ = false;  // Return went elsewhere
-            seen_.back().keyboardAfter = KeyboardNow(*box);
+            seen_.back().keyboardAfter = KeyboardNow(*box) + "; since the box came:" + timeline_;
             box->accept();
         }
     }
@@ -116,8 +120,19 @@ private:
                ", Qt's focus window " + (focus ? std::to_string(focus->winId()) : std::string("none"));
     }
 
+    // Each change of who has the keyboard while the box is open, for a failure's message.
+    void NoteWhereTheKeyboardIs(const QWidget& box) {
+        const QWidget* active = QApplication::activeWindow();
+        const std::string now = std::to_string(x_.ActiveWindow()) + "/" + std::to_string(x_.InputFocus()) + "/" +
+                                (active ? std::to_string(active->winId()) : std::string("none"));
+        if (now == lastKeyboard_) return;
+        lastKeyboard_ = now;
+        timeline_ += " | " + std::to_string(since_.elapsed()) + " ms: " + now + (&box == active ? " (box)" : "");
+    }
+
     const QWidget& opener_;
     support::XFocus x_;
+    std::string timeline_, lastKeyboard_;  // active window / X focus / Qt's active window
     QTimer poll_;
     bool open_ = false;  // the last box seen is still open
     QElapsedTimer since_;

@@ -104,13 +104,25 @@ TEST_P(MiniPlayerButtons, AClickThatComesWithThePointerDoesTheButtonsWorkAtOnce)
     ASSERT_TRUE(
         Tool({"xdotool", "mousemove", std::to_string(screen.right() - 20), std::to_string(screen.bottom() - 20)}));
     ASSERT_TRUE(SettleUntil([&] { return !w->underMouse(); })) << "the pointer never left the strip";
+    // The point is taken from where the X server shows the strip: a window manager can still
+    // be moving it after the program's resize, and Qt learns of the move only later.
+    const auto serverPlace = [&] { return x.PlaceOf(static_cast<xcb_window_t>(w->winId())); };
+    const auto placesAgree = [&] {
+        const XClient::Place p = serverPlace();
+        return QPoint(p.x, p.y) == w->mapToGlobal(QPoint(0, 0));
+    };
+    ASSERT_TRUE(SettleUntil(placesAgree)) << "where Qt has the strip is not where the X server shows it";
     const QPoint at = MiddleOnScreen(*w, target);
     ASSERT_TRUE(face->rect().contains(face->mapFromGlobal(at)));
     const std::string shots = "mini-player-" + CaseName({GetParam(), 0});
     ScreenPicture().save(QString::fromStdString((ArtifactFolder() / (shots + "-strip.png")).string()));
     ASSERT_TRUE(Tool({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}));
     const bool done = SettleUntil([&] { return button.done(m, *w, x); });
-    EXPECT_TRUE(done) << "the first click on the mini player's " << button.name << " button did nothing";
+    const XClient::Place after = serverPlace();
+    EXPECT_TRUE(done) << "the first click on the mini player's " << button.name << " button did nothing: clicked at "
+                      << at.x() << "," << at.y() << "; the strip now stands at " << after.x << "," << after.y << ", "
+                      << after.width << "x" << after.height << " by the X server, at "
+                      << w->mapToGlobal(QPoint(0, 0)).x() << "," << w->mapToGlobal(QPoint(0, 0)).y() << " by Qt";
     // Done, it stays done: no request of the program's has the window manager undo it.
     if (done)
         EXPECT_FALSE(SettleUntil([&] { return !button.done(m, *w, x); }, kWindowManagerAnswerMs))
