@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -105,22 +104,17 @@ private:
         }
         if (since_.elapsed() > kBoxDeadlineMs) {
             returned_ = false;  // Return went elsewhere
-            seen_.back().keyboardAfter = KeyboardNow(*box) + "; since the box came:" + timeline_;
+            seen_.back().keyboardAfter = "the box is " + std::to_string(box->winId()) +
+                                         ", the window it was opened from " + std::to_string(opener_.winId()) +
+                                         "; the window manager's active window / the X focus / Qt's active window "
+                                         "since the box came:" +
+                                         timeline_;
             box->accept();
         }
     }
 
-    std::string KeyboardNow(const QWidget& box) {
-        const QWidget* active = QApplication::activeWindow();
-        const QWindow* focus = QGuiApplication::focusWindow();
-        return x_.Describe() + "; the box is " + std::to_string(box.winId()) + ", the window it was opened from " +
-               std::to_string(opener_.winId()) + "; Qt's active window " +
-               (active ? std::to_string(active->winId()) + " '" + active->windowTitle().toStdString() + "'"
-                       : std::string("none")) +
-               ", Qt's focus window " + (focus ? std::to_string(focus->winId()) : std::string("none"));
-    }
-
-    // Each change of who has the keyboard while the box is open, for a failure's message.
+    // Each change of who has the keyboard while the box is open, up to its last look, for a
+    // failure's message.
     void NoteWhereTheKeyboardIs(const QWidget& box) {
         const QWidget* active = QApplication::activeWindow();
         const std::string now = std::to_string(x_.ActiveWindow()) + "/" + std::to_string(x_.InputFocus()) + "/" +

@@ -25,6 +25,7 @@
 #include "own_screen.h"
 #include "qt/qt_environment.h"
 #include "reading/mini_player_menu.h"
+#include "server_clicks.h"
 #include "video/video_bar_controls.h"
 
 namespace qt_test {
@@ -67,7 +68,7 @@ protected:
         const std::vector<const ui::Control*> buttons = {&m.windowFrame.ExitCommand, &restore,
                                                          &m.windowFrame.MiniCommand};
         for (const ui::Control* b : buttons) {
-            const QRect r(w->mapToGlobal(w->ClientPosition(*b)), w->PixelRect(*b).size());
+            const QRect r = RectOnScreen(*w, *b);
             EXPECT_TRUE(work.contains(r)) << b->Path() << " at " << r.x() << "," << r.y();
         }
     }

@@ -24,17 +24,13 @@
 #include "qt/fonts.h"
 #include "reading/sentence_position_controls.h"
 #include "screen_picture.h"
+#include "server_clicks.h"
 #include "support/study_window.h"
 
 namespace qt_test {
 namespace sentence_counter_screen_test {
 
 constexpr int kSentences = 12;
-
-// Where control `c` stands on the screen.
-QRect OnScreen(const qt::FormWindow& w, const ui::Control& c) {
-    return QRect(w.mapToGlobal(w.ClientPosition(c)), w.PixelRect(c).size());
-}
 
 // Pixels of the screen inside `r` that are not of colour `back`.
 int InkPixels(const QImage& shot, const QRect& r, QRgb back) {
@@ -77,7 +73,7 @@ TEST_F(SentenceCounterOnScreen, TheCounterAtTwoDigitsStandsWholeBesideTheChinese
                        counter.IsShown();
             })) << "the row is not on the screen";
             Settle(100);  // painted
-            const QRect captionBox = OnScreen(*w, caption), counterBox = OnScreen(*w, counter);
+            const QRect captionBox = RectOnScreen(*w, caption), counterBox = RectOnScreen(*w, counter);
             EXPECT_FALSE(captionBox.intersects(counterBox))
                 << "the caption's box " << captionBox.x() << "," << captionBox.y() << " " << captionBox.width() << "x"
                 << captionBox.height() << " lies over the counter's " << counterBox.x() << "," << counterBox.y() << " "

@@ -27,6 +27,7 @@
 #include "places_seen.h"
 #include "qt/x11_connection.h"
 #include "reading/mini_player_menu.h"
+#include "server_clicks.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
 #include "tutorials/face.h"
@@ -85,9 +86,7 @@ protected:
         return handle ? handle->frameGeometry() : QRect();
     }
     // A control's rectangle on the screen, as its window draws it.
-    QRect OnScreen(const ui::Control& c) const {
-        return {w->mapToGlobal(w->ClientPosition(c)), w->PixelRect(c).size()};
-    }
+    QRect OnScreen(const ui::Control& c) const { return RectOnScreen(*w, c); }
     // The window where the model puts it, with no frame around it.
     bool InPlaceBorderless(const QWidget* window, const ui::Form& f) const {
         return window && window->isVisible() && OnServer(window) == ModelRect(f) &&
