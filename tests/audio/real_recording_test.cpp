@@ -36,13 +36,15 @@ void WriteTone(const fs::path& file) {
     std::ofstream(file, std::ios::binary) << raw;
 }
 
-// The stand-in device, named by ALSA_CONFIG_PATH beside the system's configuration.
+// The stand-in device, named by ALSA_CONFIG_PATH as the whole configuration: the system's
+// would load its plugins' hooks, and a desktop's sound server (PulseAudio, PipeWire) running
+// beside the test would then take the default input over from it.
 void UseToneAsDefaultInput(const fs::path& folder) {
     const fs::path tone = folder / "tone.raw", conf = folder / "asound.conf";
     WriteTone(tone);
-    std::ofstream(conf) << "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"/dev/null\"\n  infile \""
+    std::ofstream(conf) << "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \"/dev/null\"\n  infile \""
                         << tone.string() << "\"\n  format \"raw\"\n}\n";
-    setenv("ALSA_CONFIG_PATH", ("/usr/share/alsa/alsa.conf:" + conf.string()).c_str(), 1);
+    setenv("ALSA_CONFIG_PATH", conf.string().c_str(), 1);
 }
 
 struct Heard {
