@@ -20,3 +20,29 @@ function(tavrilo_sanitized_test_launcher target)
       CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/sanitizers/run-again-on-tracer-crash.sh)
   endif()
 endfunction()
+
+# The sound library (ALSA, under PortAudio) loads its plugins at run time and unloads them again
+# when PortAudio ends; what their libraries' constructors allocated then stays behind with its
+# module gone, so no suppression can name it by the frames the fast unwinder records (they are
+# in the unloaded library, which keeps no frame pointers). The tests of the real engines record
+# whole stacks, which reach the sound library's own frames (lsan.supp); it costs them about
+# twice their processor time, which their waits on the engines hide.
+if(TAVRILO_SANITIZE)
+  set(TAVRILO_SANITIZE_WHOLE_STACKS ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+else()
+  set(TAVRILO_SANITIZE_WHOLE_STACKS)
+endif()
+
+# The suppressions let no leak of the program's own through: a probe that opens the sound system
+# exits clean, and the same with a block of its own leaked fails by that block alone.
+function(tavrilo_sanitizer_checks)
+  if(NOT TAVRILO_SANITIZE)
+    return()
+  endif()
+  add_executable(tavrilo_leak_probe ${CMAKE_SOURCE_DIR}/tools/sanitizers/leak_probe.cpp)
+  target_link_libraries(tavrilo_leak_probe PRIVATE tavrilo_platform_real)
+  add_test(NAME SanitizedLeaksOfOursStillFail
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/sanitizers/leak_probe_test.sh $<TARGET_FILE:tavrilo_leak_probe>)
+  set_tests_properties(SanitizedLeaksOfOursStillFail PROPERTIES LABELS scripts TIMEOUT 60
+    ${TAVRILO_SANITIZE_WHOLE_STACKS})
+endfunction()
