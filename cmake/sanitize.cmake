@@ -11,6 +11,20 @@ if(TAVRILO_SANITIZE)
   add_link_options(${TAVRILO_SANITIZE_FLAGS})
 endif()
 
+# The thread build (make test-thread): ThreadSanitizer, which cannot share a program with
+# AddressSanitizer. A finding fails its test (halt_on_error in the Makefile's options).
+option(TAVRILO_THREAD_SANITIZE "Build with ThreadSanitizer (needs clang)" OFF)
+if(TAVRILO_THREAD_SANITIZE)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TAVRILO_THREAD_SANITIZE needs clang: -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  if(TAVRILO_SANITIZE)
+    message(FATAL_ERROR "TAVRILO_THREAD_SANITIZE and TAVRILO_SANITIZE cannot be built together")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # LeakSanitizer's own tracer now and then crashes at a busy process's exit: in the sanitizer build
 # a test program (and its test discovery) runs through a launcher that runs it once more then,
 # and only then.
@@ -33,9 +47,18 @@ else()
   set(TAVRILO_SANITIZE_WHOLE_STACKS)
 endif()
 
-# The suppressions let no leak of the program's own through: a probe that opens the sound system
-# exits clean, and the same with a block of its own leaked fails by that block alone.
+# The sanitized builds' checks of themselves. Under AddressSanitizer the suppressions let no leak
+# of the program's own through: a probe that opens the sound system exits clean, and the same
+# with a block of its own leaked fails by that block alone. Under ThreadSanitizer a probe's
+# data race fails it.
 function(tavrilo_sanitizer_checks)
+  if(TAVRILO_THREAD_SANITIZE)
+    add_executable(tavrilo_race_probe ${CMAKE_SOURCE_DIR}/tools/sanitizers/race_probe.cpp)
+    target_link_libraries(tavrilo_race_probe PRIVATE Threads::Threads)
+    add_test(NAME ThreadSanitizerFailsARace
+      COMMAND ${CMAKE_SOURCE_DIR}/tools/sanitizers/race_probe_test.sh $<TARGET_FILE:tavrilo_race_probe>)
+    set_tests_properties(ThreadSanitizerFailsARace PROPERTIES LABELS scripts TIMEOUT 60)
+  endif()
   if(NOT TAVRILO_SANITIZE)
     return()
   endif()
