@@ -58,10 +58,11 @@ test-sanitize: deps
 
 # The tests of the threads beside the window's (the background save's writer, the ending signals,
 # the raise channel's listener) under ThreadSanitizer, in a folder of their own: only the test
-# programs that hold them are built, and only they run. A race, a lock taken in two orders or a
-# signal handler's unsafe call fails its test; the suppressions list libraries outside the project.
+# programs that hold them are built, and only those tests run, with the build's check of itself
+# (a program with a race on purpose must fail). A race, a lock taken in two orders or an unsafe
+# call in a signal handler fails its test; the suppressions list libraries outside the project.
+# Line tables are all a report needs, and cost less to build than full debugging information.
 THREAD_BUILD ?= build-thread
-# The build's check of itself: a program with a race on purpose fails.
 THREAD_TARGETS := tests_app tests_platform tests_qt_rules tavrilo_race_probe
 THREAD_TESTS := ^(BackgroundSave|EndingSignals|RaiseChannel)\.|^ThreadSanitizerFailsARace$$
 THREAD_ENV := \
@@ -69,7 +70,8 @@ THREAD_ENV := \
 
 test-thread: deps
 	@cmake -S . -B $(THREAD_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" \
 	  -DTAVRILO_THREAD_SANITIZE=ON $(CMAKE_FLAGS) > $(THREAD_BUILD).configure.log 2>&1 \
 	  || (cat $(THREAD_BUILD).configure.log; exit 1)
 	@cmake --build $(THREAD_BUILD) -j $(JOBS) --target $(THREAD_TARGETS)

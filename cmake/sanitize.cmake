@@ -39,8 +39,9 @@ endfunction()
 # when PortAudio ends; what their libraries' constructors allocated then stays behind with its
 # module gone, so no suppression can name it by the frames the fast unwinder records (they are
 # in the unloaded library, which keeps no frame pointers). The tests of the real engines record
-# whole stacks, which reach the sound library's own frames (lsan.supp); it costs them about
-# twice their processor time, which their waits on the engines hide.
+# whole stacks, which reach the sound library's own frames (lsan.supp); it costs them about three
+# times their processor time (some 20 seconds over the folder), which their waits on the engines
+# mostly hide.
 if(TAVRILO_SANITIZE)
   set(TAVRILO_SANITIZE_WHOLE_STACKS ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
 else()
