@@ -1,5 +1,6 @@
 # make test: install what is missing, build, run every test.  make run: start on the demo folder.
 # make test-sanitize: the same suite built with clang under AddressSanitizer and UBSan.
+# make test-thread: the tests of the program's threads built with clang under ThreadSanitizer.
 # make fuzz-check: every libFuzzer target built and fuzzed a while from its saved corpus.
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -12,7 +13,7 @@ TEST_JOBS ?= $(shell j=$$((3 * $(JOBS))); m=$$(( $(TEST_MEMORY_SLOTS) + 0 )); \
   [ $$m -lt $$j ] && j=$$m; [ $$j -lt $$((2 * $(JOBS))) ] && j=$$((2 * $(JOBS))); echo $$j)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test test-sanitize fuzz-check run bench clean
+.PHONY: all deps configure build test test-sanitize test-thread fuzz-check run bench clean
 
 all: build
 
@@ -55,6 +56,28 @@ test-sanitize: deps
 	@$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(TEST_JOBS) --timeout 600
 
+# The tests of the threads beside the window's (the background save's writer, the ending signals,
+# the raise channel's listener) under ThreadSanitizer, in a folder of their own: only the test
+# programs that hold them are built, and only those tests run, with the build's check of itself
+# (a program with a race on purpose must fail). A race, a lock taken in two orders or an unsafe
+# call in a signal handler fails its test; the suppressions list libraries outside the project.
+# Line tables are all a report needs, and cost less to build than full debugging information.
+THREAD_BUILD ?= build-thread
+THREAD_TARGETS := tests_app tests_platform tests_qt_rules tavrilo_race_probe
+THREAD_TESTS := ^(BackgroundSave|EndingSignals|RaiseChannel)\.|^ThreadSanitizerFailsARace$$
+THREAD_ENV := \
+  TSAN_OPTIONS=suppressions=$(SANITIZERS)/tsan.supp:halt_on_error=1:second_deadlock_stack=1
+
+test-thread: deps
+	@cmake -S . -B $(THREAD_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" \
+	  -DTAVRILO_THREAD_SANITIZE=ON $(CMAKE_FLAGS) > $(THREAD_BUILD).configure.log 2>&1 \
+	  || (cat $(THREAD_BUILD).configure.log; exit 1)
+	@cmake --build $(THREAD_BUILD) -j $(JOBS) --target $(THREAD_TARGETS)
+	@$(THREAD_ENV) ctest --test-dir $(THREAD_BUILD) --output-on-failure -j $(TEST_JOBS) --timeout 600 \
+	  -R '$(THREAD_TESTS)' --no-tests=error
+
 # Each libFuzzer target (clang, -fsanitize=fuzzer,address,undefined) fuzzes FUZZ_SECONDS from
 # its saved corpus, FUZZ_JOBS side by side, under the sanitized suite's options, leaks included.
 # --check leaves fuzz/corpus/ as it is: what the runs find stays in FUZZ_BUILD. A crash, leak,
@@ -68,4 +91,5 @@ fuzz-check: deps
 	  fuzz/run_fuzz.sh --check all $(FUZZ_SECONDS)
 
 clean:
-	@rm -rf $(BUILD) $(BUILD).configure.log $(SANITIZE_BUILD) $(SANITIZE_BUILD).configure.log $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(BUILD).configure.log $(SANITIZE_BUILD) $(SANITIZE_BUILD).configure.log \
+	  $(THREAD_BUILD) $(THREAD_BUILD).configure.log $(FUZZ_BUILD)

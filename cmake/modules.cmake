@@ -195,6 +195,7 @@ function(tavrilo_tests)
     # CTest starts the dearer tests first, so that short ones fill the end of a parallel run:
     # the real window's take seconds each, one over a minute (a fresh build has no timings yet).
     set(cost 0)
+    set(sanitized)
     if(name STREQUAL "base")
       set(deps tavrilo_base)
       # The unreadable-file tests run a child as an unprivileged user, the refused writes compare
@@ -209,6 +210,8 @@ function(tavrilo_tests)
       # The folder hold's tests run second starts in child processes and compare the folder's
       # files; those helpers need the standard library only.
       list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/child_steps.cpp ${CMAKE_SOURCE_DIR}/tests/support/folder_snapshot.cpp)
+      # The recorder's tests open the sound system with no player beside it (cmake/sanitize.cmake).
+      set(sanitized ${TAVRILO_SANITIZE_WHOLE_STACKS})
     elseif(name STREQUAL "audio" OR name STREQUAL "editing" OR name STREQUAL "fillin" OR name STREQUAL "tutorials")
       # The sentence loop is also measured on the real player; the voice timing dialog's
       # player, the word cycle of word-in-sentence study and the phonetic chart also run on it.
@@ -240,7 +243,7 @@ function(tavrilo_tests)
     target_include_directories(tests_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     tavrilo_sanitized_test_launcher(tests_${name})
     gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS ${name} COST ${cost})
+      PROPERTIES LABELS ${name} COST ${cost} ${sanitized})
     if(name STREQUAL "qt")
       # Every test of the front end runs on a real X server: they and random input are the
       # real-window tests (ctest -L screen). Discovered when CTest runs, they are labelled by a

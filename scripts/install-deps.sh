@@ -11,6 +11,7 @@ packages=(
   libmpv-dev
   libespeak-ng-dev espeak-ng espeak-ng-data
   libcurl4-openssl-dev ca-certificates
+  pulseaudio pipewire libasound2-plugins
   portaudio19-dev
   xvfb xauth x11-utils xdotool xclip libxcb1-dev libxcb-xkb-dev openbox i3-wm xfwm4 fluxbox mutter
   fcitx5 fcitx5-pinyin fcitx5-frontend-qt6 dbus-daemon dbus-bin ibus ibus-libpinyin
