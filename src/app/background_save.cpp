@@ -4,7 +4,7 @@
 
 #include "app/main_form.h"
 #include "app/notice_title.h"
-#include "base/write_failure.h"
+#include "app/session_file_kept.h"
 #include "editing/settings_write_hold.h"
 #include "ui/environment.h"
 #include "ui/guarded.h"
@@ -115,13 +115,13 @@ void BackgroundSave::TakeOutcomes() {
     }
     std::string notice;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        if (!outcomes[i] || *outcomes[i] == 0) continue;
+        if (!outcomes[i] || outcomes[i]->error == 0) continue;
         saved_[i].reset();
         // Every minute the same box would stand in the learner's way; after the exit began
         // the exit tells its own.
-        if (m_.Exiting() || !told_.insert({i, *outcomes[i]}).second) continue;
+        if (m_.Exiting() || !told_.insert({i, outcomes[i]->error}).second) continue;
         if (!notice.empty()) notice += "\n";
-        notice += base::UnsavedFileNotice(kSettingsFiles[i].file, *outcomes[i]);
+        notice += SettingsFileNotice(kSettingsFiles[i], *outcomes[i]);
     }
     if (!notice.empty())
         ui::Guarded([&] { m_.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, app::kTipTitle); });
@@ -147,7 +147,7 @@ void BackgroundSave::Write() {
             if (texts[i]) done[i] = WriteSettingsFile(folder_, kSettingsFiles[i], *texts[i]);
         lock.lock();
         for (std::size_t i = 0; i < done.size(); ++i)
-            if (done[i]) outcomes_[i] = done[i];
+            if (done[i]) outcomes_[i] = std::move(done[i]);
         writing_ = false;
         idle_.notify_all();
     }

@@ -48,7 +48,7 @@ public:
 
 private:
     using FileTexts = std::array<std::optional<std::string>, kSettingsFiles.size()>;
-    using Outcomes = std::array<std::optional<int>, kSettingsFiles.size()>;
+    using Outcomes = std::array<std::optional<SettingsFileWrite>, kSettingsFiles.size()>;
 
     void Post(std::int64_t afterMs, void (BackgroundSave::*then)());
     void Check();

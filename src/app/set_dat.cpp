@@ -1,5 +1,6 @@
 // The settings writer: the settings file, the study data and the word data, written at
 // exit and after the few commands that change the saved place or the engine.
+#include <cerrno>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -8,11 +9,13 @@
 #include "app/background_save.h"
 #include "app/main_form.h"
 #include "app/notice_title.h"
+#include "app/session_file_kept.h"
 #include "app/settings_fields.h"
 #include "app/settings_texts.h"
 #include "app/startup.h"
 #include "base/document.h"
 #include "base/stored_file.h"
+#include "base/unread_refusal.h"
 #include "base/write_failure.h"
 #include "editing/settings_write_hold.h"
 #include "scores/face.h"
@@ -20,9 +23,14 @@
 
 namespace app {
 
-int WriteSettingsFile(const base::ProgramFolder& folder, const SettingsFile& file, const std::string& text) {
-    int error = 0;
-    return base::WriteStoredDocument(folder, file.file, text, &error, file.rule) ? 0 : error;
+SettingsFileWrite WriteSettingsFile(const base::ProgramFolder& folder, const SettingsFile& file,
+                                    const std::string& text) {
+    SettingsFileWrite write;
+    if (base::WriteStoredDocument(folder, file.file, text, &write.error, file.rule)) return write;
+    // EISDIR: a folder at the name of a file this session never saw.
+    if (base::UnreadOnDisk(write.error) || write.error == EISDIR)
+        write.kept = KeepSessionFileBeside(folder, file, text).value_or("");
+    return write;
 }
 
 void SaveSettingsTexts(const MainForm& m, const SettingsTexts& texts) {
@@ -33,10 +41,11 @@ void SaveSettingsTexts(const MainForm& m, const SettingsTexts& texts) {
     std::string notice;  // one message for every file that kept its old contents
     for (std::size_t i = 0; i < kSettingsFiles.size(); ++i) {
         const SettingsFile& f = kSettingsFiles[i];
-        errors[i] = WriteSettingsFile(m.programFolder, f, texts.*f.text);
+        const SettingsFileWrite write = WriteSettingsFile(m.programFolder, f, texts.*f.text);
+        errors[i] = write.error;
         if (errors[i] == 0) continue;
         if (!notice.empty()) notice += "\n";
-        notice += base::UnsavedFileNotice(f.file, errors[i]);
+        notice += SettingsFileNotice(f, write);
     }
     if (m.backgroundSave) m.backgroundSave->Wrote(texts, errors);
     if (!notice.empty())

@@ -33,8 +33,16 @@ inline constexpr std::array<SettingsFile, 3> kSettingsFiles{{
 // Why each file kept its old contents (base/write_failure.h), 0 for each one saved.
 using SettingsWriteErrors = std::array<int, kSettingsFiles.size()>;
 
-// Writes one of the three files atomically by its rule; 0, or why it kept its old contents.
-int WriteSettingsFile(const base::ProgramFolder& folder, const SettingsFile& file, const std::string& text);
+// How the write of one of the three files ended.
+struct SettingsFileWrite {
+    int error = 0;     // 0: saved; else why it kept its old contents (base/write_failure.h)
+    std::string kept;  // the program path the text was kept under beside it instead, if it was
+};
+
+// Writes one of the three files atomically by its rule. Where what stands at its name cannot
+// be merged with (session_file_kept.h), the text is kept beside it.
+SettingsFileWrite WriteSettingsFile(const base::ProgramFolder& folder, const SettingsFile& file,
+                                    const std::string& text);
 
 // Saves the three files, each on its own and atomically, after any background save of them
 // has finished; the learner is told in one message of those that kept their old contents.

@@ -120,4 +120,9 @@ void SeenFiles::SeeWritten(const fs::path& path, const WritePlan& plan, std::str
     else Remember(path, IdentityNow(path), lookedAt, plan.text, false);
 }
 
+bool SeenFiles::StillAsSeen(const fs::path& path) {
+    const std::optional<Seen> look = path.empty() ? std::nullopt : Look(path, false);
+    return look && look->identity && look->identity == IdentityNow(path);
+}
+
 }  // namespace base

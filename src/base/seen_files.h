@@ -87,6 +87,9 @@ public:
     // as the text memory holds, so the next write merges again and the change from outside
     // stays in the file.
     void SeeWritten(const std::filesystem::path& path, const WritePlan& plan, std::string_view ours);
+    // Whether the file at `path` is the one this memory last saw there, read or written, and
+    // nothing wrote into it since.
+    bool StillAsSeen(const std::filesystem::path& path);
 
 private:
     struct Seen {

@@ -22,14 +22,18 @@ std::string WriteFailureReason(int error) {
         case kErrorDamagedOnDisk:
             return "它在程序之外被改动过，现在已不能完整读出（可能被截断或损坏），改写它会丢失读不出的内容，所以没有改写它";
         case kErrorReplacedByLink: return "它在程序之外被换成了一个链接，为了不改动链接和它指向的文件，没有改写它";
+        case kErrorFolderAtName:
+        case EISDIR: return "那里现在是一个同名的文件夹，不是文件";
         case kErrorOutsideFolder: return "文件在程序文件夹之外（或是指向文件夹之外的链接）";
         default: return std::string("写入出错（") + (error > 0 ? std::strerror(error) : "未知原因") + "）";
     }
 }
 
 std::string UnsavedFileNotice(std::string_view programPath, int error) {
-    return "文件“" + std::string(ShownProgramPath(programPath)) + "”没有保存：" + WriteFailureReason(error) +
-           "。文件保持原样，这次的改动没有写入。";
+    // A folder at the name is what stays as it was: there is no file.
+    const bool folder = error == kErrorFolderAtName || error == EISDIR;
+    return "文件“" + std::string(ShownProgramPath(programPath)) + "”没有保存：" + WriteFailureReason(error) + "。" +
+           (folder ? "文件夹保持原样" : "文件保持原样") + "，这次的改动没有写入。";
 }
 
 }  // namespace base

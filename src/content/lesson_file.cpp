@@ -11,6 +11,7 @@
 #include "base/document.h"
 #include "base/kept_change.h"
 #include "base/stored_file.h"
+#include "base/unread_refusal.h"
 #include "base/write_failure.h"
 #include "content/content.h"
 #include "content/kept_change_notice.h"
@@ -138,7 +139,7 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
     if (!base::WriteStoredDocument(m.programFolder, *relative, text, &error, base::MergeRule::Records, &written)) {
         // A file left cut, damaged or replaced by a link is neither read nor written through: the
         // page keeps what the learner made, and the lesson with the change is kept beside it too.
-        const bool unread = error == base::kErrorDamagedOnDisk || error == base::kErrorReplacedByLink;
+        const bool unread = base::UnreadOnDisk(error);
         if (onConflict == OnConflict::KeepAside &&
             (unread || (error == base::kErrorChangedOnDisk && OnDiskWhole(path))))
             if (const auto kept = base::KeepChangeBeside(path, text)) {

@@ -17,18 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Whether this process may not write into `folder`: the files the program saves there fail.
+bool ReadOnlyFolder(const fs::path& folder) {
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS);
+}
+
 // Opens and locks one lock file, creating it empty when `create` says so. kHeld leaves the
-// open descriptor in `fd`; any other outcome leaves it -1. `readOnly` tells a lock file
-// missing from a folder that may not be written.
-FolderHold::Outcome LockOne(const fs::path& path, bool create, int& fd, std::string& why, bool& readOnly) {
+// open descriptor in `fd`; any other outcome leaves it -1.
+FolderHold::Outcome LockOne(const fs::path& path, bool create, int& fd, std::string& why) {
     // Never through a link, and never waiting on a pipe planted under the name.
     const int common = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     fd = ::open(path.c_str(), O_RDWR | common | (create ? O_CREAT : 0), 0644);
     // A folder the learner may only read still has its lock file when a copy ran there once.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
-        fd = ::open(path.c_str(), O_RDONLY | common);
-        readOnly = fd < 0 && errno == ENOENT;
-    }
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | common);
     if (fd < 0) {
         why = std::strerror(errno);
         return FolderHold::Outcome::kUnavailable;
@@ -61,14 +62,14 @@ FolderHold FolderHold::Take(const fs::path& programFolder) {
     const bool hasSettings = fs::is_directory(settings, ec);
     const fs::path inFolder = programFolder / kLockFileName;
     hold.lockFile_ = hasSettings ? settings / kLockFileName : inFolder;
-    hold.outcome_ = LockOne(hold.lockFile_, true, hold.fds_[0], hold.why_, hold.readOnly_);
+    hold.readOnly_ = ReadOnlyFolder(hold.lockFile_.parent_path());
+    hold.outcome_ = LockOne(hold.lockFile_, true, hold.fds_[0], hold.why_);
     if (hold.outcome_ != Outcome::kHeld || !hasSettings) return hold;
     // A copy that started while the folder had no SETTING holds the folder's own lock file,
     // which it made then; it is looked at whenever it is there.
     if (!fs::exists(fs::symlink_status(inFolder, ec))) return hold;
     std::string ignored;
-    bool ignoredToo = false;
-    if (LockOne(inFolder, false, hold.fds_[1], ignored, ignoredToo) == Outcome::kHeldElsewhere) {
+    if (LockOne(inFolder, false, hold.fds_[1], ignored) == Outcome::kHeldElsewhere) {
         hold.Release();
         hold.outcome_ = Outcome::kHeldElsewhere;
         hold.lockFile_ = inFolder;

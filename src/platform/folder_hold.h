@@ -37,8 +37,8 @@ public:
     const std::filesystem::path& LockFile() const { return lockFile_; }
     // For kUnavailable: the system's reason.
     const std::string& Why() const { return why_; }
-    // For kUnavailable: the lock file is missing and its folder may not be written, so that
-    // nothing the program saves there can be written either.
+    // The lock file's folder may not be written (whether or not the lock file is there, and
+    // whatever the outcome), so that nothing the program saves there can be written either.
     bool InReadOnlyFolder() const { return readOnly_; }
 
 private:

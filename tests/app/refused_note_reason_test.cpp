@@ -81,6 +81,16 @@ TEST(RefusedNoteReason, EachDamageOfTheLessonIsToldForWhatItIs) {
          "没有改写它。文件保持原样，这次的改动没有写入。"
          "你的改动没有丢失：整课连同你的改动另存在了同一文件夹的“1.dat.我的改动.rtf”里，可以打开它查看。",
          kElsewhere},
+        {"replaced by a folder",
+         [](ProgramFixture&, const fs::path& lesson) {
+             fs::remove(lesson);
+             fs::create_directory(lesson);
+         },
+         "那里现在是一个同名的文件夹",
+         "文件“Book\\英语口语8000句\\1.dat”没有保存：那里现在是一个同名的文件夹，不是文件。文件夹保持原样，"
+         "这次的改动没有写入。"
+         "你的改动没有丢失：整课连同你的改动另存在了同一文件夹的“1.dat.我的改动.rtf”里，可以打开它查看。",
+         nullptr},
     };
     for (const Case& c : cases)
         for (const bool exit : {false, true}) {

@@ -1,8 +1,9 @@
 // A document write over a file that changed on disk since the program read it, and that can
-// no longer be merged with: cut, damaged, or a link put in its place. Nothing is written, and
+// no longer be merged with: cut, damaged, or a link or a folder put in its place. Nothing is written, and
 // the learner's message says which it is.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -60,6 +61,12 @@ TEST(UnreadOnDisk, AWriteOverAFileThatNoLongerReadsWholeIsRefusedForItsOwnReason
              fs::create_symlink("gone.dat", t.file);
          },
          kErrorReplacedByLink},
+        {"a folder in its place",
+         [](const SeenLesson& t) {
+             fs::remove(t.file);
+             fs::create_directory(t.file);
+         },
+         kErrorFolderAtName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,7 +94,7 @@ TEST(UnreadOnDisk, AFileGoneOrWholeAgainIsChangedOutsideNotDamaged) {
     fs::remove(file);
     EXPECT_EQ(UnreadFileRefusal(file, kMiB), kErrorChangedOnDisk) << "gone";
     fs::create_directory(file);
-    EXPECT_EQ(UnreadFileRefusal(file, kMiB), kErrorDamagedOnDisk) << "a folder in its place";
+    EXPECT_EQ(UnreadFileRefusal(file, kMiB), kErrorFolderAtName) << "a folder in its place";
 }
 
 // Each refusal says its own reason, what was not written, and that the file is as it was.
@@ -103,6 +110,10 @@ TEST(UnreadOnDiskNotice, EachRefusalSaysItsOwnReason) {
         {kErrorReplacedByLink,
          "文件“Book\\课本\\1.dat”没有保存：它在程序之外被换成了一个链接，为了不改动链接和它指向的文件，"
          "没有改写它。文件保持原样，这次的改动没有写入。"},
+        {kErrorFolderAtName,
+         "文件“Book\\课本\\1.dat”没有保存：那里现在是一个同名的文件夹，不是文件。文件夹保持原样，这次的改动没有写入。"},
+        {EISDIR,
+         "文件“Book\\课本\\1.dat”没有保存：那里现在是一个同名的文件夹，不是文件。文件夹保持原样，这次的改动没有写入。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
