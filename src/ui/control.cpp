@@ -221,6 +221,8 @@ void Control::ZOrder(int position) {
 void Control::SetFocus() { form_->SetFocusTo(*this); }
 bool Control::HasFocus() const { return form_->ActiveControl() == this; }
 
+bool Control::TakesDoubleClick() const { return DblClick || (arrayEvents_ && arrayEvents_->DblClick); }
+
 void Control::RaiseClick() {
     Busy busy(*this);
     if (Click) Click();
