@@ -24,6 +24,9 @@
 #include "dictation/word_dictation_button_controls.h"
 #include "editing/face.h"
 #include "editing/voice_timing_form.h"
+#include "fillin/fill_in_index_controls.h"
+#include "fillin/key_word_button_controls.h"
+#include "fillin/word_study_button_controls.h"
 #include "modes/mode_index.h"
 #include "modes/mode_table.h"
 #include "practice/ordering_row_controls.h"
@@ -46,6 +49,8 @@ using Figure = double (*)(app::MainForm&);
 
 double Sentence(app::MainForm& m) { return m.CurrentSentence; }
 double Lesson(app::MainForm& m) { return m.LessonIndex; }
+double KeyWord(app::MainForm& m) { return base::Val(m.fillInIndex.CurrentWordIndex.Caption()); }
+constexpr const char* kKeyWordsLesson = "照看宠物";
 // The demo course's lessons, in its tree.
 const char* const kLessonTitles[] = {"问候与介绍", "在餐厅", "问路"};
 
@@ -58,6 +63,7 @@ struct QuickClick {
     Figure figure;       // what each click steps
     double step;         // per click; 0: a toggle between 0 and 1
     int clicks;
+    const char* lesson = nullptr;  // a demo lesson with key words, opened in place of the generated one
 };
 
 void PrintTo(const QuickClick& c, std::ostream* os) { *os << c.name; }
@@ -104,6 +110,12 @@ const QuickClick kQuickClicks[] = {
      Lesson, 1, 2},
     {"LessonBack", modes::ModeAll, 3, [](M& m) -> ui::Control& { return m.lessonSteps.BackLessonCommand; }, false,
      Lesson, -1, 2},
+    // The key words of a lesson, in word fill-in and word-in-sentence study.
+    {"FillInNextWord", modes::ModeCurrentWord, 1, [](M& m) -> ui::Control& { return m.keyWordButtons.Command1; }, false,
+     KeyWord, 1, 2, kKeyWordsLesson},
+    {"WordStudyNextWord", modes::ModeVoice, 1,
+     [](M& m) -> ui::Control& { return m.wordStudyButtons.VoiceModeCommand[2]; }, false, KeyWord, 1, 2,
+     kKeyWordsLesson},
     // The voice timing dialog "语音制作": its sentences and its times' steps of 0.1 s.
     {"VoiceTimingNext", modes::ModeSen, 4, [](M& m) -> ui::Control& { return m.editing.Form9().Command1; }, true,
      Sentence, 1, 3},
@@ -133,13 +145,17 @@ TEST_P(QuickClicks, EachClickAFifthOfASecondAfterTheLastStepsOnce) {
     m.content.LoadData();
     // A lesson opened as its node in the course tree opens it, so that the lesson steps start there.
     if (c.figure == Lesson && c.startSentence != 1) ASSERT_TRUE(OpenLessonTitled(kLessonTitles[c.startSentence - 1]));
+    if (c.lesson) ASSERT_TRUE(OpenLessonTitled(c.lesson));
     if (const int code = modes::Row(c.mode).dictation.writeMode) m.dictation.WriteMode = code;
     ASSERT_NO_FATAL_FAILURE(Enter(c.mode));
-    if (c.figure != Lesson)
+    const bool stepsSentences = c.figure != Lesson && !c.lesson;
+    if (stepsSentences)
         for (int s = 1; s < c.startSentence; ++s) m.reading.SenNextCommand_Click();
     m.audio.VoicePause();
-    ASSERT_TRUE(
-        SettleUntil([&] { return (c.figure == Lesson ? m.LessonIndex : m.CurrentSentence) == c.startSentence; }));
+    ASSERT_TRUE(SettleUntil([&] {
+        return stepsSentences ? m.CurrentSentence == c.startSentence
+                              : c.figure(m) == c.startSentence || c.figure != Lesson;
+    }));
 
     qt::FormWindow* window = w;
     if (c.inVoiceTiming) {

@@ -54,8 +54,9 @@ TEST_F(DriverTest, DoubleClickSequence) {
 }
 
 // Two presses within the double-click time: the second is a double-click only where one
-// means something (a handler of the control's own or of its array, the form where no control
-// is), and for the left button; elsewhere it is a click like the first.
+// means something (a handler of the control's own or of its array, a text box's word
+// selection, the form where no control is), and for the left button; elsewhere it is a click
+// like the first.
 TEST_F(DriverTest, TheSecondPressIsADoubleClickOnlyWhereOneMeansSomething) {
     const std::vector<std::string> twoClicks = {"down 1 5,6", "up 1", "click", "down 1 5,6", "up 1", "click"};
     const std::vector<std::string> doubleClick = {"down 1 5,6", "up 1", "click", "dblclick", "up 1"};
@@ -77,6 +78,11 @@ TEST_F(DriverTest, TheSecondPressIsADoubleClickOnlyWhereOneMeansSomething) {
              f.Words.DblClick = [&](int) { log.Add("dblclick"); };
          },
          ui::button::Left, doubleClick},
+        {"a text box, which selects a word",
+         [&]() -> ui::Control& { return f.Input; },
+         [](ui::Control& c) { c.DblClick = nullptr; },
+         ui::button::Left,
+         {"down 1 5,6", "up 1", "click", "up 1"}},
         {"right button",
          [&]() -> ui::Control& { return f.Caption; },
          [](ui::Control&) {},
@@ -93,7 +99,9 @@ TEST_F(DriverTest, TheSecondPressIsADoubleClickOnlyWhereOneMeansSomething) {
         log.lines.clear();
         d.DblClick(target, c.button, 0, 5, 6);
         EXPECT_EQ(log.lines, c.events);
-        EXPECT_EQ(ui::SecondPressIsDoubleClick(&target, f, c.button), c.events == doubleClick);
+        EXPECT_EQ(ui::SecondPressIsDoubleClick(&target, f, c.button),
+                  c.button == ui::button::Left && c.events != twoClicks)
+            << "the second press a double-click";
     }
     EXPECT_FALSE(ui::SecondPressIsDoubleClick(nullptr, f, ui::button::Left)) << "a form without a handler";
     f.DblClick = [] {};
