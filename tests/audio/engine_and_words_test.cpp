@@ -6,6 +6,7 @@
 #include "app/dialog_frame.h"
 #include "audio/ab_repeat_controls.h"
 #include "audio/audio.h"
+#include "audio/engine_chooser.h"
 #include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
 #include "audio/voice_windows.h"
@@ -133,6 +134,40 @@ TEST_F(EngineSwitch, ChoosingTheEngineInForceRunsItsSwitchAgainAndClosesTheChoos
     EXPECT_EQ(m().LessonPlayStart, (MediaTime{2.5, PlayEngine::Default}));
     EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10, PlayEngine::Default}));
     EXPECT_EQ(m().StretchStart, (MediaTime{2.5, PlayEngine::Default}));
+}
+
+// The chooser opens where it stands when the window holds it whole, as the Parts have it; one
+// left outside by a smaller window (the normal window after a maximised start) is placed again
+// for the window it is in, at its middle as start-up places it, and whole in a window too narrow
+// for that.
+TEST_F(EngineSwitch, TheChooserOpensWholeInTheWindowItIsIn) {
+    WindowUp();
+    ui::PictureBox& chooser = m().engine.EnginePicture;
+    const auto whole = [&] {
+        return chooser.Left() >= 0 && chooser.Top() >= 0 && chooser.Left() + chooser.Width() <= m().ScaleWidth() &&
+               chooser.Top() + chooser.Height() <= m().ScaleHeight();
+    };
+    chooser.Move(300, 450);
+    audio::ShowEngineChooser(m());
+    EXPECT_TRUE(chooser.Visible());
+    EXPECT_EQ(chooser.Left(), 300) << "a chooser the window holds is not moved";
+    EXPECT_EQ(chooser.Top(), 450);
+
+    chooser.SetVisible(false);
+    chooser.Move(m().ScaleWidth() - 600, 450);  // its "×" beyond the window's edge
+    audio::ShowEngineChooser(m());
+    EXPECT_TRUE(whole());
+    const double left = chooser.Left(), top = chooser.Top();
+    audio::PlaceEngineChooser(m());
+    EXPECT_EQ(chooser.Left(), left) << "placed as start-up places it";
+    EXPECT_EQ(chooser.Top(), top);
+
+    chooser.SetVisible(false);
+    m().Move(m().Left(), m().Top(), chooser.Width() + 300, chooser.Height() + 200);
+    chooser.Move(m().ScaleWidth(), m().ScaleHeight());
+    audio::ShowEngineChooser(m());
+    EXPECT_TRUE(whole()) << chooser.Left() << "," << chooser.Top() << " in " << m().ScaleWidth() << "x"
+                         << m().ScaleHeight();
 }
 
 TEST_F(EngineSwitch, TheDefaultEngineRefusedByAClickLeavesTheBackupEngineTicked) {
