@@ -13,7 +13,7 @@
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "app/stored_file_bounds.h"
-#include "audio/engine_controls.h"
+#include "audio/engine_chooser.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "base/stored_file.h"
@@ -37,15 +37,6 @@
 #include "video/face.h"
 
 namespace app {
-
-namespace {
-
-constexpr double kEngineChooserRight = 760;  // the engine chooser right of the window's middle
-
-// Half a size as the window measures it: whole twips, a remainder of one dropped.
-double Half(double twips) { return double(base::IntDiv(base::RoundHalfEven(twips), 2)); }
-
-}  // namespace
 
 // Step 28: the course tree, the saved node as course and lesson, its selection and
 // colours, the flags the lesson load reads, then the saved lesson (or the first lesson of
@@ -169,9 +160,7 @@ void StartUp::PlaceVideoPlayer() {
 void StartUp::SizePanels() {
     m.dictationElements.WriteWordTickPicture().SetHeight(m.wordRows.SenWordLabel[0].Height());
     m.editing.LoadForm6();
-    ui::PictureBox& chooser = m.engine.EnginePicture;
-    chooser.Move(Half(m.Width()) - Half(chooser.Width()) + kEngineChooserRight * m.DpiRatio,
-                 Half(m.Height()) - Half(chooser.Height()));
+    audio::PlaceEngineChooser(m);
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
+#include "dictation/progress_row_place.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_position_controls.h"
@@ -85,6 +86,9 @@ void StartUp::ApplyTestMode() {
     } else {
         m.dictationElements.TestProgressPicture().SetVisible(false);
     }
+    // The lesson load showed the row by the menu's ticks before they were restored: the
+    // reverse dictation panel's position shows wherever the row now does not.
+    dictation::GiveWayToProgressRow(m);
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
     for (ui::Menu* entry : dictationMenus.TestModeEntries()) entry->SetVisible(test);

@@ -49,10 +49,10 @@ double LastRecordEndSeconds(const std::string& lessonText) {
 
 void Inside::Option3_MouseUp(int, int, double, double) { ChangePlayMode(); }
 
+// Choosing the engine in force runs its switch again, as the learner's choice of either
+// engine always does (the chooser closes, the lesson opens again at sentence 1): the times
+// carry their unit, so a second switch to the same engine keeps them as they are.
 void Inside::ChangePlayMode() {
-    // PlayEngine still names the engine in force before this choice: choosing that one
-    // again changes nothing.
-    if (PlayEngine == kBackupSetting) return;
     PlayEngine = kBackupSetting;
     m.LessonPlayStart = m.StretchStart.In(PlayEngine::Backup);
     m.LessonPlaySpan = MediaTime::FromSeconds(LastRecordEndSeconds(m.LessonText), PlayEngine::Backup) - m.StretchStart;
@@ -83,7 +83,6 @@ void Inside::ShowBackupVideoWindow() {
 }
 
 void Inside::Option4_MouseUp(int, int, double, double) {
-    if (PlayEngine == kDefaultSetting) return;  // already in force
     // A player window left without its players by an earlier load is made again: the
     // learner may have repaired the player since.
     if (videoForm.IsLoaded() && WmpEnable != 1) videoForm.Unload();

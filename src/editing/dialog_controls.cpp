@@ -1,5 +1,8 @@
 #include "editing/dialog_controls.h"
 
+#include "base/text.h"
+#include "ui/guarded.h"
+
 namespace editing {
 
 namespace {
@@ -49,6 +52,14 @@ void PlaceButton(ui::Button& button, const char* caption, Rect place) {
     button.SetCaption(caption);
     button.Move(place.left, place.top, place.width, place.height);
     button.SetVisible(true);
+}
+
+void TypeAfterTheText(ui::TextBox& box) {
+    ui::Guarded([&] {
+        box.SetFocus();
+        box.SetSelStart(base::Len(box.Text()));
+        box.SetSelLength(0);
+    });
 }
 
 }  // namespace editing

@@ -21,5 +21,8 @@ void PlaceLink(ui::Label& link, ui::Line& underline, const char* caption, double
                double y);
 // A button, 宋体 9 pt.
 void PlaceButton(ui::Button& button, const char* caption, Rect place);
+// The keyboard in `box` with the caret after its text, as the dialog shows: the learner's first
+// keys add to the text, not before it (a box whose text was set has its caret at its start).
+void TypeAfterTheText(ui::TextBox& box);
 
 }  // namespace editing

@@ -1,7 +1,7 @@
 // The Click handlers of the tools and sentence-edit menus.
 #include "app/dialog_frame.h"
 #include "app/main_form.h"
-#include "audio/engine_controls.h"
+#include "audio/engine_chooser.h"
 #include "audio/face.h"
 #include "content/face.h"
 #include "editing/add_sentence_form.h"
@@ -45,10 +45,7 @@ void Inside::ytg_Click(int index) {
             if (m.audio.BackupEngine()) m.env.Desktop().MsgBox(kNoVolumeOnBackupEngine, ui::mb::Information, kTipTitle);
             else m.audio.ShowVolumeDialog(&m);
             break;
-        case kVoiceEngine:
-            m.engine.EnginePicture.SetVisible(true);
-            m.engine.EnginePicture.ZOrder(0);  // made before the mode panels, it would lie under them
-            break;
+        case kVoiceEngine: audio::ShowEngineChooser(m); break;
         case kAddSentences: Form8().Show(false, &m); break;
         case kElectronicVoice: ShowEnglishVoiceSettings(); break;
         case kRealVoice: Form9().Show(false, &m); break;

@@ -36,6 +36,7 @@ PhraseForm::PhraseForm(ui::Environment& env, app::MainForm& main)
     PlaceButton(Command2, "取消", {4200, 2670, 1380, 390});
 
     OnLoad = [this] { Form_Load(); };
+    OnActivate = [this] { TypeAfterTheText(Text4); };
     Command3.Click = [this] { Command3_Click(); };
     Command2.Click = [this] { Unload(); };
     ExitCommand.Click = [this] { Unload(); };

@@ -33,6 +33,7 @@ SentenceEditForm::SentenceEditForm(ui::Environment& env, app::MainForm& main)
     PlaceButton(Command2, "取消", {4890, 3450, 1380, 390});
 
     OnLoad = [this] { Form_Load(); };
+    OnActivate = [this] { TypeAfterTheText(Text2); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     ExitCommand.Click = [this] { ExitCommand_Click(); };

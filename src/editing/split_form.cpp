@@ -64,6 +64,7 @@ SplitForm::SplitForm(ui::Environment& env, app::MainForm& main)
     PlaceButton(Command2, "取消", {6390, 4965, 1380, 390});
 
     OnLoad = [this] { Form_Load(); };
+    OnActivate = [this] { TypeAfterTheText(Text7); };
     Command4.Click = [this] { Command4_Click(); };
     Command5.Click = [this] { Command5_Click(); };
     Command3.Click = [this] { Command3_Click(); };

@@ -91,9 +91,9 @@ void Inside::BindHandlers() {
     m.IconImage.MouseDown = [this](int i, int b, int s, double x, double y) { IconImage_MouseDown(i, b, s, x, y); };
     m.IconImage.MouseMove = [this](int i, int b, int s, double x, double y) { IconImage_MouseMove(i, b, s, x, y); };
     m.IconImage.MouseUp = [this](int i, int b, int s, double x, double y) { IconImage_MouseUp(i, b, s, x, y); };
-    m.IconImage.DblClick = [this](int i) {
-        if (i == modes::ModesElements::kTitleIcon) ToggleWindowState();
-    };
+    // The title icon's own: the other icons (scroll arrows, speakers, ticks) take a quick second
+    // click as a click.
+    m.modesElements.TitleIcon().DblClick = [this] { ToggleWindowState(); };
     m.Picture7.MouseDown = [this](int i, int b, int s, double x, double y) { Picture7_MouseDown(i, b, s, x, y); };
     m.Picture7.MouseMove = [this](int i, int b, int s, double x, double y) { Picture7_MouseMove(i, b, s, x, y); };
     m.Label1.MouseDown = [this](int i, int b, int s, double x, double y) { Label1_MouseDown(i, b, s, x, y); };

@@ -3,7 +3,7 @@
 
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "audio/engine_controls.h"
+#include "audio/engine_chooser.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
 #include "fillin/menu_entries.h"
@@ -60,8 +60,7 @@ void Inside::RegLabel_MouseUp(int, int, double, double) {
     if (m.windowLayout.RegLabel.Caption() == "语音") {
         // The full text's tip that points at the engine has done its work.
         m.changeEngineTip.ChangeEngineTip.SetVisible(false);
-        m.engine.EnginePicture.SetVisible(true);
-        m.engine.EnginePicture.ZOrder(0);  // made before the mode panels, it would lie under them
+        audio::ShowEngineChooser(m);
     }
 }
 

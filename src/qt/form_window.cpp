@@ -519,6 +519,9 @@ void FormWindow::RaiseMouse(MouseKind kind, ui::Control* target, int button, int
 }
 
 void FormWindow::Mouse(MouseKind kind, QMouseEvent* e, QWidget* source, ui::Control* target) {
+    if (kind == MouseKind::DoubleClick && form_ &&
+        !ui::SecondPressIsDoubleClick(target, *form_, MouseButtonCode(e->button())))
+        kind = MouseKind::Press;
     Guarded([&] {
         const int shift = ShiftBits(e->modifiers());
         const bool held = (e->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) != 0;
@@ -552,7 +555,7 @@ void FormWindow::Mouse(MouseKind kind, QMouseEvent* e, QWidget* source, ui::Cont
                 captured_ = target;
                 capturedOnForm_ = target == nullptr;
                 suppressClick_ = true;  // the release after a double-click only goes up
-                if (e->button() == Qt::LeftButton) RaiseMouse(kind, target, 1, shift, t);
+                RaiseMouse(kind, target, 1, shift, t);
                 break;
             case MouseKind::Release: {
                 captured_ = nullptr;

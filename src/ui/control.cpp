@@ -221,6 +221,12 @@ void Control::ZOrder(int position) {
 void Control::SetFocus() { form_->SetFocusTo(*this); }
 bool Control::HasFocus() const { return form_->ActiveControl() == this; }
 
+bool Control::TakesDoubleClick() const {
+    // A text box selects the word under a double-click itself.
+    if (kind_ == Kind::TextBox || kind_ == Kind::RichTextBox) return true;
+    return DblClick || (arrayEvents_ && arrayEvents_->DblClick);
+}
+
 void Control::RaiseClick() {
     Busy busy(*this);
     if (Click) Click();

@@ -149,6 +149,10 @@ public:
     // A typed character that KeyPress let through; text controls insert it.
     virtual void AcceptTypedKey(int keyAscii) {}
 
+    // Whether a double-click means something here: a DblClick handler of its own or of its
+    // array, or a text box's word selection.
+    bool TakesDoubleClick() const;
+
     // Raising events (used by the form, the driver and the front end).
     void RaiseClick();
     void RaiseDblClick();

@@ -254,4 +254,13 @@ private:
     bool showsWithoutActivating_ = false;
 };
 
+// The window system tells the second press of two within the double-click time as a
+// double-click, in place of a press. It is one only where a double-click means something, and
+// for the left button: on the control under the mouse (`target`), or on the form where no
+// control is; anywhere else it is a press like the first, so that a button clicked quickly
+// twice steps twice. Classic order where it is one: MouseDown, MouseUp, Click, DblClick, MouseUp.
+inline bool SecondPressIsDoubleClick(const Control* target, const Form& form, int button) {
+    return button == button::Left && (target ? target->TakesDoubleClick() : bool(form.DblClick));
+}
+
 }  // namespace ui

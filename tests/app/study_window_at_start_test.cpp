@@ -13,6 +13,7 @@
 #include "app/startup_fixture.h"
 #include "app/stored_file_bounds.h"
 #include "content/face.h"
+#include "dictation/dictation_elements.h"
 #include "dictation/face.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
@@ -74,6 +75,35 @@ TEST(StudyWindowAtStart, EachDictationSubModeReopensOnItsOwnPanel) {
         EXPECT_EQ(ShownStudyPanels(m), std::vector<int>{mode});
         EXPECT_TRUE(StudiesOnePanel(m));
         EXPECT_TRUE(Row(mode).tab(m)->Visible()) << "the dictation tab opens this sub-mode";
+    }
+}
+
+// Left in a mode with a sentence counter, the next start shows the counter ("1 / 3"), in
+// practice and in test mode; in test mode the dictation panels show their progress row in its
+// place, as entering them does.
+TEST(StudyWindowAtStart, AModeLeftAtTheExitShowsItsCounterAtTheNextStart) {
+    for (const char* testMode : {"0", "1"}) {
+        for (const modes::ModeRow& row : modes::Rows()) {
+            ProgramFixture first;
+            app::MainForm& m = Start(first, {{41, testMode}});
+            if (!row.positionLabel(m)) continue;
+            SCOPED_TRACE("mode " + std::to_string(row.mode) + (testMode[0] == '1' ? ", test mode" : ", practice"));
+            if (const int code = row.dictation.writeMode) m.dictation.WriteMode = code;
+            m.ModeIndex = row.mode;
+            m.modes.ModeSelect();
+            m.ExitCommand_Click();
+            ASSERT_EQ(WrittenFields(first)[2], std::to_string(row.mode));
+
+            Restarted next(first);
+            app::MainForm& again = next.m();
+            ASSERT_EQ(again.ModeIndex, row.mode);
+            const bool progressRow = testMode[0] == '1' && (row.mode == ModeWriteWord || row.mode == ModeBack);
+            const ui::Label& counter = *row.positionLabel(again);
+            EXPECT_EQ(counter.IsShown(), !progressRow) << counter.Path();
+            EXPECT_EQ(again.dictationElements.TestProgressPicture().IsShown(), progressRow);
+            EXPECT_EQ(counter.Caption(),
+                      std::to_string(again.CurrentSentence) + " / " + std::to_string(again.AllSenCount));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/dialog_frame.h"
 #include "audio/ab_repeat_controls.h"
 #include "audio/audio.h"
+#include "audio/engine_chooser.h"
 #include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
 #include "audio/voice_windows.h"
@@ -81,7 +82,10 @@ TEST_F(EngineSwitch, EitherSwitchPlaysTheSentenceInForceInTheNewEnginesUnit) {
     EXPECT_LE(Pauses()[0].position, 7.0 + 0.010 + 1e-9);
 }
 
-TEST_F(EngineSwitch, ReleasingTheEngineInForceAgainChangesNothing) {
+// The learner's choice of the engine in force runs its switch again, as the choice of either
+// engine does: the chooser closes, the recording is opened again in the same engine, and the
+// times keep their unit (not a thousand times too large on the backup engine).
+TEST_F(EngineSwitch, ChoosingTheEngineInForceRunsItsSwitchAgainAndClosesTheChooser) {
     WindowUp();
     OpenSentence(2.5, 4.0);
     LessonEndingAt("12.5");
@@ -94,15 +98,20 @@ TEST_F(EngineSwitch, ReleasingTheEngineInForceAgainChangesNothing) {
     EXPECT_FALSE(m().form2.audio.PlayRate.Visible());
     EXPECT_EQ(m().audio.MMControl2->FileName, kLesson);
 
-    m().reading.SenPlayCommand_Click();
     for (int again = 0; again < 2; ++again) {
         SCOPED_TRACE(again);
+        m().audio.MMControl2->FileName = "";
         Choose(m().engine.Option3);
-        EXPECT_EQ(m().audio.MMControl2->Mode(), platform::MultimediaMode::Playing) << "the sentence plays on";
-        EXPECT_TRUE(m().engine.EnginePicture.Visible()) << "the chooser stays open";
+        EXPECT_FALSE(m().engine.EnginePicture.Visible()) << "the chooser closes";
+        EXPECT_EQ(m().audio.PlayEngine, 1);
+        EXPECT_TRUE(m().engine.Option3.Value());
+        EXPECT_EQ(m().audio.MMControl2->FileName, kLesson) << "the recording opened again";
         EXPECT_EQ(m().LessonPlayStart, (MediaTime{2500, PlayEngine::Backup}));
         EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10000, PlayEngine::Backup}));
         EXPECT_EQ(m().StretchStart, (MediaTime{2500, PlayEngine::Backup}));
+        EXPECT_EQ(m().CurrentSentence, 1);
+        EXPECT_FALSE(m().audio.videoForm.IsLoaded());
+        EXPECT_FALSE(m().form2.audio.PlayRate.Visible());
     }
 
     Choose(m().engine.Option4);
@@ -115,11 +124,50 @@ TEST_F(EngineSwitch, ReleasingTheEngineInForceAgainChangesNothing) {
     EXPECT_EQ(m().LessonPlayStart, (MediaTime{2.5, PlayEngine::Default}));
     EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10, PlayEngine::Default}));
 
-    m().reading.SenPlayCommand_Click();
     Choose(m().engine.Option4);
-    EXPECT_EQ(m().audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Playing) << "the sentence plays on";
+    EXPECT_FALSE(m().engine.EnginePicture.Visible()) << "the chooser closes";
+    EXPECT_EQ(m().audio.PlayEngine, 2);
+    EXPECT_TRUE(m().engine.Option4.Value());
+    ASSERT_NE(m().audio.LessonMediaPlayer(), nullptr);
+    EXPECT_EQ(m().audio.LessonMediaPlayer()->Url(), kLesson);
+    EXPECT_TRUE(m().form2.audio.PlayRate.Visible());
     EXPECT_EQ(m().LessonPlayStart, (MediaTime{2.5, PlayEngine::Default}));
+    EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10, PlayEngine::Default}));
     EXPECT_EQ(m().StretchStart, (MediaTime{2.5, PlayEngine::Default}));
+}
+
+// The chooser opens where it stands when the window holds it whole, as the Parts have it; one
+// left outside by a smaller window (the normal window after a maximised start) is placed again
+// for the window it is in, at its middle as start-up places it, and whole in a window too narrow
+// for that.
+TEST_F(EngineSwitch, TheChooserOpensWholeInTheWindowItIsIn) {
+    WindowUp();
+    ui::PictureBox& chooser = m().engine.EnginePicture;
+    const auto whole = [&] {
+        return chooser.Left() >= 0 && chooser.Top() >= 0 && chooser.Left() + chooser.Width() <= m().ScaleWidth() &&
+               chooser.Top() + chooser.Height() <= m().ScaleHeight();
+    };
+    chooser.Move(300, 450);
+    audio::ShowEngineChooser(m());
+    EXPECT_TRUE(chooser.Visible());
+    EXPECT_EQ(chooser.Left(), 300) << "a chooser the window holds is not moved";
+    EXPECT_EQ(chooser.Top(), 450);
+
+    chooser.SetVisible(false);
+    chooser.Move(m().ScaleWidth() - 600, 450);  // its "×" beyond the window's edge
+    audio::ShowEngineChooser(m());
+    EXPECT_TRUE(whole());
+    const double left = chooser.Left(), top = chooser.Top();
+    audio::PlaceEngineChooser(m());
+    EXPECT_EQ(chooser.Left(), left) << "placed as start-up places it";
+    EXPECT_EQ(chooser.Top(), top);
+
+    chooser.SetVisible(false);
+    m().Move(m().Left(), m().Top(), chooser.Width() + 300, chooser.Height() + 200);
+    chooser.Move(m().ScaleWidth(), m().ScaleHeight());
+    audio::ShowEngineChooser(m());
+    EXPECT_TRUE(whole()) << chooser.Left() << "," << chooser.Top() << " in " << m().ScaleWidth() << "x"
+                         << m().ScaleHeight();
 }
 
 TEST_F(EngineSwitch, TheDefaultEngineRefusedByAClickLeavesTheBackupEngineTicked) {

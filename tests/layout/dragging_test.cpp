@@ -100,7 +100,7 @@ TEST_F(Dragging, ADoubleClickTogglesByTheMaximiseButtonAndLeavesNoOriginBehind) 
     m.windowLayout.FaceImage.MouseDown(1, kLeft, 0, 100, 50);
     m.windowLayout.FaceImage.DblClick(1);
     EXPECT_EQ(m.WindowsMode, "1");
-    m.IconImage.DblClick(modes::ModesElements::kTitleIcon);
+    m.modesElements.TitleIcon().RaiseDblClick();
     EXPECT_EQ(m.WindowsMode, "0");
     const double left = m.Left(), top = m.Top();
     // The move after the restoring double-click has no press of its own: the window stays.
@@ -109,8 +109,10 @@ TEST_F(Dragging, ADoubleClickTogglesByTheMaximiseButtonAndLeavesNoOriginBehind) 
     EXPECT_DOUBLE_EQ(m.Top(), top);
     m.DblClick();
     EXPECT_EQ(m.WindowsMode, "1");
-    m.IconImage.DblClick(1);
-    EXPECT_EQ(m.WindowsMode, "1") << "only the title icon of the icons toggles";
+    EXPECT_FALSE(m.IconImage.DblClick) << "only the title icon of the icons toggles";
+    for (int i = 0; i <= m.IconImage.UBound(); ++i)
+        if (i != modes::ModesElements::kTitleIcon && m.IconImage.Exists(i))
+            EXPECT_FALSE(m.IconImage[i].TakesDoubleClick()) << "icon " << i;
 }
 
 TEST_F(Dragging, ThePlayerWindowFollowsByModeOnTheDefaultEngine) {

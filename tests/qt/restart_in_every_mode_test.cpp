@@ -1,7 +1,8 @@
 // The real window left in each study mode, the mini player included, and started again on
 // the same copy of the demo folder: the next start shows that mode's panel (the mini player
-// the mode it was entered from) with the current sentence on the screen. The first run of
-// each mode lives in a child process of this test (the exit ends its program).
+// the mode it was entered from) with the current sentence on the screen, and its sentence
+// counter where it has one. The first run of each mode lives in a child process of this test
+// (the exit ends its program).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -159,6 +160,11 @@ TEST_P(WindowLeftInMode, StartsAgainOnThatModesPanelWithItsSentence) {
                (expected == modes::ModeVideo ? SubtitlesShowSentence(m) : ShowsSentence(m, panel));
     })) << "the panel of mode "
         << expected << " never showed sentence " << m.CurrentSentence;
+    // A mode with a sentence counter shows it (the demo starts in practice, without a progress row).
+    if (const ui::Label* counter = modes::Row(expected).positionLabel(m)) {
+        EXPECT_TRUE(counter->IsShown()) << "the counter " << counter->Path() << " is not shown";
+        EXPECT_EQ(counter->Caption(), std::to_string(m.CurrentSentence) + " / " + std::to_string(m.AllSenCount));
+    }
     int shownPanels = 0;
     for (const modes::ModeRow& row : modes::Rows()) shownPanels += row.panel(m)->IsShown() ? 1 : 0;
     EXPECT_EQ(shownPanels, 1);

@@ -247,24 +247,6 @@ protected:
     }
 };
 
-// The presses and double clicks the program is given, wherever they land.
-class ClicksSeen : public QObject {
-public:
-    ClicksSeen() { qApp->installEventFilter(this); }
-    ~ClicksSeen() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* receiver, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress) ++presses;
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            ++doubles;
-            lastDouble = receiver->metaObject()->className();
-            if (!receiver->objectName().isEmpty()) lastDouble += " " + receiver->objectName().toStdString();
-        }
-        return false;
-    }
-    int presses = 0, doubles = 0;
-    std::string lastDouble;
-};
-
 // A double click through the X server. On a loaded machine the server may stamp its two
 // presses further apart than the double-click interval, and the program rightly sees two
 // single clicks: only then is it sent again. A double click the program was given counts,

@@ -1,6 +1,9 @@
 #pragma once
 // Clicks sent through the X server with xdotool, as a learner's come: the window manager and
 // the window system's focus rules see them.
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <string>
@@ -11,11 +14,30 @@
 
 namespace qt_test {
 
-// A click (or two) at a point of the screen; false when xdotool could not be run.
-inline bool ClickThroughServer(const QPoint& at, int clicks = 1) {
+// A click (or a few, `delayMs` apart) at a point of the screen; false when xdotool could not
+// be run.
+inline bool ClickThroughServer(const QPoint& at, int clicks = 1, int delayMs = 80) {
     return Tool({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "--repeat",
-                 std::to_string(clicks), "--delay", "80", "1"});
+                 std::to_string(clicks), "--delay", std::to_string(delayMs), "1"});
 }
+
+// The presses and double clicks the program is given, wherever they land.
+class ClicksSeen : public QObject {
+public:
+    ClicksSeen() { qApp->installEventFilter(this); }
+    ~ClicksSeen() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) ++presses;
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            ++doubles;
+            lastDouble = receiver->metaObject()->className();
+            if (!receiver->objectName().isEmpty()) lastDouble += " " + receiver->objectName().toStdString();
+        }
+        return false;
+    }
+    int presses = 0, doubles = 0;
+    std::string lastDouble;
+};
 
 // Control `c` of window `w`, on the screen as the window draws it.
 inline QRect RectOnScreen(const qt::FormWindow& w, const ui::Control& c) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "fixture.h"
 
 namespace driver_test {
@@ -47,6 +51,62 @@ TEST_F(DriverTest, DoubleClickSequence) {
     Trace(f.Caption);
     d.DblClick(f.Caption, ui::button::Left, 0, 5, 6);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"down 1 5,6", "up 1", "click", "dblclick", "up 1"}));
+}
+
+// Two presses within the double-click time: the second is a double-click only where one
+// means something (a handler of the control's own or of its array, a text box's word
+// selection, the form where no control is), and for the left button; elsewhere it is a click
+// like the first.
+TEST_F(DriverTest, TheSecondPressIsADoubleClickOnlyWhereOneMeansSomething) {
+    const std::vector<std::string> twoClicks = {"down 1 5,6", "up 1", "click", "down 1 5,6", "up 1", "click"};
+    const std::vector<std::string> doubleClick = {"down 1 5,6", "up 1", "click", "dblclick", "up 1"};
+    f.Words.LoadIfMissing(1);
+    const struct {
+        const char* what;
+        std::function<ui::Control&()> control;
+        std::function<void(ui::Control&)> bind;  // after Trace, which gives a DblClick handler
+        int button;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"own handler", [&]() -> ui::Control& { return f.Caption; }, [](ui::Control&) {}, ui::button::Left,
+         doubleClick},
+        {"no handler", [&]() -> ui::Control& { return f.Go; }, [](ui::Control& c) { c.DblClick = nullptr; },
+         ui::button::Left, twoClicks},
+        {"the array's handler", [&]() -> ui::Control& { return f.Words[1]; },
+         [&](ui::Control& c) {
+             c.DblClick = nullptr;
+             f.Words.DblClick = [&](int) { log.Add("dblclick"); };
+         },
+         ui::button::Left, doubleClick},
+        {"a text box, which selects a word",
+         [&]() -> ui::Control& { return f.Input; },
+         [](ui::Control& c) { c.DblClick = nullptr; },
+         ui::button::Left,
+         {"down 1 5,6", "up 1", "click", "up 1"}},
+        {"right button",
+         [&]() -> ui::Control& { return f.Caption; },
+         [](ui::Control&) {},
+         ui::button::Right,
+         {"down 2 5,6", "up 2", "down 2 5,6", "up 2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Control& target = c.control();
+        target.SetVisible(true);
+        Trace(target);
+        target.GotFocus = nullptr;
+        c.bind(target);
+        log.lines.clear();
+        d.DblClick(target, c.button, 0, 5, 6);
+        EXPECT_EQ(log.lines, c.events);
+        EXPECT_EQ(ui::SecondPressIsDoubleClick(&target, f, c.button),
+                  c.button == ui::button::Left && c.events != twoClicks)
+            << "the second press a double-click";
+    }
+    EXPECT_FALSE(ui::SecondPressIsDoubleClick(nullptr, f, ui::button::Left)) << "a form without a handler";
+    f.DblClick = [] {};
+    EXPECT_TRUE(ui::SecondPressIsDoubleClick(nullptr, f, ui::button::Left));
+    EXPECT_FALSE(ui::SecondPressIsDoubleClick(nullptr, f, ui::button::Right));
 }
 
 TEST_F(DriverTest, RightButtonDoesNotClick) {

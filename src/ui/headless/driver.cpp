@@ -74,6 +74,7 @@ void Driver::Click(Control& c, int button, int shift, double x, double y) {
 void Driver::DblClick(Control& c, int button, int shift, double x, double y) {
     Click(c, button, shift, x, y);
     if (!c.IsShown() || !c.IsEffectivelyEnabled()) return;
+    if (!SecondPressIsDoubleClick(&c, c.Parent(), button)) return Click(c, button, shift, x, y);
     Point p = Centre(c, x, y);
     c.RaiseDblClick();
     c.RaiseMouseUp(button, shift, p.X, p.Y);
