@@ -83,6 +83,15 @@ public:
         return best;
     }
 
+    // A viewable top-level window of the process with this title (a message box's).
+    std::optional<xcb_window_t> WindowTitled(pid_t pid, const std::string& title) {
+        const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
+        for (const xcb_window_t w : TopLevels())
+            if (Card32(w, pidAtom, XCB_ATOM_CARDINAL) == std::uint32_t(pid) && PlaceOf(w).viewable && Title(w) == title)
+                return w;
+        return std::nullopt;
+    }
+
     // Where a window stands on the screen, its size, and whether it is mapped and seen.
     struct Place {
         int x = 0, y = 0, width = 0, height = 0;
