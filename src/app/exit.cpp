@@ -1,6 +1,7 @@
 // The way out of the program: the three files written, then the windows closed in a fixed
 // order, then the end. However the exit is asked for, it runs once, and every window is
 // unloaded before the program ends.
+#include "app/background_save.h"
 #include "app/main_form.h"
 #include "audio/audio_recorder.h"
 #include "audio/face.h"
@@ -76,10 +77,15 @@ void MainForm::ExitCommand_Click() {
     EndProgram();
 }
 
+// Run from exit(): nothing returns to the loop after it. The background writer may be in the
+// middle of a file, which it finishes first; and a hold of the settings writes (a bulk import
+// under way) would never end to save what it kept, so the texts go to disk past it.
 void MainForm::EndWithoutWindows() {
+    if (backgroundSave) backgroundSave->Wait();
     if (exiting_) return;
     exiting_ = true;
-    SaveForExit();
+    ui::Guarded([&] { content.StorePendingNote(); });
+    if (const std::optional<SettingsTexts> texts = SettingsTextsNow()) SaveSettingsTexts(*this, *texts);
 }
 
 void MainForm::EndProgram() {

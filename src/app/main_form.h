@@ -173,8 +173,9 @@ public:
     // session ending): SetDat, then every loaded window of ExitOrder() unloaded in order,
     // then the end of the program. It runs once.
     void ExitCommand_Click();
-    // The program ends with no window system left to show anything on: the exit's save (a
-    // note still in its box, then SetDat), unless the exit has begun; nothing else of it.
+    // The program ends with no window system left to show anything on: once the background
+    // writer has finished its file, the exit's save (a note still in its box, then the three
+    // files, held back or not), unless the exit has begun; nothing else of it.
     void EndWithoutWindows();
     bool Exiting() const { return exiting_; }
     struct ExitWindow {
