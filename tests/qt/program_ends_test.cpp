@@ -60,13 +60,16 @@ TEST_F(ProgramEnds, AKillAfterTheBackgroundSaveLosesNothingBeforeIt) {
     ASSERT_TRUE(run.Ok()) << "no X server";
     run.StepOneSentence();
     const auto stepped = std::chrono::steady_clock::now();
-    EXPECT_TRUE(WaitFor([&] { return SavedSentence(run.demo.Root()) == "2"; }, std::chrono::seconds(150)))
-        << "the step was never saved";
+    // The writer saves the settings file first, then the study data: the kill waits for both.
+    const fs::path studyData = run.demo.Root() / "SETTING" / "StudyData.dat";
+    EXPECT_TRUE(WaitFor([&] { return SavedSentence(run.demo.Root()) == "2" && fs::exists(studyData); },
+                        std::chrono::seconds(150)))
+        << "the step was never saved, or the study clock's count with it";
     // A minute of the program's clock; the rest is what a loaded machine may add.
     EXPECT_LT(std::chrono::steady_clock::now() - stepped, std::chrono::seconds(90));
     run.program->Kill();
     EXPECT_EQ(SavedSentence(run.demo.Root()), "2");
-    EXPECT_TRUE(fs::exists(run.demo.Root() / "SETTING" / "StudyData.dat")) << "the study clock counted";
+    EXPECT_TRUE(fs::exists(studyData)) << "the study clock counted";
 }
 
 }  // namespace program_ends_test
