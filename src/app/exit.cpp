@@ -16,6 +16,7 @@
 #include "editing/face.h"
 #include "editing/phrase_form.h"
 #include "editing/sentence_edit_form.h"
+#include "editing/settings_write_hold.h"
 #include "editing/split_form.h"
 #include "editing/voice_timing_form.h"
 #include "menus/face.h"
@@ -64,7 +65,14 @@ std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
 void MainForm::SaveForExit() {
     // A note still in its box when the window closes is kept.
     ui::Guarded([&] { content.StorePendingNote(); });
-    SetDat();
+    std::optional<SettingsTexts> texts = SettingsTextsNow();
+    if (!texts) return;
+    // To disk at once, held back or not: a bulk import that holds the settings writes may run
+    // on long after the exit was asked for, or never return (the end at a lost window system).
+    // Its hold keeps the same texts, to save them again when it ends, over none older.
+    SettingsTexts kept = *texts;
+    editing::SettingsWriteHold::KeepIfHeld(*this, kept);
+    SaveSettingsTexts(*this, *texts);
 }
 
 void MainForm::ExitCommand_Click() {
@@ -78,14 +86,12 @@ void MainForm::ExitCommand_Click() {
 }
 
 // Run from exit(): nothing returns to the loop after it. The background writer may be in the
-// middle of a file, which it finishes first; and a hold of the settings writes (a bulk import
-// under way) would never end to save what it kept, so the texts go to disk past it.
+// middle of a file, which it finishes first.
 void MainForm::EndWithoutWindows() {
     if (backgroundSave) backgroundSave->Wait();
     if (exiting_) return;
     exiting_ = true;
-    ui::Guarded([&] { content.StorePendingNote(); });
-    if (const std::optional<SettingsTexts> texts = SettingsTextsNow()) SaveSettingsTexts(*this, *texts);
+    SaveForExit();
 }
 
 void MainForm::EndProgram() {

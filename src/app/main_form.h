@@ -190,7 +190,8 @@ public:
 private:
     bool exiting_ = false;
     bool endRequested_ = false;
-    // What the exit saves before any window goes: a note still in its box, then SetDat.
+    // What the exit saves before any window goes: a note still in its box, then the three
+    // files, at once even while their writes are held.
     void SaveForExit();
     // The settings line of the moment: each field from its source, or as it was read.
     std::string BuildSettingsLine() const;
