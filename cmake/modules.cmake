@@ -224,8 +224,8 @@ function(tavrilo_tests)
         list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/platform/local_http_server.cpp)
       endif()
     elseif(name STREQUAL "qt_rules")
-      # The front end's pure rules (key codes, twips, the placement table, the folder claim):
-      # no X server, so they carry no screen label and start none.
+      # The front end's pure rules (key codes, twips, the placement table, the folder claim, the
+      # ending signals, a request to end): no X server, so they carry no screen label and start none.
       set(deps tavrilo_qt tavrilo_session ${support_lib})
     elseif(name STREQUAL "qt")
       # The screen test starts the program's main window through the session; the exit

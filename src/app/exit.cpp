@@ -1,6 +1,7 @@
 // The way out of the program: the three files written, then the windows closed in a fixed
 // order, then the end. However the exit is asked for, it runs once, and every window is
 // unloaded before the program ends.
+#include "app/background_save.h"
 #include "app/main_form.h"
 #include "audio/audio_recorder.h"
 #include "audio/face.h"
@@ -15,6 +16,7 @@
 #include "editing/face.h"
 #include "editing/phrase_form.h"
 #include "editing/sentence_edit_form.h"
+#include "editing/settings_write_hold.h"
 #include "editing/split_form.h"
 #include "editing/voice_timing_form.h"
 #include "menus/face.h"
@@ -63,7 +65,14 @@ std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
 void MainForm::SaveForExit() {
     // A note still in its box when the window closes is kept.
     ui::Guarded([&] { content.StorePendingNote(); });
-    SetDat();
+    std::optional<SettingsTexts> texts = SettingsTextsNow();
+    if (!texts) return;
+    // To disk at once, held back or not: a bulk import that holds the settings writes may run
+    // on long after the exit was asked for, or never return (the end at a lost window system).
+    // Its hold keeps the same texts, to save them again when it ends, over none older.
+    SettingsTexts kept = *texts;
+    editing::SettingsWriteHold::KeepIfHeld(*this, kept);
+    SaveSettingsTexts(*this, *texts);
 }
 
 void MainForm::ExitCommand_Click() {
@@ -76,7 +85,10 @@ void MainForm::ExitCommand_Click() {
     EndProgram();
 }
 
+// Run from exit(): nothing returns to the loop after it. The background writer may be in the
+// middle of a file, which it finishes first.
 void MainForm::EndWithoutWindows() {
+    if (backgroundSave) backgroundSave->Wait();
     if (exiting_) return;
     exiting_ = true;
     SaveForExit();

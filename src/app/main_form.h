@@ -173,8 +173,9 @@ public:
     // session ending): SetDat, then every loaded window of ExitOrder() unloaded in order,
     // then the end of the program. It runs once.
     void ExitCommand_Click();
-    // The program ends with no window system left to show anything on: the exit's save (a
-    // note still in its box, then SetDat), unless the exit has begun; nothing else of it.
+    // The program ends with no window system left to show anything on: once the background
+    // writer has finished its file, the exit's save (a note still in its box, then the three
+    // files, held back or not), unless the exit has begun; nothing else of it.
     void EndWithoutWindows();
     bool Exiting() const { return exiting_; }
     struct ExitWindow {
@@ -189,7 +190,8 @@ public:
 private:
     bool exiting_ = false;
     bool endRequested_ = false;
-    // What the exit saves before any window goes: a note still in its box, then SetDat.
+    // What the exit saves before any window goes: a note still in its box, then the three
+    // files, at once even while their writes are held.
     void SaveForExit();
     // The settings line of the moment: each field from its source, or as it was read.
     std::string BuildSettingsLine() const;

@@ -275,12 +275,14 @@ static_assert(EveryRowIsWhole());
 
 std::span<const FieldRow, kFieldCount> FieldTable() { return std::span<const FieldRow, kFieldCount>(kRows); }
 
+// Never destroyed, as every table the exit's save reads: the save at a lost window system
+// runs from exit().
 const std::string& DefaultSettingsText() {
-    static const std::string text = [] {
+    static const auto& text = *new std::string([] {
         std::string line;
         for (const FieldRow& row : kRows) (line += row.firstStart) += '/';
         return line;
-    }();
+    }());
     return text;
 }
 

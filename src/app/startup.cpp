@@ -72,9 +72,10 @@ constexpr Step kSteps[StartUp::kStepCount] = {
     &StartUp::SizePanels,                        // 38
 };
 
-// The start-ups running now (one GUI thread; a test may start several windows).
+// The start-ups running now (one GUI thread; a test may start several windows). Never
+// destroyed: the save at a lost window system runs from exit().
 std::vector<const StartUp*>& Running() {
-    static std::vector<const StartUp*> running;
+    static auto& running = *new std::vector<const StartUp*>;
     return running;
 }
 

@@ -49,13 +49,14 @@ constexpr std::size_t kTagDigits = 8;
 
 // The names of the temporary files this process's writers have made and not yet given
 // up: a file of this process's id that is not among them was left by an earlier process
-// that had the same id.
+// that had the same id. Never destroyed: the save at a lost window system runs from exit(),
+// with the background writer perhaps in the middle of a file.
 struct OpenTemporaries {
     std::mutex mutex;
     std::set<std::string> names;
 };
 OpenTemporaries& Open() {
-    static OpenTemporaries open;
+    static auto& open = *new OpenTemporaries;
     return open;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -43,11 +44,35 @@ private:
     iconv_t cd_;
 };
 
-Converter& Get(const std::string& to, const std::string& from) {
-    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<Converter>> cache;
-    auto& slot = cache[{to, from}];
+using Converters = std::map<std::pair<std::string, std::string>, std::unique_ptr<Converter>>;
+
+Converter& Take(Converters& converters, const std::string& to, const std::string& from) {
+    auto& slot = converters[{to, from}];
     if (!slot) slot = std::make_unique<Converter>(to.c_str(), from.c_str());
     return *slot;
+}
+
+// Each thread's converters. A thread's own objects go first when it ends, and exit() ends
+// the window's thread before it runs the save at a lost window system: from then on that
+// thread takes its converters from a table that is never destroyed.
+thread_local bool ownConvertersGone = false;
+struct OwnConverters {
+    Converters converters;
+    ~OwnConverters() { ownConvertersGone = true; }
+};
+
+Converter& Get(const std::string& to, const std::string& from) {
+    if (!ownConvertersGone) {
+        thread_local OwnConverters own;
+        return Take(own.converters, to, from);
+    }
+    struct Late {
+        std::mutex mutex;
+        Converters converters;
+    };
+    static auto& late = *new Late;
+    std::lock_guard lock(late.mutex);
+    return Take(late.converters, to, from);
 }
 
 // Tries to read one character at `in` with the given converter; returns
@@ -259,7 +284,8 @@ std::string CodePageToUtf8(std::string_view bytes, int codePage) {
     if (codePage == 936) return GbkToUtf8(bytes);
     if (AllAscii(bytes)) return std::string(bytes);
     if (codePage == 65001) return SanitiseUtf8(bytes);
-    static const std::map<int, const char*> kNames = {
+    // Never destroyed: the save at a lost window system runs from exit().
+    static const auto& kNames = *new std::map<int, const char*>{
         {950, "CP950"},   {932, "CP932"},   {949, "CP949"},   {874, "CP874"},     {1250, "CP1250"}, {1251, "CP1251"},
         {1252, "CP1252"}, {1253, "CP1253"}, {1254, "CP1254"}, {1255, "CP1255"},   {1256, "CP1256"}, {1257, "CP1257"},
         {1258, "CP1258"}, {437, "CP437"},   {850, "CP850"},   {54936, "GB18030"},

@@ -92,8 +92,10 @@ enum class Word {
     Blue,
 };
 
+// Never destroyed: the save at a lost window system runs from exit() and reads the file it
+// merges into.
 const std::unordered_map<std::string_view, Word>& Words() {
-    static const std::unordered_map<std::string_view, Word> words = {
+    static const auto& words = *new std::unordered_map<std::string_view, Word>{
         {"par", Word::Par},
         {"sect", Word::Par},
         {"page", Word::Par},

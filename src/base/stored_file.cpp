@@ -21,8 +21,9 @@ bool IdentityOf(const fs::path& path, FileIdentity& identity) {
     return now.has_value();
 }
 
+// Never destroyed: the save at a lost window system runs from exit().
 FileTable<FileIdentity>& Kept() {
-    static FileTable<FileIdentity> kept;
+    static auto& kept = *new FileTable<FileIdentity>;
     return kept;
 }
 

@@ -6,9 +6,10 @@
 namespace editing {
 namespace {
 
-// The outermost hold of each window holding its writes now (one GUI thread).
+// The outermost hold of each window holding its writes now (one GUI thread). Never
+// destroyed: the save at a lost window system runs from exit().
 std::vector<SettingsWriteHold*>& Holds() {
-    static std::vector<SettingsWriteHold*> holds;
+    static auto& holds = *new std::vector<SettingsWriteHold*>;
     return holds;
 }
 

@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/main_form.h"
+#include "main/end_request.h"
 #include "main/ending_signals.h"
 #include "main/folder_claim.h"
 #include "main/program_session.h"
@@ -52,35 +55,40 @@ int main(int argc, char** argv) {
     // The lesson's recording opens once the window is on screen: the media engine's library
     // would hold the first frame back.
     platform::real::HoldEngineOpens();
-    // A signal to end while the window starts waits for the event loop.
+    // A signal to end, or the desktop session ending, answers any box open by its default and
+    // takes the program's own way out (it runs once); one while the window starts takes it as
+    // soon as the window is there.
     program::EndingSignals endingSignals;
+    program::EndRequest endRequest({[&app] { return app.AnswerOpenBoxes(); },
+                                    [&app](std::function<void()> then) { app.WhenUnwound(std::move(then)); }});
+    app.WhenReadable(endingSignals.Fd(), [&endingSignals, &endRequest] {
+        if (endingSignals.Take() != 0) endRequest.Ask();
+    });
+    app.SetOnSessionEnding([&endRequest] { endRequest.Ask(); });
     std::string error;
     std::unique_ptr<program::Session> session = program::Session::Start(app.Env(), folder, error);
     if (session) {
-        // The program ends through its own way out, which writes the settings; the desktop
-        // session ending and a signal to end take the same way (it runs once). A window
-        // system gone leaves no window to close: the way out's save still runs.
+        // The program ends through its own way out, which writes the settings; the event loop
+        // ending takes the same way. A window system gone leaves no window to close: the way
+        // out's save still runs.
         app::MainForm& form = session->Form();
         app.SetOnEnding([&form] { form.ExitCommand_Click(); });
-        app.WhenReadable(endingSignals.Fd(), [&form, &endingSignals] {
-            if (endingSignals.Take() != 0) form.ExitCommand_Click();
-        });
         app.SetOnEndWithoutWindows([&form] { form.EndWithoutWindows(); });
         // The media engine's library is opened once the window is on screen, and the
         // recordings given to players meanwhile with it.
         app.AfterFirstFrame([] { platform::real::ReleaseEngineOpens(); });
         RaiseWhenAsked(app, claim->raiseListener.get(), form);
+        endRequest.SetWayOut([&form] { form.ExitCommand_Click(); });
         return app.Run();
     }
     std::fprintf(stderr, "tavrilo: the main window could not start on %s (%s); showing the demonstration window\n",
                  folder.string().c_str(), error.c_str());
+    if (endRequest.Asked()) return 0;
     platform::real::ReleaseEngineOpens();
     qt::DemoForm demo(app.Env());
     demo.Show();
     demo.OnUnload = [&app](int&) { app.Quit(); };
-    app.WhenReadable(endingSignals.Fd(), [&app, &endingSignals] {
-        if (endingSignals.Take() != 0) app.Quit();
-    });
+    endRequest.SetWayOut([&app] { app.Quit(); });
     RaiseWhenAsked(app, claim->raiseListener.get(), demo);
     return app.Run();
 }

@@ -77,8 +77,10 @@ std::vector<MenuEntryDef> Expand() {
 
 }  // namespace
 
+// Never destroyed: the exit's save reads the menus' ticks, and at a lost window system it
+// runs from exit().
 const std::vector<MenuEntryDef>& MenuTable() {
-    static const std::vector<MenuEntryDef> table = Expand();
+    static const auto& table = *new std::vector<MenuEntryDef>(Expand());
     return table;
 }
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -64,6 +65,7 @@ struct Application::Parts {
     QtEnvironment env;  // made after the application, as it needs the screen
     std::function<void()> endWithoutWindows;
     std::thread::id windowThread = std::this_thread::get_id();
+    bool running = false;  // the event loop of Run()
 };
 
 Application::Application(int& argc, char** argv) : parts_(std::make_unique<Parts>(argc, argv)) {
@@ -82,7 +84,12 @@ std::filesystem::path Application::ExecutableFolder() const {
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
 }
 
-int Application::Run() { return QApplication::exec(); }
+int Application::Run() {
+    parts_->running = true;
+    const int code = QApplication::exec();
+    parts_->running = false;
+    return code;
+}
 
 void Application::Quit() { QApplication::quit(); }
 
@@ -102,10 +109,26 @@ void Application::BringToFront(const ui::Form& form) {
 }
 
 void Application::SetOnEnding(std::function<void()> ending) {
-    auto shared = std::make_shared<std::function<void()>>(std::move(ending));
+    QObject::connect(&parts_->app, &QCoreApplication::aboutToQuit, &parts_->app, std::move(ending));
+}
+
+void Application::SetOnSessionEnding(std::function<void()> ending) {
     QObject::connect(&parts_->app, &QGuiApplication::commitDataRequest, &parts_->app,
-                     [shared](QSessionManager&) { (*shared)(); });
-    QObject::connect(&parts_->app, &QCoreApplication::aboutToQuit, &parts_->app, [shared] { (*shared)(); });
+                     [ending = std::move(ending)](QSessionManager&) { ending(); });
+}
+
+bool Application::AnswerOpenBoxes() { return parts_->env.services.AnswerOpenBoxes(); }
+
+void Application::WhenUnwound(std::function<void()> then) {
+    auto* timer = new QTimer(&parts_->app);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, timer, then = std::move(then)] {
+        // The loop of Run() alone, or none before it runs.
+        if (QThread::currentThread()->loopLevel() > (parts_->running ? 1 : 0)) return;
+        timer->stop();
+        timer->deleteLater();
+        then();
+    });
+    timer->start(10);
 }
 
 void Application::SetOnEndWithoutWindows(std::function<void()> ending) {

@@ -27,9 +27,17 @@ public:
     // Runs the event loop until Quit() or until the last window closes; the exit code.
     int Run();
     void Quit();
-    // Called when the desktop session ends or the event loop is about to end, before the
-    // windows go; it may be called more than once.
+    // Called when the event loop is about to end, before the windows go; it may be called
+    // more than once.
     void SetOnEnding(std::function<void()> ending);
+    // Called when the desktop session ends (its session manager asks the program to save).
+    void SetOnSessionEnding(std::function<void()> ending);
+    // The program is asked to end: every box, dialog and popup menu open is answered by its
+    // default, and those opened later at once (QtServices::AnswerOpenBoxes). Whether any was open.
+    bool AnswerOpenBoxes();
+    // Runs `then` from the event loop once no box or dialog's loop is running any more: the
+    // handlers that opened the boxes open now have had their answers and returned.
+    void WhenUnwound(std::function<void()> then);
     // Called when the program is ended by exit() on the window's thread while the
     // application lives: the window system's connection broke, and Qt's platform plugin
     // ends the program at once. Nothing can be shown any more: a message box is written to

@@ -105,7 +105,7 @@ QWidget* QtServices::DialogParent() const {
 int QtServices::MsgBox(std::string_view prompt, int style, std::string_view title) {
     const auto buttons = ButtonsOf(style);
     const std::size_t def = (style & ui::mb::DefaultButton3) ? 2 : (style & ui::mb::DefaultButton2) ? 1 : 0;
-    if (withoutWindowSystem_) {
+    if (AnswerAtOnce()) {
         std::fprintf(stderr, "%.*s: %.*s\n", int(title.size()), title.data(), int(prompt.size()), prompt.data());
         return buttons[def < buttons.size() ? def : 0].answer;
     }
@@ -129,7 +129,30 @@ int QtServices::MsgBox(std::string_view prompt, int style, std::string_view titl
     return buttons.size() == 1 ? buttons.front().answer : ui::mb::Cancel;
 }
 
+bool QtServices::AnswerOpenBoxes() {
+    endAsked_ = true;
+    bool any = false;
+    // A menu holds the pointer and keyboard above any dialog: it goes first. Each close ends
+    // the menu's own loop once control is back in it.
+    for (int menus = 0; menus < 16; ++menus) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) break;
+        popup->close();
+        any = true;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || !dialog->isVisible() || !dialog->isModal()) continue;
+        any = true;
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (box && box->defaultButton()) box->defaultButton()->click();
+        else dialog->reject();
+    }
+    return any;
+}
+
 std::string QtServices::InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
+    if (AnswerAtOnce()) return std::string();
     bool ok = false;
     const QString text =
         QInputDialog::getText(DialogParent(), Q(title), Q(prompt), QLineEdit::Normal, Q(defaultText), &ok);
@@ -137,6 +160,7 @@ std::string QtServices::InputBox(std::string_view prompt, std::string_view title
 }
 
 std::optional<ui::Font> QtServices::ChooseFont(const ui::Font& initial, int flags) {
+    if (AnswerAtOnce()) return std::nullopt;
     const QFont& preset = QFontFor(initial);
     QFontDialog dialog(DialogParent());
     // Qt's own dialog, so that its sections can be shaped by the options.
@@ -172,12 +196,14 @@ std::optional<ui::Font> QtServices::ChooseFont(const ui::Font& initial, int flag
 }
 
 std::optional<long> QtServices::ChooseColor(long initial) {
+    if (AnswerAtOnce()) return std::nullopt;
     const QColor c = QColorDialog::getColor(ToQColor(initial), DialogParent());
     if (!c.isValid()) return std::nullopt;
     return long(FromQColor(c));
 }
 
 std::optional<std::string> QtServices::OpenFileName(const ui::FileDialogRequest& r) {
+    if (AnswerAtOnce()) return std::nullopt;
     QString dir = Q(r.initialDir);
     if (!r.fileName.empty()) dir = dir.isEmpty() ? Q(r.fileName) : dir + u'/' + Q(r.fileName);
     const QString path = QFileDialog::getOpenFileName(DialogParent(), Q(r.title), dir, QtFileFilter(r.filter));
@@ -186,6 +212,7 @@ std::optional<std::string> QtServices::OpenFileName(const ui::FileDialogRequest&
 }
 
 std::optional<std::string> QtServices::SaveFileName(const ui::FileDialogRequest& r) {
+    if (AnswerAtOnce()) return std::nullopt;
     QString dir = Q(r.initialDir);
     if (!r.fileName.empty()) dir = dir.isEmpty() ? Q(r.fileName) : dir + u'/' + Q(r.fileName);
     const QString path = QFileDialog::getSaveFileName(DialogParent(), Q(r.title), dir, QtFileFilter(r.filter));
@@ -194,6 +221,7 @@ std::optional<std::string> QtServices::SaveFileName(const ui::FileDialogRequest&
 }
 
 ui::Menu* QtServices::ShowPopupMenu(ui::Form& owner, ui::Menu& menu, double x, double y) {
+    if (AnswerAtOnce()) return nullptr;
     QMenu popup;
     MenuItems items;
     FillMenu(popup, menu, items);

@@ -18,6 +18,12 @@ public:
     // The window system is gone (the program ends without it): a message box is written to
     // the standard error instead, and answered by its default button.
     void SetWithoutWindowSystem() { withoutWindowSystem_ = true; }
+    // The program is asked to end and nothing may wait for the learner: every message box,
+    // dialog and popup menu open now is answered by its default (a message box by its default
+    // button, the others as if cancelled), and each one opened from now on is answered so at
+    // once, without being shown (a message box's text goes to the standard error). Whether
+    // any was open.
+    bool AnswerOpenBoxes();
 
     int MsgBox(std::string_view prompt, int style, std::string_view title) override;
     std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
@@ -43,10 +49,13 @@ public:
 
 private:
     QWidget* DialogParent() const;
+    // Whether a box is answered by its default without being shown.
+    bool AnswerAtOnce() const { return withoutWindowSystem_ || endAsked_; }
 
     const TwipScale& scale_;
     FrontEnd* front_ = nullptr;
     bool withoutWindowSystem_ = false;
+    bool endAsked_ = false;
 };
 
 // "Text (*.txt)|*.txt|All (*.*)|*.*" -> "Text (*.txt);;All (*.*)".

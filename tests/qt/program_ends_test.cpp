@@ -10,91 +10,22 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
 
-#include "app/settings_file.h"
 #include "base/document.h"
-#include "program_process.h"
+#include "own_program_run.h"
 #include "qt_test_app.h"
-#include "support/xvfb_server.h"
-#include "x_tools.h"
 
 namespace qt_test {
 namespace program_ends_test {
 
 namespace fs = std::filesystem;
-
-// The sentence the settings file keeps (its field 1); none without a settings file.
-std::optional<std::string> SavedSentence(const fs::path& folder, const char* name = "SetFile.dat") {
-    const auto settings = base::ReadDocumentText(folder / "SETTING" / name);
-    if (!settings || std::count(settings->begin(), settings->end(), '/') != app::settings::kFieldCount)
-        return std::nullopt;
-    return app::settings::FieldsOrFallback(*settings, "")[1];
-}
-
-// The processor time the process has used so far, in clock ticks; -1 once it is gone.
-long long CpuTicks(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat;
-    if (!std::getline(in, stat)) return -1;
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    long long ticks = 0;
-    for (int k = 3; k <= 15 && fields >> field; ++k)
-        if (k >= 14) ticks += std::stoll(field);  // utime and stime
-    return ticks;
-}
-
-// Whether the process has handled what it was sent: it used no processor time over half a
-// second (a sent key is handled at once; the study clock's ticks take far less than a tick).
-bool Idle(pid_t pid) {
-    long long last = CpuTicks(pid);
-    int quiet = 0;
-    return WaitFor([&] {
-        const long long now = CpuTicks(pid);
-        quiet = now == last ? quiet + 1 : 0;
-        last = now;
-        return quiet >= 25;
-    });
-}
-
-// The program on a fresh demo copy and an X server of its own.
-struct OwnRun {
-    OwnRun() {
-        if (!server.Start()) return;
-        x.emplace(server.Display().c_str());
-        program.emplace(demo.Root(), server.Display());
-    }
-    bool Ok() { return x && x->Ok(); }
-
-    // Waits for the main window and takes one sentence step (PageDown), handled before this
-    // returns.
-    void StepOneSentence() {
-        std::optional<xcb_window_t> window;
-        ASSERT_TRUE(WaitFor([&] { return (window = x->WindowOf(program->Pid())) && x->PlaceOf(*window).width > 600; }))
-            << "the program never showed its window";
-        ASSERT_TRUE(Idle(program->Pid())) << "the program never came to rest";
-        ASSERT_EQ(SavedSentence(demo.Root()), std::nullopt) << "a fresh copy has no settings yet";
-        ASSERT_TRUE(Tool(
-            {"env", "DISPLAY=" + server.Display(), "xdotool", "key", "--window", std::to_string(*window), "Next"}));
-        ASSERT_TRUE(Idle(program->Pid())) << "the program never came to rest after the key";
-    }
-
-    support::XvfbServer server;
-    DemoCopy demo{"tavrilo-ends"};
-    std::optional<XClient> x;
-    std::optional<ProgramProcess> program;
-};
 
 class ProgramEnds : public ::testing::Test {
 protected:
@@ -136,12 +67,11 @@ TEST_F(ProgramEnds, AKillAfterTheBackgroundSaveLosesNothingBeforeIt) {
     ASSERT_TRUE(run.Ok()) << "no X server";
     run.StepOneSentence();
     const auto stepped = std::chrono::steady_clock::now();
-    // The files of one save land one after the other (the settings first): the kill comes
-    // once the study data, written after them, is there too.
+    // The writer saves the settings file first, then the study data: the kill waits for both.
     const fs::path studyData = run.demo.Root() / "SETTING" / "StudyData.dat";
     EXPECT_TRUE(WaitFor([&] { return SavedSentence(run.demo.Root()) == "2" && fs::exists(studyData); },
                         std::chrono::seconds(150)))
-        << "the step was never saved";
+        << "the step was never saved, or the study clock's count with it";
     // A minute of the program's clock; the rest is what a loaded machine may add.
     EXPECT_LT(std::chrono::steady_clock::now() - stepped, std::chrono::seconds(90));
     run.program->Kill();

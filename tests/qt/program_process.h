@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,12 +43,13 @@ private:
     std::filesystem::path root_;
 };
 
-// Waits for `done` with a deadline, checking every 20 ms.
-inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds deadline = std::chrono::seconds(30)) {
+// Waits for `done` with a deadline, checking every `every` (20 ms unless told).
+inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds deadline = std::chrono::seconds(30),
+                    std::chrono::milliseconds every = std::chrono::milliseconds(20)) {
     const auto end = std::chrono::steady_clock::now() + deadline;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(every);
     }
     return true;
 }
@@ -81,7 +83,7 @@ public:
         return best;
     }
 
-    // A viewable top-level window of the process with the title given (a message box's).
+    // A viewable top-level window of the process with this title (a message box's).
     std::optional<xcb_window_t> WindowTitled(pid_t pid, const std::string& title) {
         const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
         for (const xcb_window_t w : TopLevels())
@@ -223,16 +225,31 @@ private:
     xcb_connection_t* c_;
 };
 
+// What a test changes of the program's start.
+struct ProgramProcessOptions {
+    // Where its standard error goes ("": the test's).
+    std::filesystem::path standardError;
+    // More variables of its environment.
+    std::vector<std::pair<std::string, std::string>> environment;
+};
+
 // The executable on a program folder, in the test's X server, silent.
 class ProgramProcess {
 public:
+    using Options = ProgramProcessOptions;
     // On the display named ("": the one of DISPLAY).
-    explicit ProgramProcess(const std::filesystem::path& folder, const std::string& display = "") {
+    explicit ProgramProcess(const std::filesystem::path& folder, const std::string& display = "",
+                            const Options& options = {}) {
         const std::string exe = (testing_support::BinaryDir() / "tavrilo").string();
         const std::string dir = folder.string();
         pid_ = ::fork();
         if (pid_ == 0) {
             if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+            for (const auto& [name, value] : options.environment) ::setenv(name.c_str(), value.c_str(), 1);
+            if (!options.standardError.empty()) {
+                const int fd = ::open(options.standardError.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                if (fd >= 0) ::dup2(fd, 2);
+            }
             ::setenv("TAVRILO_NULL_MEDIA", "1", 1);
             ::setenv("QT_QPA_PLATFORM", "xcb", 1);
             ::setenv("QT_XCB_NO_XI2", "1", 1);  // plain X pointer events, as the test sends them

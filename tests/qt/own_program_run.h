@@ -1,0 +1,104 @@
+#pragma once
+// The tavrilo executable on a fresh demo copy and an X server of its own, for the tests that
+// end it from outside: what the settings file keeps, and whether the program has come to rest.
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/settings_file.h"
+#include "base/document.h"
+#include "program_process.h"
+#include "support/xvfb_server.h"
+#include "x_tools.h"
+
+namespace qt_test {
+
+// The sentence the settings file keeps (its field 1); none without a settings file.
+inline std::optional<std::string> SavedSentence(const std::filesystem::path& folder, const char* name = "SetFile.dat") {
+    const auto settings = base::ReadDocumentText(folder / "SETTING" / name);
+    if (!settings || std::count(settings->begin(), settings->end(), '/') != app::settings::kFieldCount)
+        return std::nullopt;
+    return app::settings::FieldsOrFallback(*settings, "")[1];
+}
+
+// The processor time the process has used so far, in clock ticks; -1 once it is gone.
+inline long long CpuTicks(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    if (!std::getline(in, stat)) return -1;
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long long ticks = 0;
+    for (int k = 3; k <= 15 && fields >> field; ++k)
+        if (k >= 14) ticks += std::stoll(field);  // utime and stime
+    return ticks;
+}
+
+// Whether the process has handled what it was sent: it used no processor time over half a
+// second (a sent key is handled at once; the study clock's ticks take far less than a tick).
+inline bool Idle(pid_t pid, std::chrono::milliseconds deadline = std::chrono::seconds(30)) {
+    long long last = CpuTicks(pid);
+    int quiet = 0;
+    return WaitFor(
+        [&] {
+            const long long now = CpuTicks(pid);
+            quiet = now == last ? quiet + 1 : 0;
+            last = now;
+            return quiet >= 25;
+        },
+        deadline);
+}
+
+// The program on a fresh demo copy and an X server of its own; `prepare` changes the copy
+// before the program starts on it.
+struct OwnRun {
+    explicit OwnRun(const std::function<void(const std::filesystem::path&)>& prepare = {},
+                    const ProgramProcess::Options& options = {}) {
+        if (!server.Start()) return;
+        x.emplace(server.Display().c_str());
+        if (prepare) prepare(demo.Root());
+        program.emplace(demo.Root(), server.Display(), options);
+    }
+    bool Ok() { return x && x->Ok(); }
+
+    // Waits for the main window and for the program to come to rest; the window.
+    xcb_window_t WindowAtRest() {
+        std::optional<xcb_window_t> window;
+        EXPECT_TRUE(WaitFor([&] { return (window = x->WindowOf(program->Pid())) && x->PlaceOf(*window).width > 600; },
+                            std::chrono::seconds(60)))
+            << "the program never showed its window";
+        EXPECT_TRUE(Idle(program->Pid(), std::chrono::seconds(60))) << "the program never came to rest";
+        return window.value_or(XCB_WINDOW_NONE);
+    }
+
+    // Sends the window a key (xdotool's name for it), handled before this returns.
+    void Key(xcb_window_t window, const std::string& key) {
+        ASSERT_TRUE(
+            Tool({"env", "DISPLAY=" + server.Display(), "xdotool", "key", "--window", std::to_string(window), key}));
+        ASSERT_TRUE(Idle(program->Pid())) << "the program never came to rest after the key " << key;
+    }
+
+    // Waits for the main window and takes one sentence step (PageDown), handled before this
+    // returns.
+    void StepOneSentence() {
+        const xcb_window_t window = WindowAtRest();
+        ASSERT_NE(window, XCB_WINDOW_NONE);
+        ASSERT_EQ(SavedSentence(demo.Root()), std::nullopt) << "a fresh copy has no settings yet";
+        Key(window, "Next");
+    }
+
+    support::XvfbServer server;
+    DemoCopy demo{"tavrilo-ends"};
+    std::optional<XClient> x;
+    std::optional<ProgramProcess> program;
+};
+
+}  // namespace qt_test
