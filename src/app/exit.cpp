@@ -60,16 +60,19 @@ std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
     };
 }
 
-void MainForm::SaveForExit() {
+void MainForm::SaveForExit(bool tellUnkept) {
     // A note still in its box when the window closes is kept.
     ui::Guarded([&] { content.StorePendingNote(); });
     SetDat();
+    // A change that could be written nowhere is tried once more; a learner still at the
+    // window is told of what is left, with its text, once the session is saved.
+    ui::Guarded([&] { content.KeepUnkeptChanges(tellUnkept); });
 }
 
 void MainForm::ExitCommand_Click() {
     if (exiting_) return;
     exiting_ = true;
-    SaveForExit();
+    SaveForExit(true);
     for (const ExitWindow& w : ExitOrder()) {
         if (w.window->IsLoaded()) ui::Guarded([&] { w.window->Unload(); });
     }
@@ -79,7 +82,7 @@ void MainForm::ExitCommand_Click() {
 void MainForm::EndWithoutWindows() {
     if (exiting_) return;
     exiting_ = true;
-    SaveForExit();
+    SaveForExit(false);
 }
 
 void MainForm::EndProgram() {

@@ -90,6 +90,10 @@ public:
     // ever loses the focus.
     virtual void NoteShown(int sentence) = 0;
     virtual void StorePendingNote() = 0;
+    // Tries again to keep beside their files the learner's changes that could be written
+    // nowhere (a folder that takes no file, a full disk); with `tellWhatIsLeft`, the learner
+    // is told of those still unwritten, with their text.
+    virtual void KeepUnkeptChanges(bool tellWhatIsLeft) = 0;
     // The note pop-up opened beside the current sentence of the full text.
     virtual void SetAnnoShow() = 0;
 
