@@ -35,7 +35,8 @@ std::string KeptChangeNotice(std::string_view programPath, int error, std::strin
     std::string notice = FileNamed(programPath) + WhatHappened(error);
     if (pageShowsFile) notice += "页面现在显示的是文件里现在的内容。";
     // Only a sentence still in the file can take the change again.
-    if (error == base::kErrorChangedOnDisk) return notice + KeptWhere(keptName) + "，再在页面上把需要的改动重新做一次。";
+    if (error == base::kErrorChangedOnDisk)
+        return notice + KeptWhere(keptName) + "，再在页面上把需要的改动重新做一次。";
     return notice + KeptWhere(keptName) + "。";
 }
 

@@ -146,8 +146,8 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
     // A file removed, left cut, damaged or replaced by a link is neither read nor written
     // through: the page keeps what the learner made, and the lesson with the change is kept
     // beside it too. So it is when the file, whole, could not take the change.
-    const bool pageKeeps = error == base::kErrorRemovedOnDisk || error == base::kErrorDamagedOnDisk ||
-                           error == base::kErrorReplacedByLink;
+    const bool pageKeeps =
+        error == base::kErrorRemovedOnDisk || error == base::kErrorDamagedOnDisk || error == base::kErrorReplacedByLink;
     const bool fileTakesNoChange = error == base::kErrorChangedOnDisk || error == base::kErrorSentenceReplaced ||
                                    error == base::kErrorLessonReplaced;
     if (onConflict != OnConflict::KeepAside || !(pageKeeps || (fileTakesNoChange && OnDiskWhole(path)))) {
@@ -162,8 +162,8 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
         KeepUnkeptChanges(false);
         const std::string changes = LearnerChangesText(m.LessonText, text);
         unkept_.push_back({*relative, m.LessonText, std::move(text), keepError});
-        return tell(UnkeptChangeNotice(*relative, error, base::KeptChangeName(path.filename().string()), keepError,
-                                       changes));
+        return tell(
+            UnkeptChangeNotice(*relative, error, base::KeptChangeName(path.filename().string()), keepError, changes));
     }
     KeepUnkeptChanges(false);
     if (pageKeeps) return tell(KeptUnwrittenNotice(*relative, error, kept->filename().string()));
@@ -175,9 +175,8 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
 }
 
 void Inside::DropUnkeptCarriedBy(const std::string& relative, std::string_view text) {
-    std::erase_if(unkept_, [&](const UnkeptChange& u) {
-        return u.relative == relative && CarriesChanges(u.read, u.text, text);
-    });
+    std::erase_if(
+        unkept_, [&](const UnkeptChange& u) { return u.relative == relative && CarriesChanges(u.read, u.text, text); });
 }
 
 void Inside::KeepUnkeptChanges(bool tellWhatIsLeft) {
@@ -193,8 +192,7 @@ void Inside::KeepUnkeptChanges(bool tellWhatIsLeft) {
     }
     if (!tellWhatIsLeft || unkept_.empty()) return;
     std::vector<UnkeptAtExit> left;
-    for (const UnkeptChange& u : unkept_)
-        left.push_back({u.relative, u.keepError, LearnerChangesText(u.read, u.text)});
+    for (const UnkeptChange& u : unkept_) left.push_back({u.relative, u.keepError, LearnerChangesText(u.read, u.text)});
     TellUnsaved(UnkeptAtExitNotice(left));
 }
 

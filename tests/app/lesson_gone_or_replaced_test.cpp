@@ -34,11 +34,11 @@ const std::string kNoted = "^Hi$hi$$$$$^!^#嗨1。#0.2#1#ournote##";
 // Another lesson: other sentences, as many as lesson 1 has.
 std::string OtherRecord(int i) {
     const std::string n = std::to_string(i);
-    return "^Can$can$$$$$^ ^I$i$$$$$^ ^see$see$$$$$^ ^it$it$$$$$^?^#我能看看吗" + n + "？#" + n + ".5#" + n +
-           ".9###";
+    return "^Can$can$$$$$^ ^I$i$$$$$^ ^see$see$$$$$^ ^it$it$$$$$^?^#我能看看吗" + n + "？#" + n + ".5#" + n + ".9###";
 }
 std::string OtherLesson() { return content::JoinRecords({OtherRecord(1), OtherRecord(2), OtherRecord(3)}); }
-const std::string kWhere = "^Where$where$$$$$^ ^is$be$$$$$^ ^the$the$$$$$^ ^station$station$$$$$^?^#车站在哪里？#5#7###";
+const std::string kWhere =
+    "^Where$where$$$$$^ ^is$be$$$$$^ ^the$the$$$$$^ ^station$station$$$$$^?^#车站在哪里？#5#7###";
 
 // The program on the folder the table tests of writes prepare, lesson 1 open.
 struct Started {
@@ -73,9 +73,9 @@ void TypeNote(Session& s, bool exit) {
 struct Outside {
     const char* id;
     std::function<void(Started&)> change;
-    const char* told;        // the whole message
-    bool pageShowsFile;      // the page is read again from the file as the outside left it
-    const char* leadsTo;     // the program path a link leads to, if any
+    const char* told;     // the whole message
+    bool pageShowsFile;   // the page is read again from the file as the outside left it
+    const char* leadsTo;  // the program path a link leads to, if any
 };
 
 const Outside kOutside[] = {
@@ -113,7 +113,9 @@ const Outside kOutside[] = {
      "你的改动没有丢失：整课连同你的改动另存在了同一文件夹的“1.dat.我的改动.rtf”里，可以打开它查看。",
      false, kOther},
     {"ItsSentenceReplacedWholly",
-     [](Started& t) { t.fx.WriteDocument(kLesson, content::JoinRecords({kWhere, HiRecord(2, true), HiRecord(3, true)})); },
+     [](Started& t) {
+         t.fx.WriteDocument(kLesson, content::JoinRecords({kWhere, HiRecord(2, true), HiRecord(3, true)}));
+     },
      "文件“Book\\英语口语8000句\\1.dat”在程序之外被改动过：你改动的那一句在文件里已被换成了另一句（英文和中文都不同了），"
      "你的改动不能放到别的句子上，所以没有写进这个文件。页面现在显示的是文件里现在的内容。"
      "你的改动没有丢失：整课连同你的改动另存在了同一文件夹的“1.dat.我的改动.rtf”里，可以打开它查看。",
@@ -194,9 +196,12 @@ struct WhyNot {
 };
 const WhyNot kWhyNot[] = {
     {"SentenceRemoved",
-     [](Started& t) { t.fx.WriteDocument(kLesson, content::JoinRecords({HiRecord(2, true), HiRecord(3, true)})); },
+     [](Started& t) {
+         t.fx.WriteDocument(kLesson, content::JoinRecords({HiRecord(2, true), HiRecord(3, true)}));
+     },
      "它在程序之外被修改过，为了不丢失那些修改，没有改写它。文件保持原样，这次的改动没有写入。"},
-    {"LessonRemoved", [](Started& t) { fs::remove(t.Lesson()); }, "它在程序之外被删除了，程序没有重新建立它。这次的改动没有写入。"},
+    {"LessonRemoved", [](Started& t) { fs::remove(t.Lesson()); },
+     "它在程序之外被删除了，程序没有重新建立它。这次的改动没有写入。"},
 };
 
 struct Fault {

@@ -129,10 +129,12 @@ TEST(MergeLessonText, SaysWhyItRefuses) {
     const Row rows[] = {
         {"the sentence replaced wholly", "*" + where + go, kErrorSentenceReplaced},
         {"another lesson, as many sentences", "*" + where + menu, kErrorLessonReplaced},
-        {"another lesson, more sentences", "*" + where + menu + Record("^Tea$tea$$$$$^", "茶", "2", "3", ""), kErrorLessonReplaced},
+        {"another lesson, more sentences", "*" + where + menu + Record("^Tea$tea$$$$$^", "茶", "2", "3", ""),
+         kErrorLessonReplaced},
         {"another lesson, one sentence", "*" + menu, kErrorLessonReplaced},
         {"the sentence removed", "*" + go, kErrorChangedOnDisk},
-        {"its English corrected and a note added outside", "*" + Record(kWho, "你好吗？", "0.2", "1.5", "他的") + go, 0},
+        {"its English corrected and a note added outside", "*" + Record(kWho, "你好吗？", "0.2", "1.5", "他的") + go,
+         0},
         {"emptied", "*", kErrorChangedOnDisk},
     };
     for (const Row& row : rows) {
@@ -143,8 +145,8 @@ TEST(MergeLessonText, SaysWhyItRefuses) {
         if (merged.text) EXPECT_NE(merged.text->find("他的 / ournote"), std::string::npos) << *merged.text;
     }
     // A sentence replaced outside that ours left alone is theirs to have.
-    const LessonMerge other = MergeLessonText(read, "*" + kBase + Record("^Go$go$$$$$^", "走", "1.5", "2", "mine"),
-                                              "*" + where + go);
+    const LessonMerge other =
+        MergeLessonText(read, "*" + kBase + Record("^Go$go$$$$$^", "走", "1.5", "2", "mine"), "*" + where + go);
     EXPECT_EQ(other.text, "*" + where + Record("^Go$go$$$$$^", "走", "1.5", "2", "mine"));
 }
 

@@ -118,7 +118,8 @@ TEST(UnreadOnDiskNotice, EachRefusalSaysItsOwnReason) {
         {kErrorReplacedByLink,
          "文件“Book\\课本\\1.dat”没有保存：它在程序之外被换成了一个链接，为了不改动链接和它指向的文件，"
          "没有改写它。文件保持原样，这次的改动没有写入。"},
-        {kErrorRemovedOnDisk, "文件“Book\\课本\\1.dat”没有保存：它在程序之外被删除了，程序没有重新建立它。这次的改动没有写入。"},
+        {kErrorRemovedOnDisk,
+         "文件“Book\\课本\\1.dat”没有保存：它在程序之外被删除了，程序没有重新建立它。这次的改动没有写入。"},
         {kErrorSentenceReplaced,
          "文件“Book\\课本\\1.dat”没有保存：它在程序之外被改动过，你改动的那一句已被换成了另一句（英文和中文都不同了），"
          "为了不把改动放到别的句子上，没有改写它。文件保持原样，这次的改动没有写入。"},
