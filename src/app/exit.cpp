@@ -66,7 +66,10 @@ void MainForm::SaveForExit(bool tellUnkept) {
     SetDat();
     // A change that could be written nowhere is tried once more; a learner still at the
     // window is told of what is left, with its text, once the session is saved.
-    ui::Guarded([&] { content.KeepUnkeptChanges(tellUnkept); });
+    ui::Guarded([&] {
+        content.KeepUnkeptChanges(tellUnkept ? content::Content::UnkeptTelling::WhatIsKeptAndLeft
+                                             : content::Content::UnkeptTelling::Nothing);
+    });
 }
 
 void MainForm::ExitCommand_Click() {

@@ -46,7 +46,7 @@ public:
     void CommandCaption() override;
     void NoteShown(int sentence) override;
     void StorePendingNote() override;
-    void KeepUnkeptChanges(bool tellWhatIsLeft) override;
+    void KeepUnkeptChanges(UnkeptTelling telling) override;
     void SetAnnoShow() override;
     void SetAllKeySen() override;
     void SetSenKeyWord() override;

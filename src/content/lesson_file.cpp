@@ -140,7 +140,7 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
         fileAheadOfMemory_ = written != text;
         DropUnkeptCarriedBy(*relative, text);
         m.LessonText = std::move(text);
-        KeepUnkeptChanges(false);
+        KeepUnkeptChanges(UnkeptTelling::WhatIsKept);
         return true;
     }
     // A file removed, left cut, damaged or replaced by a link is neither read nor written
@@ -151,7 +151,7 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
     const bool fileTakesNoChange = error == base::kErrorChangedOnDisk || error == base::kErrorSentenceReplaced ||
                                    error == base::kErrorLessonReplaced;
     if (onConflict != OnConflict::KeepAside || !(pageKeeps || (fileTakesNoChange && OnDiskWhole(path)))) {
-        KeepUnkeptChanges(false);
+        KeepUnkeptChanges(UnkeptTelling::WhatIsKept);
         return tell(base::UnsavedFileNotice(*relative, error));
     }
     int keepError = 0;
@@ -159,13 +159,13 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
     DropUnkeptCarriedBy(*relative, text);
     if (!kept) {
         // Nowhere to write it: the page keeps it, and so does memory beyond the page.
-        KeepUnkeptChanges(false);
+        KeepUnkeptChanges(UnkeptTelling::WhatIsKept);
         const std::string changes = LearnerChangesText(m.LessonText, text);
         unkept_.push_back({*relative, m.LessonText, std::move(text), keepError});
         return tell(
             UnkeptChangeNotice(*relative, error, base::KeptChangeName(path.filename().string()), keepError, changes));
     }
-    KeepUnkeptChanges(false);
+    KeepUnkeptChanges(UnkeptTelling::WhatIsKept);
     if (pageKeeps) return tell(KeptUnwrittenNotice(*relative, error, kept->filename().string()));
     // Told once the page shows what the file kept, as the notice says.
     fileAheadOfMemory_ = true;
@@ -179,18 +179,18 @@ void Inside::DropUnkeptCarriedBy(const std::string& relative, std::string_view t
         unkept_, [&](const UnkeptChange& u) { return u.relative == relative && CarriesChanges(u.read, u.text, text); });
 }
 
-void Inside::KeepUnkeptChanges(bool tellWhatIsLeft) {
+void Inside::KeepUnkeptChanges(UnkeptTelling telling) {
     // Only beside its file: the file itself did not take it, and may be on the page again.
     for (auto u = unkept_.begin(); u != unkept_.end();) {
         const std::filesystem::path path = m.programFolder.Resolve(u->relative);
         if (const auto kept = base::KeepChangeBeside(path, u->text, &u->keepError)) {
-            TellUnsaved(KeptLaterNotice(u->relative, kept->filename().string()));
+            if (telling != UnkeptTelling::Nothing) TellUnsaved(KeptLaterNotice(u->relative, kept->filename().string()));
             u = unkept_.erase(u);
         } else {
             ++u;
         }
     }
-    if (!tellWhatIsLeft || unkept_.empty()) return;
+    if (telling != UnkeptTelling::WhatIsKeptAndLeft || unkept_.empty()) return;
     std::vector<UnkeptAtExit> left;
     for (const UnkeptChange& u : unkept_) left.push_back({u.relative, u.keepError, LearnerChangesText(u.read, u.text)});
     TellUnsaved(UnkeptAtExitNotice(left));
