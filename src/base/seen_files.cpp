@@ -82,9 +82,9 @@ WritePlan SeenFiles::PlanWrite(const fs::path& path, std::string_view ours, Merg
     if (!look) return plan;  // never seen: nothing of anybody else's to know of
     plan.checked = true;
     plan.over = IdentityNow(path);
-    // A link put in the file's place is somebody's way to another file: neither read through
-    // nor written over.
-    if (!look->link && IsLink(path)) {
+    // A link put in a document's place is somebody's way to another file: neither read
+    // through nor written over. (The session's own files are saved as their rules say.)
+    if (rule == MergeRule::Records && !look->link && IsLink(path)) {
         plan.refusal = kErrorReplacedByLink;
         return plan;
     }

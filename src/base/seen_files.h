@@ -7,8 +7,8 @@
 // needs of its text, or that there was none) and after every write of the program. A
 // write over a seen file that is no longer the one seen merges the program's change into the file as it is now
 // (record_merge.h); where that cannot be done, nothing is written over it
-// (kErrorChangedOnDisk and the other refusals of write_failure.h), nor over a link put in its
-// place. A file never seen is written as it stands. The memory is the
+// (kErrorChangedOnDisk and the other refusals of write_failure.h), nor, for a file of
+// records, over a link put in its place. A file never seen is written as it stands. The memory is the
 // session's: the program folder it works on carries it (paths.h).
 #include <sys/types.h>
 

@@ -181,19 +181,21 @@ void Inside::DropUnkeptCarriedBy(const std::string& relative, std::string_view t
 
 void Inside::KeepUnkeptChanges(UnkeptTelling telling) {
     // Only beside its file: the file itself did not take it, and may be on the page again.
-    for (auto u = unkept_.begin(); u != unkept_.end();) {
-        const std::filesystem::path path = m.programFolder.Resolve(u->relative);
-        if (const auto kept = base::KeepChangeBeside(path, u->text, &u->keepError)) {
-            if (telling != UnkeptTelling::Nothing) TellUnsaved(KeptLaterNotice(u->relative, kept->filename().string()));
-            u = unkept_.erase(u);
-        } else {
-            ++u;
-        }
+    std::vector<std::string> told;
+    std::erase_if(unkept_, [&](UnkeptChange& u) {
+        const auto kept = base::KeepChangeBeside(m.programFolder.Resolve(u.relative), u.text, &u.keepError);
+        if (kept) told.push_back(KeptLaterNotice(u.relative, kept->filename().string()));
+        return kept.has_value();
+    });
+    if (telling == UnkeptTelling::WhatIsKeptAndLeft && !unkept_.empty()) {
+        std::vector<UnkeptAtExit> left;
+        for (const UnkeptChange& u : unkept_)
+            left.push_back({u.relative, u.keepError, LearnerChangesText(u.read, u.text)});
+        told.push_back(UnkeptAtExitNotice(left));
     }
-    if (telling != UnkeptTelling::WhatIsKeptAndLeft || unkept_.empty()) return;
-    std::vector<UnkeptAtExit> left;
-    for (const UnkeptChange& u : unkept_) left.push_back({u.relative, u.keepError, LearnerChangesText(u.read, u.text)});
-    TellUnsaved(UnkeptAtExitNotice(left));
+    // Told once the list is settled: a message's wait may run another write.
+    if (telling == UnkeptTelling::Nothing) return;
+    for (const std::string& notice : told) TellUnsaved(notice);
 }
 
 bool Inside::CanShowLessonAsOnDisk() const { return loadDepth_ == 0 && !KeySenFilterOn(); }
