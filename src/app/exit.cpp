@@ -62,23 +62,29 @@ std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
     };
 }
 
-void MainForm::SaveForExit() {
+void MainForm::SaveForExit(bool tellUnkept) {
     // A note still in its box when the window closes is kept.
     ui::Guarded([&] { content.StorePendingNote(); });
-    std::optional<SettingsTexts> texts = SettingsTextsNow();
-    if (!texts) return;
     // To disk at once, held back or not: a bulk import that holds the settings writes may run
     // on long after the exit was asked for, or never return (the end at a lost window system).
     // Its hold keeps the same texts, to save them again when it ends, over none older.
-    SettingsTexts kept = *texts;
-    editing::SettingsWriteHold::KeepIfHeld(*this, kept);
-    SaveSettingsTexts(*this, *texts);
+    if (std::optional<SettingsTexts> texts = SettingsTextsNow()) {
+        SettingsTexts kept = *texts;
+        editing::SettingsWriteHold::KeepIfHeld(*this, kept);
+        SaveSettingsTexts(*this, *texts);
+    }
+    // A change that could be written nowhere is tried once more; a learner still at the
+    // window is told of what is left, with its text, once the session is saved.
+    ui::Guarded([&] {
+        content.KeepUnkeptChanges(tellUnkept ? content::Content::UnkeptTelling::WhatIsKeptAndLeft
+                                             : content::Content::UnkeptTelling::Nothing);
+    });
 }
 
 void MainForm::ExitCommand_Click() {
     if (exiting_) return;
     exiting_ = true;
-    SaveForExit();
+    SaveForExit(true);
     for (const ExitWindow& w : ExitOrder()) {
         if (w.window->IsLoaded()) ui::Guarded([&] { w.window->Unload(); });
     }
@@ -91,7 +97,7 @@ void MainForm::EndWithoutWindows() {
     if (backgroundSave) backgroundSave->Wait();
     if (exiting_) return;
     exiting_ = true;
-    SaveForExit();
+    SaveForExit(false);
 }
 
 void MainForm::EndProgram() {

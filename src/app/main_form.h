@@ -191,8 +191,9 @@ private:
     bool exiting_ = false;
     bool endRequested_ = false;
     // What the exit saves before any window goes: a note still in its box, then the three
-    // files, at once even while their writes are held.
-    void SaveForExit();
+    // files, at once even while their writes are held, then the changes that could be kept
+    // nowhere, once more (with `tellUnkept`, told if still so).
+    void SaveForExit(bool tellUnkept);
     // The settings line of the moment: each field from its source, or as it was read.
     std::string BuildSettingsLine() const;
     // The fonts, colours and captions of what the settings reach, before they are restored.

@@ -4,6 +4,7 @@
 
 #include "base/atomic_file.h"
 #include "base/document.h"
+#include "base/write_failure.h"
 
 namespace base {
 namespace fs = std::filesystem;
@@ -20,15 +21,17 @@ std::string KeptChangeName(std::string_view name, int n) {
     return kept + ".rtf";
 }
 
-std::optional<fs::path> KeepChangeBeside(const fs::path& path, std::string_view text) {
-    if (path.empty() || !path.has_filename()) return std::nullopt;
+std::optional<fs::path> KeepChangeBeside(const fs::path& path, std::string_view text, int* error) {
+    int failure = EEXIST;  // every name taken
+    if (path.empty() || !path.has_filename()) failure = kErrorOutsideFolder;
     const std::string document = MakeRtf(text);
-    for (int n = 1; n <= kMostKept; ++n) {
+    for (int n = 1; n <= kMostKept && failure == EEXIST; ++n) {
         const fs::path kept = path.parent_path() / KeptChangeName(path.filename().string(), n);
         AtomicFileWriter writer(kept);
         if (writer.Write(document) && writer.Commit(AtomicFileWriter::Existing::Keep)) return kept;
-        if (writer.ErrorNumber() != EEXIST) return std::nullopt;
+        failure = writer.ErrorNumber();
     }
+    if (error) *error = failure;
     return std::nullopt;
 }
 

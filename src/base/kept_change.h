@@ -14,7 +14,9 @@ std::string KeptChangeName(std::string_view name, int n = 1);
 
 // `text` saved as a document (document.h) under the first KeptChangeName beside `path` that
 // no entry holds yet: nothing that stands there is ever written over. Gives the name it is
-// kept under, or nothing when it could not be written.
-std::optional<std::filesystem::path> KeepChangeBeside(const std::filesystem::path& path, std::string_view text);
+// kept under, or nothing when it could not be written, `error` (when given) then saying why
+// (the writer's ErrorNumber: EACCES, ENOSPC, ...).
+std::optional<std::filesystem::path> KeepChangeBeside(const std::filesystem::path& path, std::string_view text,
+                                                      int* error = nullptr);
 
 }  // namespace base

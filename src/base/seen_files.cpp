@@ -20,6 +20,11 @@ constexpr std::uintmax_t kMergeReadBound = 64 * 1024 * 1024;
 
 long long Ns(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
 
+bool IsLink(const fs::path& path) {
+    struct stat entry {};
+    return ::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
+}
+
 // The text on disk as a write must merge with; nothing when the file cannot be read whole.
 std::optional<std::string> TheirText(const fs::path& path) { return WholeDocumentAt(path, kMergeReadBound); }
 
@@ -47,14 +52,14 @@ std::optional<SeenFiles::Seen> SeenFiles::Look(const fs::path& path, bool withBa
     const auto it = files_.find(KeyOf(path));
     if (it == files_.end()) return std::nullopt;
     const Seen& seen = it->second;
-    return Seen{seen.identity, seen.settled, seen.mergeAgain, withBase ? seen.base : MergeBase{}};
+    return Seen{seen.identity, seen.settled, seen.mergeAgain, seen.link, withBase ? seen.base : MergeBase{}};
 }
 
 void SeenFiles::Remember(const fs::path& path, std::optional<FileIdentity> identity, long long lookedAtNs,
                          std::string_view text, bool mergeAgain) {
     if (path.empty()) return;
     const bool settled = !identity || identity->changedNs + unsettledNs_ <= lookedAtNs;
-    Seen seen{identity, settled, mergeAgain, MakeMergeBase(text)};
+    Seen seen{identity, settled, mergeAgain, IsLink(path), MakeMergeBase(text)};
     std::lock_guard lock(mutex_);
     files_[KeyOf(path)] = std::move(seen);
 }
@@ -77,6 +82,12 @@ WritePlan SeenFiles::PlanWrite(const fs::path& path, std::string_view ours, Merg
     if (!look) return plan;  // never seen: nothing of anybody else's to know of
     plan.checked = true;
     plan.over = IdentityNow(path);
+    // A link put in a document's place is somebody's way to another file: neither read
+    // through nor written over. (The session's own files are saved as their rules say.)
+    if (rule == MergeRule::Records && !look->link && IsLink(path)) {
+        plan.refusal = kErrorReplacedByLink;
+        return plan;
+    }
     const bool sameIdentity = !look->mergeAgain && plan.over == look->identity;
     if (sameIdentity && look->settled) return plan;
     const std::optional<Seen> seen = Look(path, true);
@@ -97,12 +108,12 @@ WritePlan SeenFiles::PlanWrite(const fs::path& path, std::string_view ours, Merg
     }
     switch (rule) {
         case MergeRule::Records: {
-            auto merged = MergeRecords(seen->base, ours, *theirs, MergeLessonRecord);
-            if (!merged) {
-                plan.refusal = kErrorChangedOnDisk;
+            LessonMerge merged = MergeLessonText(seen->base, ours, *theirs);
+            if (!merged.text) {
+                plan.refusal = merged.refusal;
                 return plan;
             }
-            plan.text = std::move(*merged);
+            plan.text = std::move(*merged.text);
             break;
         }
         case MergeRule::KeySet: plan.text = MergeKeySet(seen->base, ours, *theirs); break;

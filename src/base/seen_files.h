@@ -7,7 +7,8 @@
 // needs of its text, or that there was none) and after every write of the program. A
 // write over a seen file that is no longer the one seen merges the program's change into the file as it is now
 // (record_merge.h); where that cannot be done, nothing is written over it
-// (kErrorChangedOnDisk). A file never seen is written as it stands. The memory is the
+// (kErrorChangedOnDisk and the other refusals of write_failure.h), nor, for a file of
+// records, over a link put in its place. A file never seen is written as it stands. The memory is the
 // session's: the program folder it works on carries it (paths.h).
 #include <sys/types.h>
 
@@ -96,6 +97,7 @@ private:
         std::optional<FileIdentity> identity;  // nothing: there was no file
         bool settled = true;                   // the identity alone tells a change
         bool mergeAgain = false;               // memory lacks what a merge took from outside
+        bool link = false;                     // the path was a link when it was seen
         MergeBase base;                        // what the program's memory came from
     };
     std::optional<Seen> Look(const std::filesystem::path& path, bool withBase);

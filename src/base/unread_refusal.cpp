@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <string>
 
 #include "base/atomic_file.h"
@@ -12,7 +14,8 @@ namespace base {
 
 int UnreadFileRefusal(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0) return kErrorChangedOnDisk;
+    if (::lstat(path.c_str(), &entry) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? kErrorRemovedOnDisk : kErrorChangedOnDisk;
     if (S_ISLNK(entry.st_mode)) return kErrorReplacedByLink;
     if (S_ISDIR(entry.st_mode)) return kErrorFolderAtName;
     if (WholeDocumentAt(path, maxBytes)) return kErrorChangedOnDisk;

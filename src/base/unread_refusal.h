@@ -7,9 +7,10 @@
 namespace base {
 
 // The refusal for a write over `path` whose text on disk could not be had (read with at most
-// `maxBytes`): kErrorReplacedByLink when a link stands there now, kErrorFolderAtName when a
-// folder does, kErrorDamagedOnDisk when what stands there does not read whole,
-// kErrorChangedOnDisk when it is gone or reads whole again (changed once more while it was read).
+// `maxBytes`): kErrorRemovedOnDisk when nothing stands there now, kErrorReplacedByLink when
+// a link does, kErrorFolderAtName when a folder does, kErrorDamagedOnDisk when what stands
+// there does not read whole, kErrorChangedOnDisk when it reads whole again (changed once more
+// while it was read).
 int UnreadFileRefusal(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 // Whether `refusal` says what stands on disk now cannot be read to merge with (cut, damaged, a

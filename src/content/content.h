@@ -46,6 +46,7 @@ public:
     void CommandCaption() override;
     void NoteShown(int sentence) override;
     void StorePendingNote() override;
+    void KeepUnkeptChanges(UnkeptTelling telling) override;
     void SetAnnoShow() override;
     void SetAllKeySen() override;
     void SetSenKeyWord() override;
@@ -216,6 +217,18 @@ private:
     // file (kept_change.h) and says where.
     enum class OnConflict { Refuse, KeepAside };
     bool WriteLessonText(std::string text, OnConflict onConflict = OnConflict::Refuse);
+    // A change of the learner's that its file did not take and that could not be kept beside
+    // it either (a folder that takes no file, a full disk): held until it can be, tried again
+    // at every write of a lesson and at the exit. `read` is the lesson text it was made on.
+    struct UnkeptChange {
+        std::string relative;
+        std::string read;
+        std::string text;
+        int keepError = 0;
+    };
+    std::vector<UnkeptChange> unkept_;
+    // Those of `relative` whose changes `text` holds: they go where it goes.
+    void DropUnkeptCarriedBy(const std::string& relative, std::string_view text);
     bool SaveLesson(OnConflict onConflict);
     // After the last write of the lesson: its file holds what memory does not (a change from
     // outside merged in, or the file left as the outside made it). Memory then takes the file.

@@ -90,6 +90,12 @@ public:
     // ever loses the focus.
     virtual void NoteShown(int sentence) = 0;
     virtual void StorePendingNote() = 0;
+    // Tries again to keep beside their files the learner's changes that could be written
+    // nowhere (a folder that takes no file, a full disk), telling the learner where each one
+    // kept now is, and with WhatIsKeptAndLeft of those still unwritten, with their text; with
+    // Nothing (the desktop ends the program) no message waits for a learner who is not there.
+    enum class UnkeptTelling { WhatIsKept, WhatIsKeptAndLeft, Nothing };
+    virtual void KeepUnkeptChanges(UnkeptTelling telling) = 0;
     // The note pop-up opened beside the current sentence of the full text.
     virtual void SetAnnoShow() = 0;
 

@@ -15,6 +15,7 @@
 #include "base/write_failure.h"
 #include "content/content.h"
 #include "content/kept_change_notice.h"
+#include "content/learner_changes.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
 #include "content/recording_rule.h"
@@ -136,25 +137,65 @@ bool Inside::WriteLessonText(std::string text, OnConflict onConflict) {
     const std::filesystem::path path = m.programFolder.Resolve(*relative);
     // The file keeps its old contents on a failure (a path leading out of the folder
     // included); the learner must know the edit is not in it.
-    if (!base::WriteStoredDocument(m.programFolder, *relative, text, &error, base::MergeRule::Records, &written)) {
-        // A file left cut, damaged or replaced by a link is neither read nor written through: the
-        // page keeps what the learner made, and the lesson with the change is kept beside it too.
-        const bool unread = base::UnreadOnDisk(error);
-        if (onConflict == OnConflict::KeepAside &&
-            (unread || (error == base::kErrorChangedOnDisk && OnDiskWhole(path))))
-            if (const auto kept = base::KeepChangeBeside(path, text)) {
-                if (unread) return tell(KeptUnwrittenNotice(*relative, error, kept->filename().string()));
-                // Told once the page shows what the file kept, as the notice says.
-                fileAheadOfMemory_ = true;
-                const bool shown = CanShowLessonAsOnDisk();
-                ShowLessonAsOnDisk();
-                return tell(KeptChangeNotice(*relative, kept->filename().string(), shown));
-            }
+    if (base::WriteStoredDocument(m.programFolder, *relative, text, &error, base::MergeRule::Records, &written)) {
+        fileAheadOfMemory_ = written != text;
+        DropUnkeptCarriedBy(*relative, text);
+        m.LessonText = std::move(text);
+        KeepUnkeptChanges(UnkeptTelling::WhatIsKept);
+        return true;
+    }
+    // A file removed, left cut, damaged, or replaced by a link or a folder is neither read nor
+    // written through: the page keeps what the learner made, and the lesson with the change is
+    // kept beside it too. So it is when the file, whole, could not take the change.
+    const bool pageKeeps = error == base::kErrorRemovedOnDisk || base::UnreadOnDisk(error);
+    const bool fileTakesNoChange = error == base::kErrorChangedOnDisk || error == base::kErrorSentenceReplaced ||
+                                   error == base::kErrorLessonReplaced;
+    if (onConflict != OnConflict::KeepAside || !(pageKeeps || (fileTakesNoChange && OnDiskWhole(path)))) {
+        KeepUnkeptChanges(UnkeptTelling::WhatIsKept);
         return tell(base::UnsavedFileNotice(*relative, error));
     }
-    fileAheadOfMemory_ = written != text;
-    m.LessonText = std::move(text);
-    return true;
+    int keepError = 0;
+    const auto kept = base::KeepChangeBeside(path, text, &keepError);
+    DropUnkeptCarriedBy(*relative, text);
+    if (!kept) {
+        // Nowhere to write it: the page keeps it, and so does memory beyond the page.
+        KeepUnkeptChanges(UnkeptTelling::WhatIsKept);
+        const std::string changes = LearnerChangesText(m.LessonText, text);
+        unkept_.push_back({*relative, m.LessonText, std::move(text), keepError});
+        return tell(
+            UnkeptChangeNotice(*relative, error, base::KeptChangeName(path.filename().string()), keepError, changes));
+    }
+    KeepUnkeptChanges(UnkeptTelling::WhatIsKept);
+    if (pageKeeps) return tell(KeptUnwrittenNotice(*relative, error, kept->filename().string()));
+    // Told once the page shows what the file kept, as the notice says.
+    fileAheadOfMemory_ = true;
+    const bool shown = CanShowLessonAsOnDisk();
+    ShowLessonAsOnDisk();
+    return tell(KeptChangeNotice(*relative, error, kept->filename().string(), shown));
+}
+
+void Inside::DropUnkeptCarriedBy(const std::string& relative, std::string_view text) {
+    std::erase_if(
+        unkept_, [&](const UnkeptChange& u) { return u.relative == relative && CarriesChanges(u.read, u.text, text); });
+}
+
+void Inside::KeepUnkeptChanges(UnkeptTelling telling) {
+    // Only beside its file: the file itself did not take it, and may be on the page again.
+    std::vector<std::string> told;
+    std::erase_if(unkept_, [&](UnkeptChange& u) {
+        const auto kept = base::KeepChangeBeside(m.programFolder.Resolve(u.relative), u.text, &u.keepError);
+        if (kept) told.push_back(KeptLaterNotice(u.relative, kept->filename().string()));
+        return kept.has_value();
+    });
+    if (telling == UnkeptTelling::WhatIsKeptAndLeft && !unkept_.empty()) {
+        std::vector<UnkeptAtExit> left;
+        for (const UnkeptChange& u : unkept_)
+            left.push_back({u.relative, u.keepError, LearnerChangesText(u.read, u.text)});
+        told.push_back(UnkeptAtExitNotice(left));
+    }
+    // Told once the list is settled: a message's wait may run another write.
+    if (telling == UnkeptTelling::Nothing) return;
+    for (const std::string& notice : told) TellUnsaved(notice);
 }
 
 bool Inside::CanShowLessonAsOnDisk() const { return loadDepth_ == 0 && !KeySenFilterOn(); }

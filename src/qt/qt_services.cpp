@@ -110,6 +110,9 @@ int QtServices::MsgBox(std::string_view prompt, int style, std::string_view titl
         return buttons[def < buttons.size() ? def : 0].answer;
     }
     QMessageBox box(IconOf(style), Q(title), Q(prompt), QMessageBox::NoButton, DialogParent());
+    // A message may show the learner's own text that could be saved nowhere: it can be
+    // selected and copied (Ctrl+C copies the whole message too).
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A short text makes a narrow box, on whose title bar a window manager drops the title
     // for the icon and buttons it puts there: the box is kept wide enough to show it.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {

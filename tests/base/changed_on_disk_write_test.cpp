@@ -77,7 +77,7 @@ TEST_F(SeenFileWrite, AFileRemovedOutsideIsNotMadeAgainFromMemory) {
     fs::remove(file);
     int error = 0;
     EXPECT_FALSE(Write("*a*B*", &error));
-    EXPECT_EQ(error, kErrorChangedOnDisk);
+    EXPECT_EQ(error, kErrorRemovedOnDisk) << "told as removed, not as changed";
     EXPECT_FALSE(fs::exists(file));
 }
 

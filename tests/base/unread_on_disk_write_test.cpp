@@ -67,6 +67,21 @@ TEST(UnreadOnDisk, AWriteOverAFileThatNoLongerReadsWholeIsRefusedForItsOwnReason
              fs::create_directory(t.file);
          },
          kErrorFolderAtName},
+        // A link is not read through even when what it leads to would merge.
+        {"a link to a whole copy",
+         [](const SeenLesson& t) {
+             ASSERT_TRUE(AtomicWriteFile(t.elsewhere, MakeRtf("*how are you*你好吗*1.0*2.5*note*added*")));
+             fs::remove(t.file);
+             fs::create_symlink(t.elsewhere.filename(), t.file);
+         },
+         kErrorReplacedByLink},
+        {"moved away and a link to it put in its place",
+         [](const SeenLesson& t) {
+             fs::rename(t.file, t.elsewhere);
+             fs::create_symlink(t.elsewhere, t.file);
+         },
+         kErrorReplacedByLink},
+        {"removed", [](const SeenLesson& t) { fs::remove(t.file); }, kErrorRemovedOnDisk},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,16 +98,16 @@ TEST(UnreadOnDisk, AWriteOverAFileThatNoLongerReadsWholeIsRefusedForItsOwnReason
     }
 }
 
-// A file that is gone, or reads whole again by the time the reason is asked (written once
-// more meanwhile), was changed outside: nothing says it is damaged.
-TEST(UnreadOnDisk, AFileGoneOrWholeAgainIsChangedOutsideNotDamaged) {
+// A file that reads whole again by the time the reason is asked (written once more
+// meanwhile) was changed outside, one that is gone was removed: nothing says it is damaged.
+TEST(UnreadOnDisk, AFileWholeAgainIsChangedOutsideAndOneGoneRemovedNotDamaged) {
     const SeenLesson t;
     const fs::path& file = t.file;
     const std::string& whole = t.whole;
     EXPECT_EQ(UnreadFileRefusal(file, kMiB), kErrorChangedOnDisk) << "whole";
     EXPECT_EQ(UnreadFileRefusal(file, whole.size() - 1), kErrorDamagedOnDisk) << "beyond the bound";
     fs::remove(file);
-    EXPECT_EQ(UnreadFileRefusal(file, kMiB), kErrorChangedOnDisk) << "gone";
+    EXPECT_EQ(UnreadFileRefusal(file, kMiB), kErrorRemovedOnDisk) << "gone";
     fs::create_directory(file);
     EXPECT_EQ(UnreadFileRefusal(file, kMiB), kErrorFolderAtName) << "a folder in its place";
 }
@@ -114,6 +129,14 @@ TEST(UnreadOnDiskNotice, EachRefusalSaysItsOwnReason) {
          "文件“Book\\课本\\1.dat”没有保存：那里现在是一个同名的文件夹，不是文件。文件夹保持原样，这次的改动没有写入。"},
         {EISDIR,
          "文件“Book\\课本\\1.dat”没有保存：那里现在是一个同名的文件夹，不是文件。文件夹保持原样，这次的改动没有写入。"},
+        {kErrorRemovedOnDisk,
+         "文件“Book\\课本\\1.dat”没有保存：它在程序之外被删除了，程序没有重新建立它。这次的改动没有写入。"},
+        {kErrorSentenceReplaced,
+         "文件“Book\\课本\\1.dat”没有保存：它在程序之外被改动过，你改动的那一句已被换成了另一句（英文和中文都不同了），"
+         "为了不把改动放到别的句子上，没有改写它。文件保持原样，这次的改动没有写入。"},
+        {kErrorLessonReplaced,
+         "文件“Book\\课本\\1.dat”没有保存：它在程序之外被换成了另一份内容（原来的句子一句也不在了），"
+         "为了不把改动放到别的句子上，没有改写它。文件保持原样，这次的改动没有写入。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

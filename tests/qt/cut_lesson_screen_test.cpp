@@ -5,12 +5,9 @@
 // and of the sentence studied go to test-artifacts.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -27,6 +24,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/document.h"
+#include "boxes_clicked_away.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "keyboard_wait.h"
@@ -59,14 +57,6 @@ std::string Slurp(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A message box the program showed: its text, its screenshot, and whether the learner's
-// click on its button (through the X server) was sent.
-struct SeenBox {
-    std::string text;
-    std::string shot;
-    bool dismissed = false;
-};
-
 class CutLessonOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,7 +87,7 @@ protected:
         std::ofstream(lesson, std::ios::binary | std::ios::trunc) << cut;
 
         setenv("TAVRILO_NULL_MEDIA", "1", 1);
-        WatchForBoxes();
+        watch = std::make_unique<BoxesClickedAway>("cut-lesson-box");
         env = std::make_unique<qt::QtEnvironment>();
         std::string error;
         session = program::Session::Start(*env, root, error);
@@ -108,10 +98,10 @@ protected:
     }
 
     void TearDown() override {
-        if (watch) watch->stop();
+        if (watch) watch->Stop();
         session.reset();
         env.reset();
-        delete watch;
+        watch.reset();
         wm.Stop();
         std::error_code ec;
         fs::remove_all(root, ec);
@@ -119,40 +109,7 @@ protected:
 
     app::MainForm& M() { return session->Form(); }
 
-    // Every message box, once it is on the screen with its text drawn, is photographed
-    // and closed by a click on its button, as the learner would.
-    void WatchForBoxes() {
-        watch = new QTimer();
-        QObject::connect(watch, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == handled || !box->windowHandle() || !box->windowHandle()->isExposed() ||
-                !box->isActiveWindow())
-                return;
-            const QList<QAbstractButton*> buttons = box->buttons();
-            if (buttons.isEmpty()) return;
-            QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            if (!Drawn(image.copy(box->geometry()))) return;  // not painted yet: the next tick looks again
-            SeenBox seen;
-            seen.text = box->text().toStdString();
-            seen.shot = "cut-lesson-box-" + std::to_string(boxes.size() + 1) + ".png";
-            image.save(QString::fromStdString((ArtifactFolder() / seen.shot).string()));
-            const QPoint at = buttons.front()->mapToGlobal(buttons.front()->rect().center());
-            handled = box;
-            seen.dismissed =
-                Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
-            boxes.push_back(seen);
-        });
-        watch->start(20);
-    }
-    // Whether a box's picture shows its text: dark pixels on its light face.
-    static bool Drawn(const QImage& face) {
-        int dark = 0;
-        for (int y = 0; y < face.height(); y += 2)
-            for (int x = 0; x < face.width(); x += 2)
-                if (qGray(face.pixel(x, y)) < 96) ++dark;
-        return dark > 20;
-    }
-    bool NoBoxOpen() const { return QApplication::activeModalWidget() == nullptr; }
+    static bool NoBoxOpen() { return BoxesClickedAway::NoneOpen(); }
     void Shot(const char* name) {
         QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
             QString::fromStdString((ArtifactFolder() / name).string()));
@@ -170,20 +127,18 @@ protected:
     std::unique_ptr<qt::QtEnvironment> env;
     std::unique_ptr<program::Session> session;
     qt::FormWindow* w = nullptr;
-    QTimer* watch = nullptr;
-    QMessageBox* handled = nullptr;
-    std::vector<SeenBox> boxes;
+    std::unique_ptr<BoxesClickedAway> watch;
 };
 
 TEST_F(CutLessonOnScreen, TheLearnerIsToldStudiesWhatWasReadAndTheFileStays) {
     app::MainForm& m = M();
     // Told once at start-up, by name.
-    EXPECT_TRUE(SettleUntil([&] { return !boxes.empty() && NoBoxOpen(); })) << "no message was shown at start-up";
-    const std::size_t toldAtStart = boxes.size();
+    EXPECT_TRUE(SettleUntil([&] { return !watch->seen.empty() && NoBoxOpen(); })) << "no message was shown at start-up";
+    const std::size_t toldAtStart = watch->seen.size();
     EXPECT_EQ(toldAtStart, 1u) << "not told exactly once at start-up";
-    if (!boxes.empty()) {
-        EXPECT_NE(boxes[0].text.find(kFileName), std::string::npos) << boxes[0].text;
-        EXPECT_TRUE(boxes[0].dismissed) << "xdotool could not click the box's button";
+    if (!watch->seen.empty()) {
+        EXPECT_NE(watch->seen[0].text.find(kFileName), std::string::npos) << watch->seen[0].text;
+        EXPECT_TRUE(watch->seen[0].dismissed) << "xdotool could not click the box's button";
     }
 
     // The sentences read are studied, one after the other.
@@ -221,10 +176,10 @@ TEST_F(CutLessonOnScreen, TheLearnerIsToldStudiesWhatWasReadAndTheFileStays) {
     EXPECT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text() == "my note"; }))
         << "'" << m.sentenceNote.SenNoteText.Text() << "'";
     ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "Next"}));
-    EXPECT_TRUE(SettleUntil([&] { return boxes.size() > toldAtStart && NoBoxOpen(); }))
+    EXPECT_TRUE(SettleUntil([&] { return watch->seen.size() > toldAtStart && NoBoxOpen(); }))
         << "the note was not refused with a message";
-    if (boxes.size() > toldAtStart) {
-        EXPECT_NE(boxes.back().text.find(kFileName), std::string::npos) << boxes.back().text;
+    if (watch->seen.size() > toldAtStart) {
+        EXPECT_NE(watch->seen.back().text.find(kFileName), std::string::npos) << watch->seen.back().text;
     }
     EXPECT_TRUE(SettleUntil([&] { return m.CurrentSentence == 3; })) << "Page Down did not page on";
     EXPECT_TRUE(Slurp(lesson) == cut) << "the lesson file was written over: " << Slurp(lesson).size() << " bytes, "
