@@ -4,6 +4,7 @@
 #include <QHideEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
@@ -229,7 +230,7 @@ void FormWindow::WatchUntilExposed() {
 bool FormWindow::WindowManagerCatchingUp() const {
     const QWindow* handle = windowHandle();
     if (!handle || !placement_.WithinFramingTime()) return false;
-    return placement_.ManagerCatchingUp(OwnsShownWindows(), ManagerRunning(), ManagerHolds(*handle));
+    return placement_.ManagerCatchingUp(OwnsShownWindows() || takenAnew_, ManagerRunning(), ManagerHolds(*handle));
 }
 
 bool FormWindow::OwnsShownWindows() const {
@@ -348,12 +349,39 @@ void FormWindow::TakeImposedSize(const QSize& size) {
         if (form_->OnSizedByWindowSystem) form_->OnSizedByWindowSystem();
     });
     placement_.LaidOutFor(FormSize());
+    // Laid out larger than its tile, the window would be cut at the tile's edge.
+    if (KeepsItsOwnSize() && X11Connection() && WindowManagerRunning() && placement_.FloatInstead(size, FormSize()))
+        QTimer::singleShot(0, this, [this] { FloatAtItsOwnSize(); });
+}
+
+// A tiling window manager (i3) ignores the least size of a tiled window, and floats a window
+// whose least and largest sizes are one only as it takes the window: the window is withdrawn
+// and mapped again at the form's size (the bounds hold it), inside the screen's work area.
+void FormWindow::FloatAtItsOwnSize() {
+    if (!form_ || !isVisible() || !KeepsItsOwnSize()) return;
+    // Mapped again only once the window manager has let it go: before, the map is the old one's.
+    takenAnew_ = true;
+    hide();
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    const QSize own = FormSize();
+    QPoint at = FormPlace();
+    if (area.isValid()) {
+        at.setX(std::max(area.left(), std::min(at.x(), area.left() + area.width() - own.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.top() + area.height() - own.height())));
+    }
+    if (at != FormPlace()) {
+        const TwipScale& s = Scale();
+        Guarded([&] { form_->Move(s.ToTwips(at.x()), s.ToTwips(at.y())); });
+    }
+    // Shown again once the window manager has let the window go (see WindowManagerCatchingUp).
+    ApplyVisible();
 }
 
 void FormWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // Back from minimised is the window system's own showing, with nothing to wait for.
     if (!e->spontaneous()) placement_.ProgramShowed(true);
+    takenAnew_ = false;
     ReportFrame();
     // However it was shown again (by the program, or made anew with other flags), the
     // windows it owns come back over it; once it is mapped, as Qt maps a window after this
