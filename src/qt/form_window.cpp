@@ -434,6 +434,7 @@ void FormWindow::FormChanged(ui::Form& f, ui::FormProp p) {
         case ui::FormProp::Owner:
             if (f.Visible()) ApplyVisible();
             break;
+        case ui::FormProp::FullScreen: ApplyFullScreen(); break;
         default: break;
     }
     applying_ = false;

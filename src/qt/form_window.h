@@ -120,6 +120,7 @@ private:
     void FreeTheSize();
     void HoldTheSize(const QSize& client);
     void ApplyVisible();
+    void ApplyFullScreen();
     bool WindowManagerCatchingUp() const;
     bool OwnsShownWindows() const;
     void ApplyVisibleOnceCaughtUp();

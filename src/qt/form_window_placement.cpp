@@ -98,7 +98,8 @@ void FormWindow::CheckSizeOnServerLater() {
 // A borderless window draws its own caption and places itself: a tiling window manager lets
 // it float at its own size only when its least and largest sizes are that size.
 bool FormWindow::KeepsItsOwnSize() const {
-    return form_ && form_->BorderStyle() == 0 && form_->WindowState() == ui::WindowState::Normal;
+    return form_ && form_->BorderStyle() == 0 && form_->WindowState() == ui::WindowState::Normal &&
+           !form_->FullScreen();
 }
 
 // The least size first: each bound alone must not clamp the size the widget has now, which
@@ -168,13 +169,16 @@ void FormWindow::ApplyVisible() {
     // The window manager's answers to an earlier hide can move the hidden window: it is
     // mapped where the form has it now.
     if (!isVisible()) ApplyGeometry();
-    switch (form_->WindowState()) {
-        case ui::WindowState::Maximized:
-            FreeTheSize();  // the window manager's size for it
-            showMaximized();
-            break;
-        case ui::WindowState::Minimized: showMinimized(); break;
-        default: show(); break;
+    if (form_->FullScreen()) {
+        FreeTheSize();  // the window manager's size for it
+        showFullScreen();
+    } else if (form_->WindowState() == ui::WindowState::Maximized) {
+        FreeTheSize();
+        showMaximized();
+    } else if (form_->WindowState() == ui::WindowState::Minimized) {
+        showMinimized();
+    } else {
+        show();
     }
     // A window the program minimises asks for neither the front nor the keyboard: a window
     // manager hands the keyboard to a minimised window by showing it again (openbox, xfwm4 and
@@ -192,6 +196,23 @@ void FormWindow::ApplyVisible() {
     RaiseOwnedWindowsAndOpenBox();
     ApplyFocus();
     if (form_->WindowState() != ui::WindowState::Minimized) WatchUntilExposed();
+}
+
+// Full screen is the window manager's state, not only the screen's size: a window manager
+// keeps its panels (a taskbar, fluxbox's toolbar) over any other window, and lets them be
+// covered by a full-screen one. Left again, the window goes back to its own place and size
+// (and, borderless, to the bounds that hold its size).
+void FormWindow::ApplyFullScreen() {
+    if (!form_ || !isVisible()) return;  // a window shown later is shown in the state
+    const Qt::WindowStates states = windowState();
+    if (form_->FullScreen() == states.testFlag(Qt::WindowFullScreen)) return;
+    if (form_->FullScreen()) {
+        FreeTheSize();
+        setWindowState(states | Qt::WindowFullScreen);
+        return;
+    }
+    setWindowState(states & ~Qt::WindowFullScreen);
+    ApplyGeometry();
 }
 
 void FormWindow::WatchUntilExposed() {

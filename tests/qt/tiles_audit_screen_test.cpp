@@ -25,6 +25,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "demo_window.h"
+#include "layout/face.h"
 #include "layout/layout_elements.h"
 #include "layout/window_rect.h"
 #include "modes/mode_index.h"
@@ -170,7 +171,9 @@ TEST_P(TiledWindow, IsLaidOutAtItsTileAndEveryModeShowsWholeOnIt) {
     ASSERT_TRUE(TellI3("floating disable")) << "i3-msg could not reach i3";
     std::unique_ptr<X11Neighbour> other;
     if (tile.beside) other = std::make_unique<X11Neighbour>(X11Neighbour::Kind::kTiledWindow);
-    if (tile.percent) ASSERT_TRUE(TellI3("resize set width " + std::to_string(tile.percent) + " ppt"));
+    if (tile.percent) {
+        ASSERT_TRUE(TellI3("resize set width " + std::to_string(tile.percent) + " ppt"));
+    }
     if (tile.floats) {
         // The tile comes first, then the window floats; its size is its least layout's.
         ASSERT_TRUE(SettleUntil([&] { return FloatingUnderI3(*w) && ServerGeometryOf(*w).size() == tile.laidOut; }))
