@@ -58,7 +58,8 @@ bool WindowPlacement::FloatInstead(const QSize& imposed, const QSize& formSize, 
     if (Within(floatAskedAt_, kFloatAnswerMs, now)) floatRefused_ = true;
     if (floatRefused_) return false;
     floatAskedAt_ = now;
-    // Taken anew, the window stands where the program puts it, not where the manager floats it.
+    // The tile's place came with its size; taken anew, a place the manager reports for the
+    // window is looked at as for any window just shown (ServerSays).
     sizeImposedAt_.reset();
     return true;
 }
