@@ -121,6 +121,7 @@ private:
     void HoldTheSize(const QSize& client);
     void ApplyVisible();
     void ApplyFullScreen();
+    void KeepTheKeyboardInAFullScreenOwner();
     bool WindowManagerCatchingUp() const;
     bool OwnsShownWindows() const;
     void ApplyVisibleOnceCaughtUp();

@@ -209,10 +209,26 @@ void FormWindow::ApplyFullScreen() {
     if (form_->FullScreen()) {
         FreeTheSize();
         setWindowState(states | Qt::WindowFullScreen);
+        // xfwm4 lifts a full-screen window over its panels only while it has the keyboard (the
+        // learner's double-click on the video gave it to the player window).
+        activateWindow();
         return;
     }
     setWindowState(states & ~Qt::WindowFullScreen);
     ApplyGeometry();
+}
+
+// A window manager lifts a full-screen window over its panels only while it, or a window it
+// owns itself, has the keyboard (xfwm4): a window further down that takes it (the subtitles,
+// owned by the player over the main window, shown again by a layout or clicked) hands it back.
+// Only a window that leaves the keyboard where the learner works does; a dialog keeps it.
+void FormWindow::KeepTheKeyboardInAFullScreenOwner() {
+    if (!form_ || !form_->ShowsWithoutActivating()) return;
+    for (ui::Form* owner = form_->Owner(); owner; owner = owner->Owner()) {
+        if (!owner->FullScreen()) continue;
+        if (FormWindow* window = front_.WindowOf(*owner); window && window->isVisible()) window->activateWindow();
+        return;
+    }
 }
 
 void FormWindow::WatchUntilExposed() {

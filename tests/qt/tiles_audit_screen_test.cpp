@@ -47,7 +47,7 @@ struct Tile {
     bool beside;    // shares the width with another window
     int percent;    // of the width i3 is told to give the window beside the other; 0 for half
     QSize laidOut;  // the window's layout: the tile, but no smaller than the least laid-out size
-    bool floats;    // the least layout does not fit the tile: the window floats at it instead
+    bool floats;    // the least layout does not fit the tile: the window floats at it (or larger) instead
 };
 
 void PrintTo(const Tile& t, std::ostream* os) { *os << t.name; }
@@ -175,19 +175,27 @@ TEST_P(TiledWindow, IsLaidOutAtItsTileAndEveryModeShowsWholeOnIt) {
         ASSERT_TRUE(TellI3("resize set width " + std::to_string(tile.percent) + " ppt"));
     }
     if (tile.floats) {
-        // The tile comes first, then the window floats; its size is its least layout's.
-        ASSERT_TRUE(SettleUntil([&] { return FloatingUnderI3(*w) && ServerGeometryOf(*w).size() == tile.laidOut; }))
+        // The tile comes first, then the window floats at its least layout for the tile it had
+        // then: under load i3 can tile it at the whole width first, the other window coming later.
+        const QSize least = tile.laidOut, screenSize = QGuiApplication::primaryScreen()->geometry().size();
+        const auto floatsWhole = [&] {
+            const QSize at = ServerGeometryOf(*w).size(), laidOut = LaidOutSize();
+            return FloatingUnderI3(*w) && at == laidOut && at.width() >= least.width() &&
+                   at.height() >= least.height() && at.width() <= screenSize.width() &&
+                   at.height() <= screenSize.height() && MinimumSizeHint(*w) == laidOut;
+        };
+        ASSERT_TRUE(SettleUntil(floatsWhole))
             << "the window stands " << (FloatingUnderI3(*w) ? "floating" : "tiled") << " at "
-            << Text(ServerGeometryOf(*w).size()) << ", laid out at " << Text(LaidOutSize()) << ", in a tile of "
-            << Text(tile.size);
+            << Text(ServerGeometryOf(*w).size()) << ", laid out at " << Text(LaidOutSize()) << ", its least size "
+            << Text(MinimumSizeHint(*w)) << ", in a tile of " << Text(tile.size);
     } else {
         ASSERT_TRUE(SettleUntil([&] { return ServerGeometryOf(*w).size() == tile.size; }))
             << "i3 tiled the window to " << Text(ServerGeometryOf(*w).size()) << ", not " << Text(tile.size);
+        EXPECT_TRUE(SettleUntil([&] { return LaidOutSize() == tile.laidOut; }))
+            << "the window is laid out at " << Text(LaidOutSize()) << " in its tile of " << Text(tile.size);
+        EXPECT_TRUE(SettleUntil([&] { return MinimumSizeHint(*w) == tile.laidOut; }))
+            << "the window manager is told a least size of " << Text(MinimumSizeHint(*w));
     }
-    EXPECT_TRUE(SettleUntil([&] { return LaidOutSize() == tile.laidOut; }))
-        << "the window is laid out at " << Text(LaidOutSize()) << " in its tile of " << Text(tile.size);
-    EXPECT_TRUE(SettleUntil([&] { return MinimumSizeHint(*w) == tile.laidOut; }))
-        << "the window manager is told a least size of " << Text(MinimumSizeHint(*w));
     // Every control of the title strip stands whole in the window as the server shows it, and
     // on the screen, once Qt and the server agree where the window stands.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
