@@ -20,6 +20,7 @@ packages=(
   lame sox ffmpeg socat
   python3 python3-fonttools ccache
   stress-ng gdb
+  xfce4-panel xfconf
   clang libclang-rt-14-dev lld
 )
 

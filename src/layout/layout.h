@@ -87,6 +87,8 @@ private:
     void TileSkin();
     void NormalSkin();
     void PlaceCaptionButtons();
+    // The grey line between the left column and the study panels, down to the course tree's foot.
+    void PlaceColumnEdge();
     void PlaceMaxPanels();
     void PlaceNormalPanels();
     void PlaceMaxPageBars();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
@@ -70,10 +71,7 @@ void Inside::MaxCommand_Click() {
         m.tabs.ModeShape[kAllFrame].SetHeight(m.tabs.ModeShape[kTextFrame].Height());
     });
     Try([&] { m.videoElements.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15); });
-    Try([&] {
-        ui::Label& edge = m.videoElements.VideoPaneEdgeLabel();
-        edge.SetHeight(ui::Room(m.Height() - edge.Top() - 405 * d));
-    });
+    Try([&] { PlaceColumnEdge(); });
     SentenceSteps();
     ChineseSteps();
     Try([&] { PlaceVideoHeight(true); });
@@ -167,7 +165,7 @@ void Inside::NormalCommand_Click() {
     Try([&] { m.video.SetBookTreeView(); });
     Try([&] { m.video.SetNoteTreeView(); });
     Try([&] { m.videoElements.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15 * d); });
-    Try([&] { m.videoElements.VideoPaneEdgeLabel().SetHeight(7095 * d); });
+    Try([&] { PlaceColumnEdge(); });
     Try([&] { m.windowLayout.FaceImage[1].SetVisible(false); });
     Try([&] { m.windowLayout.Image6[1].SetVisible(false); });
     SentenceSteps();
@@ -186,6 +184,15 @@ void Inside::NormalCommand_Click() {
         Try([&] { PlaceVideoPaneNormal(); });
         Try([&] { m.video.PlacePlayerInNormalWindow(); });
     }
+}
+
+// The line ends where the tree does: the designed heights (7095 in the normal window, the
+// window's height less 405 maximised) left it 45 twips below the tree's foot, a light strip
+// over the window's dark edge at every resolution, or a hair above it.
+void Inside::PlaceColumnEdge() {
+    const ui::TreeView& tree = m.course.TreeView1;
+    ui::Label& edge = m.videoElements.VideoPaneEdgeLabel();
+    edge.SetHeight(ui::Room(tree.Top() + tree.Height() - edge.Top()));
 }
 
 // The steps both states take alike, in the places of their order.

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 
 #include "qt/colors.h"
 #include "qt/fonts.h"
@@ -77,12 +78,27 @@ void DrawMissingPicture(QPainter& p, const QRect& r) {
     }
 }
 
+// At a device pixel ratio between whole numbers (1.5 at 144 dpi) an edge of `r` can fall in the
+// middle of a device pixel: a widget's own drawing leaves that pixel out, a picture drawn to `r`
+// takes it (a strip of the skin stood out a device pixel below the course tree). The rectangle
+// is taken to the device pixels whose middles it holds, as a fill is.
+QRectF OnWholeDevicePixels(const QPainter& p, const QRect& r) {
+    const QTransform toDevice = p.deviceTransform();
+    if (toDevice.isRotating()) return r;
+    const QRectF onDevice = toDevice.mapRect(QRectF(r));
+    const auto edge = [](qreal x) { return std::ceil(x - 0.5); };
+    const QRectF snapped(QPointF(edge(onDevice.left()), edge(onDevice.top())),
+                         QPointF(edge(onDevice.right()), edge(onDevice.bottom())));
+    return toDevice.inverted().mapRect(snapped);
+}
+
 void DrawImage(QPainter& p, const ui::Image& img, const QRect& r) {
     const QPixmap& pm = PictureFor(img.Picture());
     if (pm.isNull() && !img.Picture().empty()) DrawMissingPicture(p, r);
     if (!pm.isNull()) {
-        if (img.Stretch()) p.drawPixmap(r, pm);
-        else p.drawPixmap(r.topLeft(), pm, QRect(0, 0, r.width(), r.height()));
+        const QRectF target = OnWholeDevicePixels(p, r);
+        if (img.Stretch()) p.drawPixmap(target, pm, QRectF(pm.rect()));
+        else p.drawPixmap(target, pm, QRectF(0, 0, r.width(), r.height()));
     }
     if (img.BorderStyle() == 1) DrawFlatBorder(p, r, Qt::black);
 }

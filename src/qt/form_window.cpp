@@ -434,6 +434,7 @@ void FormWindow::FormChanged(ui::Form& f, ui::FormProp p) {
         case ui::FormProp::Owner:
             if (f.Visible()) ApplyVisible();
             break;
+        case ui::FormProp::FullScreen: ApplyFullScreen(); break;
         default: break;
     }
     applying_ = false;
@@ -464,6 +465,7 @@ void FormWindow::changeEvent(QEvent* e) {
         // Back from a box or another window, the keyboard goes where the form's focus is:
         // the window system may hand it to the window itself.
         if (active && form_ == form) ApplyFocus();
+        if (active && form_ == form) KeepTheKeyboardInAFullScreenOwner();
         return;
     }
     if (e->type() != QEvent::WindowStateChange || !form_ || applying_) return;

@@ -120,6 +120,8 @@ private:
     void FreeTheSize();
     void HoldTheSize(const QSize& client);
     void ApplyVisible();
+    void ApplyFullScreen();
+    void KeepTheKeyboardInAFullScreenOwner();
     bool WindowManagerCatchingUp() const;
     bool OwnsShownWindows() const;
     void ApplyVisibleOnceCaughtUp();
@@ -168,6 +170,8 @@ private:
     // lays itself out for it; one kept on the server against the form's request is taken again.
     QTimer* sizeCheck_ = nullptr;
     void TakeImposedSize(const QSize& size);
+    void FloatAtItsOwnSize();
+    bool takenAnew_ = false;  // withdrawn to be taken anew, not yet shown again
     void CheckSizeOnServerLater();
     QSize FormSize() const;  // the form's client area and menu bar, in pixels
     bool shapePending_ = false;

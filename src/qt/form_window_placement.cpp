@@ -4,6 +4,7 @@
 #include <QHideEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
@@ -97,7 +98,8 @@ void FormWindow::CheckSizeOnServerLater() {
 // A borderless window draws its own caption and places itself: a tiling window manager lets
 // it float at its own size only when its least and largest sizes are that size.
 bool FormWindow::KeepsItsOwnSize() const {
-    return form_ && form_->BorderStyle() == 0 && form_->WindowState() == ui::WindowState::Normal;
+    return form_ && form_->BorderStyle() == 0 && form_->WindowState() == ui::WindowState::Normal &&
+           !form_->FullScreen();
 }
 
 // The least size first: each bound alone must not clamp the size the widget has now, which
@@ -167,13 +169,16 @@ void FormWindow::ApplyVisible() {
     // The window manager's answers to an earlier hide can move the hidden window: it is
     // mapped where the form has it now.
     if (!isVisible()) ApplyGeometry();
-    switch (form_->WindowState()) {
-        case ui::WindowState::Maximized:
-            FreeTheSize();  // the window manager's size for it
-            showMaximized();
-            break;
-        case ui::WindowState::Minimized: showMinimized(); break;
-        default: show(); break;
+    if (form_->FullScreen()) {
+        FreeTheSize();  // the window manager's size for it
+        showFullScreen();
+    } else if (form_->WindowState() == ui::WindowState::Maximized) {
+        FreeTheSize();
+        showMaximized();
+    } else if (form_->WindowState() == ui::WindowState::Minimized) {
+        showMinimized();
+    } else {
+        show();
     }
     // A window the program minimises asks for neither the front nor the keyboard: a window
     // manager hands the keyboard to a minimised window by showing it again (openbox, xfwm4 and
@@ -191,6 +196,39 @@ void FormWindow::ApplyVisible() {
     RaiseOwnedWindowsAndOpenBox();
     ApplyFocus();
     if (form_->WindowState() != ui::WindowState::Minimized) WatchUntilExposed();
+}
+
+// Full screen is the window manager's state, not only the screen's size: a window manager
+// keeps its panels (a taskbar, fluxbox's toolbar) over any other window, and lets them be
+// covered by a full-screen one. Left again, the window goes back to its own place and size
+// (and, borderless, to the bounds that hold its size).
+void FormWindow::ApplyFullScreen() {
+    if (!form_ || !isVisible()) return;  // a window shown later is shown in the state
+    const Qt::WindowStates states = windowState();
+    if (form_->FullScreen() == states.testFlag(Qt::WindowFullScreen)) return;
+    if (form_->FullScreen()) {
+        FreeTheSize();
+        setWindowState(states | Qt::WindowFullScreen);
+        // xfwm4 lifts a full-screen window over its panels only while it has the keyboard (the
+        // learner's double-click on the video gave it to the player window).
+        activateWindow();
+        return;
+    }
+    setWindowState(states & ~Qt::WindowFullScreen);
+    ApplyGeometry();
+}
+
+// A window manager lifts a full-screen window over its panels only while it, or a window it
+// owns itself, has the keyboard (xfwm4): a window further down that takes it (the subtitles,
+// owned by the player over the main window, shown again by a layout or clicked) hands it back.
+// Only a window that leaves the keyboard where the learner works does; a dialog keeps it.
+void FormWindow::KeepTheKeyboardInAFullScreenOwner() {
+    if (!form_ || !form_->ShowsWithoutActivating()) return;
+    for (ui::Form* owner = form_->Owner(); owner; owner = owner->Owner()) {
+        if (!owner->FullScreen()) continue;
+        if (FormWindow* window = front_.WindowOf(*owner); window && window->isVisible()) window->activateWindow();
+        return;
+    }
 }
 
 void FormWindow::WatchUntilExposed() {
@@ -229,7 +267,7 @@ void FormWindow::WatchUntilExposed() {
 bool FormWindow::WindowManagerCatchingUp() const {
     const QWindow* handle = windowHandle();
     if (!handle || !placement_.WithinFramingTime()) return false;
-    return placement_.ManagerCatchingUp(OwnsShownWindows(), ManagerRunning(), ManagerHolds(*handle));
+    return placement_.ManagerCatchingUp(OwnsShownWindows() || takenAnew_, ManagerRunning(), ManagerHolds(*handle));
 }
 
 bool FormWindow::OwnsShownWindows() const {
@@ -348,12 +386,39 @@ void FormWindow::TakeImposedSize(const QSize& size) {
         if (form_->OnSizedByWindowSystem) form_->OnSizedByWindowSystem();
     });
     placement_.LaidOutFor(FormSize());
+    // Laid out larger than its tile, the window would be cut at the tile's edge.
+    if (KeepsItsOwnSize() && X11Connection() && WindowManagerRunning() && placement_.FloatInstead(size, FormSize()))
+        QTimer::singleShot(0, this, [this] { FloatAtItsOwnSize(); });
+}
+
+// A tiling window manager (i3) ignores the least size of a tiled window, and floats a window
+// whose least and largest sizes are one only as it takes the window: the window is withdrawn
+// and mapped again at the form's size (the bounds hold it), inside the screen's work area.
+void FormWindow::FloatAtItsOwnSize() {
+    if (!form_ || !isVisible() || !KeepsItsOwnSize()) return;
+    // Mapped again only once the window manager has let it go: before, the map is the old one's.
+    takenAnew_ = true;
+    hide();
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    const QSize own = FormSize();
+    QPoint at = FormPlace();
+    if (area.isValid()) {
+        at.setX(std::max(area.left(), std::min(at.x(), area.left() + area.width() - own.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.top() + area.height() - own.height())));
+    }
+    if (at != FormPlace()) {
+        const TwipScale& s = Scale();
+        Guarded([&] { form_->Move(s.ToTwips(at.x()), s.ToTwips(at.y())); });
+    }
+    // Shown again once the window manager has let the window go (see WindowManagerCatchingUp).
+    ApplyVisible();
 }
 
 void FormWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // Back from minimised is the window system's own showing, with nothing to wait for.
     if (!e->spontaneous()) placement_.ProgramShowed(true);
+    takenAnew_ = false;
     ReportFrame();
     // However it was shown again (by the program, or made anew with other flags), the
     // windows it owns come back over it; once it is mapped, as Qt maps a window after this

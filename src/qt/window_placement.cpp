@@ -50,6 +50,20 @@ WindowPlacement::Report WindowPlacement::Resized(const QSize& reported, const QS
     return Report::Follow;
 }
 
+bool WindowPlacement::FloatInstead(const QSize& imposed, const QSize& formSize, Clock::time_point now) {
+    if (formSize.width() <= imposed.width() && formSize.height() <= imposed.height()) {
+        floatRefused_ = false;
+        return false;
+    }
+    if (Within(floatAskedAt_, kFloatAnswerMs, now)) floatRefused_ = true;
+    if (floatRefused_) return false;
+    floatAskedAt_ = now;
+    // The tile's place came with its size; taken anew, a place the manager reports for the
+    // window is looked at as for any window just shown (ServerSays).
+    sizeImposedAt_.reset();
+    return true;
+}
+
 WindowPlacement::ServerAnswer WindowPlacement::ServerSays(bool exposed, const ServerAsk& managerRunning,
                                                           const ServerAsk& managerHolds,
                                                           const std::function<std::optional<QPoint>()>& onServer,

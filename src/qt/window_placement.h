@@ -8,7 +8,8 @@
 // late answer is no change (see request_echoes.h). While it frames a window the program has
 // just shown, Qt can report the window at the corner of the new frame, a place the window never
 // keeps: a move nobody asked for is taken from the X server once the window manager holds the
-// window. A tiling window manager gives a window a size of its own, which is not asked away again.
+// window. A tiling window manager gives a window a size of its own, which is not asked away again;
+// one the form cannot be laid out in whole is left for a floating window of the form's size.
 #include <QPoint>
 #include <QSize>
 #include <chrono>
@@ -90,6 +91,16 @@ public:
     bool TakeImposedAgain(const QSize& onServer, const QSize& formSize) const {
         return sizeImposed_.isValid() && onServer == sizeImposed_ && formSize != imposedLaidOut_;
     }
+    // How long after the program asked the window manager to take the window anew a tile it
+    // gives again is its refusal to float a window of a fixed size.
+    static constexpr int kFloatAnswerMs = 3000;
+    // The form laid itself out for the imposed size `imposed` at `formSize`: whether to ask the
+    // window manager to take the window anew (withdrawn and mapped again, its least and largest
+    // sizes its own), so that a tiling window manager, which ignores the least size of a tiled
+    // window, floats it at that size. A form larger than its tile is only partly seen, cut at
+    // the tile's edge. A manager that tiles it again soon after is not asked again until a tile
+    // the form fits in comes: the window keeps its least layout there.
+    bool FloatInstead(const QSize& imposed, const QSize& formSize, Clock::time_point now = Clock::now());
 
     // ---- the X server says --------------------------------------------------------------------
 
@@ -147,6 +158,10 @@ private:
     QSize sizeImposed_;
     std::optional<Clock::time_point> sizeImposedAt_;
     QSize imposedLaidOut_;
+    // When the window manager was last asked to take the window anew so that it floats, and
+    // whether it tiled the window again all the same.
+    std::optional<Clock::time_point> floatAskedAt_;
+    bool floatRefused_ = false;
     // The program's last show or hide of the window, which the window manager may not have
     // carried out yet.
     std::optional<Clock::time_point> shownOrHiddenAt_;

@@ -227,6 +227,11 @@ void Form::SetWindowState(ui::WindowState s) {
     NotifyForm(FormProp::WindowState);
     if (OnResize) OnResize();
 }
+void Form::SetFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    NotifyForm(FormProp::FullScreen);
+}
 void Form::SetCaption(std::string_view c) {
     if (c == caption_) return;
     caption_ = c;

@@ -124,6 +124,10 @@ public:
 
     ui::WindowState WindowState() const { return windowState_; }
     void SetWindowState(ui::WindowState s);
+    // The window system's full-screen state: the window covers the whole screen, the desktop's
+    // panels too, while it is on (the form places itself at the screen's size as well).
+    bool FullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool on);
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view c);
     long BackColor() const { return backColor_; }
@@ -250,6 +254,7 @@ private:
     bool modal_ = false;
     bool keyPreview_ = false;
     bool topMost_ = false;
+    bool fullScreen_ = false;
     bool showInTaskbar_ = true;
     bool showsWithoutActivating_ = false;
 };

@@ -22,6 +22,7 @@ enum class FormProp : std::uint8_t {
     Owner,
     Other,
     ColorKey,
+    FullScreen,
 };
 
 class FormObserver {

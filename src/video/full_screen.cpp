@@ -1,6 +1,6 @@
 // Full-screen video: the menu command with its refusal on the backup engine, the switch
 // ToggleFullScreen, and the two full-screen layouts, with and without the toolbar. The menu item's
-// caption is the only record of the state.
+// caption is the only record of the state; the window system's full-screen state follows it.
 #include <utility>
 
 #include "app/controls/lesson_texts.h"
@@ -58,6 +58,9 @@ void Inside::ToggleFullScreen() {
         m.Form15.Move(0, m.Form15.Top(), desktop.ScreenWidth());
         LayOutSubtitles();
         AllScr();
+        // The window manager's full-screen state once the window has the screen's size: over
+        // the desktop's panels, which stand over any other window.
+        m.SetFullScreen(true);
         // The subtitles stand on the video where the layout has just put it, not where the
         // window was before.
         LayOutSubtitles();
@@ -67,6 +70,7 @@ void Inside::ToggleFullScreen() {
         return;
     }
     VideoMenusOf(m.form2).AllScreen.SetCaption(kNotFullScreenCaption);
+    m.SetFullScreen(false);
     player.ExitCommand.SetVisible(false);
     m.Move(m.Left(), m.Top(), desktop.ScreenWidth(), desktop.ScreenHeight() - m.GetTaskbarHeight() * 15 * k);
     ui::PictureBox& panel = m.videoBar.VideoModePicture;

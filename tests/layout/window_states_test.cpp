@@ -346,6 +346,29 @@ TEST(WindowStates, TheCourseColumnsStripEndsAboveTheFootOnEveryScreen) {
     }
 }
 
+// The grey line between the course column and the study panels ends at the course tree's foot
+// in both states on every resolution: 45 twips longer, it stood out below the tree as a light
+// strip over the window's dark edge.
+TEST(WindowStates, TheColumnsEdgeEndsAtTheCourseTreesFoot) {
+    for (const int dpi : {96, 120, 144, 192}) {
+        StudyWindow w(3, [&](ui::HeadlessServices& desktop) {
+            desktop.screenWidthPx = 2560;
+            desktop.screenHeightPx = 1600;
+            desktop.dpi = dpi;
+        });
+        app::MainForm& m = w.m;
+        const ui::TreeView& tree = m.course.TreeView1;
+        const ui::Label& edge = m.videoElements.VideoPaneEdgeLabel();
+        for (const bool maximised : {false, true, false}) {
+            SCOPED_TRACE(std::to_string(dpi) + " dpi, " + (maximised ? "maximised" : "normal"));
+            if (maximised) m.layout.MaxCommand_Click();
+            else m.layout.NormalCommand_Click();
+            EXPECT_DOUBLE_EQ(edge.Top() + edge.Height(), tree.Top() + tree.Height());
+            EXPECT_DOUBLE_EQ(edge.Top(), 1665 * m.DpiRatio) << "it starts at the column's top";
+        }
+    }
+}
+
 // A size the window system gives the window (a tiling window manager's tile) is laid out at
 // that size, from either state, as the maximised window down to the least laid-out size; the
 // normal window's own size keeps the normal layout; the mini player keeps its strip.

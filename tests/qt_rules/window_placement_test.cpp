@@ -30,6 +30,7 @@ enum class Event {
     CatchingUp,  // whether to wait for the window manager before showing or hiding again
     LaysOut,     // the form lays itself out for the size just imposed at `size`, and asks for it
     Kept,        // a while after the form's request, the X server has the window at `size`
+    Float,       // whether to ask the window manager to float the form laid out for the imposed `size`
 };
 
 struct Step {
@@ -85,6 +86,7 @@ public:
                 return asked;
             }
             case Event::Kept: return placement_.TakeImposedAgain(s.size, formSize_) ? "take it again" : "leave it";
+            case Event::Float: return placement_.FloatInstead(s.size, formSize_, now) ? "float" : "keep the tile";
             case Event::Quiet: return placement_.AskAgainOnceQuiet(qtSize_) ? "ask again" : "leave it";
             case Event::Server: {
                 const auto onServer = [&]() -> std::optional<QPoint> {
@@ -291,6 +293,32 @@ INSTANTIATE_TEST_SUITE_P(
                             {3000, Event::Kept, {}, {640, 780}, "leave it"},
                             {3010, Event::Ask, {0, 0}, {817, 608}, "resize"},
                             {4010, Event::Kept, {}, {640, 780}, "take it again"}}},
+                      Case{"a tile the form is laid out whole in stays a tile",
+                           {{0, Event::Show},
+                            {2000, Event::Resized, {}, {1280, 748}, "follow"},
+                            {2000, Event::LaysOut, {}, {1280, 748}, "nothing"},
+                            {2000, Event::Float, {}, {1280, 748}, "keep the tile"}}},
+                      Case{"a tile narrower or lower than the form's least layout asks for a floating window",
+                           {{0, Event::Show},
+                            {2000, Event::Resized, {}, {640, 780}, "follow"},
+                            {2000, Event::LaysOut, {}, {840, 780}, "resize"},
+                            {2000, Event::Float, {}, {640, 780}, "float"},
+                            // Floating, then tiled below the least again long after by the learner.
+                            {9000, Event::Resized, {}, {1280, 400}, "follow"},
+                            {9000, Event::LaysOut, {}, {1280, 460}, "resize"},
+                            {9000, Event::Float, {}, {1280, 400}, "float"}}},
+                      Case{"a manager that tiles the window again at once is not asked to float it again",
+                           {{0, Event::Show},
+                            {2000, Event::Resized, {}, {640, 780}, "follow"},
+                            {2000, Event::LaysOut, {}, {840, 780}, "resize"},
+                            {2000, Event::Float, {}, {640, 780}, "float"},
+                            {2400, Event::Float, {}, {640, 780}, "keep the tile"},
+                            {9000, Event::Float, {}, {640, 780}, "keep the tile"},
+                            // A tile the form fits in ends the refusal.
+                            {9500, Event::LaysOut, {}, {1280, 748}, "resize"},
+                            {9500, Event::Float, {}, {1280, 748}, "keep the tile"},
+                            {9600, Event::LaysOut, {}, {840, 780}, "resize"},
+                            {9600, Event::Float, {}, {640, 780}, "float"}}},
                       Case{"a show while the manager is still catching up with a hide waits for it",
                            {{0, Event::Show},
                             {1500, Event::Hide},

@@ -49,6 +49,9 @@ public:
     const char* Name() const { return NameOf(kind_); }
     // The window manager the next Start starts.
     void Use(WindowManagerKind kind) { kind_ = kind; }
+    // Fluxbox with its toolbar along the bottom edge, as its desktop has it (started without
+    // one unless asked).
+    void ShowFluxboxToolbar() { fluxboxToolbar_ = true; }
 
     // Starts the window manager on `display` and waits (up to `deadlineMs`) until it manages
     // the screen; false when it is not installed or never does.
@@ -166,6 +169,7 @@ private:
                            "--sm-client-disable", static_cast<char*>(nullptr));
                     break;
                 case WindowManagerKind::kFluxbox:
+                    if (fluxboxToolbar_) execlp("fluxbox", "fluxbox", "-no-slit", static_cast<char*>(nullptr));
                     execlp("fluxbox", "fluxbox", "-no-slit", "-no-toolbar", static_cast<char*>(nullptr));
                     break;
                 case WindowManagerKind::kMutter:
@@ -272,6 +276,7 @@ private:
     pid_t pid_ = -1;
     std::string why_;
     std::string config_;  // i3's configuration file
+    bool fluxboxToolbar_ = false;
 };
 
 }  // namespace support

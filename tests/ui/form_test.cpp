@@ -372,10 +372,13 @@ TEST_F(FormTest, ObserverHearsFormChangesOnlyWhenValuesChange) {
     f.SetCaption("标题");
     f.Move(f.Left(), f.Top());  // no change
     f.SetTopMost(true);
+    f.SetFullScreen(true);
+    f.SetFullScreen(true);
     f.Hide();
     std::vector<std::string> expected = {
         "form SampleForm " + std::to_string(int(ui::FormProp::Caption)),
         "form SampleForm " + std::to_string(int(ui::FormProp::TopMost)),
+        "form SampleForm " + std::to_string(int(ui::FormProp::FullScreen)),
         "form SampleForm " + std::to_string(int(ui::FormProp::Visible)),
     };
     EXPECT_EQ(obs.events, expected);

@@ -318,6 +318,7 @@ TEST_F(PlayerWindow, FullScreenFromTheNormalWindowAndBack) {
     const double screenW = desktop().screenWidthPx * 15.0, screenH = desktop().screenHeightPx * 15.0;
     m.form2.video.AllScreen.RaiseClick();
     EXPECT_EQ(m.form2.video.AllScreen.Caption(), kFull);
+    EXPECT_TRUE(m.FullScreen()) << "the window system's full-screen state is asked for";
     EXPECT_EQ(m.WindowsMode, "1") << "a normal window is maximised first";
     EXPECT_EQ(m.Width(), screenW);
     EXPECT_EQ(m.Height(), screenH);
@@ -345,6 +346,7 @@ TEST_F(PlayerWindow, FullScreenFromTheNormalWindowAndBack) {
     const double normalLeft = screenW / 2 - 6000, normalTop = screenH / 2 - 4275;
     m.form2.video.AllScreen.RaiseClick();
     EXPECT_EQ(m.form2.video.AllScreen.Caption(), kNotFull);
+    EXPECT_FALSE(m.FullScreen()) << "the full-screen state is left";
     EXPECT_EQ(m.WindowsMode, "0");
     EXPECT_EQ(m.Left(), normalLeft);
     EXPECT_EQ(m.Top(), normalTop);
@@ -427,6 +429,7 @@ TEST_F(PlayerWindow, TheExitButtonLeavesFullScreenAndPlaysOn) {
     ASSERT_TRUE(player.ExitCommand.Visible());
     player.ExitCommand.RaiseClick();
     EXPECT_EQ(m.form2.video.AllScreen.Caption(), kNotFull);
+    EXPECT_FALSE(m.FullScreen());
     EXPECT_FALSE(player.ExitCommand.Visible());
     EXPECT_FALSE(Paused());
     EXPECT_EQ(player.Text1.Text(), "显示工具栏");
