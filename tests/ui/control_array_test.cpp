@@ -209,7 +209,8 @@ TEST_F(ArrayTest, ReloadOfAMissingElementLoadsItAndTheTemplateIsRefused) {
     EXPECT_THROW(f.Words.Reload(-1), ui::Error);
 }
 
-// What Unload refuses, Reload refuses too, and the element stays as it was.
+// A container that still holds controls, which Unload refuses, Reload refuses too, and the
+// element stays as it was.
 TEST_F(ArrayTest, ReloadKeepsAnElementThatCannotBeUnloaded) {
     ui::ControlArray<ui::PictureBox> pics{f, "Pics"};
     auto& p = pics.Load(1);
