@@ -183,19 +183,28 @@ void Inside::FillWordListRows(double listWidth) {
     }
 }
 
+namespace {
+
+// Elements after `count` go; one whose own event is running (the last row, deleted from its own
+// menu) cannot, and is hidden until the next rebuild makes it anew or lets it go.
+template <class T>
+void UnloadAfter(ui::ControlArray<T>& rows, int count) {
+    for (int n = rows.UBound(); n > count; --n) {
+        if (!rows.Exists(n)) continue;
+        if (rows[n].IsRaisingEvent()) rows[n].SetVisible(false);
+        else rows.Unload(n);
+    }
+}
+
+}  // namespace
+
 void Inside::UnloadWordListRowsAfter(int count) {
     for (auto* rows :
          {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel,
           &m.wordListRows.WordLineLabel, &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {
-        for (int n = rows->UBound(); n > count; --n) {
-            if (rows->Exists(n)) rows->Unload(n);
-        }
+        UnloadAfter(*rows, count);
     }
-    for (auto* icons : {&m.wordListSpeakers.WordReadImage, &m.wordList.WordAddImage}) {
-        for (int n = icons->UBound(); n > count; --n) {
-            if (icons->Exists(n)) icons->Unload(n);
-        }
-    }
+    for (auto* icons : {&m.wordListSpeakers.WordReadImage, &m.wordList.WordAddImage}) UnloadAfter(*icons, count);
 }
 
 void Inside::SetWordTop() {

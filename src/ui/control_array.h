@@ -86,7 +86,10 @@ public:
     }
 
     // Element i made anew, as Unload(i) and then Load(i) would make it (the front end sees
-    // the old one destroyed and a new one created), in the old one's memory.
+    // the old one destroyed and a new one created), in the old one's memory. An element whose
+    // own event is running (a row whose menu deletes it from the list) is made anew in its own
+    // object, which that event's code still runs in: its properties, place and look are the
+    // template's as for a new one; the handlers given to it alone stay.
     T& Reload(int i) {
         if (!Exists(i)) return Load(i);
         if (i == 0 || typeid(*items_[i]) != typeid(T)) {
@@ -94,17 +97,14 @@ public:
             return Load(i);
         }
         T& old = static_cast<T&>(*items_[i]);
+        if (old.IsRaisingEvent()) {
+            form_.ReleaseRaising(old);
+            return Renewed(i, old);
+        }
         const ControlInit init = MakeInit(i);
         form_.Release(old);  // throws, keeping the element, as Unload does
         items_[i] = nullptr;
-        T& ref = form_.Remake(old, init);
-        const Control* tpl = FirstElement();
-        ref.CopyPropertiesFrom(*tpl);
-        HideNew(ref);
-        Place(i, &ref);
-        ref.OnLoadedFrom(tpl, PreviousElement(i));
-        form_.AnnounceCreated(ref);
-        return ref;
+        return Renewed(i, form_.Remake(old, init));
     }
 
     // Element i, made by Load first when it does not exist yet.
@@ -134,6 +134,16 @@ public:
     iterator end() const { return iterator(this, int(items_.size())); }
 
 private:
+    // The template's properties given to element i made anew in ref, which is announced.
+    T& Renewed(int i, T& ref) {
+        const Control* tpl = FirstElement();
+        ref.CopyPropertiesFrom(*tpl);
+        HideNew(ref);
+        Place(i, &ref);
+        ref.OnLoadedFrom(tpl, PreviousElement(i));
+        form_.AnnounceCreated(ref);
+        return ref;
+    }
     const Control* FirstElement() const {
         for (Control* c : items_)
             if (c) return c;

@@ -97,14 +97,24 @@ void Form::Destroy(Control& c) {
 }
 
 void Form::Release(Control& c) {
-    if (&c.Parent() != this) throw Error(c.Path() + " is not on form " + name_);
     if (c.IsRaisingEvent()) throw Error("Can't unload " + c.Path() + " inside its own event");
+    LetGo(c);
+    if (c.Index() < 0) byName_.erase(c.Name());
+}
+
+void Form::ReleaseRaising(Control& c) {
+    LetGo(c);
+    c.announced_ = false;
+    c.zKey_ = NextFrontZ();
+}
+
+void Form::LetGo(Control& c) {
+    if (&c.Parent() != this) throw Error(c.Path() + " is not on form " + name_);
     if (c.IsContainer())
         for (auto& o : owned_)
             if (o && o->Container() == &c) throw Error("Can't unload " + c.Path() + ": it still contains " + o->Path());
     ForgetFocus(c);
     if (observer_) observer_->ControlDestroyed(c);
-    if (c.Index() < 0) byName_.erase(c.Name());
 }
 
 Control* Form::Find(std::string_view name, int index) const {

@@ -62,6 +62,10 @@ public:
     void Destroy(Control& c);
     // What Destroy does before the control's memory goes: the checks, the focus, the observer.
     void Release(Control& c);
+    // What Release does for a control one of whose events is running, which keeps its object
+    // (the event's code still runs in it): the observer sees it go, and it comes back on top
+    // of the z-order, to be announced again once the caller has given it its new properties.
+    void ReleaseRaising(Control& c);
     // Makes a new T in the memory and the place among the controls of c, which Release has
     // let go, so that a list rebuilt again and again does not give back and ask anew for
     // the memory of each control. c must be a T itself; the new one is not announced yet.
@@ -224,6 +228,8 @@ public:
 
 private:
     static std::string Key(std::string_view name, int index);
+    // The checks, the focus and the observer, for Release and ReleaseRaising.
+    void LetGo(Control& c);
     // Closes the gaps that destroyed controls left in owned_, keeping the creation order.
     void Compact() const;
 

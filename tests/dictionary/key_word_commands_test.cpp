@@ -10,6 +10,7 @@
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
+#include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
@@ -21,6 +22,7 @@
 #include "reading/face.h"
 #include "reading/full_text_word_controls.h"
 #include "support/program_fixture.h"
+#include "ui/headless/driver.h"
 
 namespace dictionary {
 namespace key_word_commands_test {
@@ -89,6 +91,49 @@ TEST_F(KeyWordFixture, DeletingARowUnmarksTheFirstMarkedTokenOfItsHeadwordOnly) 
     EXPECT_EQ(FullTextWord(11).ForeColor(), m->WordColor);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"see", "see", "book", "book"}));
     ExpectDisarmed();
+}
+
+// The menu opens inside the row's own mouse event (its right click or its settings icon): the
+// rows made again under that event stand in their columns like the rows of a fresh rebuild.
+TEST_F(KeyWordFixture, DeletingARowFromItsOwnMenuLeavesTheRowsInTheirColumns) {
+    m->ModeIndex = modes::ModeAll;
+    m->Show();
+    m->modes.ModeSelect();
+    ui::Driver d(fx.env);
+    // Row 5 is the last: its elements have no row to be made anew for.
+    const struct {
+        const char* opener;
+        bool icon;
+        int row;
+    } openers[] = {
+        {"right click", false, 4}, {"settings icon", true, 4}, {"right click", false, 5}, {"settings icon", true, 5}};
+    for (const auto& o : openers) {
+        SCOPED_TRACE(std::string(o.opener) + " on row " + std::to_string(o.row));
+        Open(kRecords);
+        ASSERT_EQ(m->dictionary.WordListCount, 5);
+        d.ChooseInNextPopup(m->form2.dictionary.ListDelWord);
+        if (o.icon) d.Click(m->wordList.WordAddImage[o.row]);
+        else d.MouseDown(m->wordListRows.EnglishClickLabel[o.row], ui::button::Right);
+        ASSERT_EQ(Rows(), (std::vector<std::string>{"see", "see", "book", "book"}));
+        const auto& rows = m->wordListRows;
+        for (int n = 1; n <= 4; ++n) {
+            SCOPED_TRACE("row " + std::to_string(n));
+            EXPECT_TRUE(rows.WordPronLabel[n].Visible());
+            EXPECT_EQ(rows.WordPronLabel[n].Left(), rows.WordPronLabel[1].Left());
+            EXPECT_GE(rows.WordPronLabel[n].Left(), rows.WordEnglishLabel[n].Left() + rows.WordEnglishLabel[n].Width());
+            EXPECT_GE(rows.WordChineseLabel[n].Left(), rows.WordPronLabel[n].Left() + rows.WordPronLabel[n].Width());
+            EXPECT_GT(m->wordList.WordAddImage[n].Left(), rows.WordChineseLabel[n].Left());
+            EXPECT_EQ(rows.WordChineseLabel[n].Caption(),
+                      rows.WordEnglishLabel[n].Caption() == "see" ? "v. 看见" : "n. 书");
+            EXPECT_GT(rows.WordEnglishLabel[n].Top(), n == 1 ? 0 : rows.WordEnglishLabel[n - 1].Top());
+        }
+        EXPECT_FALSE(m->wordListRows.WordEnglishLabel.Exists(5));
+        for (const ui::Control* left : {static_cast<const ui::Control*>(m->wordListRows.EnglishClickLabel.ElementAt(5)),
+                                        static_cast<const ui::Control*>(m->wordList.WordAddImage.ElementAt(5))}) {
+            if (left) EXPECT_FALSE(left->Visible()) << left->Path();
+        }
+        ExpectDisarmed();
+    }
 }
 
 TEST_F(KeyWordFixture, TheSameWrittenFormUnderAnotherHeadwordKeepsItsMarkAndColour) {

@@ -478,5 +478,72 @@ TEST_F(InputMethodOnScreen, AWindowTakenApartMidCompositionTakesNoEdit) {
     EXPECT_EQ(*changes, 0) << "the box's change was raised as its window was taken apart";
 }
 
+// The learner switches the input method on while word dictation's answer box has the keyboard
+// (by its toggle key, or as fcitx5-remote -o does), types the word and a key that ends it (a
+// blank, or a full stop, which pinyin would make a Chinese one): the box checks the word as it
+// does with the input method off, empties and goes on to the next blank.
+struct CheckKeyCase {
+    const char* name;
+    bool byController;  // else the toggle key
+    const char* checkKey;
+};
+void PrintTo(const CheckKeyCase& c, std::ostream* os) { *os << c.name; }
+const CheckKeyCase kCheckKeyCases[] = {
+    {"SpaceAfterTheController", true, "space"},
+    {"FullStopAfterTheController", true, "period"},
+    {"SpaceAfterTheToggleKey", false, "space"},
+    {"FullStopAfterTheToggleKey", false, "period"},
+};
+
+class InputMethodSwitchedOnInTheAnswerBox : public InputMethodOnScreen,
+                                            public ::testing::WithParamInterface<CheckKeyCase> {};
+
+TEST_P(InputMethodSwitchedOnInTheAnswerBox, TheCheckKeyChecksTheWord) {
+    // A Chinese note typed first: the window's input context is live, as on a learner's desktop.
+    const Dialog& note = PlaceNamed("SentenceNote");
+    ASSERT_NE(Open(note), nullptr);
+    ui::TextBox* noteBox = Ready(note, 0);
+    ASSERT_NE(noteBox, nullptr);
+    ASSERT_NE(FocusBox(*w, *noteBox), nullptr);
+    SwitchInputMethod(true);
+    SwitchInputMethod(false);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const Dialog& place = PlaceNamed("WordDictation");
+    ASSERT_NE(Open(place), nullptr);
+    ui::TextBox* box = Ready(place, 0);
+    ASSERT_NE(box, nullptr);
+    QWidget* widget = FocusBox(*w, *box);
+    ASSERT_NE(widget, nullptr);
+    box->SetText("");
+    if (GetParam().byController) {
+        // The controller switches the input context fcitx5 last saw focused on, whatever the box says.
+        ASSERT_TRUE(im->SwitchByController(true));
+        ASSERT_TRUE(SettleUntil([&] { return im->State() == 2; }, 3000)) << "never switched on: " << im->Log();
+    } else {
+        // The box takes no input method: the key may reach none.
+        ASSERT_TRUE(im->Toggle());
+        Settle(300);
+    }
+    const int blank = M().presenter.WriteWordIndex;
+    const std::string word = M().wordDictationRow.WriteWordLabel[blank].Caption();
+    InputSeen seen(widget);
+    ASSERT_TRUE(im->Type(word));
+    ASSERT_TRUE(SettleUntil([&] { return box->Text() == word; }))
+        << "the box holds '" << box->Text() << "', the input method's state " << im->State();
+    ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", GetParam().checkKey}));
+    EXPECT_TRUE(SettleUntil([&] { return M().presenter.WriteWordIndex != blank; }))
+        << "'" << word << "' and " << GetParam().checkKey << " were not checked: the box holds '" << box->Text()
+        << "', the input method's state " << im->State() << ", it wrote " << seen.inputMethodEvents
+        << " times (commits '" << seen.commits.toStdString() << "')";
+    EXPECT_EQ(box->Text(), "");
+    EXPECT_EQ(seen.inputMethodEvents, 0) << "the input method wrote into the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(InputMethod, InputMethodSwitchedOnInTheAnswerBox, ::testing::ValuesIn(kCheckKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(IbusInputMethod, InputMethodSwitchedOnInTheAnswerBox, ::testing::ValuesIn(kCheckKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace input_method_screen_test
 }  // namespace qt_test

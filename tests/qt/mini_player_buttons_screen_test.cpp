@@ -16,6 +16,7 @@
 
 #include "app/controls/popup_buttons.h"
 #include "app/controls/tabs.h"
+#include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/audio_elements.h"
@@ -128,6 +129,24 @@ TEST_P(MiniPlayerButtons, AClickThatComesWithThePointerDoesTheButtonsWorkAtOnce)
         EXPECT_FALSE(SettleUntil([&] { return !button.done(m, *w, x); }, kWindowManagerAnswerMs))
             << "the " << button.name << " button's work was undone: mode " << m.ModeIndex << ", window state "
             << int(m.WindowState()) << ", minimised on the screen " << w->isMinimized();
+    if (done && button.element == audio::AudioElements::kMiniCloseCommand) {
+        // Back in the window, its caption buttons stand at its right edge where the X server
+        // shows that edge, and stay there once the window manager has answered every request.
+        const QWidget* exit = w->WidgetOf(m.windowFrame.ExitCommand);
+        ASSERT_NE(exit, nullptr);
+        const auto atTheEdge = [&] {
+            const XClient::Place p = serverPlace();
+            return exit->isVisible() && exit->mapToGlobal(QPoint(exit->width(), 0)).x() == p.x + p.width;
+        };
+        const bool there = SettleUntil(atTheEdge);
+        const XClient::Place p = serverPlace();
+        EXPECT_TRUE(there) << "\"退出\" ends at " << exit->mapToGlobal(QPoint(exit->width(), 0)).x()
+                           << ", the window on the X server at " << p.x + p.width << " (" << p.width << " wide; "
+                           << m.Width() / m.Env().Desktop().TwipsPerPixel() << " by the program)";
+        if (there)
+            EXPECT_FALSE(SettleUntil([&] { return !atTheEdge(); }, kWindowManagerAnswerMs))
+                << "the caption buttons left the window's edge";
+    }
     ScreenPicture().save(QString::fromStdString((ArtifactFolder() / (shots + "-clicked.png")).string()));
 }
 

@@ -263,6 +263,15 @@ bool InputMethodSession::Toggle() const {
     return XdoTool(display_, {"key", "--clearmodifiers", "ctrl+space"});
 }
 
+bool InputMethodSession::SwitchByController(bool on) const {
+    if (engine_ == Engine::Ibus) {
+        AskIbus({"engine", on ? "libpinyin" : "xkb:us::eng"});
+        return true;
+    }
+    return Ask({on ? "org.fcitx.Fcitx.Controller1.Activate" : "org.fcitx.Fcitx.Controller1.Deactivate"})
+               .find("method return") != std::string::npos;
+}
+
 bool InputMethodSession::Type(const std::string& letters) const {
     return XdoTool(display_, {"type", "--clearmodifiers", "--delay", "40", letters});
 }

@@ -44,6 +44,9 @@ public:
     // The on/off key (Ctrl+Space) through the X server, for the window with the keyboard; for
     // ibus, its engine switched between libpinyin and the English keyboard.
     bool Toggle() const;
+    // The input method switched on or off by its controller (fcitx5-remote -o / -c), in the
+    // input context fcitx5 last saw focused; for ibus, its engine set.
+    bool SwitchByController(bool on) const;
     // Letters typed through the X server, one key each.
     bool Type(const std::string& letters) const;
     // Space: the first candidate is committed.

@@ -209,7 +209,8 @@ TEST_F(ArrayTest, ReloadOfAMissingElementLoadsItAndTheTemplateIsRefused) {
     EXPECT_THROW(f.Words.Reload(-1), ui::Error);
 }
 
-// What Unload refuses, Reload refuses too, and the element stays as it was.
+// A container that still holds controls, which Unload refuses, Reload refuses too, and the
+// element stays as it was.
 TEST_F(ArrayTest, ReloadKeepsAnElementThatCannotBeUnloaded) {
     ui::ControlArray<ui::PictureBox> pics{f, "Pics"};
     auto& p = pics.Load(1);
@@ -219,13 +220,45 @@ TEST_F(ArrayTest, ReloadKeepsAnElementThatCannotBeUnloaded) {
     EXPECT_EQ(&pics[1], &p);
     EXPECT_EQ(p.Tag(), "kept");
     f.Caption.SetContainer(nullptr);
+}
 
+// An element reloaded from inside its own event (a list row whose menu rebuilds the list) is
+// made anew in the object that event still runs in: the front end sees it go and come, and
+// it has the template's properties and a place in front, as a new element has.
+TEST_F(ArrayTest, ReloadFromInsideTheElementsOwnEventMakesItAnewInPlace) {
+    auto& t = f.Words[0];
+    t.Move(10, 20, 300, 400);
+    t.SetCaption("模板");
     auto& w = f.Words.Load(1);
     w.SetCaption("busy");
+    w.Move(500, 600, 70, 80);
+    w.SetVisible(true);
+    const auto& other = f.Words.Load(2);
+    uitest::RecordingObserver front;
+    f.SetObserver(&front);
+    ui::Label* made = nullptr;
+    std::string after;
+    w.Click = [&] {
+        made = &f.Words.Reload(1);
+        after = w.Caption();  // the event's code goes on in its control
+    };
+    f.Words.Click = [&](int i) { after += " array " + std::to_string(i); };
+    w.RaiseClick();
+    f.SetObserver(nullptr);
+    EXPECT_EQ(made, &w);
+    EXPECT_EQ(&f.Words[1], &w);
+    EXPECT_EQ(after, "模板 array 1");
+    EXPECT_EQ(front.events, (std::vector<std::string>{"destroyed Words(1)", "created Words(1)"}));
+    EXPECT_FALSE(w.Visible());
+    EXPECT_EQ(w.Left(), 10);
+    EXPECT_EQ(w.Top(), 20);
+    EXPECT_GT(w.ZKey(), other.ZKey());
+    EXPECT_FALSE(w.IsRaisingEvent());
+    // Unloading it from inside its event is still refused, as on the platform.
     bool refused = false;
     w.Click = [&] {
         try {
-            f.Words.Reload(1);
+            f.Words.Unload(1);
         } catch (const ui::Error&) {
             refused = true;
         }
@@ -233,7 +266,6 @@ TEST_F(ArrayTest, ReloadKeepsAnElementThatCannotBeUnloaded) {
     w.RaiseClick();
     EXPECT_TRUE(refused);
     EXPECT_EQ(&f.Words[1], &w);
-    EXPECT_EQ(w.Caption(), "busy");
 }
 
 // A reloaded element that held the focus gives it up, as an unloaded one does.
