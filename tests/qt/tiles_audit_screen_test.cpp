@@ -20,6 +20,7 @@
 
 #include "app/main_form.h"
 #include "demo_window.h"
+#include "layout/face.h"
 #include "modes/mode_index.h"
 #include "qt/x11_connection.h"
 #include "screen_actor.h"
