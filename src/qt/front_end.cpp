@@ -13,7 +13,9 @@
 #include "qt/control_view.h"
 #include "qt/form_window.h"
 #include "qt/surface.h"
+#include "qt/x11_answers.h"
 #include "qt/x11_key_repeat.h"
+#include "qt/x11_window_manager.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 
@@ -24,9 +26,22 @@ FrontEnd::FrontEnd(ui::Environment& env, TwipScale scale) : env_(env), scale_(sc
     for (ui::Form* f : env_.Forms()) FormCreated(*f);
     qApp->installEventFilter(this);
     AskForDetectableAutoRepeat();
+    // After Qt has handled the focus: whether it took it is what the window looks at.
+    answers_ = std::make_unique<X11Answers>(
+        [this](std::uint32_t id) {
+            QTimer::singleShot(0, this, [this, id] {
+                if (FormWindow* w = WindowOfId(id)) w->FocusCameIn();
+            });
+        },
+        [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (FormWindow* w = WindowOfId(ManagerActiveWindow())) w->ManagerMadeItActive();
+            });
+        });
 }
 
 FrontEnd::~FrontEnd() {
+    answers_.reset();
     qApp->removeEventFilter(this);
     env_.SetFormsObserver(nullptr);
     for (auto& [form, window] : windows_) {
@@ -38,6 +53,19 @@ FrontEnd::~FrontEnd() {
 FormWindow* FrontEnd::WindowOf(const ui::Form& f) const {
     auto it = windows_.find(&f);
     return it == windows_.end() ? nullptr : it->second;
+}
+
+FormWindow* FrontEnd::WindowOfId(std::uint32_t id) const {
+    if (id == 0) return nullptr;
+    for (const auto& [form, window] : windows_)
+        if (window->testAttribute(Qt::WA_WState_Created) && static_cast<std::uint32_t>(window->winId()) == id)
+            return window;
+    return nullptr;
+}
+
+void FrontEnd::WindowTookTheKeyboard(FormWindow& taker) {
+    for (const auto& [form, window] : windows_)
+        if (window != &taker) window->OtherWindowTookTheKeyboard(taker);
 }
 
 void FrontEnd::PopupOpened(const MenuItems& items) { openPopups_.push_back(&items); }
@@ -112,6 +140,14 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
     auto* widget = static_cast<QWidget*>(watched);
     if (e->type() == QEvent::Show && widget->isWindow() && qobject_cast<QDialog*>(widget)) {
         BringToFront(*widget);
+        return false;
+    }
+    // A window waiting for a pop-up or a box to close looks again once Qt is done closing it.
+    if (e->type() == QEvent::Hide && widget->isWindow() &&
+        (widget->windowType() == Qt::Popup || qobject_cast<QDialog*>(widget))) {
+        QTimer::singleShot(0, this, [this] {
+            for (const auto& [form, window] : windows_) window->ActivationAnswered();
+        });
         return false;
     }
     auto* window = qobject_cast<FormWindow*>(widget->window());

@@ -20,6 +20,7 @@ class Form;
 namespace qt {
 
 class FormWindow;
+class X11Answers;
 
 class FrontEnd : public QObject, public ui::Environment::FormsObserver {
     Q_OBJECT
@@ -31,6 +32,10 @@ public:
     ui::Environment& Env() const { return env_; }
     // The window of a form; nullptr when it has none.
     FormWindow* WindowOf(const ui::Form& f) const;
+    // The window of the X window `id`; nullptr for none of the program's.
+    FormWindow* WindowOfId(std::uint32_t id) const;
+    // A window took the keyboard: the others waiting for it hear so.
+    void WindowTookTheKeyboard(FormWindow& taker);
 
     // Sends an event to a widget past the front end's own routing.
     void Forward(QWidget* receiver, QEvent* e);
@@ -80,6 +85,7 @@ private:
     std::uint32_t userTime_ = 0;
     std::vector<const MenuItems*> openPopups_;
     std::vector<FormWindow*> handling_;
+    std::unique_ptr<X11Answers> answers_;
 };
 
 }  // namespace qt

@@ -105,16 +105,18 @@ protected:
         const QRect video = ServerGeometryOf(*player), subtitles = ServerGeometryOf(*bar);
         const double covered = ShareCovered(shot, *w, video.adjusted(0, 0, 0, -subtitles.height()));
         const int white = WhitePixels(shot, subtitles);
-        why = StackingOf(*player, "player", *w, "main window") + "; " + StackingOf(*bar, "subtitles", *w, "main window") +
-              "; " + std::to_string(int(covered * 100)) + "% of the video's place shows no main window, " +
-              std::to_string(white) + " white pixels where the subtitles stand";
-        return StackingPlacesOf(*player, *w).UpperOver() && StackingPlacesOf(*bar, *w).UpperOver() &&
-               covered > 0.9 && white > 50;
+        why = StackingOf(*player, "player", *w, "main window") + "; " +
+              StackingOf(*bar, "subtitles", *w, "main window") + "; " + std::to_string(int(covered * 100)) +
+              "% of the video's place shows no main window, " + std::to_string(white) +
+              " white pixels where the subtitles stand";
+        return StackingPlacesOf(*player, *w).UpperOver() && StackingPlacesOf(*bar, *w).UpperOver() && covered > 0.9 &&
+               white > 50;
     }
 
     void Save(const char* stop) {
         shot.save(QString::fromStdString(
-            (ArtifactFolder() / ("owned-windows-" + std::string(windowManager.Name()) + "-" + stop + ".png")).string()));
+            (ArtifactFolder() / ("owned-windows-" + std::string(windowManager.Name()) + "-" + stop + ".png"))
+                .string()));
     }
 
     QImage shot;
@@ -133,7 +135,8 @@ TEST_P(VideoOverTheMainWindow, ThePictureAndTheSubtitlesAreSeenInThePanelAfterCl
     const QRect tabs = RectOnScreen(*w, m.tabs.TabImage[modes::ModeVideo]);
     ASSERT_TRUE(ClickThroughServer(QPoint(tabs.right() + 20, tabs.center().y())));
     Settle(300);
-    EXPECT_TRUE(SettleUntil([&] { return PictureAndSubtitlesSeen(why); })) << "after a click on the main window: " << why;
+    EXPECT_TRUE(SettleUntil([&] { return PictureAndSubtitlesSeen(why); }))
+        << "after a click on the main window: " << why;
     Save("main-window-clicked");
 
     // Beside the main window: no task bar entry, none in a pager, no call for attention.

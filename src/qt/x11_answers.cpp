@@ -1,0 +1,54 @@
+#include "qt/x11_answers.h"
+
+#include <QCoreApplication>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <utility>
+
+#include "qt/x11_connection.h"
+
+namespace qt {
+
+X11Answers::X11Answers(std::function<void(std::uint32_t)> focusIn, std::function<void()> managerActiveChanged)
+    : focusIn_(std::move(focusIn)), managerActiveChanged_(std::move(managerActiveChanged)) {
+    xcb_connection_t* c = X11Connection();
+    if (!c) return;
+    const char* name = "_NET_ACTIVE_WINDOW";
+    const X11Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    if (atom) activeAtom_ = atom->atom;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // Qt follows the root window's properties itself (the work area among them): the active
+    // window's changes come on its connection with them.
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11Answers::~X11Answers() {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool X11Answers::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    switch (e->response_type & 0x7f) {
+        case XCB_FOCUS_IN: {
+            const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+            // The focus moving between the window's own children, or the pointer's, is no answer.
+            if (f->detail != XCB_NOTIFY_DETAIL_INFERIOR && f->detail != XCB_NOTIFY_DETAIL_POINTER && focusIn_)
+                focusIn_(f->event);
+            break;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (activeAtom_ && p->atom == activeAtom_ && p->window == root_ && managerActiveChanged_)
+                managerActiveChanged_();
+            break;
+        }
+        default: break;
+    }
+    return false;
+}
+
+}  // namespace qt
