@@ -24,10 +24,15 @@ std::uint32_t ActiveWindowId() {
 
 }  // namespace
 
+// A window opened from another for the learner to type into (the add-sentence dialog) answers for
+// its owner while open; one to read in (a tutorial) is a window of its own.
 WindowActivation::Role FormWindow::ActivationRole() const {
     if (!form_) return WindowActivation::Role::OfItsOwn;
     if (form_->ShowsWithoutActivating()) return WindowActivation::Role::Tool;
-    if (form_->Owner() && !form_->ShowInTaskbar()) return WindowActivation::Role::Dialog;
+    if (!form_->Owner() || form_->ShowInTaskbar()) return WindowActivation::Role::OfItsOwn;
+    for (const auto& c : form_->Controls())
+        if (c->kind() == ui::Kind::TextBox && c->IsShown() && c->IsEffectivelyEnabled())
+            return WindowActivation::Role::Dialog;
     return WindowActivation::Role::OfItsOwn;
 }
 

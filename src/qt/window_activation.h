@@ -39,7 +39,7 @@ public:
     // What the window is for the keyboard.
     enum class Role {
         OfItsOwn,  // a window of its own (the main window, a tutorial): takes the keyboard
-        Dialog,    // opened from another and out of the task bar: answers for its owner while open
+        Dialog,    // opened from another, out of the task bar, to type into: answers for its owner while open
         Tool,      // beside its owner (the player, the subtitles, a tip): never takes the keyboard
     };
     // What Qt and the X server say at the moment of an event.

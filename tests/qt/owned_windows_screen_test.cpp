@@ -106,11 +106,11 @@ protected:
         const double covered = ShareCovered(shot, *w, video.adjusted(0, 0, 0, -subtitles.height()));
         const int white = WhitePixels(shot, subtitles);
         why = StackingOf(*player, "player", *w, "main window") + "; " +
-              StackingOf(*bar, "subtitles", *w, "main window") + "; " + std::to_string(int(covered * 100)) +
+              StackingOf(*bar, "subtitles", *player, "player") + "; " + std::to_string(int(covered * 100)) +
               "% of the video's place shows no main window, " + std::to_string(white) +
               " white pixels where the subtitles stand";
-        return StackingPlacesOf(*player, *w).UpperOver() && StackingPlacesOf(*bar, *w).UpperOver() && covered > 0.9 &&
-               white > 50;
+        return StackingPlacesOf(*player, *w).UpperOver() && StackingPlacesOf(*bar, *player).UpperOver() &&
+               covered > 0.9 && white > 50;
     }
 
     void Save(const char* stop) {
