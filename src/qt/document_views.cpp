@@ -96,8 +96,8 @@ template <class Box, class Edit>
 class DocumentView final : public ControlView {
 public:
     DocumentView(FormWindow& w, Box& box, QWidget* parent) : w_(w), box_(box) {
-        edit_ = new SelectionToldAfterAMiddleButtonPaste<
-            TextOnlyInsertion<CompositionEndsAtAPoint<InputMethodAware<Edit>>>>(parent);
+        edit_ = new SelectionToldAfterAMiddleButtonPaste<TextOnlyInsertion<CompositionEndsAtAPoint<InputMethodAware<Edit>>>>(
+            parent);
         edit_->setTabChangesFocus(true);
         QObject::connect(edit_, &Edit::textChanged, edit_, [this] {
             if (syncing_) return;

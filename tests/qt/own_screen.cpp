@@ -62,8 +62,8 @@ std::string RunOnOwnScreen(const OwnScreen& screen, const std::string& filter, c
         const std::string stacks = testing_support::ThreadStacksOf(static_cast<pid_t>(child.processId()));
         child.kill();
         child.waitForFinished();
-        return "the screen's process did not end in " + std::to_string(kChildDeadlineMs / 1000) + " s; its output:\n" +
-               QString::fromUtf8(child.readAll()).toStdString() + "\nits threads then:\n" + stacks;
+        return "the screen's process did not end in " + std::to_string(kChildDeadlineMs / 1000) +
+               " s; its output:\n" + QString::fromUtf8(child.readAll()).toStdString() + "\nits threads then:\n" + stacks;
     }
     const QString output = QString::fromUtf8(child.readAll());
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
