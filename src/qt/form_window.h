@@ -195,13 +195,13 @@ private:
     WindowActivation activation_;
     QTimer* activationGiveUp_ = nullptr;
     QPointer<QWindow> watchedHandle_;
+    std::uint32_t givenBackBy_ = 0;  // the X window that gave the keyboard back as it closed
     WindowActivation::Role ActivationRole() const;
     WindowActivation::Now ActivationNow() const;
     void Carry(const WindowActivation::Asks& asks);
     void WatchTheWindowsAnswers();
     // As the program shows the window (not minimised alone).
     void ActivateAsShown();
-    void ActivateOnceOpened();
     void GiveTheKeyboardBackToTheOwner();
     void FocusFirstBox();
     void Activate(bool asPager);

@@ -48,6 +48,7 @@ WindowActivation::Now FormWindow::ActivationNow() const {
     // Round trips to the X server, asked only where the answer matters.
     now.serverFocus = now.qtHasNone && handle && HoldsTheInputFocus(*handle);
     if (activation_.GetRole() == WindowActivation::Role::Tool) now.manager = HabitsOf(WindowManagerName());
+    now.closedStillActive = givenBackBy_ != 0 && ManagerActiveWindow() == givenBackBy_;
     return now;
 }
 
@@ -55,12 +56,6 @@ void FormWindow::ActivateAsShown() {
     activation_.SetRole(ActivationRole());
     WatchTheWindowsAnswers();
     Carry(activation_.Opened(form_->Owner() != nullptr, ActivationNow()));
-}
-
-void FormWindow::ActivateOnceOpened() {
-    activation_.SetRole(ActivationRole());
-    WatchTheWindowsAnswers();
-    Carry(activation_.GivenBack(ActivationNow()));
 }
 
 void FormWindow::Carry(const WindowActivation::Asks& asks) {
@@ -97,8 +92,9 @@ void FormWindow::Carry(const WindowActivation::Asks& asks) {
             connect(activationGiveUp_, &QTimer::timeout, this, [this] { ActivationAnswered(); });
         }
         if (!activationGiveUp_->isActive()) activationGiveUp_->start(WindowActivation::kGiveUpMs);
-    } else if (activationGiveUp_) {
-        activationGiveUp_->stop();
+    } else {
+        if (activationGiveUp_) activationGiveUp_->stop();
+        givenBackBy_ = 0;
     }
 }
 
@@ -183,7 +179,10 @@ FormWindow* FormWindow::TopDialog() const {
 void FormWindow::GiveTheKeyboardBackToTheOwner() {
     FormWindow* owner = form_ && form_->Owner() ? front_.WindowOf(*form_->Owner()) : nullptr;
     if (!owner || !owner->form_ || !owner->form_->Visible() || !owner->isVisible() || owner->isMinimized()) return;
-    owner->ActivateOnceOpened();
+    owner->activation_.SetRole(owner->ActivationRole());
+    owner->WatchTheWindowsAnswers();
+    owner->givenBackBy_ = static_cast<std::uint32_t>(winId());
+    owner->Carry(owner->activation_.GivenBack(owner->ActivationNow()));
 }
 
 // A window opened from another with no control holding the keyboard gives it to its first box,

@@ -35,6 +35,7 @@ FrontEnd::FrontEnd(ui::Environment& env, TwipScale scale) : env_(env), scale_(sc
         },
         [this] {
             QTimer::singleShot(0, this, [this] {
+                for (const auto& [form, window] : windows_) window->ActivationAnswered();
                 if (FormWindow* w = WindowOfId(ManagerActiveWindow())) w->ManagerMadeItActive();
             });
         });

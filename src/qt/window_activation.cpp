@@ -13,6 +13,7 @@ WindowActivation::Asks WindowActivation::Opened(bool owned, const Now& now, Cloc
     pending_ = Pending::Nothing;
     since_ = t;
     boxKept_ = false;
+    givenBack_ = false;
     if (role_ == Role::Tool) {
         if (!now.shown) return asks;
         pending_ = Pending::ToolOpening;
@@ -30,6 +31,17 @@ WindowActivation::Asks WindowActivation::Opened(bool owned, const Now& now, Cloc
     asks = Answer(now, t);
     asks.raise = !asks.activate;
     return asks;
+}
+
+WindowActivation::Asks WindowActivation::GivenBack(const Now& now, Clock::time_point t) {
+    Asks asks;
+    pending_ = Pending::Nothing;
+    since_ = t;
+    boxKept_ = false;
+    givenBack_ = true;
+    if (role_ == Role::Tool || !now.shown) return asks;
+    pending_ = Pending::Opening;
+    return Answer(now, t);
 }
 
 WindowActivation::Asks WindowActivation::Answer(const Now& now, Clock::time_point t) {
@@ -65,6 +77,8 @@ WindowActivation::Asks WindowActivation::Answer(const Now& now, Clock::time_poin
     if (now.popupOpen && !late) return asks;
     // Asked before the window manager has taken the window, the request is dropped.
     if (!now.exposed && !late) return asks;
+    // Asked before the window manager has carried out the close, its own choice comes after it.
+    if (givenBack_ && now.closedStillActive && !late) return asks;
     pending_ = Pending::Nothing;
     asks.focusFirstBox = true;
     asks.activate = true;

@@ -51,7 +51,10 @@ public:
         bool qtActive = false;     // Qt has this window as the active one
         bool qtHasNone = false;    // Qt has no active window, no pop-up and no modal box
         bool serverFocus = false;  // the X input focus is on this window
-        ManagerHabits manager;     // of the window manager running now
+        // The window manager still has the window that gave the keyboard back as its active one:
+        // it has not yet carried out the close, and chooses a window of its own as it does.
+        bool closedStillActive = false;
+        ManagerHabits manager;  // of the window manager running now
     };
     // What to ask of the window system, in this order.
     struct Asks {
@@ -84,8 +87,9 @@ public:
     // on the screen and the pop-up that opened it has closed; a tool never, but under a manager
     // stacking by focus it is activated over its owner once on the screen.
     Asks Opened(bool owned, const Now& now, Clock::time_point t = Clock::now());
-    // The window gets the keyboard back from a window it owns that closed with it.
-    Asks GivenBack(const Now& now, Clock::time_point t = Clock::now()) { return Opened(true, now, t); }
+    // The window gets the keyboard back from a window it owns that closed with it, once the window
+    // manager has carried out the close (it gives the keyboard to a window of its choice then).
+    Asks GivenBack(const Now& now, Clock::time_point t = Clock::now());
     // A second start asks for the window: it comes up as from the task bar, and once it has the
     // keyboard the topmost dialog it owns takes it after it, as the learner left it (Activated).
     Asks SecondStart(bool minimised, Clock::time_point t = Clock::now());
@@ -120,6 +124,7 @@ private:
     Clock::time_point since_{};
     bool boxKept_ = false;
     bool askedAgain_ = false;
+    bool givenBack_ = false;
 };
 
 }  // namespace qt

@@ -22,6 +22,7 @@ const char* const kManagers[] = {"Openbox", "Xfwm4", "i3", "Fluxbox", "Mutter", 
 
 enum class Event {
     Opened,          // the program shows the window, opened from another
+    GivenBack,       // a window it owns closed with the keyboard
     OpenedAlone,     // the program shows a window that has no owner
     Answer,          // the X server exposed it, a pop-up or a box closed, or the give-up time came
     SecondStart,     // a second start asks for the window
@@ -46,6 +47,7 @@ struct Step {
     // ManagerActive: whether it owns shown tools; SecondStart: whether it is minimised.
     bool flag = false;
     bool qtActive = false, qtHasNone = false, serverFocus = false;
+    bool closedStillActive = false;
 };
 
 struct Case {
@@ -82,9 +84,11 @@ std::string Do(WindowActivation& activation, const qt::ManagerHabits& habits, co
     now.qtActive = s.qtActive;
     now.qtHasNone = s.qtHasNone;
     now.serverFocus = s.serverFocus;
+    now.closedStillActive = s.closedStillActive;
     now.manager = habits;
     switch (s.event) {
         case Event::Opened: return Said(activation.Opened(true, now, t));
+        case Event::GivenBack: return Said(activation.GivenBack(now, t));
         case Event::OpenedAlone: return Said(activation.Opened(false, now, t));
         case Event::Answer: return Said(activation.Answer(now, t));
         case Event::SecondStart: return Said(activation.SecondStart(s.flag, t));
@@ -156,9 +160,19 @@ const Case kCases[] = {
      Role::OfItsOwn,
      {{0, Event::OpenedAlone, "Qt activates"},
       {10, Event::OpenedAlone, "Qt activates", nullptr, true, false, false, false}}},
-    {"a window it owns closed with the keyboard: the owner takes it back once the pop-up closed",
+    {"a window it owns closed with the keyboard: the owner takes it back once the manager has carried out the close",
+     Role::Dialog,
+     {{0, Event::GivenBack, "nothing", nullptr, true, false, false, true, false, false, false, false, true},
+      {20, Event::Answer, "nothing", nullptr, true, true, false, true, false, false, false, false, false},
+      {30, Event::Answer, "first box, activate, raise owned"}}},
+    {"a close the manager never carries out is not waited for past the give-up time",
      Role::OfItsOwn,
-     {{0, Event::Opened, "raise", nullptr, true, true}, {30, Event::Answer, "first box, activate, raise owned"}}},
+     {{0, Event::GivenBack, "nothing", nullptr, true, false, false, true, false, false, false, false, true},
+      {3000, Event::Answer, "first box, activate, raise owned", nullptr, true, false, false, true, false, false, false,
+       false, true}}},
+    {"the keyboard given back to a hidden or minimised owner is not asked for",
+     Role::OfItsOwn,
+     {{0, Event::GivenBack, "nothing", nullptr, true, false, false, false}, {10, Event::Answer, "nothing"}}},
     // The player and the subtitles: kwin marks a window that asked for the keyboard and did not
     // get it as asking for attention, so they never ask; i3 keeps them over the main window only
     // once activated after it.
