@@ -25,6 +25,7 @@
 #include "qt/x11_connection.h"
 #include "screen_picture.h"
 #include "server_clicks.h"
+#include "support/x_focus.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
 #include "x11_geometry_probe.h"
@@ -139,7 +140,11 @@ TEST_P(VideoOverTheMainWindow, ThePictureAndTheSubtitlesAreSeenInThePanelAfterCl
         << "after a click on the main window: " << why;
     Save("main-window-clicked");
 
-    // Beside the main window: no task bar entry, none in a pager, no call for attention.
+    // Beside the main window: the keyboard stays in it (the tools take none, whatever the window
+    // manager's active window), no task bar entry, none in a pager, no call for attention.
+    support::XFocus x;
+    EXPECT_TRUE(SettleUntil([&] { return w->isActiveWindow() && x.InputFocus() == xcb_window_t(w->winId()); }))
+        << "the keyboard left the main window: " << x.Describe() << ", the main window is " << w->winId();
     for (const qt::FormWindow* tool : {env->Front().WindowOf(m.audio.videoForm), env->Front().WindowOf(m.Form15)}) {
         const std::vector<std::string> states = StatesOf(*tool);
         EXPECT_TRUE(Has(states, "_NET_WM_STATE_SKIP_TASKBAR") && Has(states, "_NET_WM_STATE_SKIP_PAGER"))
