@@ -100,15 +100,28 @@ HandlerScope::~HandlerScope() { front_.HandlerLeft(); }
 
 // A box or dialog comes up over the window it was opened from with the keyboard, also where
 // no window manager raises and focuses a new window, and where one keeps the keyboard for
-// itself after a popup menu closed; once now and once the server has mapped it.
+// itself after a popup menu closed; once now (after Qt has shown it) and once the X server
+// exposes it, when the window manager has taken it.
 void FrontEnd::BringToFront(QWidget& dialog) {
-    for (int ms : {0, 100}) {
-        QTimer::singleShot(ms, &dialog, [d = &dialog] {
-            if (!d->isVisible()) return;
-            d->raise();
-            if (!d->isActiveWindow()) d->activateWindow();
-        });
-    }
+    QTimer::singleShot(0, &dialog, [d = &dialog] { RaiseWithTheKeyboard(*d); });
+    if (std::find(boxesToExpose_.begin(), boxesToExpose_.end(), &dialog) == boxesToExpose_.end())
+        boxesToExpose_.emplace_back(&dialog);
+}
+
+void FrontEnd::RaiseWithTheKeyboard(QWidget& dialog) {
+    if (!dialog.isVisible()) return;
+    dialog.raise();
+    if (!dialog.isActiveWindow()) dialog.activateWindow();
+}
+
+// A box waiting for the X server to expose it.
+void FrontEnd::BoxExposed(QObject* handle) {
+    std::erase_if(boxesToExpose_, [&](const QPointer<QWidget>& box) {
+        if (!box || !box->isVisible()) return true;
+        if (box->windowHandle() != handle || !box->windowHandle()->isExposed()) return false;
+        QTimer::singleShot(0, box.data(), [d = box.data()] { RaiseWithTheKeyboard(*d); });
+        return true;
+    });
 }
 
 void FrontEnd::KeepOpenBoxInFront() {
@@ -137,6 +150,7 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
     if (e->spontaneous() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
                              type == QEvent::KeyPress || type == QEvent::KeyRelease))
         userTime_ = static_cast<std::uint32_t>(static_cast<QInputEvent*>(e)->timestamp());
+    if (type == QEvent::Expose && !boxesToExpose_.empty()) BoxExposed(watched);
     if (forwarding_ || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (e->type() == QEvent::Show && widget->isWindow() && qobject_cast<QDialog*>(widget)) {

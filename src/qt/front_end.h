@@ -4,6 +4,8 @@
 // routing of keys and focus to those windows.
 #include <QMouseEvent>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -70,6 +72,8 @@ protected:
 
 private:
     void BringToFront(QWidget& dialog);
+    static void RaiseWithTheKeyboard(QWidget& dialog);
+    void BoxExposed(QObject* handle);
 
     ui::Environment& env_;
     TwipScale scale_;
@@ -86,6 +90,7 @@ private:
     std::vector<const MenuItems*> openPopups_;
     std::vector<FormWindow*> handling_;
     std::unique_ptr<X11Answers> answers_;
+    std::vector<QPointer<QWidget>> boxesToExpose_;
 };
 
 }  // namespace qt

@@ -48,7 +48,7 @@ WindowActivation::Asks WindowActivation::Answer(const Now& now, Clock::time_poin
     Asks asks;
     const bool late = t - since_ >= std::chrono::milliseconds(kGiveUpMs);
     // A second start's answer that never came is not waited for: a later activation is the learner's.
-    if (pending_ == Pending::SecondStart || pending_ == Pending::Dialog) {
+    if (pending_ == Pending::SecondStart || pending_ == Pending::Kept || pending_ == Pending::Dialog) {
         if (late) pending_ = Pending::Nothing;
         return asks;
     }
@@ -104,7 +104,7 @@ WindowActivation::Asks WindowActivation::Activated(bool ownsDialog) {
     Asks asks;
     if (pending_ != Pending::SecondStart) return asks;
     if (!ownsDialog) {
-        pending_ = Pending::Nothing;
+        pending_ = Pending::Kept;
         return asks;
     }
     // The dialog the learner left open stays in front of its owner with the keyboard: a manager
@@ -117,13 +117,16 @@ WindowActivation::Asks WindowActivation::Activated(bool ownsDialog) {
 
 WindowActivation::Asks WindowActivation::OtherActivated(bool theDialog) {
     Asks asks;
-    if (pending_ != Pending::SecondStart && pending_ != Pending::Dialog) return asks;
-    if (theDialog) {
+    if (pending_ != Pending::SecondStart && pending_ != Pending::Kept && pending_ != Pending::Dialog) return asks;
+    if (theDialog && pending_ != Pending::Kept) {
         pending_ = Pending::Nothing;
         return asks;
     }
     // Another window took the keyboard the second start asked for: asked once more.
-    if (askedAgain_) return asks;
+    if (askedAgain_) {
+        pending_ = Pending::Nothing;
+        return asks;
+    }
     askedAgain_ = true;
     if (pending_ == Pending::Dialog) {
         asks.activateDialog = true;

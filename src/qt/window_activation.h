@@ -118,7 +118,9 @@ public:
     bool BoxKeptInFront() const { return boxKept_; }
 
 private:
-    enum class Pending { Nothing, Opening, ToolOpening, SecondStart, Dialog };
+    // SecondStart: the window manager's answer is awaited; Kept: the window has the keyboard, and
+    // an owned window the manager brings up with it may still take it (xfwm4 on a loaded machine).
+    enum class Pending { Nothing, Opening, ToolOpening, SecondStart, Kept, Dialog };
     Role role_ = Role::OfItsOwn;
     Pending pending_ = Pending::Nothing;
     Clock::time_point since_{};
