@@ -46,10 +46,12 @@ public:
     void BringToFront();
     // The window system's answers the window's activation waits for, from the front end: the
     // X server exposed it or a pop-up or box closed; the X focus came in; the window manager made
-    // it its active window; another of the program's windows took the keyboard.
+    // it its active window, or took or gave up the window; another of the program's windows took
+    // the keyboard.
     void ActivationAnswered();
     void FocusCameIn();
     void ManagerMadeItActive();
+    void ManagerTookOrGaveUp();
     void OtherWindowTookTheKeyboard(FormWindow& taker);
 
     // ui::FormObserver
@@ -195,7 +197,7 @@ private:
     WindowActivation activation_;
     QTimer* activationGiveUp_ = nullptr;
     QPointer<QWindow> watchedHandle_;
-    std::uint32_t givenBackBy_ = 0;  // the X window that gave the keyboard back as it closed
+    QPointer<QWindow> givenBackBy_;  // the window that gave the keyboard back as it closed
     WindowActivation::Role ActivationRole() const;
     WindowActivation::Now ActivationNow() const;
     void Carry(const WindowActivation::Asks& asks);

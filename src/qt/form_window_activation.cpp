@@ -3,6 +3,7 @@
 // mode stands over the main window (the player, the subtitles), carried out as the window's
 // activation (window_activation.h) says, on the window system's answers.
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QTimer>
 #include <QWindow>
@@ -48,7 +49,7 @@ WindowActivation::Now FormWindow::ActivationNow() const {
     // Round trips to the X server, asked only where the answer matters.
     now.serverFocus = now.qtHasNone && handle && HoldsTheInputFocus(*handle);
     if (activation_.GetRole() == WindowActivation::Role::Tool) now.manager = HabitsOf(WindowManagerName());
-    now.closedStillActive = givenBackBy_ != 0 && ManagerActiveWindow() == givenBackBy_;
+    now.closedStillHeld = givenBackBy_ && WindowManagerHolds(*givenBackBy_);
     return now;
 }
 
@@ -60,6 +61,11 @@ void FormWindow::ActivateAsShown() {
 
 void FormWindow::Carry(const WindowActivation::Asks& asks) {
     if (!form_) return;
+    if (getenv("DBG_ACT") && !(asks == WindowActivation::Asks{}))
+        fprintf(stderr, "DBG %lld %s qt%d raise%d first%d act%d pager%d owned%d box%d tools%d dialog%d tell%d wait%d\n",
+                (long long)QDateTime::currentMSecsSinceEpoch() % 100000, form_->Name().c_str(), asks.qtActivates,
+                asks.raise, asks.focusFirstBox, asks.activate, asks.asPager, asks.raiseOwned, asks.keepBoxInFront,
+                asks.activateTools, asks.activateDialog, asks.tellQt, activation_.Waiting());
     // As a click on its taskbar entry: the model follows the state change (changeEvent).
     if (asks.unminimise && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     if (asks.qtActivates || asks.raise) raise();
@@ -94,7 +100,7 @@ void FormWindow::Carry(const WindowActivation::Asks& asks) {
         if (!activationGiveUp_->isActive()) activationGiveUp_->start(WindowActivation::kGiveUpMs);
     } else {
         if (activationGiveUp_) activationGiveUp_->stop();
-        givenBackBy_ = 0;
+        givenBackBy_ = nullptr;
     }
 }
 
@@ -142,6 +148,14 @@ void FormWindow::ManagerMadeItActive() {
     if (form_ && OwnsShownTools()) Carry(activation_.ManagerActivated(true, HabitsOf(WindowManagerName())));
 }
 
+// The states a tool was mapped with go with the frame of a window manager that had not yet given
+// it up when it was shown again: they are asked for again each time the manager takes it.
+void FormWindow::ManagerTookOrGaveUp() {
+    QWindow* handle = windowHandle();
+    if (form_ && form_->ShowsWithoutActivating() && isVisible() && handle && WindowManagerHolds(*handle))
+        KeepOutOfTaskBarAndPager(*handle);
+}
+
 bool FormWindow::OwnsShownTools() const {
     for (const ui::Form* f : front_.Env().Forms())
         if (f != form_ && f->Owner() == form_ && f->Visible() && f->ShowsWithoutActivating()) return true;
@@ -181,7 +195,8 @@ void FormWindow::GiveTheKeyboardBackToTheOwner() {
     if (!owner || !owner->form_ || !owner->form_->Visible() || !owner->isVisible() || owner->isMinimized()) return;
     owner->activation_.SetRole(owner->ActivationRole());
     owner->WatchTheWindowsAnswers();
-    owner->givenBackBy_ = static_cast<std::uint32_t>(winId());
+    owner->givenBackBy_ = windowHandle();
+    if (getenv("DBG_ACT")) fprintf(stderr, "DBG %lld giveback %s -> %s held %d\n", (long long)QDateTime::currentMSecsSinceEpoch() % 100000, form_->Name().c_str(), owner->form_->Name().c_str(), windowHandle() ? int(WindowManagerHolds(*windowHandle())) : -1);
     owner->Carry(owner->activation_.GivenBack(owner->ActivationNow()));
 }
 

@@ -38,6 +38,12 @@ FrontEnd::FrontEnd(ui::Environment& env, TwipScale scale) : env_(env), scale_(sc
                 for (const auto& [form, window] : windows_) window->ActivationAnswered();
                 if (FormWindow* w = WindowOfId(ManagerActiveWindow())) w->ManagerMadeItActive();
             });
+        },
+        [this](std::uint32_t id) {
+            QTimer::singleShot(0, this, [this, id] {
+                if (FormWindow* w = WindowOfId(id)) w->ManagerTookOrGaveUp();
+                for (const auto& [form, window] : windows_) window->ActivationAnswered();
+            });
         });
 }
 

@@ -78,7 +78,7 @@ WindowActivation::Asks WindowActivation::Answer(const Now& now, Clock::time_poin
     // Asked before the window manager has taken the window, the request is dropped.
     if (!now.exposed && !late) return asks;
     // Asked before the window manager has carried out the close, its own choice comes after it.
-    if (givenBack_ && now.closedStillActive && !late) return asks;
+    if (givenBack_ && now.closedStillHeld && !late) return asks;
     pending_ = Pending::Nothing;
     asks.focusFirstBox = true;
     asks.activate = true;

@@ -51,9 +51,9 @@ public:
         bool qtActive = false;     // Qt has this window as the active one
         bool qtHasNone = false;    // Qt has no active window, no pop-up and no modal box
         bool serverFocus = false;  // the X input focus is on this window
-        // The window manager still has the window that gave the keyboard back as its active one:
-        // it has not yet carried out the close, and chooses a window of its own as it does.
-        bool closedStillActive = false;
+        // The window manager still holds the window that gave the keyboard back as it closed: it
+        // has not yet carried out the close, and gives the keyboard to a window of its choice as it does.
+        bool closedStillHeld = false;
         ManagerHabits manager;  // of the window manager running now
     };
     // What to ask of the window system, in this order.

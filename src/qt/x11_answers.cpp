@@ -11,14 +11,25 @@
 
 namespace qt {
 
-X11Answers::X11Answers(std::function<void(std::uint32_t)> focusIn, std::function<void()> managerActiveChanged)
-    : focusIn_(std::move(focusIn)), managerActiveChanged_(std::move(managerActiveChanged)) {
-    xcb_connection_t* c = X11Connection();
-    if (!c) return;
-    const char* name = "_NET_ACTIVE_WINDOW";
+namespace {
+
+std::uint32_t Atom(xcb_connection_t* c, const char* name) {
     const X11Reply<xcb_intern_atom_reply_t> atom(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-    if (atom) activeAtom_ = atom->atom;
+    return atom ? atom->atom : 0;
+}
+
+}  // namespace
+
+X11Answers::X11Answers(std::function<void(std::uint32_t)> focusIn, std::function<void()> managerActiveChanged,
+                       std::function<void(std::uint32_t)> managerStateChanged)
+    : focusIn_(std::move(focusIn)),
+      managerActiveChanged_(std::move(managerActiveChanged)),
+      managerStateChanged_(std::move(managerStateChanged)) {
+    xcb_connection_t* c = X11Connection();
+    if (!c) return;
+    activeAtom_ = Atom(c, "_NET_ACTIVE_WINDOW");
+    stateAtom_ = Atom(c, "WM_STATE");
     root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     // Qt follows the root window's properties itself (the work area among them): the active
     // window's changes come on its connection with them.

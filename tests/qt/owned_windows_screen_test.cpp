@@ -146,9 +146,13 @@ TEST_P(VideoOverTheMainWindow, ThePictureAndTheSubtitlesAreSeenInThePanelAfterCl
     EXPECT_TRUE(SettleUntil([&] { return w->isActiveWindow() && x.InputFocus() == xcb_window_t(w->winId()); }))
         << "the keyboard left the main window: " << x.Describe() << ", the main window is " << w->winId();
     for (const qt::FormWindow* tool : {env->Front().WindowOf(m.audio.videoForm), env->Front().WindowOf(m.Form15)}) {
-        const std::vector<std::string> states = StatesOf(*tool);
-        EXPECT_TRUE(Has(states, "_NET_WM_STATE_SKIP_TASKBAR") && Has(states, "_NET_WM_STATE_SKIP_PAGER"))
-            << tool->Model()->Name() << " has the states " << Joined(states);
+        // Asked of the window manager, the states come in its time.
+        std::vector<std::string> states;
+        EXPECT_TRUE(SettleUntil([&] {
+            states = StatesOf(*tool);
+            return Has(states, "_NET_WM_STATE_SKIP_TASKBAR") && Has(states, "_NET_WM_STATE_SKIP_PAGER");
+        })) << tool->Model()->Name()
+            << " has the states " << Joined(states);
         EXPECT_FALSE(Has(states, "_NET_WM_STATE_DEMANDS_ATTENTION"))
             << tool->Model()->Name() << " has the states " << Joined(states);
     }

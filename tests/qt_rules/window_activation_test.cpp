@@ -47,7 +47,7 @@ struct Step {
     // ManagerActive: whether it owns shown tools; SecondStart: whether it is minimised.
     bool flag = false;
     bool qtActive = false, qtHasNone = false, serverFocus = false;
-    bool closedStillActive = false;
+    bool closedStillHeld = false;
 };
 
 struct Case {
@@ -84,7 +84,7 @@ std::string Do(WindowActivation& activation, const qt::ManagerHabits& habits, co
     now.qtActive = s.qtActive;
     now.qtHasNone = s.qtHasNone;
     now.serverFocus = s.serverFocus;
-    now.closedStillActive = s.closedStillActive;
+    now.closedStillHeld = s.closedStillHeld;
     now.manager = habits;
     switch (s.event) {
         case Event::Opened: return Said(activation.Opened(true, now, t));
