@@ -197,7 +197,8 @@ private:
     WindowActivation activation_;
     QTimer* activationGiveUp_ = nullptr;
     QPointer<QWindow> watchedHandle_;
-    QPointer<QWindow> givenBackBy_;  // the window that gave the keyboard back as it closed
+    QPointer<QWindow> givenBackBy_;        // the window that gave the keyboard back as it closed
+    std::uint32_t learnersTimeAsked_ = 0;  // the learner's last input when the window last asked
     WindowActivation::Role ActivationRole() const;
     WindowActivation::Now ActivationNow() const;
     void Carry(const WindowActivation::Asks& asks);

@@ -141,7 +141,8 @@ void FormWindow::TookTheKeyboard() {
 }
 
 void FormWindow::OtherWindowTookTheKeyboard(FormWindow& taker) {
-    if (form_ && activation_.Waiting()) Carry(activation_.OtherActivated(&taker == TopDialog()));
+    if (form_ && activation_.Waiting())
+        Carry(activation_.OtherActivated(&taker == TopDialog(), front_.LastUserTime() != learnersTimeAsked_));
 }
 
 void FormWindow::ManagerMadeItActive() {
@@ -196,7 +197,10 @@ void FormWindow::GiveTheKeyboardBackToTheOwner() {
     owner->activation_.SetRole(owner->ActivationRole());
     owner->WatchTheWindowsAnswers();
     owner->givenBackBy_ = windowHandle();
-    if (getenv("DBG_ACT")) fprintf(stderr, "DBG %lld giveback %s -> %s held %d\n", (long long)QDateTime::currentMSecsSinceEpoch() % 100000, form_->Name().c_str(), owner->form_->Name().c_str(), windowHandle() ? int(WindowManagerHolds(*windowHandle())) : -1);
+    if (getenv("DBG_ACT"))
+        fprintf(stderr, "DBG %lld giveback %s -> %s held %d\n", (long long)QDateTime::currentMSecsSinceEpoch() % 100000,
+                form_->Name().c_str(), owner->form_->Name().c_str(),
+                windowHandle() ? int(WindowManagerHolds(*windowHandle())) : -1);
     owner->Carry(owner->activation_.GivenBack(owner->ActivationNow()));
 }
 
@@ -215,6 +219,7 @@ void FormWindow::FocusFirstBox() {
 void FormWindow::Activate(bool asPager) {
     if (!form_ || !isVisible()) return;
     const std::uint32_t current = ActiveWindowId();
+    learnersTimeAsked_ = front_.LastUserTime();
     raise();
     activateWindow();
     // Qt asks with the time of the last event it saw. The request goes again with the time of

@@ -79,7 +79,9 @@ WindowActivation::Asks WindowActivation::Answer(const Now& now, Clock::time_poin
     if (!now.exposed && !late) return asks;
     // Asked before the window manager has carried out the close, its own choice comes after it.
     if (givenBack_ && now.closedStillHeld && !late) return asks;
-    pending_ = Pending::Nothing;
+    pending_ = givenBack_ ? Pending::Kept : Pending::Nothing;
+    keptAsPager_ = false;
+    askedAgain_ = false;
     asks.focusFirstBox = true;
     asks.activate = true;
     asks.raiseOwned = true;
@@ -91,6 +93,7 @@ WindowActivation::Asks WindowActivation::SecondStart(bool minimised, Clock::time
     pending_ = Pending::SecondStart;
     since_ = t;
     askedAgain_ = false;
+    keptAsPager_ = true;
     asks.unminimise = minimised;
     asks.activate = true;
     asks.asPager = true;
@@ -105,6 +108,7 @@ WindowActivation::Asks WindowActivation::Activated(bool ownsDialog) {
     if (pending_ != Pending::SecondStart) return asks;
     if (!ownsDialog) {
         pending_ = Pending::Kept;
+        keptAsPager_ = true;
         return asks;
     }
     // The dialog the learner left open stays in front of its owner with the keyboard: a manager
@@ -115,15 +119,10 @@ WindowActivation::Asks WindowActivation::Activated(bool ownsDialog) {
     return asks;
 }
 
-WindowActivation::Asks WindowActivation::OtherActivated(bool theDialog) {
+WindowActivation::Asks WindowActivation::OtherActivated(bool theDialog, bool byTheLearner) {
     Asks asks;
     if (pending_ != Pending::SecondStart && pending_ != Pending::Kept && pending_ != Pending::Dialog) return asks;
-    if (theDialog && pending_ != Pending::Kept) {
-        pending_ = Pending::Nothing;
-        return asks;
-    }
-    // Another window took the keyboard the second start asked for: asked once more.
-    if (askedAgain_) {
+    if ((theDialog && pending_ != Pending::Kept) || byTheLearner || askedAgain_) {
         pending_ = Pending::Nothing;
         return asks;
     }
@@ -132,7 +131,7 @@ WindowActivation::Asks WindowActivation::OtherActivated(bool theDialog) {
         asks.activateDialog = true;
     } else {
         asks.activate = true;
-        asks.asPager = true;
+        asks.asPager = pending_ == Pending::SecondStart || keptAsPager_;
     }
     return asks;
 }

@@ -102,10 +102,12 @@ public:
     Asks Answer(const Now& now, Clock::time_point t = Clock::now());
     // Qt made the window the active one (the window manager's focus reached it).
     Asks Activated(bool ownsDialog);
-    // Another window of the program took the keyboard while this one waits for it after a second
-    // start (a window manager bringing the owned windows up may give one of them the keyboard):
-    // `theDialog` when it is the dialog the second start asked for.
-    Asks OtherActivated(bool theDialog);
+    // Another window of the program took the keyboard after this one asked for it, without the
+    // learner's input (`byTheLearner` when there was some since: the learner's choice stands): a
+    // window manager bringing the owned windows up may give one of them the keyboard (xfwm4 on a
+    // loaded machine), or give it to a window of its choice after a close; asked once more.
+    // `theDialog` when it is the dialog a second start asked for.
+    Asks OtherActivated(bool theDialog, bool byTheLearner = false);
     // The X server gave the window the input focus and Qt has handled it: Qt drops a focus that
     // comes while a pop-up or a modal box still closes, and no second one comes to mend it.
     Asks FocusIn(const Now& now) const;
@@ -118,8 +120,8 @@ public:
     bool BoxKeptInFront() const { return boxKept_; }
 
 private:
-    // SecondStart: the window manager's answer is awaited; Kept: the window has the keyboard, and
-    // an owned window the manager brings up with it may still take it (xfwm4 on a loaded machine).
+    // SecondStart: the window manager's answer is awaited; Kept: the window asked for the keyboard
+    // or has it, and the window manager may still give it to another (xfwm4 on a loaded machine).
     enum class Pending { Nothing, Opening, ToolOpening, SecondStart, Kept, Dialog };
     Role role_ = Role::OfItsOwn;
     Pending pending_ = Pending::Nothing;
@@ -127,6 +129,7 @@ private:
     bool boxKept_ = false;
     bool askedAgain_ = false;
     bool givenBack_ = false;
+    bool keptAsPager_ = false;
 };
 
 }  // namespace qt

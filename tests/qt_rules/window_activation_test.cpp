@@ -28,6 +28,7 @@ enum class Event {
     SecondStart,     // a second start asks for the window
     Activated,       // Qt made the window the active one
     OtherActivated,  // another window of the program took the keyboard
+    LearnerChose,    // another window took the keyboard on the learner's own click or key
     FocusIn,         // the X focus came in and Qt has handled it
     ManagerActive,   // the window manager made it its active window
     Gone,            // the program hid or minimised it
@@ -94,6 +95,7 @@ std::string Do(WindowActivation& activation, const qt::ManagerHabits& habits, co
         case Event::SecondStart: return Said(activation.SecondStart(s.flag, t));
         case Event::Activated: return Said(activation.Activated(s.flag));
         case Event::OtherActivated: return Said(activation.OtherActivated(s.flag));
+        case Event::LearnerChose: return Said(activation.OtherActivated(s.flag, true));
         case Event::FocusIn: return Said(activation.FocusIn(now));
         case Event::ManagerActive: return Said(activation.ManagerActivated(s.flag, habits));
         case Event::Gone: activation.Gone(); return "nothing";
@@ -170,6 +172,25 @@ const Case kCases[] = {
      {{0, Event::GivenBack, "nothing", nullptr, true, false, false, true, false, false, false, false, true},
       {3000, Event::Answer, "first box, activate, raise owned", nullptr, true, false, false, true, false, false, false,
        false, true}}},
+    {"after the close the window manager gives the keyboard to a window of its choice: asked again, once",
+     Role::Dialog,
+     {{0, Event::GivenBack, "first box, activate, raise owned"},
+      {40, Event::OtherActivated, "activate"},
+      {60, Event::Activated, "nothing"},
+      {80, Event::OtherActivated, "nothing"}}},
+    {"after the close the learner's own choice of a window stands",
+     Role::Dialog,
+     {{0, Event::GivenBack, "first box, activate, raise owned"},
+      {400, Event::LearnerChose, "nothing"},
+      {500, Event::OtherActivated, "nothing"}}},
+    {"past the give-up time another window taking the keyboard is no answer",
+     Role::Dialog,
+     {{0, Event::GivenBack, "first box, activate, raise owned"},
+      {3000, Event::Answer, "nothing"},
+      {3100, Event::OtherActivated, "nothing"}}},
+    {"a dialog opened from a menu asks once and takes no second request",
+     Role::Dialog,
+     {{0, Event::Opened, "first box, activate, raise owned"}, {40, Event::OtherActivated, "nothing"}}},
     {"the keyboard given back to a hidden or minimised owner is not asked for",
      Role::OfItsOwn,
      {{0, Event::GivenBack, "nothing", nullptr, true, false, false, false}, {10, Event::Answer, "nothing"}}},
