@@ -53,6 +53,7 @@ public:
     void ManagerMadeItActive();
     void ManagerTookOrGaveUp();
     void OtherWindowTookTheKeyboard(FormWindow& taker);
+    void AnotherWindowAsks() { activation_.AnotherAsked(); }
 
     // ui::FormObserver
     void ControlCreated(ui::Control& c) override;

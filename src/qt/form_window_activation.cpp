@@ -68,6 +68,7 @@ void FormWindow::Carry(const WindowActivation::Asks& asks) {
                 asks.activateTools, asks.activateDialog, asks.tellQt, activation_.Waiting());
     // As a click on its taskbar entry: the model follows the state change (changeEvent).
     if (asks.unminimise && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (asks.qtActivates) front_.WindowAsksForTheKeyboard(*this);
     if (asks.qtActivates || asks.raise) raise();
     if (asks.qtActivates) activateWindow();
     if (asks.focusFirstBox) FocusFirstBox();
@@ -220,6 +221,7 @@ void FormWindow::Activate(bool asPager) {
     if (!form_ || !isVisible()) return;
     const std::uint32_t current = ActiveWindowId();
     learnersTimeAsked_ = front_.LastUserTime();
+    front_.WindowAsksForTheKeyboard(*this);
     raise();
     activateWindow();
     // Qt asks with the time of the last event it saw. The request goes again with the time of

@@ -75,6 +75,11 @@ void FrontEnd::WindowTookTheKeyboard(FormWindow& taker) {
         if (window != &taker) window->OtherWindowTookTheKeyboard(taker);
 }
 
+void FrontEnd::WindowAsksForTheKeyboard(FormWindow& asker) {
+    for (const auto& [form, window] : windows_)
+        if (window != &asker) window->AnotherWindowAsks();
+}
+
 void FrontEnd::PopupOpened(const MenuItems& items) { openPopups_.push_back(&items); }
 
 void FrontEnd::PopupClosed(const MenuItems& items) { std::erase(openPopups_, &items); }

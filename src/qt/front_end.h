@@ -38,6 +38,8 @@ public:
     FormWindow* WindowOfId(std::uint32_t id) const;
     // A window took the keyboard: the others waiting for it hear so.
     void WindowTookTheKeyboard(FormWindow& taker);
+    // A window asks for the keyboard: the others stop waiting to ask for it.
+    void WindowAsksForTheKeyboard(FormWindow& asker);
 
     // Sends an event to a widget past the front end's own routing.
     void Forward(QWidget* receiver, QEvent* e);

@@ -95,6 +95,11 @@ public:
     Asks SecondStart(bool minimised, Clock::time_point t = Clock::now());
     // The program minimised or hid the window: it asks for nothing more.
     void Gone() { pending_ = Pending::Nothing; }
+    // The program asked for the keyboard for another of its windows: the latest request stands,
+    // and this window's wait for an opening or a close (not a second start's) ends.
+    void AnotherAsked() {
+        if (pending_ == Pending::Opening || pending_ == Pending::Kept) pending_ = Pending::Nothing;
+    }
 
     // ---- the window system answers ---------------------------------------------------------------
 

@@ -32,6 +32,7 @@ enum class Event {
     FocusIn,         // the X focus came in and Qt has handled it
     ManagerActive,   // the window manager made it its active window
     Gone,            // the program hid or minimised it
+    AnotherAsked,    // the program asked for the keyboard for another of its windows
 };
 
 struct Step {
@@ -99,6 +100,7 @@ std::string Do(WindowActivation& activation, const qt::ManagerHabits& habits, co
         case Event::FocusIn: return Said(activation.FocusIn(now));
         case Event::ManagerActive: return Said(activation.ManagerActivated(s.flag, habits));
         case Event::Gone: activation.Gone(); return "nothing";
+        case Event::AnotherAsked: activation.AnotherAsked(); return "nothing";
     }
     return "?";
 }
@@ -188,6 +190,20 @@ const Case kCases[] = {
      {{0, Event::GivenBack, "first box, activate, raise owned"},
       {3000, Event::Answer, "nothing"},
       {3100, Event::OtherActivated, "nothing"}}},
+    {"the program opens another window meanwhile: the latest request stands",
+     Role::Dialog,
+     {{0, Event::GivenBack, "first box, activate, raise owned"},
+      {300, Event::AnotherAsked, "nothing"},
+      {320, Event::OtherActivated, "nothing"},
+      {400, Event::GivenBack, "nothing", nullptr, true, false, false, true, false, false, false, false, true},
+      {420, Event::AnotherAsked, "nothing"},
+      {3400, Event::Answer, "nothing"}}},
+    {"a second start's wait is no opening: another window asked for (its dialog) leaves it",
+     Role::OfItsOwn,
+     {{0, Event::SecondStart, "activate as a pager, box in front"},
+      {40, Event::Activated, "dialog after it", nullptr, true, false, false, true, true},
+      {45, Event::AnotherAsked, "nothing"},
+      {60, Event::OtherActivated, "dialog after it"}}},
     {"a dialog opened from a menu asks once and takes no second request",
      Role::Dialog,
      {{0, Event::Opened, "first box, activate, raise owned"}, {40, Event::OtherActivated, "nothing"}}},
