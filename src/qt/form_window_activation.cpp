@@ -55,6 +55,8 @@ WindowActivation::Now FormWindow::ActivationNow() const {
 
 void FormWindow::ActivateAsShown() {
     activation_.SetRole(ActivationRole());
+    // Opened by the program, the window is its latest request for the keyboard.
+    if (activation_.GetRole() != WindowActivation::Role::Tool) front_.WindowAsksForTheKeyboard(*this);
     WatchTheWindowsAnswers();
     Carry(activation_.Opened(form_->Owner() != nullptr, ActivationNow()));
 }
@@ -198,6 +200,7 @@ void FormWindow::GiveTheKeyboardBackToTheOwner() {
     owner->activation_.SetRole(owner->ActivationRole());
     owner->WatchTheWindowsAnswers();
     owner->givenBackBy_ = windowHandle();
+    front_.WindowAsksForTheKeyboard(*owner);
     if (getenv("DBG_ACT"))
         fprintf(stderr, "DBG %lld giveback %s -> %s held %d\n", (long long)QDateTime::currentMSecsSinceEpoch() % 100000,
                 form_->Name().c_str(), owner->form_->Name().c_str(),
