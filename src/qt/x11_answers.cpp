@@ -31,8 +31,15 @@ X11Answers::X11Answers(std::function<void(std::uint32_t)> focusIn, std::function
     activeAtom_ = Atom(c, "_NET_ACTIVE_WINDOW");
     stateAtom_ = Atom(c, "WM_STATE");
     root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    // Qt follows the root window's properties itself (the work area among them): the active
-    // window's changes come on its connection with them.
+    // The root window's property changes, with what Qt already hears of it (the mask is this
+    // connection's own, and replaced whole).
+    const X11Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root_), nullptr));
+    if (attributes && !(attributes->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+        const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
+    }
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -55,6 +62,8 @@ bool X11Answers::nativeEventFilter(const QByteArray& eventType, void* message, q
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
             if (activeAtom_ && p->atom == activeAtom_ && p->window == root_ && managerActiveChanged_)
                 managerActiveChanged_();
+            if (stateAtom_ && p->atom == stateAtom_ && p->window != root_ && managerStateChanged_)
+                managerStateChanged_(p->window);
             break;
         }
         default: break;
