@@ -62,10 +62,6 @@ void FormWindow::ActivateAsShown() {
 
 void FormWindow::Carry(const WindowActivation::Asks& asks) {
     if (!form_) return;
-    fprintf(stderr, "DBG %lld %s qt%d raise%d first%d act%d pager%d owned%d box%d tools%d dialog%d tell%d wait%d\n",
-            (long long)QDateTime::currentMSecsSinceEpoch() % 100000, form_->Name().c_str(), asks.qtActivates,
-            asks.raise, asks.focusFirstBox, asks.activate, asks.asPager, asks.raiseOwned, asks.keepBoxInFront,
-            asks.activateTools, asks.activateDialog, asks.tellQt, activation_.Waiting());
     // As a click on its taskbar entry: the model follows the state change (changeEvent).
     if (asks.unminimise && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     if (asks.qtActivates) front_.WindowAsksForTheKeyboard(*this);
@@ -199,9 +195,6 @@ void FormWindow::GiveTheKeyboardBackToTheOwner() {
     owner->WatchTheWindowsAnswers();
     owner->givenBackBy_ = windowHandle();
     front_.WindowAsksForTheKeyboard(*owner);
-    fprintf(stderr, "DBG %lld giveback %s -> %s held %d\n", (long long)QDateTime::currentMSecsSinceEpoch() % 100000,
-            form_->Name().c_str(), owner->form_->Name().c_str(),
-            windowHandle() ? int(WindowManagerHolds(*windowHandle())) : -1);
     owner->Carry(owner->activation_.GivenBack(owner->ActivationNow()));
 }
 
