@@ -151,31 +151,30 @@ void KeepOutOfTaskBarAndPager(const QWindow& window) {
     static const xcb_atom_t skips[] = {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = RootOf(c);
-    bool asked = false;
-    if (WindowManagerHolds(window)) {
-        for (xcb_atom_t skip : skips) {
-            if (!ManagerSupports(c, root, skip)) continue;
-            // _NET_WM_STATE's request: add one state (fluxbox reads no second), from a normal
-            // application.
-            xcb_client_message_event_t e{};
-            e.response_type = XCB_CLIENT_MESSAGE;
-            e.format = 32;
-            e.window = id;
-            e.type = state;
-            e.data.data32[0] = 1;
-            e.data.data32[1] = skip;
-            e.data.data32[3] = 1;
-            xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&e));
-            asked = true;
+    const bool held = WindowManagerHolds(window);
+    std::vector<xcb_atom_t> toWrite;
+    for (xcb_atom_t skip : skips) {
+        if (!held || !ManagerSupports(c, root, skip)) {
+            toWrite.push_back(skip);
+            continue;
         }
+        // _NET_WM_STATE's request: add one state (fluxbox reads no second), from a normal application.
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = id;
+        e.type = state;
+        e.data.data32[0] = 1;
+        e.data.data32[1] = skip;
+        e.data.data32[3] = 1;
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
     }
-    if (asked) {
-        xcb_flush(c);
-        return;
-    }
-    // Not held yet, or held by a window manager that keeps no such state (i3): the property
-    // itself, for a task bar or pager that reads it.
+    xcb_flush(c);
+    if (toWrite.empty()) return;
+    // Not held yet (Qt adds its own states as it maps the window), or held by a window manager
+    // that keeps no such state (i3, fluxbox's pager state): the property itself, for a task bar or
+    // pager that reads it.
     const X11Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr));
     std::vector<xcb_atom_t> states;
@@ -184,7 +183,7 @@ void KeepOutOfTaskBarAndPager(const QWindow& window) {
         states.assign(atoms, atoms + xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t)));
     }
     const std::size_t had = states.size();
-    for (xcb_atom_t skip : skips)
+    for (xcb_atom_t skip : toWrite)
         if (std::find(states.begin(), states.end(), skip) == states.end()) states.push_back(skip);
     if (states.size() == had) return;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, std::uint32_t(states.size()),
