@@ -44,9 +44,9 @@ WindowActivation::Now FormWindow::ActivationNow() const {
     now.popupOpen = QApplication::activePopupWidget() != nullptr;
     now.boxOpen = qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr;
     now.qtActive = QApplication::activeWindow() == this;
-    now.qtHasNone = !QApplication::activeWindow() && !now.popupOpen && !QApplication::activeModalWidget();
+    now.qtHasNone = !now.popupOpen && !QApplication::activeModalWidget();
     // Round trips to the X server, asked only where the answer matters.
-    now.serverFocus = now.qtHasNone && handle && HoldsTheInputFocus(*handle);
+    now.serverFocus = now.qtHasNone && !now.qtActive && handle && HoldsTheInputFocus(*handle);
     if (activation_.GetRole() == WindowActivation::Role::Tool) now.manager = HabitsOf(WindowManagerName());
     now.closedStillHeld = givenBackBy_ && WindowManagerHolds(*givenBackBy_);
     return now;

@@ -49,7 +49,7 @@ public:
         bool popupOpen = false;    // a pop-up menu is open (still closing)
         bool boxOpen = false;      // a modal box or dialog of Qt's is open
         bool qtActive = false;     // Qt has this window as the active one
-        bool qtHasNone = false;    // Qt has no active window, no pop-up and no modal box
+        bool qtHasNone = false;    // Qt has no pop-up and no modal box open (another active window or none)
         bool serverFocus = false;  // the X input focus is on this window
         // The window manager still holds the window that gave the keyboard back as it closed: it
         // has not yet carried out the close, and gives the keyboard to a window of its choice as it does.
