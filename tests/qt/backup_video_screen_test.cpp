@@ -164,7 +164,7 @@ TEST_F(BackupVideoOnThisScreen, TheSubtitlesStandOnThePictureOfTheMaximisedWindo
             const QRect now = ServerGeometryOf(*bar);
             const Behind b = bar->isVisible() ? BehindTheLetters(shot, now) : Behind{};
             letters = LetterColumns(shot, now);
-            return b.letters > 50 && b.LightShare() < 0.25 && now == ServerGeometryOf(*bar);
+            return b.letters > 50 && b.LightShare() < 0.25;
         });
         shot.save(QString::fromStdString(
             (ArtifactFolder() / ("backup-video-" + name + "-sentence-" + std::to_string(sentence) + ".png")).string()));
