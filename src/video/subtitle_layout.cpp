@@ -13,10 +13,13 @@ long long LineCount(double a, double b) { return base::IntDiv(base::RoundHalfEve
 
 }  // namespace
 
-void LayOutSubtitleWords(std::vector<SubtitleWord>& words, double barWidth, double rowWidth) {
+double SubtitleRoom(double barWidth, double margin) { return barWidth > 4 * margin ? barWidth - 2 * margin : barWidth; }
+
+void LayOutSubtitleWords(std::vector<SubtitleWord>& words, double barWidth, double rowWidth, double margin) {
     if (words.empty() || base::RoundHalfEven(barWidth) == 0) return;
+    const double room = SubtitleRoom(barWidth, margin), side = (barWidth - room) / 2;
     SubtitleWord& first = words.front();
-    if (rowWidth < barWidth) {
+    if (rowWidth < room) {
         first.left = barWidth / 2 - rowWidth / 2;
         for (std::size_t i = 1; i < words.size(); ++i) {
             words[i].top = words[i - 1].top;
@@ -24,7 +27,7 @@ void LayOutSubtitleWords(std::vector<SubtitleWord>& words, double barWidth, doub
         }
         return;
     }
-    const double n = double(LineCount(rowWidth, barWidth));
+    const double n = double(LineCount(rowWidth, room));
     first.left = barWidth / 2 - rowWidth / n / 2;
     for (std::size_t i = 1; i < words.size(); ++i) {
         SubtitleWord& w = words[i];
@@ -36,13 +39,13 @@ void LayOutSubtitleWords(std::vector<SubtitleWord>& words, double barWidth, doub
             w.left = first.left;
         }
     }
-    // Lines of about equal length may still run past the bar by a word's share: the block moves
-    // left so that the widest line ends at the bar's edge.
+    // Lines of about equal length may still run into the margin by a word's share: the block
+    // moves left so that the widest line ends at the margin.
     // A blank between words draws nothing; the sentence's closing mark does.
     double right = words.back().left + words.back().width;
     for (const SubtitleWord& w : words)
         if (w.endsInLetter) right = std::max(right, w.left + w.width);
-    const double shift = std::min(first.left, right - barWidth);
+    const double shift = std::min(first.left - side, right - (barWidth - side));
     if (shift > 0)
         for (SubtitleWord& w : words) w.left -= shift;
 }

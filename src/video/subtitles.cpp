@@ -36,7 +36,8 @@ namespace video {
 
 namespace {
 
-constexpr double kTipBelowWords = 90;  // twips, the same at every resolution
+constexpr double kTipBelowWords = 90;        // twips, the same at every resolution
+constexpr double kSubtitleSideMargin = 120;  // twips at 96 dpi, kept between the letters and the video's sides
 
 double Right(const ui::Control& c) { return c.Left() + c.Width(); }
 double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
@@ -71,7 +72,7 @@ void Inside::LayOutSubtitles() {
         const ui::Label& l = bar.Label1[i];
         words.push_back({l.Left(), l.Top(), l.Width(), l.Height(), presenter::EndsInLetter(l.Caption())});
     }
-    LayOutSubtitleWords(words, w, m.presenter.VideoWordWidth);
+    LayOutSubtitleWords(words, w, m.presenter.VideoWordWidth, kSubtitleSideMargin * k);
     const bool english = VideoEnglishCheck == 1;
     for (std::size_t j = 0; j < words.size(); ++j) {
         ui::Label& l = bar.Label1[int(j) + 1];
@@ -99,8 +100,9 @@ void Inside::LayOutChineseLine(double barWidth) {
     chinese.SetWordWrap(false);
     chinese.SetAutoSize(true);
     const ui::Label& measure = m.videoElements.SubtitleMeasureLabel();
+    const double room = SubtitleRoom(barWidth, kSubtitleSideMargin * m.DpiRatio);
     const ChineseLineBox box =
-        FitChineseLine(chinese.Width(), chinese.Height(), barWidth, measure.Width(), measure.Height());
+        FitChineseLine(chinese.Width(), chinese.Height(), room, measure.Width(), measure.Height());
     if (box.wrapped) {
         chinese.SetAutoSize(false);
         chinese.SetWordWrap(true);

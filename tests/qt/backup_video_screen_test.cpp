@@ -1,8 +1,9 @@
 // The backup engine's video in the maximised window on a laptop's screen of its own
 // (1280 x 800, 1366 x 768): the video picture keeps its size in the larger video area, and
 // the subtitles stand on the picture, their white text over the video's darker colours and
-// not over the area's light grey round it. Each screen is a CTest case of its own: its parent
-// starts the screen and a fresh process of this binary plays the video there.
+// not over the area's light grey round it, and a long line keeps clear of the picture's sides.
+// Each screen is a CTest case of its own: its parent starts the screen and a fresh process of
+// this binary plays the video there.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -32,6 +34,7 @@
 #include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"
 #include "video/video_output_controls.h"
+#include "video/video_tool_controls.h"
 #include "x11_geometry_probe.h"
 
 namespace qt_test {
@@ -83,6 +86,24 @@ Behind BehindTheLetters(const QImage& shot, const QRect& r) {
     return b;
 }
 
+// The outermost columns of the subtitles' white letters within r (left > right: none).
+struct Columns {
+    int left = std::numeric_limits<int>::max(), right = std::numeric_limits<int>::min();
+};
+Columns LetterColumns(const QImage& shot, const QRect& r) {
+    Columns c;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (shot.valid(x, y) && White(shot.pixel(x, y))) {
+                c.left = std::min(c.left, x);
+                c.right = std::max(c.right, x);
+            }
+    return c;
+}
+
+// Room kept between the letters and the picture's sides, in pixels at 96 dpi.
+constexpr int kLettersClearOfTheSides = 6;
+
 TEST_F(BackupVideoOnThisScreen, TheSubtitlesStandOnThePictureOfTheMaximisedWindow) {
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
@@ -129,6 +150,31 @@ TEST_F(BackupVideoOnThisScreen, TheSubtitlesStandOnThePictureOfTheMaximisedWindo
     EXPECT_NEAR(overlay.bottom(), video.bottom(), 1);
     const auto findings = testing_support::AuditSubtitleOverlay(m);
     EXPECT_TRUE(findings.empty()) << testing_support::AuditReport(findings);
+
+    // Each sentence of the lesson keeps its letters clear of the picture's sides, the first
+    // too, a line nearly as wide as the picture. The next-sentence button goes round all four.
+    m.video.VideoPauseCommand_Click();
+    for (int step = 0; step < 4; ++step) {
+        if (step > 0) actor.Click(m.videoTools.VideoNextCommand, ui::button::Left);
+        const int sentence = m.CurrentSentence;
+        SCOPED_TRACE("sentence " + std::to_string(sentence));
+        Columns letters;
+        const bool drawn = SettleUntil([&] {
+            shot = ScreenPicture();
+            const QRect now = ServerGeometryOf(*bar);
+            const Behind b = bar->isVisible() ? BehindTheLetters(shot, now) : Behind{};
+            letters = LetterColumns(shot, now);
+            return b.letters > 50 && b.LightShare() < 0.25;
+        });
+        shot.save(QString::fromStdString(
+            (ArtifactFolder() / ("backup-video-" + name + "-sentence-" + std::to_string(sentence) + ".png")).string()));
+        ASSERT_TRUE(drawn);
+        const QRect picture = pictureOnScreen();
+        EXPECT_GE(letters.left - picture.left(), kLettersClearOfTheSides)
+            << "letters from x " << letters.left << ", the picture from x " << picture.left();
+        EXPECT_GE(picture.right() - letters.right, kLettersClearOfTheSides)
+            << "letters to x " << letters.right << ", the picture to x " << picture.right();
+    }
 }
 
 class BackupVideoOnItsOwnScreen : public ::testing::TestWithParam<ScreenCase> {};

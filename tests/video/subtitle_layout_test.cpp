@@ -57,7 +57,7 @@ TEST(SubtitleLines, TheWordsBreakIntoLinesOfAboutEqualLength) {
         SCOPED_TRACE(c.what);
         std::vector<SubtitleWord> words = Row(c.widths);
         const double v = RowWidth(words);
-        LayOutSubtitleWords(words, c.bar, v);
+        LayOutSubtitleWords(words, c.bar, v, 0);
         EXPECT_EQ(Lines(words), c.lines);
         EXPECT_NEAR(words[0].left, c.firstLeft, 1e-9);
         EXPECT_DOUBLE_EQ(words[0].top, -15) << "the first line keeps the presenter's top";
@@ -70,13 +70,47 @@ TEST(SubtitleLines, TheWordsBreakIntoLinesOfAboutEqualLength) {
     }
 }
 
+// The words keep a margin from both sides of the bar: a line that fits the bar but not the
+// room inside the margins wraps, and the lines that wrap move left only as far as the margin.
+TEST(SubtitleLines, TheWordsKeepTheMarginFromTheBarsSides) {
+    const struct {
+        const char* what;
+        std::vector<double> widths;
+        double bar, margin;
+        std::vector<int> lines;
+        double firstLeft;
+    } cases[] = {
+        {"within the room: one line, centred", {300, -100, 450}, 1000, 50, {0, 0, 0}, 75},
+        // 950 fits the bar but not its room of 900: n = 2.
+        {"wider than the room: two lines", {450, 50, 450}, 1000, 50, {0, 0, 1}, 500 - 950 / 2.0 / 2},
+        // V = 1.2 W: n = 2; centred for 600 at 200, the first line of 200 + 800 ends at 1200;
+        // the block moves to the left margin.
+        {"a line past the margin moves the lines to the left margin", {200, 800, 200}, 1000, 50, {0, 0, 1}, 50},
+        // A bar of under four margins keeps none: the line stays one and centred.
+        {"too narrow a bar for its margins", {150, 150}, 350, 100, {0, 0}, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<SubtitleWord> words = Row(c.widths);
+        LayOutSubtitleWords(words, c.bar, RowWidth(words), c.margin);
+        EXPECT_EQ(Lines(words), c.lines);
+        EXPECT_NEAR(words[0].left, c.firstLeft, 1e-9);
+    }
+}
+
+TEST(SubtitleLines, TheRoomIsTheBarLessItsMargins) {
+    EXPECT_DOUBLE_EQ(SubtitleRoom(1000, 50), 900);
+    EXPECT_DOUBLE_EQ(SubtitleRoom(400, 100), 400) << "four margins wide: none kept";
+    EXPECT_DOUBLE_EQ(SubtitleRoom(1000, 0), 1000);
+}
+
 // A token ending in a capital letter starts a line like any word; one ending in a digit or
 // an apostrophe never does.
 TEST(SubtitleLines, OnlyATokenEndingInALetterStartsALine) {
     for (const bool endsInLetter : {true, false}) {
         std::vector<SubtitleWord> words = Row({600, 600});
         words[1].endsInLetter = endsInLetter;
-        LayOutSubtitleWords(words, 1000, 1200);
+        LayOutSubtitleWords(words, 1000, 1200, 0);
         EXPECT_EQ(Lines(words), (std::vector<int>{0, endsInLetter ? 1 : 0})) << endsInLetter;
     }
 }
@@ -84,12 +118,12 @@ TEST(SubtitleLines, OnlyATokenEndingInALetterStartsALine) {
 TEST(SubtitleLines, ABarWithoutWidthLaysNothingOut) {
     for (const double bar : {0.0, 0.4}) {
         std::vector<SubtitleWord> words = Row({300, 300});
-        LayOutSubtitleWords(words, bar, 600);
+        LayOutSubtitleWords(words, bar, 600, 0);
         EXPECT_DOUBLE_EQ(words[0].left, 0) << bar;
         EXPECT_DOUBLE_EQ(words[1].left, 300) << bar;
     }
     std::vector<SubtitleWord> none;
-    LayOutSubtitleWords(none, 1000, 0);
+    LayOutSubtitleWords(none, 1000, 0, 50);
     EXPECT_TRUE(none.empty());
 }
 
