@@ -21,6 +21,29 @@ WindowRect MaxWindowRect(double screenWidth, double screenHeight, int taskbarPix
     return {0, 0, screenWidth, screenHeight - taskbar};
 }
 
+namespace {
+
+// A strip of a reported work area, in twips: a bogus report leaves none or half the screen.
+double Strip(double twips, double screenSize) {
+    if (!std::isfinite(twips)) return 0;
+    return std::clamp(twips, 0.0, screenSize / 2);
+}
+
+}  // namespace
+
+WindowRect MaxWindowRect(double screenWidth, double screenHeight, int taskbarPixels, float dpiRatio,
+                         const WindowRect& workArea) {
+    WindowRect r = MaxWindowRect(screenWidth, screenHeight, taskbarPixels, dpiRatio);
+    const double above = Strip(workArea.top, screenHeight);
+    const double left = Strip(workArea.left, screenWidth);
+    const double right = Strip(screenWidth - (workArea.left + workArea.width), screenWidth);
+    r.left += left;
+    r.top += above;
+    r.width -= left + right;
+    r.height = std::max(r.height - above, 0.0);
+    return r;
+}
+
 WindowRect NormalWindowRect(double screenWidth, double screenHeight, float dpiRatio) {
     const double d = dpiRatio;
     return {screenWidth / 2 - 6000 * d, screenHeight / 2 - 4275 * d, 12255 * d, 9115 * d};

@@ -17,6 +17,11 @@ int TaskbarTwips(int taskbarPixels, double screenHeight, float dpiRatio);
 
 // The screen's width and its height above the taskbar, at the top left corner.
 WindowRect MaxWindowRect(double screenWidth, double screenHeight, int taskbarPixels, float dpiRatio);
+// The same less the strips the work area (in twips) leaves above, left and right of it, so
+// that panels there cover no part of the window; each strip is taken within 0 and half the
+// screen, as the taskbar is.
+WindowRect MaxWindowRect(double screenWidth, double screenHeight, int taskbarPixels, float dpiRatio,
+                         const WindowRect& workArea);
 // 12255 x 9115 twips x DpiRatio a little below and right of the screen's centre (the
 // offsets are 4275 and 6000, not the half sizes).
 WindowRect NormalWindowRect(double screenWidth, double screenHeight, float dpiRatio);

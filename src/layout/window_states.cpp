@@ -112,7 +112,7 @@ std::optional<WindowRect> Inside::MaximisedRect() const {
     const ui::Services& desktop = m.env.Desktop();
     // Without a screen to measure the window keeps its rectangle.
     if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return std::nullopt;
-    return MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.GetTaskbarHeight(), m.DpiRatio);
+    return MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.GetTaskbarHeight(), m.DpiRatio, WorkArea());
 }
 
 void Inside::FollowImposedSize() {

@@ -256,7 +256,9 @@ void Inside::MiniClose() {
     const ui::Services& desktop = m.env.Desktop();
     const bool maximised = m.WindowsMode == "1";
     if (maximised) {
-        m.Move(0, 0, desktop.ScreenWidth(), desktop.ScreenHeight() - m.GetTaskbarHeight() * 15 * r);
+        const layout::WindowRect w = layout::MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(),
+                                                           m.GetTaskbarHeight(), m.DpiRatio, m.layout.WorkArea());
+        m.Move(w.left, w.top, w.width, w.height);
     } else {
         const layout::WindowRect w = layout::KeptInside(
             layout::NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio), m.layout.WorkArea());

@@ -11,6 +11,7 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "layout/face.h"
+#include "layout/window_rect.h"
 #include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
@@ -72,7 +73,10 @@ void Inside::ToggleFullScreen() {
     VideoMenusOf(m.form2).AllScreen.SetCaption(kNotFullScreenCaption);
     m.SetFullScreen(false);
     player.ExitCommand.SetVisible(false);
-    m.Move(m.Left(), m.Top(), desktop.ScreenWidth(), desktop.ScreenHeight() - m.GetTaskbarHeight() * 15 * k);
+    // Back to the maximised window's rectangle: the work area, out from under the panels.
+    const layout::WindowRect maximised = layout::MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(),
+                                                               m.GetTaskbarHeight(), m.DpiRatio, m.layout.WorkArea());
+    m.Move(m.Left(), m.Top(), maximised.width, maximised.height);
     ui::PictureBox& panel = m.videoBar.VideoModePicture;
     const ui::PictureBox& reference = m.modePanels.BackModePicture;
     panel.Move(reference.Left() - 45 * k, reference.Top());
@@ -86,7 +90,7 @@ void Inside::ToggleFullScreen() {
     CentreToolbar();
     m.lessonTexts.Label3[0].SetLeft(-45 * k);
     m.layout.SetPos();
-    m.SetTop(0);
+    m.Move(maximised.left, maximised.top);
     m.Form15.Move(player.Left(), m.Form15.Top(), player.Width());
     LayOutSubtitles();
     if (std::exchange(normalBeforeFullScreen_, false)) m.layout.NormalCommand_Click();

@@ -32,6 +32,29 @@ TEST(WindowRect, MaximisedCoversTheScreenAboveTheTaskbar) {
         ExpectRect(MaxWindowRect(c.screenWidth, c.screenHeight, c.taskbar, c.dpi), c.expected, c.what);
 }
 
+// On 1600 x 900 pixels at 96 dpi (24000 x 13500 twips), a work area in twips.
+TEST(WindowRect, MaximisedFillsTheWorkAreaThePanelsLeave) {
+    const struct {
+        const char* what;
+        int taskbar;
+        WindowRect workArea, expected;
+    } cases[] = {
+        {"a panel at the bottom", 30, {0, 0, 24000, 13050}, {0, 0, 24000, 13050}},
+        {"no panel", 0, {0, 0, 24000, 13500}, {0, 0, 24000, 13500}},
+        {"a panel at the top", 0, {0, 420, 24000, 13080}, {0, 420, 24000, 13080}},
+        {"a panel at the left", 0, {720, 0, 23280, 13500}, {720, 0, 23280, 13500}},
+        {"a panel at the right", 0, {0, 0, 23280, 13500}, {0, 0, 23280, 13500}},
+        {"panels at the top and the bottom", 30, {0, 420, 24000, 12630}, {0, 420, 24000, 12630}},
+        {"a work area reported off the screen keeps half of it",
+         0,
+         {30000, 20000, 100, 100},
+         {12000, 6750, 12000, 6750}},
+        {"a work area larger than the screen counts as none", 0, {-300, -300, 30000, 20000}, {0, 0, 24000, 13500}},
+    };
+    for (const auto& c : cases)
+        ExpectRect(MaxWindowRect(24000, 13500, c.taskbar, 1.0f, c.workArea), c.expected, c.what);
+}
+
 TEST(WindowRect, TaskbarTwipsDoNotWrapAtSixteenBits) {
     // 3000 pixels x 15 would pass 32767; on a screen tall enough it is kept whole.
     EXPECT_EQ(TaskbarTwips(3000, 8000.0 * 15, 1.0f), 45000);

@@ -221,6 +221,49 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
     }
 }
 
+// Desktop panels at any edge: the maximised window fills the work area they leave, the
+// normal window lies inside it.
+TEST(WindowStates, BothStatesKeepToTheWorkAreaThePanelsLeave) {
+    const struct {
+        const char* what;
+        int width, height;
+        ui::Rect workArea;  // pixels
+    } desktops[] = {
+        {"a panel at the bottom", 1366, 768, {0, 0, 1366, 728}},
+        {"a panel at the top", 1366, 768, {0, 40, 1366, 728}},
+        {"a panel at the left", 1366, 768, {60, 0, 1306, 768}},
+        {"no panel", 1366, 768, {0, 0, 1366, 768}},
+        {"a tall panel at the top of a low screen", 1024, 660, {0, 50, 1024, 610}},
+    };
+    for (const auto& c : desktops) {
+        SCOPED_TRACE(c.what);
+        StudyWindow w(5, [&](ui::HeadlessServices& d) {
+            d.screenWidthPx = c.width;
+            d.screenHeightPx = c.height;
+            d.workAreaPx = c.workArea;
+        });
+        app::MainForm& m = w.m;
+        const double px = w.fx.env.services.TwipsPerPixel();
+        const double left = c.workArea.Left * px, top = c.workArea.Top * px;
+        const double right = left + c.workArea.Width * px, bottom = top + c.workArea.Height * px;
+        for (const bool maximise : {true, false}) {
+            SCOPED_TRACE(maximise ? "maximised" : "restored");
+            if (maximise) m.layout.MaxCommand_Click();
+            else m.layout.NormalCommand_Click();
+            EXPECT_EQ(m.WindowsMode, maximise ? "1" : "0");
+            EXPECT_GE(m.Left(), left - 0.5);
+            EXPECT_GE(m.Top(), top - 0.5);
+            EXPECT_LE(m.Left() + m.Width(), right + 0.5);
+            EXPECT_LE(m.Top() + m.Height(), bottom + 0.5);
+            if (!maximise) continue;
+            EXPECT_NEAR(m.Left(), left, 0.5);
+            EXPECT_NEAR(m.Top(), top, 0.5);
+            EXPECT_NEAR(m.Width(), right - left, 0.5);
+            EXPECT_NEAR(m.Height(), bottom - top, 0.5);
+        }
+    }
+}
+
 TEST(WindowStates, MaximisedGeometryFollowsTheWindowsEdges) {
     StudyWindow w(5, Screen(1920, 1080, 40, 96));
     app::MainForm& m = w.m;

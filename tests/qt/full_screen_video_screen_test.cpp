@@ -1,9 +1,11 @@
 // Full-screen video under a stacking window manager beside a desktop panel (xfwm4 with
-// xfce4-panel along the bottom edge; fluxbox with its own toolbar there): the normal and the
-// maximised window keep to the work area the panel leaves; full screen is the window manager's
-// full-screen state on the main window (_NET_WM_STATE_FULLSCREEN), and the program's windows
-// stand over the panel's band, which a window of the screen's size alone does not: a panel stands
-// over every other window. Left again, the state goes and the window is back in the work area.
+// xfce4-panel along the bottom or the top edge; fluxbox with its own toolbar at the bottom):
+// the normal and the maximised window keep to the work area the panel leaves; full screen is
+// the window manager's full-screen state on the main window (_NET_WM_STATE_FULLSCREEN), and the
+// program's windows stand over the panel's band, which a window of the screen's size alone does
+// not: a panel stands over every other window. Left again, the state goes and the window is
+// back in the work area.
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -43,13 +45,15 @@ constexpr const char* kVideoCourse = "实用英语情景会话";
 struct Desktop {
     const char* name;
     support::WindowManagerKind manager;
-    bool xfcePanel;  // else the window manager's own toolbar (fluxbox)
+    bool xfcePanel;  // else the window manager's own toolbar (fluxbox, at the bottom)
+    support::DesktopPanel::Edge edge = support::DesktopPanel::Edge::kBottom;
 };
 
 void PrintTo(const Desktop& d, std::ostream* os) { *os << d.name; }
 
 const Desktop kDesktops[] = {
     {"xfwm4_with_xfce4_panel", support::WindowManagerKind::kXfwm4, true},
+    {"xfwm4_with_xfce4_panel_at_the_top", support::WindowManagerKind::kXfwm4, true, support::DesktopPanel::Edge::kTop},
     {"fluxbox_with_its_toolbar", support::WindowManagerKind::kFluxbox, false},
 };
 
@@ -138,7 +142,7 @@ xcb_window_t UppermostAt(const QPoint& at) {
 
 class FullScreenVideo : public DemoWindow, public ::testing::WithParamInterface<Desktop> {
 protected:
-    FullScreenVideo() {
+    FullScreenVideo() : panel(GetParam().edge) {
         withWindowManager = true;
         windowManagerKind = GetParam().manager;
         if (!GetParam().xfcePanel) windowManager.ShowFluxboxToolbar();
@@ -199,13 +203,15 @@ TEST_P(FullScreenVideo, CoversThePanelInTheWindowManagersStateAndKeepsToTheWorkA
     app::MainForm& m = session->Form();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QRect area;
+    const bool atTop = GetParam().edge == support::DesktopPanel::Edge::kTop;
     ASSERT_TRUE(SettleUntil([&] {
         area = WorkAreaOnServer();
-        return area.isValid() && area.bottom() < screen.bottom();
+        return area.isValid() && (atTop ? area.top() > screen.top() : area.bottom() < screen.bottom());
     })) << "the work area "
         << Text(WorkAreaOnServer()) << " leaves no band for the panel";
-    // The middle of the panel's band along the bottom edge.
-    const QPoint band(screen.width() / 2, (area.bottom() + 1 + screen.bottom()) / 2);
+    // The middle of the panel's band along its edge.
+    const QPoint band(screen.width() / 2,
+                      atTop ? (screen.top() + area.top()) / 2 : (area.bottom() + 1 + screen.bottom()) / 2);
     ASSERT_TRUE(SettleUntil([&] { return !ProgramShownAt(band); })) << "the panel is not on the screen";
 
     m.layout.NormalCommand_Click();

@@ -41,9 +41,9 @@ protected:
         app::MainForm& m = session->Form();
         const ui::Services& desktop = m.Env().Desktop();
         const layout::WindowRect r =
-            m.WindowsMode == "1"
-                ? layout::MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.GetTaskbarHeight(), m.DpiRatio)
-                : layout::NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio);
+            m.WindowsMode == "1" ? layout::MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(),
+                                                         m.GetTaskbarHeight(), m.DpiRatio, m.layout.WorkArea())
+                                 : layout::NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio);
         const qt::TwipScale& s = env->scale;
         return {s.ToPixels(r.left), s.ToPixels(r.top), s.ToPixels(r.width), s.ToPixels(r.height)};
     }

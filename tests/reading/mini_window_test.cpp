@@ -288,6 +288,21 @@ TEST_F(MiniStrip, LeavingGivesBackTheModeAndTheWindowStateItCameFrom) {
     }
 }
 
+// Panels at the top or the left: the maximised window comes back inside the work area they leave.
+TEST_F(MiniStrip, LeavingForTheMaximisedWindowFillsTheWorkAreaThePanelsLeave) {
+    for (const ui::Rect area : {ui::Rect{0, 40, 1920, 1040}, ui::Rect{60, 0, 1860, 1080}}) {
+        SCOPED_TRACE(std::to_string(area.Left) + "," + std::to_string(area.Top));
+        w.fx.env.services.workAreaPx = area;
+        Enter();
+        m.WindowsMode = "1";
+        m.popupButtons.Command12.Click(audio::AudioElements::kMiniCloseCommand);
+        EXPECT_EQ(m.Left(), area.Left * 15);
+        EXPECT_EQ(m.Top(), area.Top * 15);
+        EXPECT_EQ(m.Width(), area.Width * 15);
+        EXPECT_EQ(m.Height(), area.Height * 15);
+    }
+}
+
 TEST_F(MiniStrip, TheExitItemLeavesAndOnlyTheVideoModeShowsTheSubtitleBar) {
     Enter();
     m.form2.miniPlayer.MiniExit[1].Click();

@@ -1,11 +1,11 @@
 #pragma once
-// A desktop panel along the bottom edge of an X display, as an Xfce desktop has one: xfce4-panel,
-// 30 pixels high across the whole width, holding one separator, which keeps its strut of the
+// A desktop panel along the bottom or the top edge of an X display, as an Xfce desktop has one
+// (a fresh one puts it at the top): xfce4-panel, 30 pixels high across the whole width, holding one separator, which keeps its strut of the
 // screen (the window manager leaves it out of the work area). Its settings come from xfconfd,
 // which answers on a session bus: one of its own, reading a configuration folder of its own, so
 // that neither the learner's settings nor a first-start question come into it.
 //
-//   support::DesktopPanel panel;
+//   support::DesktopPanel panel;  // or panel(support::DesktopPanel::Edge::kTop)
 //   if (!panel.Start(display)) ...  // not installed, or the work area never left room for it
 #include <xcb/xcb.h>
 
@@ -27,8 +27,9 @@ namespace support {
 class DesktopPanel {
 public:
     static constexpr int kHeight = 30;
+    enum class Edge { kBottom, kTop };
 
-    DesktopPanel() = default;
+    explicit DesktopPanel(Edge edge = Edge::kBottom) : edge_(edge) {}
     DesktopPanel(const DesktopPanel&) = delete;
     DesktopPanel& operator=(const DesktopPanel&) = delete;
     ~DesktopPanel() {
@@ -67,7 +68,7 @@ public:
             _exit(127);
         }
         setpgid(pid_, pid_);
-        const bool started = WaitForWorkArea(display, deadlineMs);
+        const bool started = WaitForWorkArea(display, edge_, deadlineMs);
         if (!started) {
             why_ = "the work area never left out a panel of " + std::to_string(kHeight) + " pixels within " +
                    std::to_string(deadlineMs) + " ms";
@@ -106,14 +107,16 @@ private:
         std::error_code ec;
         std::filesystem::create_directories(channels, ec);
         std::ofstream out(channels / "xfce4-panel.xml");
-        // p=10: along the bottom edge; the length in per cent of the screen's width.
+        // p=10: along the bottom edge, p=6: along the top; the length in per cent of the screen's width.
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<channel name=\"xfce4-panel\" version=\"1.0\">\n"
                "  <property name=\"configver\" type=\"int\" value=\"2\"/>\n"
                "  <property name=\"panels\" type=\"array\">\n"
                "    <value type=\"int\" value=\"1\"/>\n"
                "    <property name=\"panel-1\" type=\"empty\">\n"
-               "      <property name=\"position\" type=\"string\" value=\"p=10;x=0;y=0\"/>\n"
+               "      <property name=\"position\" type=\"string\" value=\""
+            << (edge_ == Edge::kTop ? "p=6" : "p=10")
+            << ";x=0;y=0\"/>\n"
                "      <property name=\"length\" type=\"uint\" value=\"100\"/>\n"
                "      <property name=\"position-locked\" type=\"bool\" value=\"true\"/>\n"
                "      <property name=\"size\" type=\"uint\" value=\""
@@ -132,8 +135,8 @@ private:
     }
 
     // Whether the window manager's work area (_NET_WORKAREA of the first desktop) ends above the
-    // screen's bottom edge by the panel's height or more.
-    static bool WaitForWorkArea(const std::string& display, int deadlineMs) {
+    // screen's bottom edge (or starts below its top edge) by the panel's height or more.
+    static bool WaitForWorkArea(const std::string& display, Edge edge, int deadlineMs) {
         xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
         if (xcb_connection_has_error(c)) {
             xcb_disconnect(c);
@@ -152,7 +155,8 @@ private:
                 c, xcb_get_property(c, 0, screen->root, workArea, XCB_ATOM_CARDINAL, 0, 4), nullptr);
             if (r && xcb_get_property_value_length(r) >= 16) {
                 const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
-                left = v[1] + v[3] + kHeight <= screen->height_in_pixels;
+                left =
+                    edge == Edge::kTop ? v[1] >= uint32_t(kHeight) : v[1] + v[3] + kHeight <= screen->height_in_pixels;
             }
             std::free(r);
             if (!left) std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -169,6 +173,7 @@ private:
         return text;
     }
 
+    Edge edge_;
     pid_t pid_ = -1;
     std::string folder_;
     std::string why_;

@@ -75,6 +75,13 @@ Menu* HeadlessServices::ShowPopupMenu(Form&, Menu& menu, double x, double y) {
     return m;
 }
 
+int HeadlessServices::TaskbarHeight() const {
+    if (!workAreaPx) return taskbarHeightPx;
+    // The strip below a work area of its own; a panel elsewhere leaves none.
+    const double below = screenHeightPx - (workAreaPx->Top + workAreaPx->Height);
+    return below > 0 ? int(below) : 0;
+}
+
 std::int64_t HeadlessServices::NativeWindowOf(Control& c) {
     auto [it, made] = nativeWindows.try_emplace(&c, 0);
     if (made) it->second = kFirstNativeWindow + std::int64_t(nativeWindows.size()) - 1;

@@ -3,6 +3,7 @@
 // answered from a script the test sets beforehand; screen facts are plain values.
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "ui/services.h"
@@ -44,8 +45,10 @@ public:
     Point CursorPosition() const override { return cursor; }
     double ScreenWidth() const override { return screenWidthPx * TwipsPerPixel(); }
     double ScreenHeight() const override { return screenHeightPx * TwipsPerPixel(); }
-    Rect WorkArea() const override { return {0, 0, double(screenWidthPx), double(screenHeightPx - taskbarHeightPx)}; }
-    int TaskbarHeight() const override { return taskbarHeightPx; }
+    Rect WorkArea() const override {
+        return workAreaPx ? *workAreaPx : Rect{0, 0, double(screenWidthPx), double(screenHeightPx - taskbarHeightPx)};
+    }
+    int TaskbarHeight() const override;
     int Dpi() const override { return dpi; }
     std::string ClipboardText() const override { return clipboard; }
     void SetClipboardText(std::string_view t) override { clipboard = t; }
@@ -85,6 +88,9 @@ public:
     int screenWidthPx = 1920;
     int screenHeightPx = 1080;
     int taskbarHeightPx = 40;
+    // A work area of its own (panels at the top or a side); without it, the screen less
+    // the taskbar at the bottom.
+    std::optional<Rect> workAreaPx;
     int dpi = 96;
     std::string clipboard;
     // Picture sizes in pixels by file path; a picture not listed cannot be read.
