@@ -58,14 +58,14 @@ struct Started {
     }
 };
 
-// "ournote" typed into the first sentence's box in the sentence mode; stored by leaving the
-// box, or left in it for the exit.
-void TypeNote(Session& s, bool exit) {
+// `text` ("ournote" unless told) typed into the first sentence's box in the sentence mode;
+// stored by leaving the box, or left in it for the exit.
+void TypeNote(Session& s, bool exit, const char* text = kTyped) {
     s.InMode(modes::ModeSen);
     s.m.CurrentSentence = 1;
     s.m.presenter.ShowCurrentSen();
     s.d.Click(s.m.sentenceNote.SenNoteText);
-    s.d.Type(s.m.sentenceNote.SenNoteText, kTyped);
+    s.d.Type(s.m.sentenceNote.SenNoteText, text);
     if (exit) s.m.ExitCommand_Click();
     else s.m.course.TreeView1.SetFocus();
 }
@@ -282,12 +282,7 @@ TEST_P(NoteKeptNowhere, IsShownToCopyHeldAndKeptOnceItCanBe) {
             // Another lesson in the page: the change is held beyond it.
             ASSERT_TRUE(t.s.Open(kCustomBook, 1));
             fault->Mend();
-            t.s.InMode(modes::ModeSen);
-            t.s.m.CurrentSentence = 1;
-            t.s.m.presenter.ShowCurrentSen();
-            t.s.d.Click(t.s.m.sentenceNote.SenNoteText);
-            t.s.d.Type(t.s.m.sentenceNote.SenNoteText, "另一课");
-            t.s.m.course.TreeView1.SetFocus();
+            TypeNote(t.s, false, "另一课");
             EXPECT_EQ(t.ToldSince(boxesBefore), std::vector<std::string>{keptLater});
             EXPECT_EQ(content::AnnoField(t.fx.ReadRecords(kCustomLesson).at(0)), "另一课");
             // Kept once: the exit has nothing left to keep or tell.
