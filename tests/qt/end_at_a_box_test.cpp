@@ -49,12 +49,7 @@ std::optional<fs::path> KeptAside(const fs::path& folder, const std::string& byt
     return std::nullopt;
 }
 
-class EndAtABox : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(DemoFolder() / "Book")) GTEST_SKIP() << "no demo folder in this build";
-    }
-};
+using EndAtABox = OwnRunTest;
 
 TEST_F(EndAtABox, ASignalWhileTheStartsBoxIsUpAnswersItAndTheExitSaves) {
     for (const int signal : {SIGTERM, SIGHUP}) {

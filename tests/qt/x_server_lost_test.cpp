@@ -38,12 +38,7 @@ bool SanitizerReport(const std::string& standardError) {
     return false;
 }
 
-class XServerLost : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(DemoFolder() / "Book")) GTEST_SKIP() << "no demo folder in this build";
-    }
-};
+using XServerLost = OwnRunTest;
 
 TEST_F(XServerLost, DuringABackgroundSaveTheExitsSaveWaitsForItAndTheFilesAreWhole) {
     const fs::path standardError = fs::temp_directory_path() / ("tavrilo-x-lost-" + std::to_string(::getpid()));
