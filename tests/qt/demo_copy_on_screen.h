@@ -8,8 +8,6 @@
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -17,6 +15,7 @@
 
 #include "app/main_form.h"
 #include "boxes_clicked_away.h"
+#include "file_bytes.h"
 #include "keyboard_wait.h"
 #include "main/program_session.h"
 #include "qt/form_window.h"
@@ -28,12 +27,6 @@
 #include "x_tools.h"
 
 namespace qt_test {
-
-// A file's bytes, empty when there is none.
-inline std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class DemoCopyOnScreen : public ::testing::Test {
 protected:
