@@ -1,8 +1,9 @@
 #pragma once
-// The program in the real window under openbox on a copy of the demo folder, as at a first
-// start, with every message box it shows watched and clicked away; skipped in a build without
-// the demo folder or without xdotool. A test changes the copy between
-// CopyTheDemoUnderOpenbox and StartTheProgram (a lesson cut short, a file to compare with).
+// The program in the real window under openbox on a copy of the demo folder (so that the
+// demo's own lessons stay as they were built), as at a first start unless told, with every
+// message box it shows watched and clicked away when asked; skipped in a build without the
+// demo folder or without xdotool. A test changes the copy between CopyTheDemoUnderOpenbox and
+// StartTheProgram (a lesson cut short, a file to compare with).
 #include <gtest/gtest.h>
 
 #include <QWindow>
@@ -31,8 +32,9 @@ namespace qt_test {
 class DemoCopyOnScreen : public ::testing::Test {
 protected:
     // Openbox on the display and the demo folder copied to a folder of its own, named after
-    // `name`, with no settings or study data yet: the program opens lesson 1 of the first course.
-    void CopyTheDemoUnderOpenbox(const std::string& name) {
+    // `name`; at a first start with no settings or study data yet: the program opens lesson 1
+    // of the first course.
+    void CopyTheDemoUnderOpenbox(const std::string& name, bool firstStart = true) {
         namespace fs = std::filesystem;
         const fs::path demo = testing_support::BinaryDir() / "demo";
         if (!fs::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
@@ -40,19 +42,19 @@ protected:
         App();
         const char* display = std::getenv("DISPLAY");
         ASSERT_TRUE(display && *display);
-        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display";
+        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display: " << wm.Why();
         root = fs::temp_directory_path() / ("tavrilo-" + name + "-" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::copy(demo, root, fs::copy_options::recursive);
-        // A first start, on lesson 1 of the first course.
+        if (!firstStart) return;
         for (const char* file : {"SetFile.dat", "StudyData.dat", "WordData.dat"}) fs::remove(root / "SETTING" / file);
     }
 
     // The program started on the copy without media, its window shown; the boxes it shows are
-    // recorded under `watchName`.
+    // clicked away and recorded under `watchName`, unless it is empty.
     void StartTheProgram(const std::string& watchName) {
         setenv("TAVRILO_NULL_MEDIA", "1", 1);
-        watch = std::make_unique<BoxesClickedAway>(watchName);
+        if (!watchName.empty()) watch = std::make_unique<BoxesClickedAway>(watchName);
         env = std::make_unique<qt::QtEnvironment>();
         std::string error;
         session = program::Session::Start(*env, root, error);
