@@ -117,16 +117,7 @@ TEST_F(CutLessonOnScreen, TheLearnerIsToldStudiesWhatWasReadAndTheFileStays) {
     Shot("cut-lesson-studied.png");
 
     // A note typed into sentence 2, then Page Down: refused by name, the file as it was.
-    m.CurrentSentence = 2;
-    m.presenter.ShowCurrentSen();
-    m.audio.VoicePause();
-    m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
-    m.sentenceNote.SenNoteText.SetFocus();
-    ActivateMainWindow();
-    ASSERT_TRUE(SettleUntil([&] {
-        QWidget* box = w->WidgetOf(m.sentenceNote.SenNoteText);
-        return box && box->isVisible() && QApplication::focusWidget() == box;
-    })) << "the note box never took the focus";
+    ASSERT_NO_FATAL_FAILURE(GiveTheNoteBoxTheKeyboard(2));
     ASSERT_TRUE(Tool({"xdotool", "type", "--delay", "30", "my note"}));
     EXPECT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text() == "my note"; }))
         << "'" << m.sentenceNote.SenNoteText.Text() << "'";

@@ -6,6 +6,8 @@
 // StartTheProgram (a lesson cut short, a file to compare with).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
@@ -15,13 +17,17 @@
 #include <unistd.h>
 
 #include "app/main_form.h"
+#include "audio/face.h"
 #include "boxes_clicked_away.h"
 #include "file_bytes.h"
 #include "keyboard_wait.h"
 #include "main/program_session.h"
+#include "presenter/face.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
 #include "support/x_focus.h"
@@ -79,6 +85,21 @@ protected:
     void ActivateMainWindow() {
         support::XFocus x;
         EXPECT_TRUE(TakeTheKeyboard(x, *w)) << "the main window never became active: " << x.Describe();
+    }
+
+    // Sentence `sentence` shown and its note box given the keyboard through the X server.
+    void GiveTheNoteBoxTheKeyboard(int sentence) {
+        app::MainForm& m = M();
+        m.CurrentSentence = sentence;
+        m.presenter.ShowCurrentSen();
+        m.audio.VoicePause();
+        m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
+        m.sentenceNote.SenNoteText.SetFocus();
+        ActivateMainWindow();
+        ASSERT_TRUE(SettleUntil([&] {
+            QWidget* box = w->WidgetOf(m.sentenceNote.SenNoteText);
+            return box && box->isVisible() && QApplication::focusWidget() == box;
+        })) << "the note box never took the focus";
     }
 
     support::WindowManager wm;

@@ -108,16 +108,7 @@ TEST_P(LessonGoneOnScreen, TheNoteIsKeptBesideAndTheLearnerToldWhatHappened) {
     ASSERT_GE(m.AllSenCount, 2);
     m.modes.TabImage_Click(modes::ModeSen);
     m.audio.VoicePause();
-    m.CurrentSentence = 1;
-    m.presenter.ShowCurrentSen();
-    m.audio.VoicePause();
-    m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
-    m.sentenceNote.SenNoteText.SetFocus();
-    ActivateMainWindow();
-    ASSERT_TRUE(SettleUntil([&] {
-        QWidget* box = w->WidgetOf(m.sentenceNote.SenNoteText);
-        return box && box->isVisible() && QApplication::focusWidget() == box;
-    })) << "the note box never took the focus";
+    ASSERT_NO_FATAL_FAILURE(GiveTheNoteBoxTheKeyboard(1));
     ASSERT_TRUE(Tool({"xdotool", "type", "--delay", "30", kTyped}));
     ASSERT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text() == kTyped; }))
         << "'" << m.sentenceNote.SenNoteText.Text() << "'";
