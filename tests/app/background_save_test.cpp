@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/background_save.h"
+#include "app/background_saving.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "scores/face.h"
@@ -24,31 +25,12 @@ using testing_support::ProgramFixture;
 constexpr const char* kStudyData = "\\SETTING\\StudyData.dat";
 constexpr const char* kWordData = "\\SETTING\\WordData.dat";
 
-// A started window on the test's program folder, its three files written once as they
-// stood after start-up, and its background save from then on.
-struct Saving {
-    Saving() {
-        testing_support::InstallRecording(fx, "\\Sound\\英语口语8000句\\1.mp3");  // start-up opens it
-        m.Load();
-        m.SetDat();
-        save.emplace(m);
-    }
-    // Moves the virtual clock on by `ms`, then lets the writer finish what it was handed.
-    void After(std::int64_t ms) {
-        fx.env.Advance(ms);
-        save->Wait();
-    }
-    ProgramFixture fx;
-    app::MainForm& m = fx.Form();
-    std::optional<BackgroundSave> save;
-};
-
 // A change at any moment of the minute between two checks is on disk a minute after it.
 TEST(BackgroundSave, AChangeIsOnDiskWithinAMinute) {
     for (const std::int64_t changeAt :
          {std::int64_t{0}, std::int64_t{1}, std::int64_t{30000}, BackgroundSave::kCheckMs - 1}) {
         SCOPED_TRACE(changeAt);
-        Saving s;
+        BackgroundSaving s;
         s.After(changeAt);
         const std::string studied = "*英语口语8000句~1~" + std::to_string(changeAt + 7) + "*";
         s.m.scores.StudyDataText = studied;
@@ -64,7 +46,7 @@ TEST(BackgroundSave, AChangeIsOnDiskWithinAMinute) {
 }
 
 TEST(BackgroundSave, ALessonChangeIsOnDiskOnTheNextTurnOfTheLoop) {
-    Saving s;
+    BackgroundSaving s;
     ASSERT_EQ(WrittenFields(s.fx)[0], "2") << "start-up opens lesson 1 of the first course";
     s.fx.OpenNode(3);
     ASSERT_EQ(s.m.LessonIndex, 2);
@@ -75,7 +57,7 @@ TEST(BackgroundSave, ALessonChangeIsOnDiskOnTheNextTurnOfTheLoop) {
 // A file whose text the session did not change is not written again (the settings line
 // and the study data change every minute: they hold the study clock).
 TEST(BackgroundSave, AFileNotChangedIsNotWrittenAgain) {
-    Saving s;
+    BackgroundSaving s;
     std::filesystem::remove(s.fx.Path(kWordData));
     s.After(3 * BackgroundSave::kCheckMs);
     EXPECT_FALSE(std::filesystem::exists(s.fx.Path(kWordData)));
@@ -85,7 +67,7 @@ TEST(BackgroundSave, AFileNotChangedIsNotWrittenAgain) {
 // A file that cannot be saved is told once for its reason, not at every check; it is tried
 // again at each check, and saved once it can be.
 TEST(BackgroundSave, AFileThatCannotBeSavedIsToldOnceAndSavedLater) {
-    Saving s;
+    BackgroundSaving s;
     const std::filesystem::path data = s.fx.Path(kStudyData);
     std::filesystem::remove(data);
     std::filesystem::create_directory(data);  // a folder where the file goes: no rename over it
@@ -106,7 +88,7 @@ TEST(BackgroundSave, AFileThatCannotBeSavedIsToldOnceAndSavedLater) {
 
 // The exit's own write comes after the background's, and the exit still tells its own.
 TEST(BackgroundSave, TheExitWritesLastAndTellsItsOwn) {
-    Saving s;
+    BackgroundSaving s;
     s.m.scores.StudyDataText = "*英语口语8000句~1~1*";
     s.fx.env.Advance(BackgroundSave::kCheckMs);  // handed to the writer, perhaps not yet written
     s.m.scores.StudyDataText = "*英语口语8000句~1~2*";

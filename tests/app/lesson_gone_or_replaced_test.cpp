@@ -40,51 +40,21 @@ std::string OtherLesson() { return content::JoinRecords({OtherRecord(1), OtherRe
 const std::string kWhere =
     "^Where$where$$$$$^ ^is$be$$$$$^ ^the$the$$$$$^ ^station$station$$$$$^?^#车站在哪里？#5#7###";
 
-// The program on the folder the table tests of writes prepare, lesson 1 open.
-struct Started {
-    ProgramFixture fx;
-    Session s = (Prepare(fx, kNote), Session(fx));
-    Started() {
-        s.m.Load();
-        s.m.Show();
-        fx.env.Advance(kStartUpTimersMs);
-    }
-    fs::path Lesson() const { return fx.Path(kLesson); }
-    std::size_t Boxes() const { return fx.env.services.boxes.size(); }
-    std::vector<std::string> ToldSince(std::size_t before) const {
-        std::vector<std::string> told;
-        for (std::size_t k = before; k < Boxes(); ++k) told.push_back(fx.env.services.boxes[k].prompt);
-        return told;
-    }
-};
-
-// "ournote" typed into the first sentence's box in the sentence mode; stored by leaving the
-// box, or left in it for the exit.
-void TypeNote(Session& s, bool exit) {
-    s.InMode(modes::ModeSen);
-    s.m.CurrentSentence = 1;
-    s.m.presenter.ShowCurrentSen();
-    s.d.Click(s.m.sentenceNote.SenNoteText);
-    s.d.Type(s.m.sentenceNote.SenNoteText, kTyped);
-    if (exit) s.m.ExitCommand_Click();
-    else s.m.course.TreeView1.SetFocus();
-}
-
 struct Outside {
     const char* id;
-    std::function<void(Started&)> change;
+    std::function<void(StartedOnWrites&)> change;
     const char* told;     // the whole message
     bool pageShowsFile;   // the page is read again from the file as the outside left it
     const char* leadsTo;  // the program path a link leads to, if any
 };
 
 const Outside kOutside[] = {
-    {"Removed", [](Started& t) { fs::remove(t.Lesson()); },
+    {"Removed", [](StartedOnWrites& t) { fs::remove(t.Lesson()); },
      "文件“Book\\英语口语8000句\\1.dat”没有保存：它在程序之外被删除了，程序没有重新建立它。这次的改动没有写入。"
      "你的改动没有丢失：整课连同你的改动另存在了同一文件夹的“1.dat.我的改动.rtf”里，可以打开它查看。",
      false, nullptr},
     {"ReplacedByAnotherLessonsCopy",
-     [](Started& t) {
+     [](StartedOnWrites& t) {
          t.fx.WriteDocument(kOther, OtherLesson());
          fs::rename(t.fx.Path(kOther), t.Lesson());
      },
@@ -93,7 +63,7 @@ const Outside kOutside[] = {
      "你的改动没有丢失：整课连同你的改动另存在了同一文件夹的“1.dat.我的改动.rtf”里，可以打开它查看。",
      true, nullptr},
     {"ReplacedByALinkToAnotherLesson",
-     [](Started& t) {
+     [](StartedOnWrites& t) {
          t.fx.WriteDocument(kOther, OtherLesson());
          fs::remove(t.Lesson());
          fs::create_symlink("其他.dat", t.Lesson());
@@ -103,7 +73,7 @@ const Outside kOutside[] = {
      "你的改动没有丢失：整课连同你的改动另存在了同一文件夹的“1.dat.我的改动.rtf”里，可以打开它查看。",
      false, kOther},
     {"ReplacedByALinkToItsOwnCopy",
-     [](Started& t) {
+     [](StartedOnWrites& t) {
          fs::copy_file(t.Lesson(), t.fx.Path(kOther));
          fs::remove(t.Lesson());
          fs::create_symlink("其他.dat", t.Lesson());
@@ -113,7 +83,7 @@ const Outside kOutside[] = {
      "你的改动没有丢失：整课连同你的改动另存在了同一文件夹的“1.dat.我的改动.rtf”里，可以打开它查看。",
      false, kOther},
     {"ItsSentenceReplacedWholly",
-     [](Started& t) {
+     [](StartedOnWrites& t) {
          t.fx.WriteDocument(kLesson, content::JoinRecords({kWhere, HiRecord(2, true), HiRecord(3, true)}));
      },
      "文件“Book\\英语口语8000句\\1.dat”在程序之外被改动过：你改动的那一句在文件里已被换成了另一句（英文和中文都不同了），"
@@ -135,14 +105,14 @@ class NoteOnALessonGoneOrReplaced : public testing::TestWithParam<Row> {};
 TEST_P(NoteOnALessonGoneOrReplaced, LandsOnNoOtherSentenceIsKeptBesideAndTold) {
     const Outside& outside = kOutside[GetParam().outside];
     const bool exit = GetParam().exit;
-    Started t;
+    StartedOnWrites t;
     ASSERT_TRUE(t.s.InLesson(kCourse, 1));
     ASSERT_TRUE(InTheLesson(t.s).made);
     outside.change(t);
     const std::string before = testing_support::StandingAt(t.Lesson()),
                       beforeLed = outside.leadsTo ? testing_support::StandingAt(t.fx.Path(outside.leadsTo)) : "";
     const std::size_t boxesBefore = t.Boxes();
-    TypeNote(t.s, exit);
+    TypeFirstNote(t.s, exit, kTyped);
 
     const std::vector<std::string> told = t.ToldSince(boxesBefore);
     ASSERT_EQ(told.size(), 1u) << "told once, at the note's store";
@@ -176,12 +146,12 @@ INSTANTIATE_TEST_SUITE_P(EachOutsideChange, NoteOnALessonGoneOrReplaced, testing
 
 // A note's sentence corrected outside (its English only) is still the note's: merged, no box.
 TEST(NoteOnALessonGoneOrReplaced, ASentenceCorrectedOutsideStillTakesTheNote) {
-    Started t;
+    StartedOnWrites t;
     ASSERT_TRUE(t.s.InLesson(kCourse, 1));
     const std::string corrected = "^Hey$hey$$$$$^!^#嗨1。#0.2#1###";
     t.fx.WriteDocument(kLesson, content::JoinRecords({corrected, HiRecord(2, true), HiRecord(3, true)}));
     const std::size_t boxesBefore = t.Boxes();
-    TypeNote(t.s, false);
+    TypeFirstNote(t.s, false, kTyped);
     EXPECT_EQ(t.Boxes(), boxesBefore);
     EXPECT_EQ(t.fx.ReadRecords(kLesson).at(0), "^Hey$hey$$$$$^!^#嗨1。#0.2#1#ournote##");
     EXPECT_FALSE(fs::exists(t.fx.Path(kKept)));
@@ -191,16 +161,16 @@ TEST(NoteOnALessonGoneOrReplaced, ASentenceCorrectedOutsideStillTakesTheNote) {
 
 struct WhyNot {
     const char* id;
-    std::function<void(Started&)> change;
+    std::function<void(StartedOnWrites&)> change;
     const char* reason;  // what the message says of the lesson file
 };
 const WhyNot kWhyNot[] = {
     {"SentenceRemoved",
-     [](Started& t) {
+     [](StartedOnWrites& t) {
          t.fx.WriteDocument(kLesson, content::JoinRecords({HiRecord(2, true), HiRecord(3, true)}));
      },
      "它在程序之外被修改过，为了不丢失那些修改，没有改写它。文件保持原样，这次的改动没有写入。"},
-    {"LessonRemoved", [](Started& t) { fs::remove(t.Lesson()); },
+    {"LessonRemoved", [](StartedOnWrites& t) { fs::remove(t.Lesson()); },
      "它在程序之外被删除了，程序没有重新建立它。这次的改动没有写入。"},
 };
 
@@ -237,7 +207,7 @@ class NoteKeptNowhere : public testing::TestWithParam<NowhereRow> {};
 TEST_P(NoteKeptNowhere, IsShownToCopyHeldAndKeptOnceItCanBe) {
     const WhyNot& whyNot = kWhyNot[GetParam().whyNot];
     const Then then = GetParam().then;
-    Started t;
+    StartedOnWrites t;
     ASSERT_TRUE(t.s.InLesson(kCourse, 1));
     ASSERT_TRUE(InTheLesson(t.s).made);
     whyNot.change(t);
@@ -248,7 +218,7 @@ TEST_P(NoteKeptNowhere, IsShownToCopyHeldAndKeptOnceItCanBe) {
     const std::string reason = base::WriteFailureReason(fault->Error());
 
     std::size_t boxesBefore = t.Boxes();
-    TypeNote(t.s, false);
+    TypeFirstNote(t.s, false, kTyped);
     std::vector<std::string> told = t.ToldSince(boxesBefore);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], "文件“Book\\英语口语8000句\\1.dat”没有保存：" + std::string(whyNot.reason) +
@@ -282,12 +252,7 @@ TEST_P(NoteKeptNowhere, IsShownToCopyHeldAndKeptOnceItCanBe) {
             // Another lesson in the page: the change is held beyond it.
             ASSERT_TRUE(t.s.Open(kCustomBook, 1));
             fault->Mend();
-            t.s.InMode(modes::ModeSen);
-            t.s.m.CurrentSentence = 1;
-            t.s.m.presenter.ShowCurrentSen();
-            t.s.d.Click(t.s.m.sentenceNote.SenNoteText);
-            t.s.d.Type(t.s.m.sentenceNote.SenNoteText, "另一课");
-            t.s.m.course.TreeView1.SetFocus();
+            TypeFirstNote(t.s, false, "另一课");
             EXPECT_EQ(t.ToldSince(boxesBefore), std::vector<std::string>{keptLater});
             EXPECT_EQ(content::AnnoField(t.fx.ReadRecords(kCustomLesson).at(0)), "另一课");
             // Kept once: the exit has nothing left to keep or tell.

@@ -63,26 +63,6 @@ bool OpenLesson(Session& s, const LessonKind& lesson) {
     return s.Open(kCourse, 1);
 }
 
-// The note of sentence `sentence` typed into its box in the sentence mode.
-void TypeNote(Session& s, int sentence, const std::string& note) {
-    s.InMode(modes::ModeSen);
-    s.m.CurrentSentence = sentence;
-    s.m.presenter.ShowCurrentSen();
-    s.d.Click(s.m.sentenceNote.SenNoteText);
-    s.d.Type(s.m.sentenceNote.SenNoteText, note);
-}
-
-// The program started on the folder the table tests of writes prepare.
-struct Started {
-    ProgramFixture fx;
-    Session s = (Prepare(fx, kNote), Session(fx));
-    Started() {
-        s.m.Load();
-        s.m.Show();
-        fx.env.Advance(kStartUpTimersMs);
-    }
-};
-
 struct Row {
     std::size_t lesson, outside;
     bool exit;  // the note left in its box at the exit, not stored by leaving the box
@@ -96,7 +76,7 @@ class NoteMeetsOutsideChange : public testing::TestWithParam<Row> {};
 TEST_P(NoteMeetsOutsideChange, BothStandAndThePageShowsTheFile) {
     const LessonKind& lesson = kLessons[GetParam().lesson];
     const OutsideField& outside = kOutside[GetParam().outside];
-    Started started;
+    StartedOnWrites started;
     ProgramFixture& fx = started.fx;
     Session& s = started.s;
     ASSERT_TRUE(OpenLesson(s, lesson));
@@ -147,7 +127,7 @@ class NoteOfARemovedSentence : public testing::TestWithParam<bool> {};
 
 TEST_P(NoteOfARemovedSentence, IsKeptBesideTheLessonAndTold) {
     const bool exit = GetParam();
-    Started started;
+    StartedOnWrites started;
     ProgramFixture& fx = started.fx;
     Session& s = started.s;
     ASSERT_TRUE(s.Open(kCourse, 1));

@@ -66,7 +66,9 @@ inline std::string HiRecord(int i, bool passed) {
     const std::string n = std::to_string(i);
     return "^Hi$hi$$$$$^!^#嗨" + n + "。#" + std::to_string(i - 1) + ".2#" + n + "##" + (passed ? "1" : "") + "#";
 }
-inline std::string LessonText() { return content::JoinRecords({HiRecord(1, false), HiRecord(2, true), HiRecord(3, true)}); }
+inline std::string LessonText() {
+    return content::JoinRecords({HiRecord(1, false), HiRecord(2, true), HiRecord(3, true)});
+}
 constexpr const char* kCustomRecord = "^A$A$$$$$^.^#甲#0#0#######";
 constexpr const char* kSecondCustomRecord = "^B$B$$$$$^.^#乙#0#0#######";
 
@@ -124,7 +126,8 @@ inline Attempt InTheLesson(Session& s) {
     return Made();
 }
 
-inline std::string FirstRecordShows(Session& s, const char* what, const std::function<bool(const std::string&)>& holds) {
+inline std::string FirstRecordShows(Session& s, const char* what,
+                                    const std::function<bool(const std::string&)>& holds) {
     const auto records = s.Records(kLesson);
     if (!records.empty() && holds(records[0])) return "";
     return std::string("the lesson file's first record shows no ") + what + ": " +
@@ -411,6 +414,41 @@ inline void Prepare(ProgramFixture& fx, const Write& write) {
     fx.WriteDocument("\\SETTING\\Grammar\\名词.txt", "名词是人或事物的名称,如 book, tea, 北京,可数或不可数。");
 }
 
+// `note` typed into the box of sentence `sentence` in the sentence mode.
+inline void TypeNote(Session& s, int sentence, const std::string& note) {
+    s.InMode(modes::ModeSen);
+    s.m.CurrentSentence = sentence;
+    s.m.presenter.ShowCurrentSen();
+    s.d.Click(s.m.sentenceNote.SenNoteText);
+    s.d.Type(s.m.sentenceNote.SenNoteText, note);
+}
+
+// `note` typed into the first sentence's box; stored by leaving the box, or left in it for
+// the exit.
+inline void TypeFirstNote(Session& s, bool exit, const std::string& note) {
+    TypeNote(s, 1, note);
+    if (exit) s.m.ExitCommand_Click();
+    else s.m.course.TreeView1.SetFocus();
+}
+
+// The program started on the folder Prepare makes for the note, lesson 1 open.
+struct StartedOnWrites {
+    ProgramFixture fx;
+    Session s = (Prepare(fx, kNote), Session(fx));
+    StartedOnWrites() {
+        s.m.Load();
+        s.m.Show();
+        fx.env.Advance(kStartUpTimersMs);
+    }
+    fs::path Lesson() const { return fx.Path(kLesson); }
+    std::size_t Boxes() const { return fx.env.services.boxes.size(); }
+    // The prompts of the boxes shown since there were `before`.
+    std::vector<std::string> ToldSince(std::size_t before) const {
+        std::vector<std::string> told;
+        for (std::size_t k = before; k < Boxes(); ++k) told.push_back(fx.env.services.boxes[k].prompt);
+        return told;
+    }
+};
 
 }  // namespace program_writes
 }  // namespace app_test

@@ -24,18 +24,6 @@ constexpr const char* kTyped = "新注释";
 constexpr const char* kKept = "\\Book\\英语口语8000句\\1.dat.我的改动.rtf";
 constexpr const char* kElsewhere = "\\Book\\别处\\1.dat";  // where a link put in the lesson's place leads
 
-// The note typed into the first sentence's box in the sentence mode; stored by leaving the
-// box, or left in it for the exit.
-void TypeNote(Session& s, bool exit) {
-    s.InMode(modes::ModeSen);
-    s.m.CurrentSentence = 1;
-    s.m.presenter.ShowCurrentSen();
-    s.d.Click(s.m.sentenceNote.SenNoteText);
-    s.d.Type(s.m.sentenceNote.SenNoteText, kTyped);
-    if (exit) s.m.ExitCommand_Click();
-    else s.m.course.TreeView1.SetFocus();
-}
-
 TEST(RefusedNoteReason, EachDamageOfTheLessonIsToldForWhatItIs) {
     struct Case {
         const char* what;
@@ -108,7 +96,7 @@ TEST(RefusedNoteReason, EachDamageOfTheLessonIsToldForWhatItIs) {
             const std::string before = testing_support::StandingAt(lesson),
                               beforeLed = c.leadsTo ? testing_support::StandingAt(fx.Path(c.leadsTo)) : "";
             const std::size_t boxesBefore = fx.env.services.boxes.size();
-            TypeNote(s, exit);
+            TypeFirstNote(s, exit, kTyped);
             std::vector<std::string> told;
             for (std::size_t k = boxesBefore; k < fx.env.services.boxes.size(); ++k)
                 told.push_back(fx.env.services.boxes[k].prompt);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/background_save.h"
+#include "app/background_saving.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "base/atomic_file.h"
@@ -28,30 +29,6 @@ namespace session_file_taken_test {
 namespace fs = std::filesystem;
 using app::BackgroundSave;
 using testing_support::ProgramFixture;
-
-// A started window, its three files written once as they stood after start-up, and its
-// background save from then on.
-struct Saving {
-    Saving() {
-        testing_support::InstallRecording(fx, "\\Sound\\英语口语8000句\\1.mp3");  // start-up opens it
-        m.Load();
-        m.SetDat();
-        save.emplace(m);
-    }
-    // Moves the virtual clock on by `ms`, then lets the writer finish what it was handed.
-    void After(std::int64_t ms) {
-        fx.env.Advance(ms);
-        save->Wait();
-    }
-    // A minute's check, and the look at its outcome.
-    void BackgroundCheck() {
-        After(BackgroundSave::kCheckMs);
-        After(BackgroundSave::kOutcomeCheckMs);
-    }
-    ProgramFixture fx;
-    app::MainForm& m = fx.Form();
-    std::optional<BackgroundSave> save;
-};
 
 struct SessionFile {
     const char* path;  // program path
@@ -110,7 +87,7 @@ TEST(SessionFileTaken, AFolderAtTheNameKeepsTheSessionBesideItAtTheBackgroundSav
     for (const SessionFile& file : kFiles) {
         for (const bool atExit : {false, true}) {
             SCOPED_TRACE(std::string(file.path) + (atExit ? " at the exit" : " at the background save"));
-            Saving s;
+            BackgroundSaving s;
             PutFolderAt(s.fx, file.path);
             file.change(s.m, 7);
             if (atExit) s.m.ExitCommand_Click();
@@ -147,7 +124,7 @@ TEST(SessionFileTaken, AFolderAtTheNameKeepsTheSessionBesideItAtTheBackgroundSav
 TEST(SessionFileTaken, ACopyKeptBeforeStaysAndTheSessionTakesTheNextName) {
     for (const SessionFile& file : kFiles) {
         SCOPED_TRACE(file.path);
-        Saving s;
+        BackgroundSaving s;
         ASSERT_TRUE(base::AtomicWriteFile(s.fx.Path(Kept(file.path)), "an earlier session's"));
         PutFolderAt(s.fx, file.path);
         file.change(s.m, 7);
@@ -189,7 +166,7 @@ TEST(SessionFileTaken, AFileCutOrReplacedByALinkKeepsTheSessionBesideItToo) {
     for (const Damage& damage : damages)
         for (const SessionFile& file : kFiles) {
             SCOPED_TRACE(std::string(file.path) + " " + damage.what);
-            Saving s;
+            BackgroundSaving s;
             const fs::path at = s.fx.Path(file.path);
             damage.make(s.fx, at);
             const std::string before = testing_support::StandingAt(at);

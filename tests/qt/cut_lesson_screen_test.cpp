@@ -27,6 +27,7 @@
 #include "boxes_clicked_away.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "demo_copy_on_screen.h"
 #include "keyboard_wait.h"
 #include "main/program_session.h"
 #include "modes/face.h"
@@ -52,26 +53,11 @@ constexpr const char* kCourse = "英语口语8000句";
 constexpr const char* kFileName = "Book\\英语口语8000句\\1.dat";  // as a message names it
 constexpr int kWholeRecords = 3;                                  // the file is cut inside the record after them
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class CutLessonOnScreen : public ::testing::Test {
+class CutLessonOnScreen : public DemoCopyOnScreen {
 protected:
     void SetUp() override {
-        const fs::path demo = testing_support::BinaryDir() / "demo";
-        if (!fs::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
-        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
-        App();
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display);
-        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display";
-        root = fs::temp_directory_path() / ("tavrilo-cut-lesson-" + std::to_string(getpid()));
-        fs::remove_all(root);
-        fs::copy(demo, root, fs::copy_options::recursive);
-        // A first start, on lesson 1 of the first course.
-        for (const char* file : {"SetFile.dat", "StudyData.dat", "WordData.dat"}) fs::remove(root / "SETTING" / file);
+        CopyTheDemoUnderOpenbox("cut-lesson");
+        if (HasFatalFailure() || IsSkipped()) return;
         lesson = root / "Book" / kCourse / "1.dat";
         const std::string whole = Slurp(lesson);
         const auto text = base::ReadDocumentText(lesson);
@@ -85,49 +71,18 @@ protected:
         ASSERT_NE(next, std::string::npos);
         cut = whole.substr(0, mark + (next - mark) / 2);
         std::ofstream(lesson, std::ios::binary | std::ios::trunc) << cut;
-
-        setenv("TAVRILO_NULL_MEDIA", "1", 1);
-        watch = std::make_unique<BoxesClickedAway>("cut-lesson-box");
-        env = std::make_unique<qt::QtEnvironment>();
-        std::string error;
-        session = program::Session::Start(*env, root, error);
-        ASSERT_NE(session, nullptr) << error;
-        w = env->Front().WindowOf(session->Form());
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+        StartTheProgram("cut-lesson-box");
     }
-
-    void TearDown() override {
-        if (watch) watch->Stop();
-        session.reset();
-        env.reset();
-        watch.reset();
-        wm.Stop();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
-    app::MainForm& M() { return session->Form(); }
 
     static bool NoBoxOpen() { return BoxesClickedAway::NoneOpen(); }
     void Shot(const char* name) {
         QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
             QString::fromStdString((ArtifactFolder() / name).string()));
     }
-    // The main window active on the X server, with the keyboard.
-    void ActivateMainWindow() {
-        support::XFocus x;
-        EXPECT_TRUE(TakeTheKeyboard(x, *w)) << "the main window never became active: " << x.Describe();
-    }
 
-    support::WindowManager wm;
-    fs::path root, lesson;
+    fs::path lesson;
     std::string cut;
     std::vector<std::string> records;
-    std::unique_ptr<qt::QtEnvironment> env;
-    std::unique_ptr<program::Session> session;
-    qt::FormWindow* w = nullptr;
-    std::unique_ptr<BoxesClickedAway> watch;
 };
 
 TEST_F(CutLessonOnScreen, TheLearnerIsToldStudiesWhatWasReadAndTheFileStays) {
@@ -162,16 +117,7 @@ TEST_F(CutLessonOnScreen, TheLearnerIsToldStudiesWhatWasReadAndTheFileStays) {
     Shot("cut-lesson-studied.png");
 
     // A note typed into sentence 2, then Page Down: refused by name, the file as it was.
-    m.CurrentSentence = 2;
-    m.presenter.ShowCurrentSen();
-    m.audio.VoicePause();
-    m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
-    m.sentenceNote.SenNoteText.SetFocus();
-    ActivateMainWindow();
-    ASSERT_TRUE(SettleUntil([&] {
-        QWidget* box = w->WidgetOf(m.sentenceNote.SenNoteText);
-        return box && box->isVisible() && QApplication::focusWidget() == box;
-    })) << "the note box never took the focus";
+    ASSERT_NO_FATAL_FAILURE(GiveTheNoteBoxTheKeyboard(2));
     ASSERT_TRUE(Tool({"xdotool", "type", "--delay", "30", "my note"}));
     EXPECT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text() == "my note"; }))
         << "'" << m.sentenceNote.SenNoteText.Text() << "'";

@@ -21,6 +21,8 @@
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "base/atomic_file.h"
+#include "base/document.h"
 #include "main/program_session.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
@@ -29,6 +31,7 @@
 #include "qt_test_app.h"
 #include "screen_picture.h"
 #include "support/build_paths.h"
+#include "support/study_window.h"
 #include "support/window_manager.h"
 #include "x_tools.h"
 
@@ -102,6 +105,19 @@ protected:
                 return true;
             }
         return false;
+    }
+
+    // Lesson 1 of the study course written anew with `sentences` sentences and made the lesson
+    // to load; false when it could not be written.
+    bool PutTheStudyLesson(int sentences) {
+        app::MainForm& m = session->Form();
+        const std::string course = testing_support::StudyWindow::kCourse;
+        if (!base::AtomicWriteFile(folder / "Book" / course / "1.dat",
+                                   base::MakeRtf(testing_support::LessonText(sentences))))
+            return false;
+        m.CurrentBook = course;
+        m.LessonIndex = 1;
+        return true;
     }
 
     // Half a second after a lesson opens or a mode is entered, the program gives the keyboard

@@ -20,17 +20,13 @@
 #include "app/settings_fields.h"
 #include "app/settings_file.h"
 #include "base/document.h"
+#include "file_bytes.h"
 #include "own_program_run.h"
 
 namespace qt_test {
 namespace end_at_a_box_test {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The settings file as the program writes it, cut in half: the start reads it in part, keeps
 // it aside and says so in a box.
@@ -49,12 +45,7 @@ std::optional<fs::path> KeptAside(const fs::path& folder, const std::string& byt
     return std::nullopt;
 }
 
-class EndAtABox : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(DemoFolder() / "Book")) GTEST_SKIP() << "no demo folder in this build";
-    }
-};
+using EndAtABox = OwnRunTest;
 
 TEST_F(EndAtABox, ASignalWhileTheStartsBoxIsUpAnswersItAndTheExitSaves) {
     for (const int signal : {SIGTERM, SIGHUP}) {

@@ -104,6 +104,15 @@ QRect ShownPart(const QWidget* w) {
     return shown;
 }
 
+// A box of the shared table (box_places.h) by its place's name and its number there.
+const Dialog& PlaceNamed(const std::string& name) {
+    for (const Dialog& d : kDialogs)
+        if (name == d.name) return d;
+    for (const Dialog& d : kMainWindowBoxes)
+        if (name == d.name) return d;
+    throw std::logic_error("no place " + name + " in the table of boxes");
+}
+
 class InputMethodOnScreen : public BoxPlaceWindow {
 protected:
     void SetUp() override {
@@ -129,6 +138,20 @@ protected:
             switched = SettleUntil([&] { return im->State() == wanted; }, 1000);
         }
         ASSERT_TRUE(switched) << "fcitx5 never switched " << (on ? "on" : "off") << ": " << im->Log();
+    }
+
+    // The sentence's note box opened with the keyboard and the input method switched on in it;
+    // `box` and `widget` (when given) set to the box and its widget.
+    void InTheNoteBoxWithTheInputMethodOn(ui::TextBox** box = nullptr, QWidget** widget = nullptr) {
+        const Dialog& note = PlaceNamed("SentenceNote");
+        ASSERT_NE(Open(note), nullptr);
+        ui::TextBox* noteBox = Ready(note, 0);
+        ASSERT_NE(noteBox, nullptr);
+        QWidget* focused = FocusBox(*w, *noteBox);
+        ASSERT_NE(focused, nullptr);
+        if (box) *box = noteBox;
+        if (widget) *widget = focused;
+        SwitchInputMethod(true);
     }
 
     // Pinyin typed into `box`'s widget, which has the keyboard with the input method on; its
@@ -210,15 +233,6 @@ protected:
 
     const support::InputMethodSession* im = nullptr;
 };
-
-// A box of the shared table (box_places.h) by its place's name and its number there.
-const Dialog& PlaceNamed(const std::string& name) {
-    for (const Dialog& d : kDialogs)
-        if (name == d.name) return d;
-    for (const Dialog& d : kMainWindowBoxes)
-        if (name == d.name) return d;
-    throw std::logic_error("no place " + name + " in the table of boxes");
-}
 
 // A box that takes Chinese, how it is saved, and what the saved file then holds.
 struct ChineseBox {
@@ -387,12 +401,7 @@ TEST_P(InputMethodEnglishBoxes, TakeTheKeysWithTheInputMethodOn) {
     };
     const std::string withTheInputMethodOff = typed("with the input method off");
     ASSERT_FALSE(HasFailure());
-    const Dialog& note = PlaceNamed("SentenceNote");
-    ASSERT_NE(Open(note), nullptr);
-    ui::TextBox* noteBox = Ready(note, 0);
-    ASSERT_NE(noteBox, nullptr);
-    ASSERT_NE(FocusBox(*w, *noteBox), nullptr);
-    SwitchInputMethod(true);
+    InTheNoteBoxWithTheInputMethodOn();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(typed("with the input method on"), withTheInputMethodOff);
 }
@@ -458,13 +467,9 @@ INSTANTIATE_TEST_SUITE_P(IbusInputMethod, InputMethodLatinBoxes, ::testing::Valu
 // input method gives up the composition as the focus leaves, and nothing of it reaches the
 // model, whose subsystems are going.
 TEST_F(InputMethodOnScreen, AWindowTakenApartMidCompositionTakesNoEdit) {
-    const Dialog& note = PlaceNamed("SentenceNote");
-    ASSERT_NE(Open(note), nullptr);
-    ui::TextBox* box = Ready(note, 0);
-    ASSERT_NE(box, nullptr);
-    QWidget* widget = FocusBox(*w, *box);
-    ASSERT_NE(widget, nullptr);
-    SwitchInputMethod(true);
+    ui::TextBox* box = nullptr;
+    QWidget* widget = nullptr;
+    InTheNoteBoxWithTheInputMethodOn(&box, &widget);
     ASSERT_FALSE(HasFatalFailure());
     InputSeen seen(widget);
     ASSERT_TRUE(im->Type("nihao"));
@@ -500,12 +505,8 @@ class InputMethodSwitchedOnInTheAnswerBox : public InputMethodOnScreen,
 
 TEST_P(InputMethodSwitchedOnInTheAnswerBox, TheCheckKeyChecksTheWord) {
     // A Chinese note typed first: the window's input context is live, as on a learner's desktop.
-    const Dialog& note = PlaceNamed("SentenceNote");
-    ASSERT_NE(Open(note), nullptr);
-    ui::TextBox* noteBox = Ready(note, 0);
-    ASSERT_NE(noteBox, nullptr);
-    ASSERT_NE(FocusBox(*w, *noteBox), nullptr);
-    SwitchInputMethod(true);
+    InTheNoteBoxWithTheInputMethodOn();
+    ASSERT_FALSE(HasFatalFailure());
     SwitchInputMethod(false);
     ASSERT_FALSE(HasFatalFailure());
 

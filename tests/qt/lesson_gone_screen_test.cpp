@@ -27,6 +27,7 @@
 #include "base/document.h"
 #include "boxes_clicked_away.h"
 #include "content/lesson_record.h"
+#include "demo_copy_on_screen.h"
 #include "keyboard_wait.h"
 #include "main/program_session.h"
 #include "modes/face.h"
@@ -52,11 +53,6 @@ constexpr const char* kCourse = "英语口语8000句";
 constexpr const char* kTyped = "ournote";
 constexpr const char* kKeptName = "1.dat.我的改动.rtf";
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct Outside {
     const char* id;
     bool link;         // 1.dat replaced by a link to 2.dat; else removed
@@ -72,50 +68,16 @@ const Outside kOutside[] = {
      "你的改动没有丢失：整课连同你的改动另存在了同一文件夹的“1.dat.我的改动.rtf”里，可以打开它查看。"},
 };
 
-class LessonGoneOnScreen : public ::testing::TestWithParam<std::size_t> {
+class LessonGoneOnScreen : public DemoCopyOnScreen, public ::testing::WithParamInterface<std::size_t> {
 protected:
     void SetUp() override {
-        const fs::path demo = testing_support::BinaryDir() / "demo";
-        if (!fs::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
-        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
-        App();
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display);
-        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display";
-        root = fs::temp_directory_path() / ("tavrilo-lesson-gone-" + std::to_string(getpid()));
-        fs::remove_all(root);
-        fs::copy(demo, root, fs::copy_options::recursive);
-        // A first start, on lesson 1 of the first course.
-        for (const char* file : {"SetFile.dat", "StudyData.dat", "WordData.dat"}) fs::remove(root / "SETTING" / file);
+        CopyTheDemoUnderOpenbox("lesson-gone");
+        if (HasFatalFailure() || IsSkipped()) return;
         folder = root / "Book" / kCourse;
         nextLesson = Slurp(folder / "2.dat");
-
-        setenv("TAVRILO_NULL_MEDIA", "1", 1);
-        watch = std::make_unique<BoxesClickedAway>(std::string("lesson-gone-") + kOutside[GetParam()].id);
-        env = std::make_unique<qt::QtEnvironment>();
-        std::string error;
-        session = program::Session::Start(*env, root, error);
-        ASSERT_NE(session, nullptr) << error;
-        w = env->Front().WindowOf(session->Form());
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+        StartTheProgram(std::string("lesson-gone-") + kOutside[GetParam()].id);
     }
 
-    void TearDown() override {
-        if (watch) watch->Stop();
-        session.reset();
-        env.reset();
-        watch.reset();
-        wm.Stop();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
-    app::MainForm& M() { return session->Form(); }
-    void ActivateMainWindow() {
-        support::XFocus x;
-        EXPECT_TRUE(TakeTheKeyboard(x, *w)) << "the main window never became active: " << x.Describe();
-    }
     // The first record of the document kept beside the lesson; empty when there is none.
     std::string KeptFirstRecord() const {
         const auto text = base::ReadDocumentText(folder / kKeptName);
@@ -134,13 +96,8 @@ protected:
         }
     }
 
-    support::WindowManager wm;
-    fs::path root, folder;
+    fs::path folder;
     std::string nextLesson;
-    std::unique_ptr<qt::QtEnvironment> env;
-    std::unique_ptr<program::Session> session;
-    qt::FormWindow* w = nullptr;
-    std::unique_ptr<BoxesClickedAway> watch;
 };
 
 TEST_P(LessonGoneOnScreen, TheNoteIsKeptBesideAndTheLearnerToldWhatHappened) {
@@ -151,16 +108,7 @@ TEST_P(LessonGoneOnScreen, TheNoteIsKeptBesideAndTheLearnerToldWhatHappened) {
     ASSERT_GE(m.AllSenCount, 2);
     m.modes.TabImage_Click(modes::ModeSen);
     m.audio.VoicePause();
-    m.CurrentSentence = 1;
-    m.presenter.ShowCurrentSen();
-    m.audio.VoicePause();
-    m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
-    m.sentenceNote.SenNoteText.SetFocus();
-    ActivateMainWindow();
-    ASSERT_TRUE(SettleUntil([&] {
-        QWidget* box = w->WidgetOf(m.sentenceNote.SenNoteText);
-        return box && box->isVisible() && QApplication::focusWidget() == box;
-    })) << "the note box never took the focus";
+    ASSERT_NO_FATAL_FAILURE(GiveTheNoteBoxTheKeyboard(1));
     ASSERT_TRUE(Tool({"xdotool", "type", "--delay", "30", kTyped}));
     ASSERT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text() == kTyped; }))
         << "'" << m.sentenceNote.SenNoteText.Text() << "'";

@@ -30,6 +30,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/note_popup_controls.h"
+#include "demo_copy_on_screen.h"
 #include "keyboard_wait.h"
 #include "main/program_session.h"
 #include "menus/form2.h"
@@ -50,28 +51,14 @@ namespace qt_test {
 namespace note_box_screen_test {
 
 namespace fs = std::filesystem;
-class NoteBoxOnScreen : public ::testing::Test {
+class NoteBoxOnScreen : public DemoCopyOnScreen {
 protected:
     void SetUp() override {
-        const fs::path demo = testing_support::BinaryDir() / "demo";
-        if (!fs::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
-        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
-        App();
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display);
-        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display: " << wm.Why();
-        // A copy, so the demo's own lessons stay as they were built.
-        root = fs::temp_directory_path() / ("tavrilo-note-box-" + std::to_string(getpid()));
-        fs::remove_all(root);
-        fs::copy(demo, root, fs::copy_options::recursive);
-        setenv("TAVRILO_NULL_MEDIA", "1", 1);
-        env = std::make_unique<qt::QtEnvironment>();
-        std::string error;
-        session = program::Session::Start(*env, root, error);
-        ASSERT_NE(session, nullptr) << error;
-        w = env->Front().WindowOf(session->Form());
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+        // The demo's own settings: its lesson and sentence.
+        CopyTheDemoUnderOpenbox("note-box", false);
+        if (HasFatalFailure() || IsSkipped()) return;
+        StartTheProgram("");
+        if (HasFatalFailure()) return;
         app::MainForm& m = session->Form();
         m.ModeIndex = modes::ModeSen;
         m.modes.ModeSelect();
@@ -84,15 +71,6 @@ protected:
             if (bound) bound();
         };
     }
-    void TearDown() override {
-        session.reset();
-        env.reset();
-        wm.Stop();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
-    app::MainForm& M() { return session->Form(); }
     // Sentence `sentence` shown, the note box focused on the X server and in Qt.
     QWidget* FocusTheNoteBoxAt(int sentence) {
         app::MainForm& m = M();
@@ -130,11 +108,7 @@ protected:
             QString::fromStdString((ArtifactFolder() / name).string()));
     }
 
-    support::WindowManager wm;
-    fs::path root, lesson;
-    std::unique_ptr<qt::QtEnvironment> env;
-    std::unique_ptr<program::Session> session;
-    qt::FormWindow* w = nullptr;
+    fs::path lesson;
     int changes = 0;
 };
 

@@ -101,4 +101,12 @@ struct OwnRun {
     std::optional<ProgramProcess> program;
 };
 
+// A test of the executable on the demo folder; skipped in a build without it.
+class OwnRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(DemoFolder() / "Book")) GTEST_SKIP() << "no demo folder in this build";
+    }
+};
+
 }  // namespace qt_test

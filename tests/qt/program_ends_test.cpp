@@ -27,12 +27,7 @@ namespace program_ends_test {
 
 namespace fs = std::filesystem;
 
-class ProgramEnds : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(DemoFolder() / "Book")) GTEST_SKIP() << "no demo folder in this build";
-    }
-};
+using ProgramEnds = OwnRunTest;
 
 TEST_F(ProgramEnds, EachWayOfEndingFromOutsideSavesTheSession) {
     struct Way {

@@ -137,11 +137,7 @@ TEST_P(QuickClicks, EachClickAFifthOfASecondAfterTheLastStepsOnce) {
     ASSERT_TRUE(windowManagerStarted) << windowManager.Why();
     const QuickClick& c = GetParam();
     app::MainForm& m = session->Form();
-    const std::string course = testing_support::StudyWindow::kCourse;
-    ASSERT_TRUE(base::AtomicWriteFile(folder / "Book" / course / "1.dat",
-                                      base::MakeRtf(testing_support::LessonText(kSentences))));
-    m.CurrentBook = course;
-    m.LessonIndex = 1;
+    ASSERT_TRUE(PutTheStudyLesson(kSentences));
     m.content.LoadData();
     // A lesson opened as its node in the course tree opens it, so that the lesson steps start there.
     if (c.figure == Lesson && c.startSentence != 1) ASSERT_TRUE(OpenLessonTitled(kLessonTitles[c.startSentence - 1]));

@@ -19,12 +19,7 @@ namespace repeated_signal_test {
 
 namespace fs = std::filesystem;
 
-class RepeatedSignal : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(DemoFolder() / "Book")) GTEST_SKIP() << "no demo folder in this build";
-    }
-};
+using RepeatedSignal = OwnRunTest;
 
 TEST_F(RepeatedSignal, ASecondSignalDuringTheExitsSaveWaitsForItAndNothingIsLost) {
     struct Pair {

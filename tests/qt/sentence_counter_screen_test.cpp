@@ -45,11 +45,7 @@ using SentenceCounterOnScreen = DemoWindow;
 
 TEST_F(SentenceCounterOnScreen, TheCounterAtTwoDigitsStandsWholeBesideTheChineseCaption) {
     app::MainForm& m = session->Form();
-    const std::string course = testing_support::StudyWindow::kCourse;
-    ASSERT_TRUE(base::AtomicWriteFile(folder / "Book" / course / "1.dat",
-                                      base::MakeRtf(testing_support::LessonText(kSentences))));
-    m.CurrentBook = course;
-    m.LessonIndex = 1;
+    ASSERT_TRUE(PutTheStudyLesson(kSentences));
     m.ModeIndex = modes::ModeSen;
     m.content.LoadData();
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeSen));

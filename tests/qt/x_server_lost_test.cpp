@@ -19,17 +19,13 @@
 #include "app/settings_file.h"
 #include "base/document.h"
 #include "big_study_data.h"
+#include "file_bytes.h"
 #include "own_program_run.h"
 
 namespace qt_test {
 namespace x_server_lost_test {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // What a sanitizer writes when it finds a fault.
 bool SanitizerReport(const std::string& standardError) {
@@ -38,12 +34,7 @@ bool SanitizerReport(const std::string& standardError) {
     return false;
 }
 
-class XServerLost : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(DemoFolder() / "Book")) GTEST_SKIP() << "no demo folder in this build";
-    }
-};
+using XServerLost = OwnRunTest;
 
 TEST_F(XServerLost, DuringABackgroundSaveTheExitsSaveWaitsForItAndTheFilesAreWhole) {
     const fs::path standardError = fs::temp_directory_path() / ("tavrilo-x-lost-" + std::to_string(::getpid()));
