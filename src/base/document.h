@@ -20,11 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/merge_rule.h"
+#include "base/seen_files.h"
 
 namespace base {
-
-class SeenFiles;
 
 // The character format of a run of an RTF document, as far as a rich-text box shows it.
 struct TextStyle {
