@@ -42,17 +42,41 @@ inline long long CpuTicks(pid_t pid) {
     return ticks;
 }
 
-// Whether the process has handled what it was sent: it used no processor time over half a
-// second (a sent key is handled at once; the study clock's ticks take far less than a tick).
+// How many times the process's threads have been switched out so far (each wake-up ends in
+// one); -1 once it is gone. Counted exactly, unlike processor time, which is sampled per tick.
+inline long long ContextSwitches(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code ec;
+    long long switches = 0;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+        std::ifstream in(task.path() / "status");
+        for (std::string line; std::getline(in, line);)
+            if (line.find("ctxt_switches:") != std::string::npos) {
+                switches += std::stoll(line.substr(line.find(':') + 1));
+                any = true;
+            }
+    }
+    return any ? switches : -1;
+}
+
+// Whether the process has handled what it was sent and come to rest: over half a second it
+// used no processor time and its threads hardly woke. A sentence playing wakes them hundreds
+// of times a second (the player, and the watcher of the sentence's end every 10 ms) while
+// using less processor time than a tick; at rest only a few clocks wake them.
 inline bool Idle(pid_t pid, std::chrono::milliseconds deadline = std::chrono::seconds(30)) {
-    long long last = CpuTicks(pid);
+    constexpr int kQuietSamples = 25;       // of 20 ms each
+    constexpr long long kRestWakeUps = 25;  // over those; a play makes ten times as many
+    long long lastTicks = CpuTicks(pid), windowStart = ContextSwitches(pid);
     int quiet = 0;
     return WaitFor(
         [&] {
-            const long long now = CpuTicks(pid);
-            quiet = now == last ? quiet + 1 : 0;
-            last = now;
-            return quiet >= 25;
+            const long long ticks = CpuTicks(pid), switches = ContextSwitches(pid);
+            if (ticks != lastTicks || switches < 0 || switches - windowStart >= kRestWakeUps)
+                quiet = 0, windowStart = switches;
+            else ++quiet;
+            lastTicks = ticks;
+            return quiet >= kQuietSamples;
         },
         deadline);
 }
@@ -79,10 +103,16 @@ struct OwnRun {
         return window.value_or(XCB_WINDOW_NONE);
     }
 
-    // Sends the window a key (xdotool's name for it), handled before this returns.
+    // Sends the window a key (xdotool's name for it) that changes what the window shows,
+    // handled before this returns: the window has drawn something new and come to rest. (Rest
+    // alone says nothing on a loaded machine: a program not yet given the key is at rest too.)
     void Key(xcb_window_t window, const std::string& key) {
+        const std::string before = x->Picture(window);
+        ASSERT_FALSE(before.empty()) << "no picture of the window";
         ASSERT_TRUE(
             Tool({"env", "DISPLAY=" + server.Display(), "xdotool", "key", "--window", std::to_string(window), key}));
+        ASSERT_TRUE(WaitFor([&] { return x->Picture(window) != before; }, std::chrono::seconds(60)))
+            << "the window never showed the key " << key;
         ASSERT_TRUE(Idle(program->Pid())) << "the program never came to rest after the key " << key;
     }
 

@@ -145,6 +145,21 @@ public:
         return Card32(Root(), Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW).value_or(XCB_WINDOW_NONE);
     }
 
+    // The window's picture as the X server holds it, pixel by pixel (empty when it has none).
+    std::string Picture(xcb_window_t w) {
+        const Place place = PlaceOf(w);
+        auto* image = xcb_get_image_reply(c_,
+                                          xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0,
+                                                        std::uint16_t(place.width), std::uint16_t(place.height), ~0u),
+                                          nullptr);
+        std::string picture;
+        if (image)
+            picture.assign(reinterpret_cast<const char*>(xcb_get_image_data(image)),
+                           std::size_t(xcb_get_image_data_length(image)));
+        std::free(image);
+        return picture;
+    }
+
     int Width(xcb_window_t w) { return PlaceOf(w).width; }
 
     // What a window manager sends when the learner closes the window.
