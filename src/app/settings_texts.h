@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/paths.h"
-#include "base/seen_files.h"
+#include "base/merge_rule.h"
 
 namespace app {
 

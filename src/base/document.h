@@ -20,9 +20,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/seen_files.h"
+#include "base/merge_rule.h"
 
 namespace base {
+
+class SeenFiles;
 
 // The character format of a run of an RTF document, as far as a rich-text box shows it.
 struct TextStyle {

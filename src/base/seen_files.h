@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/merge_rule.h"
 #include "base/record_merge.h"
 
 namespace base {
@@ -48,14 +49,6 @@ struct FileTable {
 std::optional<FileIdentity> IdentityNow(const std::filesystem::path& path);
 // The wall clock that file times count on, in nanoseconds.
 long long FileClockNs();
-
-// How a change is carried into a file that changed on disk.
-enum class MergeRule {
-    Records,  // record by record (MergeRecords; a lesson record by field, MergeLessonRecord); nothing
-              // written where both changed one record in ways that cannot stand together
-    KeySet,   // a set of keys: what is on disk with this side's additions and removals
-    Fields,   // a settings line: this side's changed fields over the fields on disk
-};
 
 // What a write of `ours` over a file must do.
 struct WritePlan {

@@ -464,8 +464,11 @@ void FormWindow::changeEvent(QEvent* e) {
         });
         // Back from a box or another window, the keyboard goes where the form's focus is:
         // the window system may hand it to the window itself.
-        if (active && form_ == form) ApplyFocus();
-        if (active && form_ == form) KeepTheKeyboardInAFullScreenOwner();
+        if (active && form_ == form) {
+            ApplyFocus();
+            TookTheKeyboard();
+            KeepTheKeyboardInAFullScreenOwner();
+        }
         return;
     }
     if (e->type() != QEvent::WindowStateChange || !form_ || applying_) return;

@@ -2,11 +2,11 @@
 // The real window of one ui::Form. It observes the form and keeps a widget (or
 // a drawing) for every control in step with the model; mouse, keys and focus
 // that reach it go back into the model as the classic events.
-#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "qt/twips.h"
+#include "qt/window_activation.h"
 #include "qt/window_placement.h"
 #include "qt/x11_window_manager.h"
 
@@ -43,6 +44,16 @@ public:
     // A shown window comes up over the others with the keyboard (from the taskbar when it was
     // minimised), the windows it owns and an open box over it, where the window manager lets it.
     void BringToFront();
+    // The window system's answers the window's activation waits for, from the front end: the
+    // X server exposed it or a pop-up or box closed; the X focus came in; the window manager made
+    // it its active window, or took or gave up the window; another of the program's windows took
+    // the keyboard.
+    void ActivationAnswered();
+    void FocusCameIn();
+    void ManagerMadeItActive();
+    void ManagerTookOrGaveUp();
+    void OtherWindowTookTheKeyboard(FormWindow& taker);
+    void AnotherWindowAsks() { activation_.AnotherAsked(); }
 
     // ui::FormObserver
     void ControlCreated(ui::Control& c) override;
@@ -93,6 +104,8 @@ protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     struct View {
@@ -184,16 +197,26 @@ private:
     QTimer* exposeWatch_ = nullptr;
     void WatchUntilExposed();
     void RaiseOwnedWindowsAndOpenBox();
-    // A window shown with the keyboard asks for it once the pop-up that opened it has closed
-    // and the window manager has taken it.
-    QTimer* activation_ = nullptr;
-    QElapsedTimer activationClock_;
-    bool boxKeptInFront_ = false;
-    void ActivateOnceOpened();
+    // Coming to the front with the keyboard (form_window_activation.cpp), as the activation says,
+    // on the window system's answers; past the give-up time without one, all the same.
+    WindowActivation activation_;
+    QTimer* activationGiveUp_ = nullptr;
+    QPointer<QWindow> watchedHandle_;
+    QPointer<QWindow> givenBackBy_;        // the window that gave the keyboard back as it closed
+    std::uint32_t learnersTimeAsked_ = 0;  // the learner's last input when the window last asked
+    WindowActivation::Role ActivationRole() const;
+    WindowActivation::Now ActivationNow() const;
+    void Carry(const WindowActivation::Asks& asks);
+    void WatchTheWindowsAnswers();
+    // As the program shows the window (not minimised alone).
+    void ActivateAsShown();
     void GiveTheKeyboardBackToTheOwner();
     void FocusFirstBox();
-    void Activate(ActivationAsker asker, std::uint32_t time);
-    void SettleActivation(int looksLeft);
+    void Activate(bool asPager);
+    bool OwnsShownTools() const;
+    void ActivateTools(std::uint32_t time);
+    FormWindow* TopDialog() const;
+    void TookTheKeyboard();
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch
     QMenuBar* menuBar_ = nullptr;
     // What the last build put on the bar: clearing the bar does not delete it.

@@ -1,5 +1,7 @@
 // A window coming to the front with the keyboard: one the learner opened (a dialog, a
-// tutorial), and the main window when a second start on its folder asks for it.
+// tutorial), the main window when a second start on its folder asks for it, and the windows a
+// mode stands over the main window (the player, the subtitles), carried out as the window's
+// activation (window_activation.h) says, on the window system's answers.
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -14,12 +16,6 @@ namespace qt {
 
 namespace {
 
-// How long a window looks whether Qt took the keyboard the window manager gave it: 40 looks
-// 50 ms apart, time for the focus event on a loaded machine.
-constexpr int kSettleLooks = 40, kSettleLookMs = 50;
-// How soon a window brought to the front looks whether an owned window took its keyboard.
-constexpr int kOwnedWindowLookMs = 500;
-
 // The window of the program that has the keyboard now, for the window manager; 0 for none.
 std::uint32_t ActiveWindowId() {
     const QWidget* active = QApplication::activeWindow();
@@ -28,44 +24,164 @@ std::uint32_t ActiveWindowId() {
 
 }  // namespace
 
-void FormWindow::ActivateOnceOpened() {
-    // Long enough for a window manager's answer on a loaded machine; past it the window asks
-    // all the same.
-    constexpr int kLookAgainMs = 10, kGiveUpMs = 3000, kBoxOpenLookMs = 100;
-    if (!activation_) {
-        activation_ = new QTimer(this);
-        activation_->setInterval(kLookAgainMs);
-        connect(activation_, &QTimer::timeout, this, [this] {
-            QWindow* handle = windowHandle();
-            if (!form_ || !isVisible() || !handle || isMinimized()) {
-                activation_->stop();
-                return;
-            }
-            const bool late = activationClock_.hasExpired(kGiveUpMs);
-            // A message box or dialog open meanwhile answers for the windows under it: it keeps
-            // the keyboard, and this window takes it once the box has closed.
-            if (qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                if (!boxKeptInFront_) front_.KeepOpenBoxInFront();
-                boxKeptInFront_ = true;
-                activation_->setInterval(kBoxOpenLookMs);
-                return;
-            }
-            // Asked while the pop-up menu that opened it still closes, the keyboard goes back
-            // to the window that owned the pop-up once it has closed.
-            if (QApplication::activePopupWidget() && !late) return;
-            // Asked before the window manager has taken the window, the request is dropped. Qt's
-            // own word that the window is on the screen, not a round trip to the X server: a
-            // window manager that holds the server while it frames a window would stall the loop.
-            if (!handle->isExposed() && !late) return;
-            activation_->stop();
-            FocusFirstBox();
-            Activate(ActivationAsker::Program, front_.LastUserTime());
-        });
+// A window opened from another for the learner to type into (the add-sentence dialog) answers for
+// its owner while open; one to read in (a tutorial) is a window of its own.
+WindowActivation::Role FormWindow::ActivationRole() const {
+    if (!form_) return WindowActivation::Role::OfItsOwn;
+    if (form_->ShowsWithoutActivating()) return WindowActivation::Role::Tool;
+    if (!form_->Owner() || form_->ShowInTaskbar()) return WindowActivation::Role::OfItsOwn;
+    for (const auto& c : form_->Controls())
+        if (c->kind() == ui::Kind::TextBox && c->IsShown() && c->IsEffectivelyEnabled())
+            return WindowActivation::Role::Dialog;
+    return WindowActivation::Role::OfItsOwn;
+}
+
+WindowActivation::Now FormWindow::ActivationNow() const {
+    WindowActivation::Now now;
+    const QWindow* handle = windowHandle();
+    now.shown = form_ && isVisible() && handle && !isMinimized();
+    now.exposed = handle && handle->isExposed();
+    now.popupOpen = QApplication::activePopupWidget() != nullptr;
+    now.boxOpen = qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr;
+    now.qtActive = QApplication::activeWindow() == this;
+    now.qtHasNone = !now.popupOpen && !QApplication::activeModalWidget();
+    // Round trips to the X server, asked only where the answer matters.
+    now.serverFocus = now.qtHasNone && !now.qtActive && handle && HoldsTheInputFocus(*handle);
+    if (activation_.GetRole() == WindowActivation::Role::Tool) now.manager = HabitsOf(WindowManagerName());
+    now.closedStillHeld = givenBackBy_ && WindowManagerHolds(*givenBackBy_);
+    return now;
+}
+
+void FormWindow::ActivateAsShown() {
+    activation_.SetRole(ActivationRole());
+    // Opened by the program, the window is its latest request for the keyboard.
+    if (activation_.GetRole() != WindowActivation::Role::Tool) front_.WindowAsksForTheKeyboard(*this);
+    WatchTheWindowsAnswers();
+    Carry(activation_.Opened(form_->Owner() != nullptr, ActivationNow()));
+}
+
+void FormWindow::Carry(const WindowActivation::Asks& asks) {
+    if (!form_) return;
+    // As a click on its taskbar entry: the model follows the state change (changeEvent).
+    if (asks.unminimise && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (asks.qtActivates) front_.WindowAsksForTheKeyboard(*this);
+    if (asks.qtActivates || asks.raise) raise();
+    if (asks.qtActivates) activateWindow();
+    if (asks.focusFirstBox) FocusFirstBox();
+    if (asks.activate) Activate(asks.asPager);
+    if (asks.raiseOwned) RaiseOwnedWindowsAndOpenBox();
+    if (asks.keepBoxInFront) front_.KeepOpenBoxInFront();
+    if (asks.keepOutOfTaskBar && windowHandle()) KeepOutOfTaskBarAndPager(*windowHandle());
+    if (asks.activateTools) {
+        FormWindow* owner = this;
+        while (owner->form_ && owner->form_->ShowsWithoutActivating() && owner->form_->Owner()) {
+            FormWindow* next = front_.WindowOf(*owner->form_->Owner());
+            if (!next) break;
+            owner = next;
+        }
+        owner->ActivateTools(ServerTime());
     }
-    activationClock_.start();
-    boxKeptInFront_ = false;
-    activation_->setInterval(kLookAgainMs);
-    activation_->start();
+    if (asks.activateDialog)
+        if (FormWindow* dialog = TopDialog()) dialog->Activate(true);
+    if (asks.tellQt) {
+        QApplication::setActiveWindow(this);
+        ApplyFocus();
+    }
+    // A window manager that never answers is not waited for past the give-up time.
+    if (activation_.Waiting()) {
+        if (!activationGiveUp_) {
+            activationGiveUp_ = new QTimer(this);
+            activationGiveUp_->setSingleShot(true);
+            connect(activationGiveUp_, &QTimer::timeout, this, [this] { ActivationAnswered(); });
+        }
+        if (!activationGiveUp_->isActive()) activationGiveUp_->start(WindowActivation::kGiveUpMs);
+    } else {
+        if (activationGiveUp_) activationGiveUp_->stop();
+        givenBackBy_ = nullptr;
+    }
+}
+
+// The window's handle tells when the X server exposes it.
+void FormWindow::WatchTheWindowsAnswers() {
+    QWindow* handle = windowHandle();
+    if (!handle || watchedHandle_ == handle) return;
+    handle->installEventFilter(this);
+    watchedHandle_ = handle;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == watchedHandle_ && e->type() == QEvent::Expose && activation_.Waiting())
+        QTimer::singleShot(0, this, [this] { ActivationAnswered(); });
+    return QWidget::eventFilter(watched, e);
+}
+
+bool FormWindow::event(QEvent* e) {
+    // Before Qt maps the window: the states it maps it with.
+    if (e->type() == QEvent::Show && form_ && form_->ShowsWithoutActivating() && windowHandle())
+        KeepOutOfTaskBarAndPager(*windowHandle());
+    return QWidget::event(e);
+}
+
+void FormWindow::ActivationAnswered() {
+    if (!form_) return;
+    if (activation_.Waiting()) Carry(activation_.Answer(ActivationNow()));
+    FocusCameIn();
+}
+
+void FormWindow::FocusCameIn() {
+    if (form_ && isVisible()) Carry(activation_.FocusIn(ActivationNow()));
+}
+
+void FormWindow::TookTheKeyboard() {
+    Carry(activation_.Activated(TopDialog() != nullptr));
+    front_.WindowTookTheKeyboard(*this);
+}
+
+void FormWindow::OtherWindowTookTheKeyboard(FormWindow& taker) {
+    if (form_ && activation_.Waiting())
+        Carry(activation_.OtherActivated(&taker == TopDialog(), front_.LastUserTime() != learnersTimeAsked_));
+}
+
+void FormWindow::ManagerMadeItActive() {
+    if (form_ && OwnsShownTools()) Carry(activation_.ManagerActivated(true, HabitsOf(WindowManagerName())));
+}
+
+// The states a tool was mapped with go with the frame of a window manager that had not yet given
+// it up when it was shown again: they are asked for again each time the manager takes it.
+void FormWindow::ManagerTookOrGaveUp() {
+    QWindow* handle = windowHandle();
+    if (form_ && form_->ShowsWithoutActivating() && isVisible() && handle && WindowManagerHolds(*handle))
+        KeepOutOfTaskBarAndPager(*handle);
+}
+
+bool FormWindow::OwnsShownTools() const {
+    for (const ui::Form* f : front_.Env().Forms())
+        if (f != form_ && f->Owner() == form_ && f->Visible() && f->ShowsWithoutActivating()) return true;
+    return false;
+}
+
+// In the order RaiseOwnedWindows raises them: each over the one before.
+void FormWindow::ActivateTools(std::uint32_t time) {
+    for (ui::Form* f : front_.Env().Forms()) {
+        if (f == form_ || f->Owner() != form_ || !f->Visible() || !f->ShowsWithoutActivating()) continue;
+        FormWindow* tool = front_.WindowOf(*f);
+        if (!tool || !tool->isVisible() || !tool->windowHandle()) continue;
+        AskToActivate(*tool->windowHandle(), ActivationAsker::Pager, time, ActiveWindowId());
+        tool->ActivateTools(time);
+    }
+}
+
+// The dialog the learner last opened from this window, or from a dialog it opened.
+FormWindow* FormWindow::TopDialog() const {
+    FormWindow* top = nullptr;
+    for (const ui::Form* f : front_.Env().Forms()) {
+        if (f == form_ || f->Owner() != form_ || !f->Visible()) continue;
+        FormWindow* owned = front_.WindowOf(*f);
+        if (!owned || !owned->isVisible() || owned->ActivationRole() != WindowActivation::Role::Dialog) continue;
+        FormWindow* deeper = owned->TopDialog();
+        top = deeper ? deeper : owned;
+    }
+    return top;
 }
 
 // A window closed with the keyboard gives it back to the window that opened it: a window manager
@@ -75,7 +191,11 @@ void FormWindow::ActivateOnceOpened() {
 void FormWindow::GiveTheKeyboardBackToTheOwner() {
     FormWindow* owner = form_ && form_->Owner() ? front_.WindowOf(*form_->Owner()) : nullptr;
     if (!owner || !owner->form_ || !owner->form_->Visible() || !owner->isVisible() || owner->isMinimized()) return;
-    owner->ActivateOnceOpened();
+    owner->activation_.SetRole(owner->ActivationRole());
+    owner->WatchTheWindowsAnswers();
+    owner->givenBackBy_ = windowHandle();
+    front_.WindowAsksForTheKeyboard(*owner);
+    owner->Carry(owner->activation_.GivenBack(owner->ActivationNow()));
 }
 
 // A window opened from another with no control holding the keyboard gives it to its first box,
@@ -90,52 +210,29 @@ void FormWindow::FocusFirstBox() {
     }
 }
 
-void FormWindow::Activate(ActivationAsker asker, std::uint32_t time) {
+void FormWindow::Activate(bool asPager) {
+    if (!form_ || !isVisible()) return;
     const std::uint32_t current = ActiveWindowId();
+    learnersTimeAsked_ = front_.LastUserTime();
+    front_.WindowAsksForTheKeyboard(*this);
     raise();
     activateWindow();
     // Qt asks with the time of the last event it saw. The request goes again with the time of
     // the learner's own click, which a window manager that prevents focus stealing weighs
     // against the learner's last action, or as a pager's, which every window manager carries out.
-    const bool asked = (time != 0 || asker == ActivationAsker::Pager) && windowHandle() &&
-                       AskToActivate(*windowHandle(), asker, time, current);
-    // A window manager brings the windows it owns up with it; asked to raise one of them
-    // meanwhile, xfwm4 gives that one the keyboard.
-    if (asker == ActivationAsker::Program || !asked) RaiseOwnedWindowsAndOpenBox();
-    else front_.KeepOpenBoxInFront();
+    const ActivationAsker asker = asPager ? ActivationAsker::Pager : ActivationAsker::Program;
+    const std::uint32_t time = asPager ? ServerTime() : front_.LastUserTime();
+    const bool asked = (time != 0 || asPager) && windowHandle() && AskToActivate(*windowHandle(), asker, time, current);
+    // Without a window manager to bring them along, the windows it owns go back over it.
+    if (asPager && !asked) RaiseOwnedWindowsAndOpenBox();
     ApplyFocus();
-    SettleActivation(kSettleLooks);
-}
-
-// Qt drops the window manager's focus that comes while a pop-up or a modal box is still
-// closing: the X server and the window manager then say this window has the keyboard while
-// Qt has no active window, and no second focus event comes to mend it, so the keys typed go
-// nowhere. Qt is told what the server says.
-void FormWindow::SettleActivation(int looksLeft) {
-    QTimer::singleShot(kSettleLookMs, this, [this, looksLeft] {
-        if (!form_ || !isVisible() || !windowHandle() || QApplication::activeWindow() == this) return;
-        if (!QApplication::activeWindow() && !QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
-            HoldsTheInputFocus(*windowHandle())) {
-            QApplication::setActiveWindow(this);
-            ApplyFocus();
-            return;
-        }
-        if (looksLeft > 1) SettleActivation(looksLeft - 1);
-    });
 }
 
 void FormWindow::BringToFront() {
     if (!form_ || !isVisible()) return;
-    // As a click on its taskbar entry: the model follows the state change (changeEvent).
-    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    Activate(ActivationAsker::Pager, ServerTime());
-    // A window manager bringing the owned windows up with this one may give one of them the
-    // keyboard (xfwm4 on a slow machine): once one has it, the request goes again.
-    QTimer::singleShot(kOwnedWindowLookMs, this, [this] {
-        const QWidget* active = QApplication::activeWindow();
-        if (!form_ || !isVisible() || !windowHandle() || !active || active == this) return;
-        AskToActivate(*windowHandle(), ActivationAsker::Pager, ServerTime(), ActiveWindowId());
-    });
+    activation_.SetRole(ActivationRole());
+    WatchTheWindowsAnswers();
+    Carry(activation_.SecondStart(isMinimized()));
 }
 
 }  // namespace qt

@@ -38,7 +38,10 @@ void FormWindow::ApplyWindowFlags() {
     if (form_->BorderStyle() == 0) flags |= Qt::FramelessWindowHint;
     if (!form_->ShowInTaskbar()) flags |= Qt::Tool;
     if (form_->TopMost()) flags |= Qt::WindowStaysOnTopHint;
-    setAttribute(Qt::WA_ShowWithoutActivating, form_->ShowsWithoutActivating());
+    // A window beside the one the learner works in takes no keyboard, and says so by its hints:
+    // mapped with the time 0 instead (Qt's "show without activating"), kwin takes it for a
+    // refused activation and marks it as asking for attention.
+    if (form_->ShowsWithoutActivating()) flags |= Qt::WindowDoesNotAcceptFocus;
     if (flags == windowFlags()) return;
     // Staying on top or not, a shown window keeps its place on the screen: the window system
     // takes the hint on the mapped window. Setting the widget's flags would unmap it and map
@@ -185,14 +188,7 @@ void FormWindow::ApplyVisible() {
     // fluxbox undid the mini player's "—" so). One whose own windows stay up (the bulk add's)
     // still asks: minimised, it would take them down with it.
     const bool minimisedAlone = form_->WindowState() == ui::WindowState::Minimized && !OwnsShownWindows();
-    if (!testAttribute(Qt::WA_ShowWithoutActivating) && !minimisedAlone) {
-        raise();
-        // The main window, shown again in another state (the mini player's strip), takes the
-        // keyboard at once, before the boxes its handler goes on to open; a window opened from
-        // another takes it once it stands on the screen, unless the program minimises it.
-        if (!form_->Owner()) activateWindow();
-        else if (form_->WindowState() != ui::WindowState::Minimized) ActivateOnceOpened();
-    }
+    if (!minimisedAlone) ActivateAsShown();
     RaiseOwnedWindowsAndOpenBox();
     ApplyFocus();
     if (form_->WindowState() != ui::WindowState::Minimized) WatchUntilExposed();

@@ -13,7 +13,9 @@
 #include "qt/control_view.h"
 #include "qt/form_window.h"
 #include "qt/surface.h"
+#include "qt/x11_answers.h"
 #include "qt/x11_key_repeat.h"
+#include "qt/x11_window_manager.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 
@@ -24,9 +26,29 @@ FrontEnd::FrontEnd(ui::Environment& env, TwipScale scale) : env_(env), scale_(sc
     for (ui::Form* f : env_.Forms()) FormCreated(*f);
     qApp->installEventFilter(this);
     AskForDetectableAutoRepeat();
+    // After Qt has handled the focus: whether it took it is what the window looks at.
+    answers_ = std::make_unique<X11Answers>(
+        [this](std::uint32_t id) {
+            QTimer::singleShot(0, this, [this, id] {
+                if (FormWindow* w = WindowOfId(id)) w->FocusCameIn();
+            });
+        },
+        [this] {
+            QTimer::singleShot(0, this, [this] {
+                for (const auto& [form, window] : windows_) window->ActivationAnswered();
+                if (FormWindow* w = WindowOfId(ManagerActiveWindow())) w->ManagerMadeItActive();
+            });
+        },
+        [this](std::uint32_t id) {
+            QTimer::singleShot(0, this, [this, id] {
+                if (FormWindow* w = WindowOfId(id)) w->ManagerTookOrGaveUp();
+                for (const auto& [form, window] : windows_) window->ActivationAnswered();
+            });
+        });
 }
 
 FrontEnd::~FrontEnd() {
+    answers_.reset();
     qApp->removeEventFilter(this);
     env_.SetFormsObserver(nullptr);
     for (auto& [form, window] : windows_) {
@@ -38,6 +60,24 @@ FrontEnd::~FrontEnd() {
 FormWindow* FrontEnd::WindowOf(const ui::Form& f) const {
     auto it = windows_.find(&f);
     return it == windows_.end() ? nullptr : it->second;
+}
+
+FormWindow* FrontEnd::WindowOfId(std::uint32_t id) const {
+    if (id == 0) return nullptr;
+    for (const auto& [form, window] : windows_)
+        if (window->testAttribute(Qt::WA_WState_Created) && static_cast<std::uint32_t>(window->winId()) == id)
+            return window;
+    return nullptr;
+}
+
+void FrontEnd::WindowTookTheKeyboard(FormWindow& taker) {
+    for (const auto& [form, window] : windows_)
+        if (window != &taker) window->OtherWindowTookTheKeyboard(taker);
+}
+
+void FrontEnd::WindowAsksForTheKeyboard(FormWindow& asker) {
+    for (const auto& [form, window] : windows_)
+        if (window != &asker) window->AnotherWindowAsks();
 }
 
 void FrontEnd::PopupOpened(const MenuItems& items) { openPopups_.push_back(&items); }
@@ -71,15 +111,28 @@ HandlerScope::~HandlerScope() { front_.HandlerLeft(); }
 
 // A box or dialog comes up over the window it was opened from with the keyboard, also where
 // no window manager raises and focuses a new window, and where one keeps the keyboard for
-// itself after a popup menu closed; once now and once the server has mapped it.
+// itself after a popup menu closed; once now (after Qt has shown it) and once the X server
+// exposes it, when the window manager has taken it.
 void FrontEnd::BringToFront(QWidget& dialog) {
-    for (int ms : {0, 100}) {
-        QTimer::singleShot(ms, &dialog, [d = &dialog] {
-            if (!d->isVisible()) return;
-            d->raise();
-            if (!d->isActiveWindow()) d->activateWindow();
-        });
-    }
+    QTimer::singleShot(0, &dialog, [d = &dialog] { RaiseWithTheKeyboard(*d); });
+    if (std::find(boxesToExpose_.begin(), boxesToExpose_.end(), &dialog) == boxesToExpose_.end())
+        boxesToExpose_.emplace_back(&dialog);
+}
+
+void FrontEnd::RaiseWithTheKeyboard(QWidget& dialog) {
+    if (!dialog.isVisible()) return;
+    dialog.raise();
+    if (!dialog.isActiveWindow()) dialog.activateWindow();
+}
+
+// A box waiting for the X server to expose it.
+void FrontEnd::BoxExposed(QObject* handle) {
+    std::erase_if(boxesToExpose_, [&](const QPointer<QWidget>& box) {
+        if (!box || !box->isVisible()) return true;
+        if (box->windowHandle() != handle || !box->windowHandle()->isExposed()) return false;
+        QTimer::singleShot(0, box.data(), [d = box.data()] { RaiseWithTheKeyboard(*d); });
+        return true;
+    });
 }
 
 void FrontEnd::KeepOpenBoxInFront() {
@@ -108,10 +161,19 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
     if (e->spontaneous() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
                              type == QEvent::KeyPress || type == QEvent::KeyRelease))
         userTime_ = static_cast<std::uint32_t>(static_cast<QInputEvent*>(e)->timestamp());
+    if (type == QEvent::Expose && !boxesToExpose_.empty()) BoxExposed(watched);
     if (forwarding_ || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (e->type() == QEvent::Show && widget->isWindow() && qobject_cast<QDialog*>(widget)) {
         BringToFront(*widget);
+        return false;
+    }
+    // A window waiting for a pop-up or a box to close looks again once Qt is done closing it.
+    if (e->type() == QEvent::Hide && widget->isWindow() &&
+        (widget->windowType() == Qt::Popup || qobject_cast<QDialog*>(widget))) {
+        QTimer::singleShot(0, this, [this] {
+            for (const auto& [form, window] : windows_) window->ActivationAnswered();
+        });
         return false;
     }
     auto* window = qobject_cast<FormWindow*>(widget->window());

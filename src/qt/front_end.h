@@ -4,6 +4,8 @@
 // routing of keys and focus to those windows.
 #include <QMouseEvent>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -20,6 +22,7 @@ class Form;
 namespace qt {
 
 class FormWindow;
+class X11Answers;
 
 class FrontEnd : public QObject, public ui::Environment::FormsObserver {
     Q_OBJECT
@@ -31,6 +34,12 @@ public:
     ui::Environment& Env() const { return env_; }
     // The window of a form; nullptr when it has none.
     FormWindow* WindowOf(const ui::Form& f) const;
+    // The window of the X window `id`; nullptr for none of the program's.
+    FormWindow* WindowOfId(std::uint32_t id) const;
+    // A window took the keyboard: the others waiting for it hear so.
+    void WindowTookTheKeyboard(FormWindow& taker);
+    // A window asks for the keyboard: the others stop waiting to ask for it.
+    void WindowAsksForTheKeyboard(FormWindow& asker);
 
     // Sends an event to a widget past the front end's own routing.
     void Forward(QWidget* receiver, QEvent* e);
@@ -65,6 +74,8 @@ protected:
 
 private:
     void BringToFront(QWidget& dialog);
+    static void RaiseWithTheKeyboard(QWidget& dialog);
+    void BoxExposed(QObject* handle);
 
     ui::Environment& env_;
     TwipScale scale_;
@@ -80,6 +91,8 @@ private:
     std::uint32_t userTime_ = 0;
     std::vector<const MenuItems*> openPopups_;
     std::vector<FormWindow*> handling_;
+    std::unique_ptr<X11Answers> answers_;
+    std::vector<QPointer<QWidget>> boxesToExpose_;
 };
 
 }  // namespace qt

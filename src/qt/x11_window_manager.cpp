@@ -3,10 +3,12 @@
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "qt/x11_connection.h"
 
@@ -110,6 +112,83 @@ bool HoldsTheInputFocus(const QWindow& window) {
     const bool holds = r && r->focus == static_cast<xcb_window_t>(window.winId());
     std::free(r);
     return holds;
+}
+
+std::string WindowManagerName() {
+    xcb_connection_t* c = X11Connection();
+    if (!c || !WindowManagerRunning()) return {};
+    static const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    static const xcb_atom_t name = Atom(c, "_NET_WM_NAME");
+    static const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
+    const X11Reply<xcb_get_property_reply_t> supporting(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, RootOf(c), check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!supporting || supporting->format != 32 || xcb_get_property_value_length(supporting.get()) < 4) return {};
+    xcb_window_t w = XCB_WINDOW_NONE;
+    std::memcpy(&w, xcb_get_property_value(supporting.get()), sizeof w);
+    const X11Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, utf8, 0, 64), nullptr));
+    if (!reply || reply->format != 8) return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       std::size_t(xcb_get_property_value_length(reply.get())));
+}
+
+std::uint32_t ManagerActiveWindow() {
+    xcb_connection_t* c = X11Connection();
+    if (!c) return 0;
+    static const xcb_atom_t active = Atom(c, "_NET_ACTIVE_WINDOW");
+    const X11Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, RootOf(c), active, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) return 0;
+    std::uint32_t w = 0;
+    std::memcpy(&w, xcb_get_property_value(reply.get()), sizeof w);
+    return w;
+}
+
+void KeepOutOfTaskBarAndPager(const QWindow& window) {
+    xcb_connection_t* c = X11Connection();
+    if (!c) return;
+    static const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+    static const xcb_atom_t skips[] = {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = RootOf(c);
+    const bool held = WindowManagerHolds(window);
+    std::vector<xcb_atom_t> toWrite;
+    for (xcb_atom_t skip : skips) {
+        if (!held || !ManagerSupports(c, root, skip)) {
+            toWrite.push_back(skip);
+            continue;
+        }
+        // _NET_WM_STATE's request: add one state (fluxbox reads no second), from a normal application.
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = id;
+        e.type = state;
+        e.data.data32[0] = 1;
+        e.data.data32[1] = skip;
+        e.data.data32[3] = 1;
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+    }
+    xcb_flush(c);
+    if (toWrite.empty()) return;
+    // Not held yet (Qt adds its own states as it maps the window), or held by a window manager
+    // that keeps no such state (i3, fluxbox's pager state): the property itself, for a task bar or
+    // pager that reads it.
+    const X11Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr));
+    std::vector<xcb_atom_t> states;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        states.assign(atoms, atoms + xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t)));
+    }
+    const std::size_t had = states.size();
+    for (xcb_atom_t skip : toWrite)
+        if (std::find(states.begin(), states.end(), skip) == states.end()) states.push_back(skip);
+    if (states.size() == had) return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, std::uint32_t(states.size()),
+                        states.data());
+    xcb_flush(c);
 }
 
 std::uint32_t ServerTime() {

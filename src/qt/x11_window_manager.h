@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <string>
 
 namespace qt {
 
@@ -37,6 +38,19 @@ bool AskToActivate(const QWindow& window, ActivationAsker asker, std::uint32_t t
 
 // Whether the X input focus is on `window` itself; false off X11.
 bool HoldsTheInputFocus(const QWindow& window);
+
+// The name the running window manager gives itself (_NET_WM_NAME of its supporting window,
+// EWMH); empty without one, or off X11.
+std::string WindowManagerName();
+
+// The window the window manager has made the active one (_NET_ACTIVE_WINDOW); 0 for none.
+std::uint32_t ManagerActiveWindow();
+
+// A window that stands beside its owner (the player, the subtitles, a tip) is kept out of a task
+// bar and a pager (_NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER), by the property while the window
+// manager does not hold the window (Qt adds its own states to it as it maps the window), and by
+// asking the window manager where it does.
+void KeepOutOfTaskBarAndPager(const QWindow& window);
 
 // The X server's time now, read from the server (the time of a property change on a window of
 // its own); 0 (the current time) when it cannot be had.

@@ -162,6 +162,10 @@ protected:
 inline constexpr support::WindowManagerKind kLearnersWindowManagers[] = {
     support::WindowManagerKind::kOpenbox, support::WindowManagerKind::kXfwm4, support::WindowManagerKind::kI3,
     support::WindowManagerKind::kFluxbox, support::WindowManagerKind::kMutter};
+// The same, with kwin_x11 (a Plasma desktop's), for what its task bar and its focus rules show.
+inline constexpr support::WindowManagerKind kEveryWindowManager[] = {
+    support::WindowManagerKind::kOpenbox, support::WindowManagerKind::kXfwm4,  support::WindowManagerKind::kI3,
+    support::WindowManagerKind::kFluxbox, support::WindowManagerKind::kMutter, support::WindowManagerKind::kKwin};
 
 // The demo window under the window manager a case names, driven through the X server with
 // xdotool; skipped without either. Its cases are named after the window manager.

@@ -18,9 +18,12 @@
 
 #include "app/main_form.h"
 #include "demo_window.h"
+#include "editing/add_sentence_form.h"
+#include "editing/face.h"
 #include "keyboard_wait.h"
 #include "main/folder_claim.h"
 #include "program_process.h"
+#include "screen_picture.h"
 #include "tutorials/face.h"
 #include "tutorials/grammar_form.h"
 #include "x11_stacking_probe.h"
@@ -130,6 +133,46 @@ TEST_P(SecondStart, TheMainWindowComesOverAnotherProgramsWindowWithTheKeyboardIt
     if (GetParam() == support::WindowManagerKind::kI3) return;
     EXPECT_TRUE(SettleUntil([&] { return StackingPlacesOf(*tutorial, *w).UpperOver(); }))
         << StackingOf(*tutorial, "tutorial", *w, "main window");
+}
+
+// With a dialog open (添加句子, where the learner was typing), the dialog stays in front of the main
+// window with the keyboard after the second start, as the learner left it: i3, which stacks by
+// focus, brought the main window up over it.
+TEST_P(SecondStart, TheOpenDialogStaysInFrontOfTheMainWindowWithTheKeyboard) {
+    ASSERT_TRUE(windowManagerStarted) << windowManager.Why();
+    ASSERT_TRUE(x.Ok());
+    app::MainForm& m = session->Form();
+    m.editing.Form8().Show(false, &m);
+    qt::FormWindow* dialog = env->Front().WindowOf(m.editing.Form8());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(AwaitTheKeyboard(x, *dialog)) << "the dialog never took the keyboard: " << x.Describe();
+
+    OtherProgramWindow other;
+    ASSERT_TRUE(SettleUntil([&] { return other.Shown(); })) << "the other program's window never showed";
+    x.Ask(other.Id());
+    ASSERT_TRUE(SettleUntil([&] { return x.HasKeyboard(other.Id()); }))
+        << "the other program's window never took the keyboard: " << x.Describe();
+
+    ProgramProcess second(folder);
+    XClient client;
+    std::optional<xcb_window_t> box;
+    ASSERT_TRUE(WaitFor([&] { return (box = client.WindowOf(second.Pid())).has_value(); }, std::chrono::seconds(60)))
+        << "the second start showed no message";
+    client.Close(*box);
+    int status = 0;
+    ASSERT_TRUE(second.Ended(status)) << "the second start did not end";
+
+    EXPECT_TRUE(AwaitTheKeyboard(x, *dialog))
+        << "the dialog did not have the keyboard: " << x.Describe() << "; the main window is " << w->winId()
+        << ", the dialog " << dialog->winId() << ", the other program's " << other.Id();
+    EXPECT_TRUE(SettleUntil([&] { return StackingPlacesOf(*dialog, *w).UpperOver(); }))
+        << StackingOf(*dialog, "dialog", *w, "main window");
+    EXPECT_TRUE(SettleUntil([&] {
+        return StackingPlacesOf(static_cast<xcb_window_t>(dialog->winId()), other.Id()).UpperOver();
+    })) << "the dialog stays under the other program's window";
+    const QImage shot = ScreenPicture();
+    shot.save(QString::fromStdString(
+        (ArtifactFolder() / ("second-start-dialog-" + std::string(windowManager.Name()) + ".png")).string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, SecondStart, ::testing::ValuesIn(kLearnersWindowManagers),

@@ -1,8 +1,8 @@
 #pragma once
 // A window manager on an X display, as a learner's desktop has one: openbox (by default), which
 // frames, places and focuses the windows that ask for it; i3, which tiles them; xfwm4; fluxbox;
-// or mutter, which keeps a window from taking the keyboard unless the learner's last action asked
-// for it.
+// mutter, which keeps a window from taking the keyboard unless the learner's last action asked
+// for it; or kwin_x11, which does so too and marks a window it refused as asking for attention.
 //
 //   support::WindowManager wm;                       // or wm(support::WindowManagerKind::kI3)
 //   if (!wm.Start(display)) ...   // not installed, or it never took the display
@@ -22,7 +22,7 @@
 
 namespace support {
 
-enum class WindowManagerKind { kOpenbox, kI3, kXfwm4, kFluxbox, kMutter };
+enum class WindowManagerKind { kOpenbox, kI3, kXfwm4, kFluxbox, kMutter, kKwin };
 
 inline const char* NameOf(WindowManagerKind kind) {
     switch (kind) {
@@ -30,6 +30,7 @@ inline const char* NameOf(WindowManagerKind kind) {
         case WindowManagerKind::kXfwm4: return "xfwm4";
         case WindowManagerKind::kFluxbox: return "fluxbox";
         case WindowManagerKind::kMutter: return "mutter";
+        case WindowManagerKind::kKwin: return "kwin_x11";
         default: return "openbox";
     }
 }
@@ -175,6 +176,13 @@ private:
                 case WindowManagerKind::kMutter:
                     // Its settings (the keys among them) come from a session bus: one of its own.
                     execlp("dbus-run-session", "dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable",
+                           static_cast<char*>(nullptr));
+                    break;
+                case WindowManagerKind::kKwin:
+                    // Its settings and shortcuts come from a session bus too; no compositing, which
+                    // would draw every window through a software renderer.
+                    setenv("KWIN_COMPOSE", "N", 1);
+                    execlp("dbus-run-session", "dbus-run-session", "--", "kwin_x11", "--replace",
                            static_cast<char*>(nullptr));
                     break;
                 default: execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
