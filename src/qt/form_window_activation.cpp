@@ -4,6 +4,7 @@
 // activation (window_activation.h) says, on the window system's answers.
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 
@@ -45,8 +46,12 @@ WindowActivation::Now FormWindow::ActivationNow() const {
     now.boxOpen = qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr;
     now.qtActive = QApplication::activeWindow() == this;
     now.qtHasNone = !now.popupOpen && !QApplication::activeModalWidget();
-    // Round trips to the X server, asked only where the answer matters.
-    now.serverFocus = now.qtHasNone && !now.qtActive && handle && HoldsTheInputFocus(*handle);
+    const QWindow* qtFocus = QGuiApplication::focusWindow();
+    now.qtFocusElsewhere = qtFocus && qtFocus != handle && front_.WindowOfId(std::uint32_t(qtFocus->winId()));
+    // Round trips to the X server, asked only where the answer matters: a window waiting to ask
+    // for the keyboard asks none once it has it.
+    const bool tellable = now.qtHasNone && !now.qtActive && !now.qtFocusElsewhere;
+    now.serverFocus = handle && (activation_.Waiting() || tellable) && HoldsTheInputFocus(*handle);
     if (activation_.GetRole() == WindowActivation::Role::Tool) now.manager = HabitsOf(WindowManagerName());
     now.closedStillHeld = givenBackBy_ && WindowManagerHolds(*givenBackBy_);
     return now;

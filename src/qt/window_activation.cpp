@@ -83,7 +83,10 @@ WindowActivation::Asks WindowActivation::Answer(const Now& now, Clock::time_poin
     keptAsPager_ = false;
     askedAgain_ = false;
     asks.focusFirstBox = true;
-    asks.activate = true;
+    // The window manager gave it the keyboard as it took or uncovered it (xfwm4, fluxbox): asked
+    // for once more, late on a loaded machine, the keyboard would come back here from a window
+    // the learner went to meanwhile.
+    asks.activate = !now.serverFocus;
     asks.raiseOwned = true;
     return asks;
 }
@@ -138,7 +141,8 @@ WindowActivation::Asks WindowActivation::OtherActivated(bool theDialog, bool byT
 
 WindowActivation::Asks WindowActivation::FocusIn(const Now& now) const {
     Asks asks;
-    asks.tellQt = role_ != Role::Tool && now.shown && !now.qtActive && now.qtHasNone && now.serverFocus;
+    asks.tellQt =
+        role_ != Role::Tool && now.shown && !now.qtActive && now.qtHasNone && !now.qtFocusElsewhere && now.serverFocus;
     return asks;
 }
 

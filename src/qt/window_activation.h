@@ -44,12 +44,17 @@ public:
     };
     // What Qt and the X server say at the moment of an event.
     struct Now {
-        bool shown = true;         // shown and not minimised
-        bool exposed = true;       // the X server shows it
-        bool popupOpen = false;    // a pop-up menu is open (still closing)
-        bool boxOpen = false;      // a modal box or dialog of Qt's is open
-        bool qtActive = false;     // Qt has this window as the active one
-        bool qtHasNone = false;    // Qt has no pop-up and no modal box open (another active window or none)
+        bool shown = true;       // shown and not minimised
+        bool exposed = true;     // the X server shows it
+        bool popupOpen = false;  // a pop-up menu is open (still closing)
+        bool boxOpen = false;    // a modal box or dialog of Qt's is open
+        bool qtActive = false;   // Qt has this window as the active one
+        bool qtHasNone = false;  // Qt has no pop-up and no modal box open (another active window or none)
+        // Qt's own focus window, as the window system last told it, is another of the program's
+        // windows: Qt has still to hear that the X focus moved here, or the X server's answer is
+        // older than the program's latest request for the keyboard. Told now, Qt would ask the
+        // window manager for this window once more, as its own focus window differs.
+        bool qtFocusElsewhere = false;
         bool serverFocus = false;  // the X input focus is on this window
         // The window manager still holds the window that gave the keyboard back as it closed: it
         // has not yet carried out the close, and gives the keyboard to a window of its choice as it does.
@@ -84,7 +89,8 @@ public:
 
     // The program showed the window (not minimised). A window of its own without an owner takes
     // the keyboard at once (`qtActivates`); one opened from another once the window manager has it
-    // on the screen and the pop-up that opened it has closed; a tool never, but under a manager
+    // on the screen and the pop-up that opened it has closed, unless the manager gave it the
+    // keyboard meanwhile; a tool never, but under a manager
     // stacking by focus it is activated over its owner once on the screen.
     Asks Opened(bool owned, const Now& now, Clock::time_point t = Clock::now());
     // The window gets the keyboard back from a window it owns that closed with it, once the window
@@ -114,7 +120,8 @@ public:
     // `theDialog` when it is the dialog a second start asked for.
     Asks OtherActivated(bool theDialog, bool byTheLearner = false);
     // The X server gave the window the input focus and Qt has handled it: Qt drops a focus that
-    // comes while a pop-up or a modal box still closes, and no second one comes to mend it.
+    // comes while a pop-up or a modal box still closes, and no second one comes to mend it. A
+    // focus Qt has yet to hear of, or one older than the program's latest request, is left to Qt.
     Asks FocusIn(const Now& now) const;
     // The window manager made this window its active one (_NET_ACTIVE_WINDOW), owning shown tools.
     Asks ManagerActivated(bool ownsShownTools, const ManagerHabits& habits) const;

@@ -50,6 +50,7 @@ struct Step {
     bool flag = false;
     bool qtActive = false, qtHasNone = false, serverFocus = false;
     bool closedStillHeld = false;
+    bool qtFocusElsewhere = false;
 };
 
 struct Case {
@@ -87,6 +88,7 @@ std::string Do(WindowActivation& activation, const qt::ManagerHabits& habits, co
     now.qtHasNone = s.qtHasNone;
     now.serverFocus = s.serverFocus;
     now.closedStillHeld = s.closedStillHeld;
+    now.qtFocusElsewhere = s.qtFocusElsewhere;
     now.manager = habits;
     switch (s.event) {
         case Event::Opened: return Said(activation.Opened(true, now, t));
@@ -291,6 +293,27 @@ const Case kCases[] = {
       {10, Event::FocusIn, "nothing", nullptr, true, false, false, true, false, false, true, false},
       {20, Event::FocusIn, "nothing", nullptr, true, false, false, true, false, false, false, true},
       {30, Event::FocusIn, "nothing", nullptr, true, false, false, false, false, false, true, true}}},
+    // The X server's focus is older than what Qt heard since: told now, Qt would ask the window
+    // manager for this window once more, after the program asked for another one.
+    {"the X focus still on the owner when Qt has the dialog asked for after it: nothing",
+     Role::OfItsOwn,
+     {{0, Event::SecondStart, "activate as a pager, box in front"},
+      {30, Event::FocusIn, "tell Qt", nullptr, true, false, false, true, false, false, true, true},
+      {31, Event::Activated, "dialog after it", nullptr, true, false, false, true, true},
+      {40, Event::FocusIn, "nothing", nullptr, true, false, false, true, false, false, true, true, false, true}}},
+    {"the X focus reached the window before Qt heard of it: Qt's own focus event tells it",
+     Role::Dialog,
+     {{0, Event::FocusIn, "nothing", nullptr, true, false, false, true, false, false, true, true, false, true}}},
+    // A request that goes out late on a loaded machine takes the keyboard back from a window the
+    // learner went to meanwhile.
+    {"the window manager gave the dialog the keyboard as it mapped it: exposed late, it asks no more",
+     Role::Dialog,
+     {{0, Event::Opened, "raise", nullptr, false},
+      {150, Event::Answer, "first box, raise owned", nullptr, true, false, false, true, false, false, false, true}}},
+    {"the window manager gave the owner the keyboard back as the window closed: it asks no more",
+     Role::OfItsOwn,
+     {{0, Event::GivenBack, "nothing", nullptr, true, false, false, true, false, false, false, false, true},
+      {30, Event::Answer, "first box, raise owned", nullptr, true, false, false, true, false, false, false, true}}},
     {"a tool is never told it has the keyboard",
      Role::Tool,
      {{0, Event::FocusIn, "nothing", nullptr, true, false, false, true, false, false, true, true}}},
