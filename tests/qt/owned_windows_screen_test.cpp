@@ -133,9 +133,12 @@ TEST_P(VideoOverTheMainWindow, ThePictureAndTheSubtitlesAreSeenInThePanelAfterCl
     EXPECT_TRUE(SettleUntil([&] { return PictureAndSubtitlesSeen(why); })) << why;
     Save("tab-clicked");
     // Another click on the main window, beside the video (the tab strip's left end).
+    // The press reaches the program once the window manager has handled it (brought the main
+    // window up, where it stacks by focus): only then is what the screen shows its answer.
     const QRect tabs = RectOnScreen(*w, m.tabs.TabImage[modes::ModeVideo]);
+    ClicksSeen clicks;
     ASSERT_TRUE(ClickThroughServer(QPoint(tabs.right() + 20, tabs.center().y())));
-    Settle(300);
+    ASSERT_TRUE(SettleUntil([&] { return clicks.presses > 0; })) << "the click never reached the program";
     EXPECT_TRUE(SettleUntil([&] { return PictureAndSubtitlesSeen(why); }))
         << "after a click on the main window: " << why;
     Save("main-window-clicked");
