@@ -23,17 +23,19 @@ inline bool AwaitTheKeyboard(support::XFocus& x, const QWidget& window, int dead
     return SettleUntil([&] { return HasTheKeyboard(x, window); }, deadlineMs);
 }
 
-// Asks for the keyboard for `window` as a pager does, and waits up to `deadlineMs` for it.
-// The request goes again when the window manager answered with another window, or has not
-// answered for a while: a request that came while it was busy framing a window can be lost.
-inline bool TakeTheKeyboard(support::XFocus& x, const QWidget& window, int deadlineMs = kSettleDeadlineMs) {
+// Asks for the keyboard for the X window `id` as a pager does, and waits up to `deadlineMs` until
+// `has` says it has it. The request goes again when the window manager answered with another
+// window, or has not answered for a while: a request that came while it was busy framing a window
+// can be lost, and fluxbox, framing a window just mapped, may give the keyboard back to the one
+// that had it.
+template <typename Has>
+bool TakeTheKeyboardFor(support::XFocus& x, xcb_window_t id, Has has, int deadlineMs = kSettleDeadlineMs) {
     constexpr auto kAskAgain = std::chrono::seconds(2);
-    const auto id = static_cast<xcb_window_t>(window.winId());
     auto asked = std::chrono::steady_clock::now();
     x.Ask(id);
     return SettleUntil(
         [&] {
-            if (HasTheKeyboard(x, window)) return true;
+            if (has()) return true;
             const bool answered = x.ActiveWindowChanged() && !x.HasKeyboard(id);
             if (answered || std::chrono::steady_clock::now() - asked > kAskAgain) {
                 x.Ask(id);
@@ -42,6 +44,12 @@ inline bool TakeTheKeyboard(support::XFocus& x, const QWidget& window, int deadl
             return false;
         },
         deadlineMs);
+}
+
+// The same for a window of the program's: by the X server, the window manager and Qt.
+inline bool TakeTheKeyboard(support::XFocus& x, const QWidget& window, int deadlineMs = kSettleDeadlineMs) {
+    return TakeTheKeyboardFor(
+        x, static_cast<xcb_window_t>(window.winId()), [&] { return HasTheKeyboard(x, window); }, deadlineMs);
 }
 
 }  // namespace qt_test

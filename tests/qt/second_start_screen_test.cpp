@@ -102,15 +102,16 @@ TEST_P(SecondStart, TheMainWindowComesOverAnotherProgramsWindowWithTheKeyboardIt
 
     OtherProgramWindow other;
     ASSERT_TRUE(SettleUntil([&] { return other.Shown(); })) << "the other program's window never showed";
-    x.Ask(other.Id());
     // Over the main window where the window manager stacks windows (i3 tiles it under the
     // floating main window), with the keyboard.
-    ASSERT_TRUE(SettleUntil([&] {
-        const bool over = GetParam() == support::WindowManagerKind::kI3 ||
-                          StackingPlacesOf(other.Id(), static_cast<xcb_window_t>(w->winId())).UpperOver();
-        return over && x.HasKeyboard(other.Id());
-    })) << "the other program's window never came over the main window: "
-        << x.Describe();
+    ASSERT_TRUE(TakeTheKeyboardFor(
+        x, other.Id(),
+        [&] {
+            const bool over = GetParam() == support::WindowManagerKind::kI3 ||
+                              StackingPlacesOf(other.Id(), static_cast<xcb_window_t>(w->winId())).UpperOver();
+            return over && x.HasKeyboard(other.Id());
+        }))
+        << "the other program's window never came over the main window: " << x.Describe();
 
     ProgramProcess second(folder);
     XClient client;
@@ -149,8 +150,7 @@ TEST_P(SecondStart, TheOpenDialogStaysInFrontOfTheMainWindowWithTheKeyboard) {
 
     OtherProgramWindow other;
     ASSERT_TRUE(SettleUntil([&] { return other.Shown(); })) << "the other program's window never showed";
-    x.Ask(other.Id());
-    ASSERT_TRUE(SettleUntil([&] { return x.HasKeyboard(other.Id()); }))
+    ASSERT_TRUE(TakeTheKeyboardFor(x, other.Id(), [&] { return x.HasKeyboard(other.Id()); }))
         << "the other program's window never took the keyboard: " << x.Describe();
 
     ProgramProcess second(folder);
