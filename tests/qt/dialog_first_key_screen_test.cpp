@@ -1,7 +1,7 @@
-// The editing dialogs in the real window under openbox, opened as their menus open them: the
-// first key the learner types through the X server goes into the dialog's first box (the course
-// edit dialog's: the lesson title, which it is opened to change), after the text the box holds,
-// and the caret stands after it; the dialog's other boxes stay as they were.
+// The editing dialogs in the real window under openbox, opened as their menus and buttons open
+// them: the first key the learner types through the X server goes into the dialog's first box
+// (the course edit dialog's: the lesson title, which it is opened to change), after the text the
+// box holds, and the caret stands after it; the dialog's other boxes stay as they were.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -23,6 +23,8 @@
 #include "editing/sentence_edit_form.h"
 #include "editing/split_form.h"
 #include "menus/form2.h"
+#include "server_clicks.h"
+#include "ui/button.h"
 #include "ui/text_box.h"
 #include "x_tools.h"
 
@@ -40,6 +42,8 @@ struct EditingDialog {
     std::function<ui::Form&(M&)> dialog;
     std::function<ui::TextBox&(M&)> box;                 // the one the first key goes into
     std::function<std::vector<ui::TextBox*>(M&)> boxes;  // all the dialog's boxes
+    // A dialog opened from another: the button the learner clicks there once it has the keyboard.
+    std::function<ui::Button&(M&)> button = nullptr;
 };
 
 void PrintTo(const EditingDialog& d, std::ostream* os) { *os << d.name; }
@@ -64,14 +68,11 @@ const EditingDialog kDialogs[] = {
      [](M& m) -> std::vector<ui::TextBox*> {
          return {&m.editing.Form8().Text2, &m.editing.Form8().Text3};
      }},
-    {"BulkAdd",
-     [](M& m) {
-         editing::EditingMenusOf(m.form2).ytg.Click(kAddSentences);
-         m.editing.ShowBulkImport(m.editing.Form8());
-     },
+    {"BulkAdd", [](M& m) { editing::EditingMenusOf(m.form2).ytg.Click(kAddSentences); },
      [](M& m) -> ui::Form& { return m.editing.Form10(); },
      [](M& m) -> ui::TextBox& { return m.editing.Form10().Text1; },
-     [](M& m) -> std::vector<ui::TextBox*> { return {&m.editing.Form10().Text1}; }},
+     [](M& m) -> std::vector<ui::TextBox*> { return {&m.editing.Form10().Text1}; },
+     [](M& m) -> ui::Button& { return m.editing.Form8().Command2; }},
     {"CourseEdit", [](M& m) { editing::EditingMenusOf(m.form2).ytg.Click(kCourseEdit); },
      [](M& m) -> ui::Form& { return m.editing.Form14(); },
      [](M& m) -> ui::TextBox& { return m.editing.Form14().Text1; },
@@ -89,17 +90,23 @@ TEST_P(DialogFirstKey, GoesIntoTheFirstBoxAfterItsText) {
     AwaitModeFocus();
     m.audio.VoicePause();
     d.open(m);
-    ui::Form& dialog = d.dialog(m);
-    qt::FormWindow* window = env->Front().WindowOf(dialog);
-    ASSERT_NE(window, nullptr);
     // The dialog has the keyboard, and its own focus timer (where it has one) has run.
-    ASSERT_TRUE(SettleUntil([&] {
+    const auto hasTheKeyboard = [&](const ui::Form& dialog) {
+        const qt::FormWindow* window = env->Front().WindowOf(dialog);
         bool timing = false;
         for (const auto& c : dialog.Controls())
             if (const auto* t = dynamic_cast<const ui::Timer*>(c.get()); t && t->Enabled() && t->Interval() <= 100)
                 timing = true;
-        return window->isVisible() && window->isActiveWindow() && window->focusWidget() && !timing;
-    })) << "the dialog never took the keyboard";
+        return window && window->isVisible() && window->isActiveWindow() && window->focusWidget() && !timing;
+    };
+    if (d.button) {
+        ui::Button& button = d.button(m);
+        ASSERT_TRUE(SettleUntil([&] { return hasTheKeyboard(button.Parent()); }))
+            << "the dialog it opens from never took the keyboard";
+        ASSERT_TRUE(ClickThroughServer(MiddleOnScreen(*env->Front().WindowOf(button.Parent()), button)));
+    }
+    ui::Form& dialog = d.dialog(m);
+    ASSERT_TRUE(SettleUntil([&] { return hasTheKeyboard(dialog); })) << "the dialog never took the keyboard";
 
     const ui::TextBox& box = d.box(m);
     std::map<const ui::TextBox*, std::string> before;

@@ -18,6 +18,8 @@
 #include <string>
 #include <thread>
 
+#include "desktop_process.h"
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,7 +74,7 @@ public:
         if (!started) {
             why_ = "the work area never left out a panel of " + std::to_string(kHeight) + " pixels within " +
                    std::to_string(deadlineMs) + " ms";
-            const std::string said = errorFd >= 0 ? ReadAll(errorFd) : std::string();
+            const std::string said = errorFd >= 0 ? ReadAllFromStart(errorFd) : std::string();
             why_ += said.empty() ? std::string(", xfce4-panel saying nothing") : ", xfce4-panel saying: " + said;
             Stop();
         }
@@ -82,20 +84,7 @@ public:
 
     const std::string& Why() const { return why_; }
 
-    void Stop() {
-        if (pid_ <= 0) return;
-        kill(-pid_, SIGTERM);
-        const auto since = std::chrono::steady_clock::now();
-        while (waitpid(pid_, nullptr, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() - since > std::chrono::seconds(5)) {
-                kill(-pid_, SIGKILL);
-                waitpid(pid_, nullptr, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        pid_ = -1;
-    }
+    void Stop() { EndProcessGroup(pid_); }
 
 private:
     bool WriteConfiguration() {
@@ -163,14 +152,6 @@ private:
         }
         xcb_disconnect(c);
         return left;
-    }
-
-    static std::string ReadAll(int fd) {
-        std::string text;
-        char buffer[512];
-        lseek(fd, 0, SEEK_SET);
-        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
-        return text;
     }
 
     Edge edge_;

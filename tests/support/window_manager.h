@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+#include "desktop_process.h"
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,24 +91,7 @@ public:
         if (pid_ > 0) kill(-pid_, SIGCONT);
     }
 
-    void Stop() {
-        if (pid_ > 0) {
-            kill(-pid_, SIGCONT);  // a paused one would never take its SIGTERM
-            kill(-pid_, SIGTERM);
-            // Fluxbox can hang in its own SIGTERM handler (it waits on the X server from inside
-            // it, in the middle of another request): what has not ended a while later is killed.
-            const auto since = std::chrono::steady_clock::now();
-            while (waitpid(pid_, nullptr, WNOHANG) == 0) {
-                if (std::chrono::steady_clock::now() - since > std::chrono::seconds(5)) {
-                    kill(-pid_, SIGKILL);
-                    waitpid(pid_, nullptr, 0);
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-            pid_ = -1;
-        }
-    }
+    void Stop() { EndProcessGroup(pid_); }
 
 private:
     // A connection to the server once it answers; nullptr when it did not by the deadline.
@@ -119,15 +104,6 @@ private:
             if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(deadlineMs)) return nullptr;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-    }
-
-    // What the window manager wrote on its error output, from a file of its own.
-    static std::string ReadAll(int fd) {
-        std::string text;
-        char buffer[512];
-        lseek(fd, 0, SEEK_SET);
-        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
-        return text;
     }
 
     // A bare i3: no bar and no first-start wizard, its tiling as a desktop has it.
@@ -208,7 +184,7 @@ private:
                 long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since)
                          .count());
             why_ += std::string(Name()) + " " + how + " after " + std::to_string(ms) + " ms";
-            const std::string said = errorFd >= 0 ? ReadAll(errorFd) : std::string();
+            const std::string said = errorFd >= 0 ? ReadAllFromStart(errorFd) : std::string();
             why_ += said.empty() ? std::string(", saying nothing; ") : ", saying: " + said + "; ";
         };
         bool managed = false;

@@ -1,0 +1,43 @@
+#pragma once
+// What the tests' desktop programs (window managers, panels) share: each runs in a process group
+// of its own, with its error output in a file of its own to tell why it failed to start.
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace support {
+
+// Ends the process group `pid` leads and waits for its leader; what has not ended 5 s after its
+// SIGTERM is killed (fluxbox can hang in its own handler, waiting on the X server from inside it).
+// A stopped group is let go on first: it would never take its SIGTERM. `pid` is -1 afterwards.
+inline void EndProcessGroup(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(-pid, SIGCONT);
+    kill(-pid, SIGTERM);
+    const auto since = std::chrono::steady_clock::now();
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() - since > std::chrono::seconds(5)) {
+            kill(-pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    pid = -1;
+}
+
+// All a file descriptor holds, from its start.
+inline std::string ReadAllFromStart(int fd) {
+    std::string text;
+    char buffer[512];
+    lseek(fd, 0, SEEK_SET);
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+    return text;
+}
+
+}  // namespace support
