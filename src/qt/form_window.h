@@ -129,6 +129,7 @@ private:
     void ReapplyGeometry();
     // The form's place, in pixels.
     QPoint FormPlace() const;
+    bool HeldFullScreen() const;
     bool KeepsItsOwnSize() const;
     void FreeTheSize();
     void HoldTheSize(const QSize& client);
@@ -139,6 +140,7 @@ private:
     bool OwnsShownWindows() const;
     void ApplyVisibleOnceCaughtUp();
     void RaiseOwnedWindows();
+    bool RestackOverFullScreenOwner(FormWindow& owned);
     void ApplyFocus();
     // With a colour key, the window's shape is every pixel not of that colour.
     void ScheduleShape();

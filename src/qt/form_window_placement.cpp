@@ -62,7 +62,7 @@ QPoint FormWindow::FormPlace() const {
 }
 
 void FormWindow::ApplyGeometry() {
-    if (!form_) return;
+    if (!form_ || HeldFullScreen()) return;
     const TwipScale& s = Scale();
     const QSize client(std::max(1, s.ToPixels(form_->ScaleWidth())),
                        std::max(1, s.ToPixels(form_->ScaleHeight()) + MenuBarHeight()));
@@ -96,6 +96,15 @@ void FormWindow::CheckSizeOnServerLater() {
     }
     // As long as a window manager on a loaded machine may take to grant a request.
     sizeCheck_->start(WindowPlacement::kFramingMs);
+}
+
+// A window in the window manager's full-screen state is the manager's to place and size, on
+// its monitor, wherever the form has it. Asked for a place or a size of its own, Qt would take
+// it out of the state (a widget leaves full screen at any change of its geometry), and the
+// panels would stand over it again: under a panel at the top, the form's place (the maximised
+// window's, below the panel) is not the monitor's corner the manager put it at.
+bool FormWindow::HeldFullScreen() const {
+    return form_ && form_->FullScreen() && isVisible() && windowState().testFlag(Qt::WindowFullScreen);
 }
 
 // A borderless window draws its own caption and places itself: a tiling window manager lets
@@ -292,10 +301,21 @@ void FormWindow::RaiseOwnedWindows() {
         if (f == form_ || f->Owner() != form_ || !f->Visible()) continue;
         if (FormWindow* owned = front_.WindowOf(*f); owned && owned->isVisible()) {
             if (owned->windowHandle() && windowHandle()) RestateOwner(*owned->windowHandle(), *windowHandle());
-            owned->raise();
+            if (!RestackOverFullScreenOwner(*owned)) owned->raise();
             owned->RaiseOwnedWindows();
         }
     }
+}
+
+// Over a full-screen owner an owned window is put just over its owner, not raised: xfwm4 takes a
+// plain raise for the raised window's wish for the keyboard, gives it that, and so takes the
+// full-screen window out of its layer over the panels until the keyboard comes back. A request
+// relative to the owner is only a restack, and keeps the owned window in the owner's layer.
+bool FormWindow::RestackOverFullScreenOwner(FormWindow& owned) {
+    if (!owned.windowHandle() || !windowHandle() || !WindowManagerRunning()) return false;
+    bool fullScreen = false;
+    for (const ui::Form* f = form_; f && !fullScreen; f = f->Owner()) fullScreen = f->FullScreen();
+    return fullScreen && RestackOver(*owned.windowHandle(), *windowHandle());
 }
 
 // A window that came up over the others: the windows it owns go back over it, and an open box

@@ -10,4 +10,10 @@ namespace qt {
 
 void RestateOwner(const QWindow& window, const QWindow& owner);
 
+// Asks the window manager to stack `window` just over `owner`, as ICCCM has a client restack
+// a reparented window relative to another: a synthetic configure request to the root window
+// with the owner as sibling. A window manager carries it out as a restack alone, with no wish
+// for the keyboard that a plain raise can carry. False off X11.
+bool RestackOver(const QWindow& window, const QWindow& owner);
+
 }  // namespace qt

@@ -3,17 +3,21 @@
 // the normal and the maximised window keep to the work area the panel leaves; full screen is
 // the window manager's full-screen state on the main window (_NET_WM_STATE_FULLSCREEN), and the
 // program's windows stand over the panel's band, which a window of the screen's size alone does
-// not: a panel stands over every other window. Left again, the state goes and the window is
-// back in the work area.
+// not: a panel stands over every other window. They stay over it while the program settles in
+// full screen (its full-screen timer lays the video out again, the player and the subtitles go
+// back over their owner), the window in the state throughout. Left again, the state goes and
+// the window is back in the work area.
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,6 +40,7 @@
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
 #include "x11_geometry_probe.h"
+#include "x11_stacking_probe.h"
 
 namespace qt_test {
 namespace full_screen_video_screen_test {
@@ -47,6 +52,12 @@ struct Desktop {
     support::WindowManagerKind manager;
     bool xfcePanel;  // else the window manager's own toolbar (fluxbox, at the bottom)
     support::DesktopPanel::Edge edge = support::DesktopPanel::Edge::kBottom;
+    // Whether the program's windows stay over the panel from the moment they cover it, with the
+    // subtitles over the player. Not yet so under fluxbox: it keeps a full-screen window over
+    // its toolbar only while that has the keyboard, which it hands now and then to the subtitles
+    // under the pointer; and it lifts only the windows a full-screen window owns itself into its
+    // layer, so that the subtitles, which the player owns, can stay under it.
+    bool heldThroughout = true;
 };
 
 void PrintTo(const Desktop& d, std::ostream* os) { *os << d.name; }
@@ -54,7 +65,8 @@ void PrintTo(const Desktop& d, std::ostream* os) { *os << d.name; }
 const Desktop kDesktops[] = {
     {"xfwm4_with_xfce4_panel", support::WindowManagerKind::kXfwm4, true},
     {"xfwm4_with_xfce4_panel_at_the_top", support::WindowManagerKind::kXfwm4, true, support::DesktopPanel::Edge::kTop},
-    {"fluxbox_with_its_toolbar", support::WindowManagerKind::kFluxbox, false},
+    {"fluxbox_with_its_toolbar", support::WindowManagerKind::kFluxbox, false, support::DesktopPanel::Edge::kBottom,
+     false},
 };
 
 std::string Text(const QRect& r) {
@@ -177,6 +189,23 @@ protected:
         return false;
     }
 
+    // Runs the event loop until `done` holds, looking every few milliseconds whether `holds`
+    // still does: false, with `why` its account, when it failed at a look or `done` never came.
+    static bool HoldsUntil(const std::function<bool(std::string*)>& holds, const std::function<bool()>& done,
+                           std::string* why) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (!holds(why)) return false;
+            if (clock.elapsed() > kSettleDeadlineMs) {
+                *why = "the program did not settle in full screen";
+                return false;
+            }
+            Settle(2);
+        }
+        return holds(why);
+    }
+
     xcb_window_t WinIdOf(const ui::Form& f) {
         const qt::FormWindow* window = env->Front().WindowOf(f);
         return window ? xcb_window_t(window->winId()) : xcb_window_t(XCB_WINDOW_NONE);
@@ -239,12 +268,32 @@ TEST_P(FullScreenVideo, CoversThePanelInTheWindowManagersStateAndKeepsToTheWorkA
     std::string why;
     EXPECT_TRUE(SettleUntil([&] { return ServerGeometryOf(*w) == screen; }))
         << "the full-screen window at " << Text(ServerGeometryOf(*w));
-    // Not yet so under xfwm4: it lifts the full-screen window over its panel, then puts it back
-    // under it once the program raises the player and the subtitles over their owner, and lifts
-    // it again only at a change of the keyboard's window. Seen here the cover lasted from 4 ms
-    // to 800 ms, so it is not asked for there until the raises leave it alone.
-    if (GetParam().manager != support::WindowManagerKind::kXfwm4)
-        EXPECT_TRUE(SettleUntil([&] { return ProgramShownAt(band, &why); })) << why;
+    EXPECT_TRUE(SettleUntil([&] { return ProgramShownAt(band, &why); })) << why;
+    // Once over the panel, the program stays over it in the full-screen state while it settles:
+    // the full-screen timer lays the video out again (a move or a resize asked of Qt would take
+    // the window out of the state) and the player and the subtitles go back over their owner
+    // (xfwm4 gives a plainly raised window the keyboard, and a full-screen window that loses it
+    // leaves its layer over the panels).
+    const qt::FormWindow* subtitles = env->Front().WindowOf(m.Form15);
+    ASSERT_TRUE(subtitles);
+    if (GetParam().heldThroughout) {
+        const bool held = HoldsUntil(
+            [&](std::string* account) {
+                if (!FullScreenOnServer(*w)) {
+                    *account = "the window left the full-screen state, at " + Text(ServerGeometryOf(*w));
+                    return false;
+                }
+                return ProgramShownAt(band, account);
+            },
+            [&] {
+                return !m.loaderTimers.FullScreenTimer().Enabled() && StackingPlacesOf(*player, *w).UpperOver() &&
+                       StackingPlacesOf(*subtitles, *player).UpperOver();
+            },
+            &why);
+        EXPECT_TRUE(held) << why << "; " << StackingOf(*player, "player", *w, "main window") << "; "
+                          << StackingOf(*subtitles, "subtitles", *player, "player") << "; the keyboard in "
+                          << KeyboardWindowName();
+    }
     ScreenPicture().save(QString::fromStdString(
         (ArtifactFolder() / ("full-screen-video-" + std::string(GetParam().name) + ".png")).string()));
 
