@@ -20,6 +20,7 @@
 #include "dictionary/face.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_shown.h"
+#include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
 #include "fillin/menu_entries.h"
@@ -133,6 +134,10 @@ void Inside::Command12_Click(int element) {
             break;
         case audio::AudioElements::kMiniCloseCommand: m.reading.MiniExit_Click(1); break;
         case audio::AudioElements::kMiniMinCommand:
+            // The word tip goes down with the strip, first: a window manager shows a minimised
+            // window again for a window of its own still up over it (openbox and xfwm4 undid
+            // every "—" while the tip of a right-clicked word stood).
+            if (m.dictionary.Form3.IsLoaded()) m.dictionary.Form3.Hide();
             m.SetWindowState(ui::WindowState::Minimized);
             m.audioTimers.ReadTimer.SetEnabled(false);
             m.audioTimers.Timer12.SetEnabled(false);

@@ -59,6 +59,9 @@ public:
     virtual void SetCue() = 0;        // lays out the hint row and aligns the result banners
     // The panel's two rows of buttons at their designed tops, raised in a panel too low for them.
     virtual void FitWordRows() = 0;
+    // The answer box over the practice word, the sentence row standing aside for its frame,
+    // margins and caret; the row as the sentence panel has it without a practice word.
+    virtual void PlaceAnswerBox() = 0;
 
     // --- Hints ---
     // One deduction of the sentence score: its tally counts one more, the score falls by

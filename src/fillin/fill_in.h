@@ -57,6 +57,7 @@ public:
     // The word buttons of the fill-in and word-in-sentence panels in their design places.
     void PlaceWordButtons();
     void FitWordRows() override;
+    void PlaceAnswerBox() override;  // answer_box_place.cpp
 
     // --- The practice word (practice_word.cpp) ---
     // Both panels for word CurrentWriteIndex, token TokenIndex.

@@ -157,9 +157,8 @@ void Inside::SetCurrentWord() {
         const int k = CurrentWriteIndex;
         ui::Guarded([&] { m.fillInRow.CurrentWordSenLabel[k].SetVisible(false); });
         ui::Guarded([&] { m.fillInRow.CurrentWordSenLine[k].SetVisible(true); });
-        const ui::Label& place = m.wordRows.SenWordLabel[k];
-        ui::PlaceOverLine(box, place, std::max(place.Width(), m.settingsElements.MinInputWidthLabel().Width()));
     }
+    PlaceAnswerBox();
     box.SetVisible(word);
     box.SetText("");
     SetCurrentNext();

@@ -96,8 +96,8 @@ void Inside::CurrentWordWriteText_Change() {
     const std::string sentenceForm = SentenceFormOfWord();
     if (!typed.empty()) {
         m.settingsElements.InputMeasureLabel().SetCaption(typed);
-        box.SetWidth(
-            std::max(m.settingsElements.InputMeasureLabel().Width(), m.settingsElements.MinInputWidthLabel().Width()));
+        ui::FitWidthToText(box, std::max(m.settingsElements.InputMeasureLabel().Width(),
+                                         m.settingsElements.MinInputWidthLabel().Width()));
     }
     const AnswerCheck check = CheckAnswer(typed, sentenceForm, m.content.TokenWord);
     if (check.solved) {

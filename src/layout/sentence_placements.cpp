@@ -228,6 +228,8 @@ void Inside::PlaceVideoHeight(bool maximised) {
 
 void Inside::PlaceFillInRow() {
     const double d = m.DpiRatio;
+    // The row was laid out again as the sentence panel's: the box's room is made anew.
+    Try([&] { m.fillin.PlaceAnswerBox(); });
     bool anyHint = false;
     for (int k = 0; k <= 3; ++k)
         if (m.fillInHints.CurrentWordTextLabel.Exists(k) && !m.fillInHints.CurrentWordTextLabel[k].Caption().empty())
@@ -238,9 +240,6 @@ void Inside::PlaceFillInRow() {
     }
     m.fillInElements.CurrentWordRightTip().SetTop(Bottom(m.fillInHints.CurrentWordTextLabel[1]) + 165 * d);
     const int word = m.fillin.CurrentWriteIndex;
-    const ui::Label& label = m.wordRows.SenWordLabel[word];
-    ui::TextBox& box = m.fillInEntry.CurrentWordWriteText;
-    ui::PlaceOverLine(box, label, std::max(label.Width(), m.settingsElements.MinInputWidthLabel().Width()));
     const ui::Line& source = m.wordDictationRow.WriteWordLine[word];
     ui::Line& underline = m.fillInRow.CurrentWordSenLine[word];
     underline.SetX1(source.X1());

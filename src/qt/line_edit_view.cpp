@@ -39,9 +39,11 @@ public:
     using QLineEdit::QLineEdit;
     // A box about as wide as its text (an answer box over a blank the word's width) would
     // scroll the first letters out of sight behind the frame and the inner margin; there the
-    // text may use that room instead. Roomy boxes keep the usual margins.
+    // text may use as much of that room as it lacks. A box with room for its text and the
+    // caret keeps the usual margins.
     void FitTextMargins() {
-        const int give = Needed(text()) > width() - 2 * Margin() ? -Margin() : 0;
+        const int lacking = fontMetrics().horizontalAdvance(text()) + kCaretWidth - (width() - 2 * Margin());
+        const int give = lacking > 0 ? -std::min(Margin(), (lacking + 1) / 2) : 0;
         if (textMargins().left() != give) setTextMargins(give, 0, give, 0);
     }
 
@@ -69,6 +71,7 @@ protected:
 
 private:
     static constexpr int kInnerMargin = 2;  // the line edit's own margin on each side
+    static constexpr int kCaretWidth = 1;
     // The frame and the inner margin on each side.
     int Margin() const {
         return kInnerMargin + (hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0);
@@ -76,7 +79,7 @@ private:
     // The width `shown` takes: the caret and the glyphs' overhangs too, as the line edit counts them.
     int Needed(const QString& shown) const {
         const QFontMetrics metrics = fontMetrics();
-        return metrics.horizontalAdvance(shown) + 1 + std::max(0, -metrics.minLeftBearing()) +
+        return metrics.horizontalAdvance(shown) + kCaretWidth + std::max(0, -metrics.minLeftBearing()) +
                std::max(0, -metrics.minRightBearing());
     }
 

@@ -1,5 +1,7 @@
 #include "ui/text_box.h"
 
+#include <cmath>
+
 #include "ui/char_at_point.h"
 #include "ui/environment.h"
 #include "ui/form.h"
@@ -22,11 +24,31 @@ PendingCaret pendingCaret;
 }  // namespace
 
 double TextBox::BorderedLineRoom() const { return kBorderedLineRoomPixels * Parent().Env().Desktop().TwipsPerPixel(); }
+double TextBox::BorderedSideRoom() const { return kBorderedSideRoomPixels * Parent().Env().Desktop().TwipsPerPixel(); }
+double TextBox::BorderedLead() const { return kBorderedLeadPixels * Parent().Env().Desktop().TwipsPerPixel(); }
 
 void PlaceOverLine(TextBox& box, const Control& line, double width) {
     const double room = box.BorderedLineRoom();
     box.Move(line.Left(), line.Top() - room / 2, width, line.Height() + room);
 }
+
+namespace {
+
+double WidthForText(const TextBox& box, double textWidth) {
+    const double pixel = box.Parent().Env().Desktop().TwipsPerPixel();
+    // A hair over a whole pixel is measuring noise, not a pixel more.
+    return std::ceil(textWidth / pixel - 1e-6) * pixel + box.BorderedSideRoom();
+}
+
+}  // namespace
+
+void PlaceOverWord(TextBox& box, const Control& word, double textWidth) {
+    const double room = box.BorderedLineRoom();
+    box.Move(word.Left() - box.BorderedLead(), word.Top() - room / 2, WidthForText(box, textWidth),
+             word.Height() + room);
+}
+
+void FitWidthToText(TextBox& box, double textWidth) { box.SetWidth(WidthForText(box, textWidth)); }
 
 TextBox::TextBox(const ControlInit& init) : Control(init, Kind::TextBox) {
     SetSizeSilently(1215, 285);

@@ -23,6 +23,12 @@ public:
     static constexpr double kBorderedLineRoomPixels = 6;
     // That room in twips on the box's screen.
     double BorderedLineRoom() const;
+    // What it draws beside its text, in pixels: its frame and inner margin, three pixels
+    // before the first letter and three after the caret, and the caret after the last letter.
+    static constexpr double kBorderedSideRoomPixels = 7, kBorderedLeadPixels = 3;
+    // That room, and the part of it before the first letter, in twips on the box's screen.
+    double BorderedSideRoom() const;
+    double BorderedLead() const;
 
     bool CanFocus() const override { return true; }
 
@@ -94,6 +100,13 @@ private:
 // Lays a one-line bordered box over a line of text (a word's label), `width` wide: what is
 // typed into it stands where the line's letters stand, its frame round them.
 void PlaceOverLine(TextBox& box, const Control& line, double width);
+// Lays a one-line bordered box over a word's label for a text `textWidth` wide: the text stands
+// where the word's letters stand, the box's frame, margins and caret beside it.
+void PlaceOverWord(TextBox& box, const Control& word, double textWidth);
+// The box as wide as a text `textWidth` wide with its frame, margins and caret beside it (whole
+// pixels for the text: a pixel short, the box scrolls its first letter away or draws the text
+// against its frame).
+void FitWidthToText(TextBox& box, double textWidth);
 
 // `box`, made a box of English letters only (InputMethodUse::Off), for its declaration.
 TextBox& EnglishOnly(TextBox& box);

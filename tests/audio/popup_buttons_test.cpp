@@ -13,8 +13,10 @@
 #include "base/number.h"
 #include "content/content_elements.h"
 #include "content/face.h"
+#include "dictionary/face.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_panel_controls.h"
+#include "dictionary/word_tip_form.h"
 #include "fillin/fill_in_elements.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
@@ -106,6 +108,24 @@ TEST_F(PopupButtons, MinimisingTheMiniPlayerStopsEverything) {
     EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
     EXPECT_FALSE(m.audioTimers.Timer12.Enabled());
     EXPECT_FALSE(w.Playing());
+}
+
+// The tip of a right-clicked word goes down with the strip, before it: a window manager would
+// show the minimised window again for a window of its own still up over it.
+TEST_F(PopupButtons, MinimisingTheMiniPlayerTakesItsWordTipDownFirst) {
+    dictionary::Form3& tip = m.dictionary.Form3;
+    tip.Show(false, &m);
+    bool tipUpAsItMinimised = false;
+    const auto resized = m.OnResize;
+    m.OnResize = [&] {
+        if (m.WindowState() == ui::WindowState::Minimized) tipUpAsItMinimised = tip.Visible();
+        if (resized) resized();
+    };
+    Click(audio::AudioElements::kMiniMinCommand);
+    m.OnResize = resized;
+    EXPECT_EQ(m.WindowState(), ui::WindowState::Minimized);
+    EXPECT_FALSE(tip.Visible());
+    EXPECT_FALSE(tipUpAsItMinimised);
 }
 
 TEST_F(PopupButtons, ScoreRuleAndLessonButtons) {

@@ -71,8 +71,18 @@ TEST_F(PracticeWord, ThePracticeWordIsTheBlankWithTheAnswerBoxOverIt) {
     const double room = ui::TextBox::kBorderedLineRoomPixels * 15;
     EXPECT_DOUBLE_EQ(box.Top(), m.wordRows.SenWordLabel[3].Top() - room / 2);
     EXPECT_DOUBLE_EQ(box.Height(), m.wordRows.SenWordLabel[3].Height() + room);
-    EXPECT_DOUBLE_EQ(box.Width(),
-                     std::max(m.wordRows.SenWordLabel[3].Width(), m.settingsElements.MinInputWidthLabel().Width()));
+    // Beside the word its frame, margins and caret, in whole pixels: the words after it on its
+    // line stand aside by that room, the word's own label by the part before its letters.
+    const double side = ui::TextBox::kBorderedSideRoomPixels * 15, lead = ui::TextBox::kBorderedLeadPixels * 15;
+    EXPECT_DOUBLE_EQ(
+        box.Width(),
+        std::max(m.wordRows.SenWordLabel[3].Width(), m.settingsElements.MinInputWidthLabel().Width()) + side);
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
+        const double aside = i < 3 ? 0 : i == 3 ? lead : side;
+        EXPECT_DOUBLE_EQ(m.fillInRow.CurrentWordSenLabel[i].Left(), m.wordRows.SenWordLabel[i].Left() + aside) << i;
+        EXPECT_DOUBLE_EQ(m.fillInRow.CurrentWordSenLabel[i].Top(), m.wordRows.SenWordLabel[i].Top()) << i;
+    }
+    EXPECT_DOUBLE_EQ(box.Left() + box.Width(), m.fillInRow.CurrentWordSenLabel[4].Left());
     EXPECT_FALSE(m.fillInElements.CurrentWordRightTip().Visible());
 }
 

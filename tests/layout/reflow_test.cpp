@@ -11,6 +11,7 @@
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "fillin/face.h"
 #include "fillin/fill_in_elements.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/word_study_chinese_controls.h"
@@ -29,6 +30,7 @@
 #include "ui/form.h"
 #include "ui/headless/headless_environment.h"
 #include "ui/label.h"
+#include "ui/text_box.h"
 
 namespace layout_test {
 namespace reflow_test {
@@ -88,6 +90,14 @@ protected:
     static constexpr int kWords = 50;
     app::MainForm& m() { return w.m; }
     int Count() const { return w.m.presenter.SenWordCount; }
+    // How far fill-in's row stands aside for its answer box: the practice word by the box's
+    // room before its letters, the words after it on its line by the whole room.
+    double AsideForTheAnswerBox(int i) {
+        const int k = m().fillin.CurrentWriteIndex;
+        const auto& sen = m().wordRows.SenWordLabel;
+        if (i < k || sen[i].Top() != sen[k].Top()) return 0;
+        return (i == k ? ui::TextBox::kBorderedLeadPixels : ui::TextBox::kBorderedSideRoomPixels) * 15;
+    }
     StudyWindow w;
 };
 
@@ -104,7 +114,9 @@ TEST_F(Reflow, EveryPanelTakesTheSentencePanelsLineBreaksAfterASizeChange) {
             for (auto* copy :
                  {&m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel,
                   &m.orderingSlots.OrderLabel, &m.reverseDictationRow.BackLabel}) {
-                ASSERT_DOUBLE_EQ((*copy)[i].Left(), sen.Left()) << copy->Name() << i;
+                ASSERT_DOUBLE_EQ((*copy)[i].Left(),
+                                 sen.Left() + (copy == &m.fillInRow.CurrentWordSenLabel ? AsideForTheAnswerBox(i) : 0))
+                    << copy->Name() << i;
                 ASSERT_DOUBLE_EQ((*copy)[i].Top(), sen.Top()) << copy->Name() << i;
             }
             const ui::Line& line = m.recallRow.ClickWordLine[i];

@@ -1,7 +1,8 @@
 // The mini player's strip in the real window under each window manager a learner runs: each of
 // its buttons, reached by the pointer from elsewhere on the screen and clicked in the same move
 // (xdotool's mousemove and click in one command, as a quick learner's hand does it), does its
-// work at the first click, and the work holds once the window manager has answered.
+// work at the first click, and the work holds once the window manager has answered; "—" so
+// too while the tip of a word the learner right-clicked stands over the strip.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -21,8 +22,11 @@
 #include "app/main_form.h"
 #include "audio/audio_elements.h"
 #include "demo_window.h"
+#include "dictionary/face.h"
+#include "dictionary/word_tip_form.h"
 #include "modes/mode_index.h"
 #include "program_process.h"
+#include "reading/mini_strip_controls.h"
 #include "screen_picture.h"
 #include "server_clicks.h"
 #include "support/window_manager.h"
@@ -36,7 +40,15 @@ struct StripButton {
     int element;  // of Command12
     // Whether the button's work is done, by the program's word and the window system's.
     std::function<bool(app::MainForm&, const qt::FormWindow&, XClient&)> done;
+    // The tip of the strip's first word is opened first, by a right click on the word.
+    bool overTheWordTip = false;
 };
+
+// The window manager has it minimised (a compositing one keeps it mapped meanwhile).
+bool Minimised(app::MainForm& m, const qt::FormWindow& w, XClient& x) {
+    return m.WindowState() == ui::WindowState::Minimized && w.isMinimized() &&
+           x.Iconic(static_cast<xcb_window_t>(w.winId()));
+}
 
 const StripButton kStripButtons[] = {
     {"close", audio::AudioElements::kMiniCloseCommand,
@@ -44,12 +56,13 @@ const StripButton kStripButtons[] = {
          const QWidget* strip = w.WidgetOf(m.tabs.MiniModePicture);
          return m.ModeIndex == modes::ModeSen && !m.tabs.MiniModePicture.Visible() && strip && !strip->isVisible();
      }},
-    {"minimise", audio::AudioElements::kMiniMinCommand,
+    {"minimise", audio::AudioElements::kMiniMinCommand, Minimised},
+    // The tip went down with the strip.
+    {"minimise_under_the_word_tip", audio::AudioElements::kMiniMinCommand,
      [](app::MainForm& m, const qt::FormWindow& w, XClient& x) {
-         // The window manager has it minimised (a compositing one keeps it mapped meanwhile).
-         return m.WindowState() == ui::WindowState::Minimized && w.isMinimized() &&
-                x.Iconic(static_cast<xcb_window_t>(w.winId()));
-     }},
+         return Minimised(m, w, x) && !m.dictionary.Form3.Visible();
+     },
+     true},
 };
 
 void PrintTo(const StripButton& b, std::ostream* os) { *os << b.name; }
@@ -113,6 +126,16 @@ TEST_P(MiniPlayerButtons, AClickThatComesWithThePointerDoesTheButtonsWorkAtOnce)
         return QPoint(p.x, p.y) == w->mapToGlobal(QPoint(0, 0));
     };
     ASSERT_TRUE(SettleUntil(placesAgree)) << "where Qt has the strip is not where the X server shows it";
+    if (button.overTheWordTip) {
+        ASSERT_TRUE(ClickThroughServer(MiddleOnScreen(*w, m.miniStrip.MiniEnglishTextLabel[1]), 1, 80, 3));
+        ASSERT_TRUE(SettleUntil([&] {
+            const QWidget* tip = env->Front().WindowOf(m.dictionary.Form3);
+            return m.dictionary.Form3.Visible() && tip && tip->windowHandle() && tip->windowHandle()->isExposed();
+        })) << "the word's tip never showed";
+        ASSERT_TRUE(
+            Tool({"xdotool", "mousemove", std::to_string(screen.right() - 20), std::to_string(screen.bottom() - 20)}));
+        ASSERT_TRUE(SettleUntil([&] { return !w->underMouse(); })) << "the pointer never left the strip";
+    }
     const QPoint at = MiddleOnScreen(*w, target);
     ASSERT_TRUE(face->rect().contains(face->mapFromGlobal(at)));
     const std::string shots = "mini-player-" + CaseName({GetParam(), 0});

@@ -14,11 +14,11 @@
 
 namespace qt_test {
 
-// A click (or a few, `delayMs` apart) at a point of the screen; false when xdotool could not
-// be run.
-inline bool ClickThroughServer(const QPoint& at, int clicks = 1, int delayMs = 80) {
+// A click (or a few, `delayMs` apart) of mouse button `button` (1 left, 3 right) at a point of
+// the screen; false when xdotool could not be run.
+inline bool ClickThroughServer(const QPoint& at, int clicks = 1, int delayMs = 80, int button = 1) {
     return Tool({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "--repeat",
-                 std::to_string(clicks), "--delay", std::to_string(delayMs), "1"});
+                 std::to_string(clicks), "--delay", std::to_string(delayMs), std::to_string(button)});
 }
 
 // The presses and double clicks the program is given, wherever they land.

@@ -1,5 +1,6 @@
-// A one-line box exactly as wide as the word typed into it (the answer box over a blank)
-// shows the whole word, first letter included; a roomy box keeps its usual margins.
+// A one-line box exactly as wide as the word typed into it shows the whole word, first letter
+// included; a box with room for its frame, margins and caret beside the word (the answer box
+// over a blank) and a roomy box keep their usual margins.
 #include <QLineEdit>
 
 #include <algorithm>
@@ -44,6 +45,9 @@ TEST_F(TextBoxRoom, AWordAsWideAsItsBoxIsShownWhole) {
         bool marginsGiven;
     } cases[] = {
         {"exactly the word's width", std::ceil(advance * twipsPerPixel), true},
+        // The answer box laid out for the word: its frame, margins and caret beside it.
+        {"the word's width and the box's room", (advance + ui::TextBox::kBorderedSideRoomPixels) * twipsPerPixel,
+         false},
         {"roomy", 5640, false},
     };
     for (const auto& c : cases) {
