@@ -312,10 +312,12 @@ void FormWindow::RaiseOwnedWindows() {
 // full-screen window out of its layer over the panels until the keyboard comes back. A request
 // relative to the owner is only a restack, and keeps the owned window in the owner's layer.
 bool FormWindow::RestackOverFullScreenOwner(FormWindow& owned) {
-    if (!owned.windowHandle() || !windowHandle() || !WindowManagerRunning()) return false;
+    if (!owned.windowHandle() || !windowHandle()) return false;
     bool fullScreen = false;
     for (const ui::Form* f = form_; f && !fullScreen; f = f->Owner()) fullScreen = f->FullScreen();
-    return fullScreen && RestackOver(*owned.windowHandle(), *windowHandle());
+    // The round trip last, only in full screen: a window manager that holds the server while it
+    // frames a window and stalls (a loaded machine) would hold every raise with it.
+    return fullScreen && WindowManagerRunning() && RestackOver(*owned.windowHandle(), *windowHandle());
 }
 
 // A window that came up over the others: the windows it owns go back over it, and an open box
