@@ -395,7 +395,7 @@ void FormWindow::TakeImposedSize(const QSize& size) {
 // whose least and largest sizes are one only as it takes the window: the window is withdrawn
 // and mapped again at the form's size (the bounds hold it), inside the screen's work area.
 void FormWindow::FloatAtItsOwnSize() {
-    if (!form_ || !isVisible() || !KeepsItsOwnSize()) return;
+    if (!placement_.FloatStillAsked() || !form_ || !isVisible() || !KeepsItsOwnSize()) return;
     // Mapped again only once the window manager has let it go: before, the map is the old one's.
     takenAnew_ = true;
     hide();
