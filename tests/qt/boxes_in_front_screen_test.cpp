@@ -104,8 +104,8 @@ private:
         }
         if (since_.elapsed() > kBoxDeadlineMs) {
             returned_ = false;  // Return went elsewhere
-            seen_.back().keyboardAfter = "the box is " + std::to_string(box->winId()) +
-                                         ", the window it was opened from " + std::to_string(opener_.winId()) +
+            seen_.back().keyboardAfter = "the box is " + Named(box->winId()) + ", the window it was opened from " +
+                                         Named(opener_.winId()) +
                                          "; the window manager's active window / the X focus / Qt's active window "
                                          "since the box came:" +
                                          timeline_;
@@ -113,12 +113,23 @@ private:
         }
     }
 
+    // A window by its id, and by its title where it is one of the program's, for a failure's message.
+    static std::string Named(WId id) {
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->internalWinId() == id)
+                return std::to_string(id) + " '" +
+                       (w->windowTitle().isEmpty() ? QString(w->metaObject()->className()) : w->windowTitle())
+                           .toStdString() +
+                       "'";
+        return std::to_string(id);
+    }
+
     // Each change of who has the keyboard while the box is open, up to its last look, for a
     // failure's message.
     void NoteWhereTheKeyboardIs(const QWidget& box) {
         const QWidget* active = QApplication::activeWindow();
-        const std::string now = std::to_string(x_.ActiveWindow()) + "/" + std::to_string(x_.InputFocus()) + "/" +
-                                (active ? std::to_string(active->winId()) : std::string("none"));
+        const std::string now = Named(x_.ActiveWindow()) + "/" + Named(x_.InputFocus()) + "/" +
+                                (active ? Named(active->winId()) : std::string("none"));
         if (now == lastKeyboard_) return;
         lastKeyboard_ = now;
         timeline_ += " | " + std::to_string(since_.elapsed()) + " ms: " + now + (&box == active ? " (box)" : "");
