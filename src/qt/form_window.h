@@ -184,6 +184,10 @@ private:
     QTimer* exposeWatch_ = nullptr;
     void WatchUntilExposed();
     void RaiseOwnedWindowsAndOpenBox();
+    QTimer* raiseAfterBox_ = nullptr;
+    void RaiseOwnedWindowsOnceNoBoxIsOpen();
+    // A message box or one of Qt's dialogs is open, over every window of the program.
+    static bool BoxOpen();
     // A window shown with the keyboard asks for it once the pop-up that opened it has closed
     // and the window manager has taken it.
     QTimer* activation_ = nullptr;

@@ -1,6 +1,8 @@
 // The window on the screen: its place, size, showing and stacking, carried out through Qt as
 // the window's placement (window_placement.h) says, and what the window system does with it
 // taken back into the form.
+#include <QApplication>
+#include <QDialog>
 #include <QHideEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -185,7 +187,10 @@ void FormWindow::ApplyVisible() {
     // fluxbox undid the mini player's "—" so). One whose own windows stay up (the bulk add's)
     // still asks: minimised, it would take them down with it.
     const bool minimisedAlone = form_->WindowState() == ui::WindowState::Minimized && !OwnsShownWindows();
-    if (!testAttribute(Qt::WA_ShowWithoutActivating) && !minimisedAlone) {
+    // Under an open box neither: the box keeps the keyboard (see RaiseOwnedWindowsAndOpenBox).
+    // The bulk add's owner, minimised, is shown again by the window manager as its last box
+    // comes, and asked for the keyboard then, it took it from the box for a moment.
+    if (!testAttribute(Qt::WA_ShowWithoutActivating) && !minimisedAlone && !BoxOpen()) {
         raise();
         // The main window, shown again in another state (the mini player's strip), takes the
         // keyboard at once, before the boxes its handler goes on to open; a window opened from
@@ -303,10 +308,34 @@ void FormWindow::RaiseOwnedWindows() {
 }
 
 // A window that came up over the others: the windows it owns go back over it, and an open box
-// or dialog over them all, as it answers for the windows under it.
+// or dialog over them all, as it answers for the windows under it. While a box is open, the
+// windows under it are raised only once it has closed: xfwm4 hands a window raised then the
+// keyboard for a moment, and a key the learner pressed on the box went to a window the box
+// blocks (the bulk add's owner, shown again by the window manager just after its last box came).
 void FormWindow::RaiseOwnedWindowsAndOpenBox() {
+    if (BoxOpen()) {
+        front_.KeepOpenBoxInFront();
+        RaiseOwnedWindowsOnceNoBoxIsOpen();
+        return;
+    }
     RaiseOwnedWindows();
     front_.KeepOpenBoxInFront();
+}
+
+bool FormWindow::BoxOpen() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr; }
+
+void FormWindow::RaiseOwnedWindowsOnceNoBoxIsOpen() {
+    constexpr int kBoxOpenLookMs = 100;
+    if (!raiseAfterBox_) {
+        raiseAfterBox_ = new QTimer(this);
+        raiseAfterBox_->setInterval(kBoxOpenLookMs);
+        connect(raiseAfterBox_, &QTimer::timeout, this, [this] {
+            if (BoxOpen()) return;
+            raiseAfterBox_->stop();
+            if (form_ && isVisible()) RaiseOwnedWindowsAndOpenBox();
+        });
+    }
+    if (!raiseAfterBox_->isActive()) raiseAfterBox_->start();
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {
