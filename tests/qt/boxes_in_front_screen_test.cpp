@@ -111,6 +111,7 @@ private:
             returned_ = true;
             timeline_ += " | Return at " + std::to_string(since_.elapsed()) + " ms";
             since_.start();
+            key_.waitForFinished();  // the last box's key, where this box came before it ended
             key_.start("xdotool", {"key", "--clearmodifiers", "Return"});
             return;
         }
