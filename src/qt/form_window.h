@@ -199,6 +199,10 @@ private:
     QTimer* exposeWatch_ = nullptr;
     void WatchUntilExposed();
     void RaiseOwnedWindowsAndOpenBox();
+    // Raised once the open box has closed (its hide is looked at as the activation's answers are).
+    bool raiseOwnedAfterBox_ = false;
+    // A message box or one of Qt's dialogs is open, over every window of the program.
+    static bool BoxOpen();
     // Coming to the front with the keyboard (form_window_activation.cpp), as the activation says,
     // on the window system's answers; past the give-up time without one, all the same.
     WindowActivation activation_;

@@ -129,6 +129,10 @@ bool FormWindow::event(QEvent* e) {
 
 void FormWindow::ActivationAnswered() {
     if (!form_) return;
+    if (raiseOwnedAfterBox_ && !BoxOpen()) {
+        raiseOwnedAfterBox_ = false;
+        if (isVisible()) RaiseOwnedWindowsAndOpenBox();
+    }
     if (activation_.Waiting()) Carry(activation_.Answer(ActivationNow()));
     FocusCameIn();
 }

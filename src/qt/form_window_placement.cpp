@@ -1,6 +1,8 @@
 // The window on the screen: its place, size, showing and stacking, carried out through Qt as
 // the window's placement (window_placement.h) says, and what the window system does with it
 // taken back into the form.
+#include <QApplication>
+#include <QDialog>
 #include <QHideEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -197,6 +199,9 @@ void FormWindow::ApplyVisible() {
     // fluxbox undid the mini player's "—" so). One whose own windows stay up (the bulk add's)
     // still asks: minimised, it would take them down with it.
     const bool minimisedAlone = form_->WindowState() == ui::WindowState::Minimized && !OwnsShownWindows();
+    // Under an open box the activation asks for neither the keyboard nor a raise: the box keeps
+    // it. The bulk add's owner, minimised, is shown again by the window manager as its last box
+    // comes, and asked for the keyboard then, it took it from the box for a moment.
     if (!minimisedAlone) ActivateAsShown();
     RaiseOwnedWindowsAndOpenBox();
     ApplyFocus();
@@ -321,11 +326,21 @@ bool FormWindow::RestackOverFullScreenOwner(FormWindow& owned) {
 }
 
 // A window that came up over the others: the windows it owns go back over it, and an open box
-// or dialog over them all, as it answers for the windows under it.
+// or dialog over them all, as it answers for the windows under it. While a box is open, the
+// windows under it are raised only once it has closed: xfwm4 hands a window raised then the
+// keyboard for a moment, and a key the learner pressed on the box went to a window the box
+// blocks (the bulk add's owner, shown again by the window manager just after its last box came).
 void FormWindow::RaiseOwnedWindowsAndOpenBox() {
+    if (BoxOpen()) {
+        front_.KeepOpenBoxInFront();
+        raiseOwnedAfterBox_ = true;
+        return;
+    }
     RaiseOwnedWindows();
     front_.KeepOpenBoxInFront();
 }
+
+bool FormWindow::BoxOpen() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr; }
 
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
@@ -413,7 +428,7 @@ void FormWindow::TakeImposedSize(const QSize& size) {
 // whose least and largest sizes are one only as it takes the window: the window is withdrawn
 // and mapped again at the form's size (the bounds hold it), inside the screen's work area.
 void FormWindow::FloatAtItsOwnSize() {
-    if (!form_ || !isVisible() || !KeepsItsOwnSize()) return;
+    if (!placement_.FloatStillAsked() || !form_ || !isVisible() || !KeepsItsOwnSize()) return;
     // Mapped again only once the window manager has let it go: before, the map is the old one's.
     takenAnew_ = true;
     hide();

@@ -22,14 +22,20 @@ WindowActivation::Asks WindowActivation::Opened(bool owned, const Now& now, Cloc
     // The main window, shown again in another state (the mini player's strip), takes the keyboard
     // at once, before the boxes its handler goes on to open; also minimised, where the windows it
     // owns stay up (the bulk add's): they would go down with it.
+    // Under an open box neither it nor a window opened from another asks for the keyboard or a
+    // raise: the box keeps both, and a window manager given such a request hands the keyboard
+    // to that window for a moment, taking a key the learner pressed on the box.
+    // It takes the keyboard once the box has closed.
+    if (!owned && now.boxOpen) pending_ = Pending::Opening;
     if (!owned) {
+        if (now.boxOpen) return Answer(now, t);
         asks.qtActivates = true;
         return asks;
     }
     if (!now.shown) return asks;
     pending_ = Pending::Opening;
     asks = Answer(now, t);
-    asks.raise = !asks.activate;
+    asks.raise = !asks.activate && !now.boxOpen;
     return asks;
 }
 

@@ -53,11 +53,15 @@ WindowPlacement::Report WindowPlacement::Resized(const QSize& reported, const QS
 bool WindowPlacement::FloatInstead(const QSize& imposed, const QSize& formSize, Clock::time_point now) {
     if (formSize.width() <= imposed.width() && formSize.height() <= imposed.height()) {
         floatRefused_ = false;
+        // An ask not yet carried out is taken back, and was never put to the window manager.
+        if (floatAsked_) floatAskedAt_.reset();
+        floatAsked_ = false;
         return false;
     }
     if (Within(floatAskedAt_, kFloatAnswerMs, now)) floatRefused_ = true;
     if (floatRefused_) return false;
     floatAskedAt_ = now;
+    floatAsked_ = true;
     // The tile's place came with its size; taken anew, a place the manager reports for the
     // window is looked at as for any window just shown (ServerSays).
     sizeImposedAt_.reset();

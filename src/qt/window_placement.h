@@ -101,6 +101,15 @@ public:
     // the tile's edge. A manager that tiles it again soon after is not asked again until a tile
     // the form fits in comes: the window keeps its least layout there.
     bool FloatInstead(const QSize& imposed, const QSize& formSize, Clock::time_point now = Clock::now());
+    // The float asked for is about to be carried out: whether it still stands. A tile the form
+    // fits in that came in the meantime (i3 tiles a window at half the width, then at once at
+    // the share it was given) took it back; floated all the same, the window would leave a
+    // tile it is laid out whole in.
+    bool FloatStillAsked() {
+        const bool asked = floatAsked_;
+        floatAsked_ = false;
+        return asked;
+    }
 
     // ---- the X server says --------------------------------------------------------------------
 
@@ -162,6 +171,7 @@ private:
     // whether it tiled the window again all the same.
     std::optional<Clock::time_point> floatAskedAt_;
     bool floatRefused_ = false;
+    bool floatAsked_ = false;  // asked for and not yet carried out
     // The program's last show or hide of the window, which the window manager may not have
     // carried out yet.
     std::optional<Clock::time_point> shownOrHiddenAt_;

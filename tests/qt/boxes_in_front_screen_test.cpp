@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -47,13 +48,19 @@ struct SeenBox {
     bool inFront = false;      // over the window it was opened from, on the X server
     bool hadKeyboard = false;  // the active window
     bool answeredReturn = false;
+    // Once the window manager gave it the keyboard, the box kept it until it went: a key the
+    // learner presses on it goes nowhere else.
+    bool keptKeyboard = true;
+    bool xHadKeyboard = false;  // the X focus and the window manager's active window
     std::string stacking;
     std::string keyboardAfter;  // where the keyboard was when Return had not answered it
+    std::string keyboardMoves;  // where the keyboard was while the box was open
 };
 
 // Answers every message box that opens with Return pressed on the X server, once the box
 // stands over `opener` with the keyboard or its deadline has passed; a box Return does not
-// close is closed by hand, so that the test goes on.
+// close is closed by hand, so that the test goes on. It keeps looking while the key is on its
+// way, so that the keyboard leaving the box for a moment is seen.
 class BoxWatcher {
     static constexpr const char* kSeenMark = "boxWatcherSaw";
 
@@ -62,6 +69,7 @@ public:
         QObject::connect(&poll_, &QTimer::timeout, [this] { Look(); });
         poll_.start(20);
     }
+    ~BoxWatcher() { key_.waitForFinished(); }
     const std::vector<SeenBox>& Seen() const { return seen_; }
 
 private:
@@ -88,6 +96,10 @@ private:
         if (!open_ || !box->isVisible()) return;
         SeenBox& s = seen_.back();
         NoteWhereTheKeyboardIs(*box);
+        // By the X server and the window manager: Qt calls the box active all the while.
+        if (x_.HasKeyboard(static_cast<xcb_window_t>(box->winId()))) s.xHadKeyboard = true;
+        else if (s.xHadKeyboard) s.keptKeyboard = false;
+        if (!s.keptKeyboard) s.keyboardMoves = timeline_;
         if (!returned_) {
             s.inFront = StackingPlacesOf(*box, opener_).UpperOver();
             // By the X server and the window manager too: Qt can call the box active while
@@ -99,13 +111,14 @@ private:
             returned_ = true;
             timeline_ += " | Return at " + std::to_string(since_.elapsed()) + " ms";
             since_.start();
-            Tool({"xdotool", "key", "--clearmodifiers", "Return"});
+            key_.waitForFinished();  // the last box's key, where this box came before it ended
+            key_.start("xdotool", {"key", "--clearmodifiers", "Return"});
             return;
         }
         if (since_.elapsed() > kBoxDeadlineMs) {
             returned_ = false;  // Return went elsewhere
-            seen_.back().keyboardAfter = "the box is " + std::to_string(box->winId()) +
-                                         ", the window it was opened from " + std::to_string(opener_.winId()) +
+            seen_.back().keyboardAfter = "the box is " + Named(box->winId()) + ", the window it was opened from " +
+                                         Named(opener_.winId()) +
                                          "; the window manager's active window / the X focus / Qt's active window "
                                          "since the box came:" +
                                          timeline_;
@@ -113,12 +126,23 @@ private:
         }
     }
 
+    // A window by its id, and by its title where it is one of the program's, for a failure's message.
+    static std::string Named(WId id) {
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->internalWinId() == id)
+                return std::to_string(id) + " '" +
+                       (w->windowTitle().isEmpty() ? QString(w->metaObject()->className()) : w->windowTitle())
+                           .toStdString() +
+                       "'";
+        return std::to_string(id);
+    }
+
     // Each change of who has the keyboard while the box is open, up to its last look, for a
     // failure's message.
     void NoteWhereTheKeyboardIs(const QWidget& box) {
         const QWidget* active = QApplication::activeWindow();
-        const std::string now = std::to_string(x_.ActiveWindow()) + "/" + std::to_string(x_.InputFocus()) + "/" +
-                                (active ? std::to_string(active->winId()) : std::string("none"));
+        const std::string now = Named(x_.ActiveWindow()) + "/" + Named(x_.InputFocus()) + "/" +
+                                (active ? Named(active->winId()) : std::string("none"));
         if (now == lastKeyboard_) return;
         lastKeyboard_ = now;
         timeline_ += " | " + std::to_string(since_.elapsed()) + " ms: " + now + (&box == active ? " (box)" : "");
@@ -128,6 +152,7 @@ private:
     support::XFocus x_;
     std::string timeline_, lastKeyboard_;  // active window / X focus / Qt's active window
     QTimer poll_;
+    QProcess key_;
     bool open_ = false;  // the last box seen is still open
     QElapsedTimer since_;
     bool returned_ = false;
@@ -176,6 +201,7 @@ void ExpectEachInFrontAndAnswered(const std::vector<SeenBox>& seen) {
         SCOPED_TRACE("the box '" + s.text + "'");
         EXPECT_TRUE(s.inFront) << s.stacking;
         EXPECT_TRUE(s.hadKeyboard) << "the box never had the keyboard";
+        EXPECT_TRUE(s.keptKeyboard) << "the keyboard left the box while it was open:" << s.keyboardMoves;
         EXPECT_TRUE(s.answeredReturn) << "Return did not answer it: " << s.keyboardAfter;
     }
 }

@@ -168,11 +168,21 @@ TEST_P(TiledWindow, IsLaidOutAtItsTileAndEveryModeShowsWholeOnIt) {
     const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
     X11Neighbour bar(X11Neighbour::Kind::kBottomBar, screenHeight - tile.size.height());
     ASSERT_TRUE(bar.Made());
-    ASSERT_TRUE(TellI3("floating disable")) << "i3-msg could not reach i3";
+    ASSERT_TRUE(SettleUntil([&] { return bar.Framed(); })) << "i3 never took the bar";
     std::unique_ptr<X11Neighbour> other;
-    if (tile.beside) other = std::make_unique<X11Neighbour>(X11Neighbour::Kind::kTiledWindow);
     if (tile.percent) {
-        ASSERT_TRUE(TellI3("resize set width " + std::to_string(tile.percent) + " ppt"));
+        // The other window comes first, while the window still floats as it starts, and the
+        // window is tiled beside it at its share in one command, which i3 carries out whole:
+        // tiled first at half the width, the window would rightly float out of that tile, and
+        // a share asked for before i3 has taken the other window is refused (there is no
+        // neighbour to take it from).
+        other = std::make_unique<X11Neighbour>(X11Neighbour::Kind::kTiledWindow);
+        ASSERT_TRUE(SettleUntil([&] { return other->Framed(); })) << "i3 never took the other window";
+        ASSERT_TRUE(TellI3("floating disable, resize set width " + std::to_string(tile.percent) + " ppt"))
+            << "i3 did not tile the window at " << tile.percent << "% beside the other";
+    } else {
+        ASSERT_TRUE(TellI3("floating disable")) << "i3-msg could not reach i3";
+        if (tile.beside) other = std::make_unique<X11Neighbour>(X11Neighbour::Kind::kTiledWindow);
     }
     if (tile.floats) {
         // The tile comes first, then the window floats at its least layout for the tile it had

@@ -39,12 +39,23 @@ public:
         }
         xcb_map_window(c_, window_);
         xcb_flush(c_);
+        root_ = screen->root;
     }
     ~X11Neighbour() { xcb_disconnect(c_); }
     X11Neighbour(const X11Neighbour&) = delete;
     X11Neighbour& operator=(const X11Neighbour&) = delete;
 
     bool Made() const { return window_ != 0; }
+
+    // Whether the window manager has taken the window (framed it, as i3 frames every window it
+    // manages). Until then it shares nothing: a tile asked for meanwhile has no neighbour.
+    bool Framed() {
+        if (!window_) return false;
+        xcb_query_tree_reply_t* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, window_), nullptr);
+        const bool framed = r && r->parent != root_;
+        std::free(r);
+        return framed;
+    }
 
 private:
     xcb_atom_t Atom(const char* name) {
@@ -57,6 +68,7 @@ private:
 
     xcb_connection_t* c_;
     xcb_window_t window_ = 0;
+    xcb_window_t root_ = 0;
 };
 
 }  // namespace qt_test

@@ -31,6 +31,7 @@ enum class Event {
     LaysOut,     // the form lays itself out for the size just imposed at `size`, and asks for it
     Kept,        // a while after the form's request, the X server has the window at `size`
     Float,       // whether to ask the window manager to float the form laid out for the imposed `size`
+    FloatNow,    // the float asked for is about to be carried out: whether it still stands
 };
 
 struct Step {
@@ -87,6 +88,7 @@ public:
             }
             case Event::Kept: return placement_.TakeImposedAgain(s.size, formSize_) ? "take it again" : "leave it";
             case Event::Float: return placement_.FloatInstead(s.size, formSize_, now) ? "float" : "keep the tile";
+            case Event::FloatNow: return placement_.FloatStillAsked() ? "float now" : "stay";
             case Event::Quiet: return placement_.AskAgainOnceQuiet(qtSize_) ? "ask again" : "leave it";
             case Event::Server: {
                 const auto onServer = [&]() -> std::optional<QPoint> {
@@ -303,10 +305,28 @@ INSTANTIATE_TEST_SUITE_P(
                             {2000, Event::Resized, {}, {640, 780}, "follow"},
                             {2000, Event::LaysOut, {}, {840, 780}, "resize"},
                             {2000, Event::Float, {}, {640, 780}, "float"},
+                            {2000, Event::FloatNow, {}, {}, "float now"},
+                            {2001, Event::FloatNow, {}, {}, "stay"},
                             // Floating, then tiled below the least again long after by the learner.
                             {9000, Event::Resized, {}, {1280, 400}, "follow"},
                             {9000, Event::LaysOut, {}, {1280, 460}, "resize"},
                             {9000, Event::Float, {}, {1280, 400}, "float"}}},
+                      Case{"a tile the form fits in that comes before the float is carried out keeps the tile",
+                           {{0, Event::Show},
+                            {2000, Event::Resized, {}, {640, 780}, "follow"},
+                            {2000, Event::LaysOut, {}, {840, 780}, "resize"},
+                            {2000, Event::Float, {}, {640, 780}, "float"},
+                            // i3 gives the window the share it was tiled at, in the same command.
+                            {2001, Event::Resized, {}, {960, 780}, "follow"},
+                            {2001, Event::LaysOut, {}, {960, 780}, "nothing"},
+                            {2001, Event::Float, {}, {960, 780}, "keep the tile"},
+                            {2001, Event::FloatNow, {}, {}, "stay"},
+                            // The ask never reached the window manager: a tile too small soon
+                            // after is no refusal of it.
+                            {2500, Event::Resized, {}, {700, 780}, "follow"},
+                            {2500, Event::LaysOut, {}, {840, 780}, "resize"},
+                            {2500, Event::Float, {}, {700, 780}, "float"},
+                            {2500, Event::FloatNow, {}, {}, "float now"}}},
                       Case{"a manager that tiles the window again at once is not asked to float it again",
                            {{0, Event::Show},
                             {2000, Event::Resized, {}, {640, 780}, "follow"},
