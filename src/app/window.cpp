@@ -90,7 +90,9 @@ void MainForm::Form_Resize() {
             if (ModeIndex == modes::ModeMini) {
                 hidePlayer();
             } else if (content::IsVideoLesson(CurrentBook, LessonIndex)) {
-                if (ModeIndex == modes::ModeVideo) {
+                // Minimised, the window has no player over it either: shown, it would have the
+                // window manager show the window again.
+                if (ModeIndex == modes::ModeVideo && shown) {
                     player.Show(false, this);
                 } else {
                     hidePlayer();

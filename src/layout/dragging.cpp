@@ -189,8 +189,12 @@ void Inside::ToggleWindowState() {
 }
 
 void Inside::MiniCommand_Click() {
-    m.SetWindowState(ui::WindowState::Minimized);
+    // The player and the subtitles over the window go down first: a window manager shows a
+    // minimised window again for a window of its own still up over it (openbox and xfwm4 undid
+    // the "—" of a video lesson so).
     if (!m.audio.BackupEngine() && m.audio.videoForm.IsLoaded()) m.audio.videoForm.Hide();
+    if (m.Form15.IsLoaded()) m.Form15.Hide();
+    m.SetWindowState(ui::WindowState::Minimized);
 }
 
 void Inside::IconImage_MouseDown(int index, int button, int, double x, double y) {

@@ -95,6 +95,10 @@ void Inside::SetVideoForm() {
 
 void Inside::SetMovieSize() {
     if (content::IsNoteBook(m.CurrentBook)) return;
+    // A minimised window has no player or subtitles over it: shown, they would have the window
+    // manager show the window again (a "—" clicked before the mode's focus step came was undone
+    // so). Shown again, the window puts them back (Form_Resize).
+    if (m.WindowState() == ui::WindowState::Minimized) return;
     const bool backup = m.audio.BackupEngine();
     video::VideoForm& player = m.audio.videoForm;
     if (m.ModeIndex != modes::ModeVideo) {
@@ -142,6 +146,9 @@ void Inside::CloseResultsPage() {
 
 void Inside::Timer8_Timer() {
     if (m.audio.BackupEngine()) return;
+    // A minimised window has no player over it: shown, it would have the window manager show
+    // the window again (mutter did). Shown again, the window starts this timer anew.
+    if (m.WindowState() == ui::WindowState::Minimized) return;
     if (m.ModeIndex == modes::ModeMini) {
         ui::Guarded([&] { HidePlayerWindow(); });
         return;
