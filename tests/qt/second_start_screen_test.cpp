@@ -86,6 +86,18 @@ protected:
         DemoWindow::TearDown();
     }
 
+    // The program started again on the folder, as a learner does: its message closed, it ends.
+    void StartAgainAndCloseItsMessage(int& status) {
+        ProgramProcess second(folder);
+        XClient client;
+        std::optional<xcb_window_t> box;
+        ASSERT_TRUE(
+            WaitFor([&] { return (box = client.WindowOf(second.Pid())).has_value(); }, std::chrono::seconds(60)))
+            << "the second start showed no message";
+        client.Close(*box);
+        ASSERT_TRUE(second.Ended(status)) << "the second start did not end";
+    }
+
     std::optional<program::FolderClaim> claim;
     std::optional<QSocketNotifier> raiseAsked;
     support::XFocus x;
@@ -113,14 +125,8 @@ TEST_P(SecondStart, TheMainWindowComesOverAnotherProgramsWindowWithTheKeyboardIt
         }))
         << "the other program's window never came over the main window: " << x.Describe();
 
-    ProgramProcess second(folder);
-    XClient client;
-    std::optional<xcb_window_t> box;
-    ASSERT_TRUE(WaitFor([&] { return (box = client.WindowOf(second.Pid())).has_value(); }, std::chrono::seconds(60)))
-        << "the second start showed no message";
-    client.Close(*box);
     int status = 0;
-    ASSERT_TRUE(second.Ended(status)) << "the second start did not end";
+    ASSERT_NO_FATAL_FAILURE(StartAgainAndCloseItsMessage(status));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == program::kFolderInUseExitCode) << status;
 
     EXPECT_TRUE(AwaitTheKeyboard(x, *w)) << "the main window did not take the keyboard: " << x.Describe()
@@ -153,14 +159,8 @@ TEST_P(SecondStart, TheOpenDialogStaysInFrontOfTheMainWindowWithTheKeyboard) {
     ASSERT_TRUE(TakeTheKeyboardFor(x, other.Id(), [&] { return x.HasKeyboard(other.Id()); }))
         << "the other program's window never took the keyboard: " << x.Describe();
 
-    ProgramProcess second(folder);
-    XClient client;
-    std::optional<xcb_window_t> box;
-    ASSERT_TRUE(WaitFor([&] { return (box = client.WindowOf(second.Pid())).has_value(); }, std::chrono::seconds(60)))
-        << "the second start showed no message";
-    client.Close(*box);
     int status = 0;
-    ASSERT_TRUE(second.Ended(status)) << "the second start did not end";
+    ASSERT_NO_FATAL_FAILURE(StartAgainAndCloseItsMessage(status));
 
     EXPECT_TRUE(AwaitTheKeyboard(x, *dialog))
         << "the dialog did not have the keyboard: " << x.Describe() << "; the main window is " << w->winId()
