@@ -405,7 +405,8 @@ QPoint FormWindow::ClientPosition(const ui::Control& c) const {
 }
 
 void FormWindow::ApplyFocus() {
-    if (!form_ || !isVisible()) return;
+    // A focus set in a window Qt counts as active asks the window system for it.
+    if (!form_ || !isVisible() || TakesNoKeyboard()) return;
     ui::Control* active = form_->ActiveControl();
     QWidget* w = active ? WidgetOf(*active) : nullptr;
     if (auto* native = active ? views_.at(active).native.get() : nullptr) w = native->FocusWidget();

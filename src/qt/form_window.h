@@ -140,6 +140,8 @@ private:
     bool OwnsShownWindows() const;
     void ApplyVisibleOnceCaughtUp();
     void RaiseOwnedWindows();
+    // A window mapped to take no keyboard (a tool): Qt refuses, with a warning, to activate it.
+    bool TakesNoKeyboard() const { return windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus); }
     bool RestackOverFullScreenOwner(FormWindow& owned);
     void ApplyFocus();
     // With a colour key, the window's shape is every pixel not of that colour.

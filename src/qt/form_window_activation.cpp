@@ -71,7 +71,7 @@ void FormWindow::Carry(const WindowActivation::Asks& asks) {
     if (asks.unminimise && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     if (asks.qtActivates) front_.WindowAsksForTheKeyboard(*this);
     if (asks.qtActivates || asks.raise) raise();
-    if (asks.qtActivates) activateWindow();
+    if (asks.qtActivates && !TakesNoKeyboard()) activateWindow();
     if (asks.focusFirstBox) FocusFirstBox();
     if (asks.activate) Activate(asks.asPager);
     if (asks.raiseOwned) RaiseOwnedWindowsAndOpenBox();
@@ -88,7 +88,7 @@ void FormWindow::Carry(const WindowActivation::Asks& asks) {
     }
     if (asks.activateDialog)
         if (FormWindow* dialog = TopDialog()) dialog->Activate(true);
-    if (asks.tellQt) {
+    if (asks.tellQt && !TakesNoKeyboard()) {
         QApplication::setActiveWindow(this);
         ApplyFocus();
     }
@@ -220,7 +220,7 @@ void FormWindow::FocusFirstBox() {
 }
 
 void FormWindow::Activate(bool asPager) {
-    if (!form_ || !isVisible()) return;
+    if (!form_ || !isVisible() || TakesNoKeyboard()) return;
     const std::uint32_t current = ActiveWindowId();
     learnersTimeAsked_ = front_.LastUserTime();
     front_.WindowAsksForTheKeyboard(*this);

@@ -221,7 +221,7 @@ void FormWindow::ApplyFullScreen() {
         setWindowState(states | Qt::WindowFullScreen);
         // xfwm4 lifts a full-screen window over its panels only while it has the keyboard (the
         // learner's double-click on the video gave it to the player window).
-        activateWindow();
+        if (!TakesNoKeyboard()) activateWindow();
         return;
     }
     setWindowState(states & ~Qt::WindowFullScreen);
@@ -236,7 +236,8 @@ void FormWindow::KeepTheKeyboardInAFullScreenOwner() {
     if (!form_ || !form_->ShowsWithoutActivating()) return;
     for (ui::Form* owner = form_->Owner(); owner; owner = owner->Owner()) {
         if (!owner->FullScreen()) continue;
-        if (FormWindow* window = front_.WindowOf(*owner); window && window->isVisible()) window->activateWindow();
+        if (FormWindow* window = front_.WindowOf(*owner); window && window->isVisible() && !window->TakesNoKeyboard())
+            window->activateWindow();
         return;
     }
 }
