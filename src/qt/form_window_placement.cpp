@@ -44,6 +44,12 @@ void FormWindow::ApplyWindowFlags() {
     // mapped with the time 0 instead (Qt's "show without activating"), kwin takes it for a
     // refused activation and marks it as asking for attention.
     if (form_->ShowsWithoutActivating()) flags |= Qt::WindowDoesNotAcceptFocus;
+    // Nor does a click give it the keyboard: Qt counts a tool window as active, and the focus a
+    // click gives one of its widgets asks the window system to activate it (refused, warned).
+    if (flags.testFlag(Qt::WindowDoesNotAcceptFocus)) {
+        setFocusPolicy(Qt::NoFocus);
+        for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+    }
     if (flags == windowFlags()) return;
     // Staying on top or not, a shown window keeps its place on the screen: the window system
     // takes the hint on the mapped window. Setting the widget's flags would unmap it and map
