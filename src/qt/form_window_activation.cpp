@@ -3,7 +3,6 @@
 // mode stands over the main window (the player, the subtitles), carried out as the window's
 // activation (window_activation.h) says, on the window system's answers.
 #include <QApplication>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
@@ -43,7 +42,7 @@ WindowActivation::Now FormWindow::ActivationNow() const {
     now.shown = form_ && isVisible() && handle && !isMinimized();
     now.exposed = handle && handle->isExposed();
     now.popupOpen = QApplication::activePopupWidget() != nullptr;
-    now.boxOpen = qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr;
+    now.boxOpen = BoxOpen();
     now.qtActive = QApplication::activeWindow() == this;
     now.qtHasNone = !now.popupOpen && !QApplication::activeModalWidget();
     const QWindow* qtFocus = QGuiApplication::focusWindow();

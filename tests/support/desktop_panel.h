@@ -55,14 +55,7 @@ public:
             return false;
         }
         if (pid_ == 0) {
-            setpgid(0, 0);
-            const int devnull = open("/dev/null", O_RDWR);
-            if (devnull >= 0) {
-                dup2(devnull, 0);
-                dup2(devnull, 1);
-                dup2(errorFd >= 0 ? errorFd : devnull, 2);
-            }
-            setenv("DISPLAY", display.c_str(), 1);
+            BecomeADesktopProcess(display, errorFd);
             setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
             setenv("NO_AT_BRIDGE", "1", 1);
             execlp("dbus-run-session", "dbus-run-session", "--", "xfce4-panel", "--sm-client-disable",

@@ -3,9 +3,11 @@
 // of its own, with its error output in a file of its own to tell why it failed to start.
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +31,20 @@ inline void EndProcessGroup(pid_t& pid) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     pid = -1;
+}
+
+// In a child just forked: a process group of its own (the parent signals the whole group),
+// its input and output on /dev/null, its error output into `errorFd` (or nowhere when it is -1),
+// on X display `display`.
+inline void BecomeADesktopProcess(const std::string& display, int errorFd) {
+    setpgid(0, 0);
+    const int devnull = open("/dev/null", O_RDWR);
+    if (devnull >= 0) {
+        dup2(devnull, 0);
+        dup2(devnull, 1);
+        dup2(errorFd >= 0 ? errorFd : devnull, 2);
+    }
+    setenv("DISPLAY", display.c_str(), 1);
 }
 
 // All a file descriptor holds, from its start.

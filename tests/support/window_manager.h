@@ -127,14 +127,7 @@ private:
         pid_ = fork();
         if (pid_ < 0) return false;
         if (pid_ == 0) {
-            setpgid(0, 0);
-            const int devnull = open("/dev/null", O_RDWR);
-            if (devnull >= 0) {
-                dup2(devnull, 0);
-                dup2(devnull, 1);
-                dup2(errorFd >= 0 ? errorFd : devnull, 2);
-            }
-            setenv("DISPLAY", display.c_str(), 1);
+            BecomeADesktopProcess(display, errorFd);
             switch (kind_) {
                 case WindowManagerKind::kI3:
                     execlp("i3", "i3", "-c", config_.c_str(), static_cast<char*>(nullptr));
