@@ -86,6 +86,8 @@ public:
     // container around it that takes the wheel scrolls. Returns true when one did.
     bool Wheel(QWheelEvent* e, ui::Control* target);
     void WidgetFocused(QWidget* w);
+    // A press of the learner's on this window, as the window system delivered it.
+    void Pressed();
     // Whether the model, not the widget, handles the mouse on this control.
     bool ConsumesMouse(const ui::Control& c) const;
     // A tool tip is asked for at `pos` of surface `s`.
@@ -140,6 +142,10 @@ private:
     bool OwnsShownWindows() const;
     void ApplyVisibleOnceCaughtUp();
     void RaiseOwnedWindows();
+    // The window the window manager is told owns the windows this one owns.
+    FormWindow& OwnerToTellFor();
+    void TellOwnersOfWindowsUnder();
+    bool UnderFullScreen() const;
     // A window mapped to take no keyboard (a tool): Qt refuses, with a warning, to activate it.
     bool TakesNoKeyboard() const { return windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus); }
     bool RestackOverFullScreenOwner(FormWindow& owned);

@@ -209,6 +209,11 @@ void FormWindow::ApplyVisible() {
     // it. The bulk add's owner, minimised, is shown again by the window manager as its last box
     // comes, and asked for the keyboard then, it took it from the box for a moment.
     if (!minimisedAlone) ActivateAsShown();
+    // Qt maps it as its owner's; under a full-screen window it may be that window's (see
+    // OwnerToTellFor).
+    if (FormWindow* owner = form_->Owner() ? front_.WindowOf(*form_->Owner()) : nullptr;
+        owner && windowHandle() && &owner->OwnerToTellFor() != owner)
+        RestateOwner(*windowHandle(), *owner->OwnerToTellFor().windowHandle());
     RaiseOwnedWindowsAndOpenBox();
     ApplyFocus();
     if (form_->WindowState() != ui::WindowState::Minimized) WatchUntilExposed();
@@ -224,6 +229,8 @@ void FormWindow::ApplyFullScreen() {
     if (form_->FullScreen() == states.testFlag(Qt::WindowFullScreen)) return;
     if (form_->FullScreen()) {
         FreeTheSize();
+        // Before the state is asked: the window manager lifts the windows it owns as it comes.
+        TellOwnersOfWindowsUnder();
         setWindowState(states | Qt::WindowFullScreen);
         // xfwm4 lifts a full-screen window over its panels only while it has the keyboard (the
         // learner's double-click on the video gave it to the player window).
@@ -231,6 +238,8 @@ void FormWindow::ApplyFullScreen() {
         return;
     }
     setWindowState(states & ~Qt::WindowFullScreen);
+    // After: the window manager takes them down with it first, then they are their owners' again.
+    TellOwnersOfWindowsUnder();
     ApplyGeometry();
 }
 
@@ -312,9 +321,46 @@ void FormWindow::RaiseOwnedWindows() {
     for (ui::Form* f : front_.Env().Forms()) {
         if (f == form_ || f->Owner() != form_ || !f->Visible()) continue;
         if (FormWindow* owned = front_.WindowOf(*f); owned && owned->isVisible()) {
-            if (owned->windowHandle() && windowHandle()) RestateOwner(*owned->windowHandle(), *windowHandle());
+            if (owned->windowHandle() && windowHandle())
+                RestateOwner(*owned->windowHandle(), *OwnerToTellFor().windowHandle());
             if (!RestackOverFullScreenOwner(*owned)) owned->raise();
             owned->RaiseOwnedWindows();
+        }
+    }
+}
+
+bool FormWindow::UnderFullScreen() const {
+    for (const ui::Form* f = form_; f; f = f->Owner())
+        if (f->FullScreen()) return true;
+    return false;
+}
+
+// Where a window manager keeps a full-screen window over its panels with the windows it owns
+// itself only, one step down (fluxbox: in its layer, and while one of them has the keyboard),
+// every window of the program under the full-screen window (the subtitles, which the player
+// owns) is told to be the full-screen window's own. Out of full screen each is its own
+// owner's again; elsewhere it always is (a window manager keeps it over its owner then).
+FormWindow& FormWindow::OwnerToTellFor() {
+    for (const ui::Form* f = form_; f; f = f->Owner())
+        if (FormWindow* window = front_.WindowOf(*f); window && f->FullScreen() && window->windowHandle())
+            return HabitsOf(WindowManagerName()).liftsOnlyItsOwnWindows ? *window : *this;
+    return *this;
+}
+
+// The window manager raises the window pressed over the others its owner owns: where the
+// player's subtitles are the full-screen window's own, the player came over them at a click
+// through the subtitles' gaps. They go back over it.
+void FormWindow::Pressed() {
+    if (form_ && OwnsShownWindows() && &OwnerToTellFor() != this) RaiseOwnedWindows();
+}
+
+void FormWindow::TellOwnersOfWindowsUnder() {
+    for (ui::Form* f : front_.Env().Forms()) {
+        if (f == form_ || f->Owner() != form_) continue;
+        if (FormWindow* owned = front_.WindowOf(*f); owned && owned->windowHandle()) {
+            if (windowHandle() && owned->isVisible())
+                RestateOwner(*owned->windowHandle(), *OwnerToTellFor().windowHandle());
+            owned->TellOwnersOfWindowsUnder();
         }
     }
 }
@@ -325,11 +371,9 @@ void FormWindow::RaiseOwnedWindows() {
 // relative to the owner is only a restack, and keeps the owned window in the owner's layer.
 bool FormWindow::RestackOverFullScreenOwner(FormWindow& owned) {
     if (!owned.windowHandle() || !windowHandle()) return false;
-    bool fullScreen = false;
-    for (const ui::Form* f = form_; f && !fullScreen; f = f->Owner()) fullScreen = f->FullScreen();
     // The round trip last, only in full screen: a window manager that holds the server while it
     // frames a window and stalls (a loaded machine) would hold every raise with it.
-    return fullScreen && WindowManagerRunning() && RestackOver(*owned.windowHandle(), *windowHandle());
+    return UnderFullScreen() && WindowManagerRunning() && RestackOver(*owned.windowHandle(), *windowHandle());
 }
 
 // A window that came up over the others: the windows it owns go back over it, and an open box

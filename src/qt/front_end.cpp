@@ -164,6 +164,13 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
     if (type == QEvent::Expose && !boxesToExpose_.empty()) BoxExposed(watched);
     if (forwarding_ || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
+    // Told once, however many of its widgets are offered the press.
+    if (type == QEvent::MouseButtonPress && e->spontaneous()) {
+        const quint64 time = static_cast<QMouseEvent*>(e)->timestamp();
+        auto* pressed = qobject_cast<FormWindow*>(widget->window());
+        if (pressed && pressed->Model() && time != lastPressTime_) pressed->Pressed();
+        lastPressTime_ = time;
+    }
     if (e->type() == QEvent::Show && widget->isWindow() && qobject_cast<QDialog*>(widget)) {
         BringToFront(*widget);
         return false;

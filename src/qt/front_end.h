@@ -89,6 +89,7 @@ private:
     } lastInput_;
     bool forwarding_ = false;
     std::uint32_t userTime_ = 0;
+    quint64 lastPressTime_ = 0;
     std::vector<const MenuItems*> openPopups_;
     std::vector<FormWindow*> handling_;
     std::unique_ptr<X11Answers> answers_;

@@ -5,6 +5,7 @@ namespace qt {
 ManagerHabits HabitsOf(std::string_view name) {
     ManagerHabits habits;
     habits.stacksByFocus = name == "i3";
+    habits.liftsOnlyItsOwnWindows = name == "Fluxbox";
     return habits;
 }
 

@@ -24,6 +24,9 @@ namespace qt {
 struct ManagerHabits {
     // Stacks floating windows by focus and takes no raise from a program (i3).
     bool stacksByFocus = false;
+    // Carries a window into its full-screen layer over the panels, and lets it keep the
+    // keyboard there, with the windows it owns itself only, not those they own (fluxbox).
+    bool liftsOnlyItsOwnWindows = false;
 };
 // The habits of the window manager that names itself `name` (_NET_WM_NAME on its supporting
 // window); none for one unknown.

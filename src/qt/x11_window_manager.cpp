@@ -116,15 +116,22 @@ bool HoldsTheInputFocus(const QWindow& window) {
 
 std::string WindowManagerName() {
     xcb_connection_t* c = X11Connection();
-    if (!c || !WindowManagerRunning()) return {};
+    if (!c) return {};
     static const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
     static const xcb_atom_t name = Atom(c, "_NET_WM_NAME");
     static const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
-    const X11Reply<xcb_get_property_reply_t> supporting(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, RootOf(c), check, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    if (!supporting || supporting->format != 32 || xcb_get_property_value_length(supporting.get()) < 4) return {};
-    xcb_window_t w = XCB_WINDOW_NONE;
-    std::memcpy(&w, xcb_get_property_value(supporting.get()), sizeof w);
+    const auto supportingOf = [&](xcb_window_t of) {
+        const X11Reply<xcb_get_property_reply_t> supporting(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, of, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        xcb_window_t w = XCB_WINDOW_NONE;
+        if (supporting && supporting->format == 32 && xcb_get_property_value_length(supporting.get()) >= 4)
+            std::memcpy(&w, xcb_get_property_value(supporting.get()), sizeof w);
+        return w;
+    };
+    // Not the manager selection: fluxbox takes none. A window manager that ended leaves the
+    // root's property behind, but its window, which names itself, is gone with it.
+    const xcb_window_t w = supportingOf(RootOf(c));
+    if (w == XCB_WINDOW_NONE || supportingOf(w) != w) return {};
     const X11Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, utf8, 0, 64), nullptr));
     if (!reply || reply->format != 8) return {};

@@ -40,7 +40,7 @@ bool AskToActivate(const QWindow& window, ActivationAsker asker, std::uint32_t t
 bool HoldsTheInputFocus(const QWindow& window);
 
 // The name the running window manager gives itself (_NET_WM_NAME of its supporting window,
-// EWMH); empty without one, or off X11.
+// EWMH, which names itself as its root's does); empty without one, or off X11.
 std::string WindowManagerName();
 
 // The window the window manager has made the active one (_NET_ACTIVE_WINDOW); 0 for none.

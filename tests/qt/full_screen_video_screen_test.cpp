@@ -5,8 +5,8 @@
 // program's windows stand over the panel's band, which a window of the screen's size alone does
 // not: a panel stands over every other window. They stay over it while the program settles in
 // full screen (its full-screen timer lays the video out again, the player and the subtitles go
-// back over their owner), the window in the state throughout. Left again, the state goes and
-// the window is back in the work area.
+// back over their owner), the window in the state throughout, and after a click on the
+// player. Left again, the state goes and the window is back in the work area.
 
 #include <gtest/gtest.h>
 
@@ -52,12 +52,6 @@ struct Desktop {
     support::WindowManagerKind manager;
     bool xfcePanel;  // else the window manager's own toolbar (fluxbox, at the bottom)
     support::DesktopPanel::Edge edge = support::DesktopPanel::Edge::kBottom;
-    // Whether the program's windows stay over the panel from the moment they cover it, with the
-    // subtitles over the player. Not yet so under fluxbox: it keeps a full-screen window over
-    // its toolbar only while that has the keyboard, which it hands now and then to the subtitles
-    // under the pointer; and it lifts only the windows a full-screen window owns itself into its
-    // layer, so that the subtitles, which the player owns, can stay under it.
-    bool heldThroughout = true;
 };
 
 void PrintTo(const Desktop& d, std::ostream* os) { *os << d.name; }
@@ -65,8 +59,7 @@ void PrintTo(const Desktop& d, std::ostream* os) { *os << d.name; }
 const Desktop kDesktops[] = {
     {"xfwm4_with_xfce4_panel", support::WindowManagerKind::kXfwm4, true},
     {"xfwm4_with_xfce4_panel_at_the_top", support::WindowManagerKind::kXfwm4, true, support::DesktopPanel::Edge::kTop},
-    {"fluxbox_with_its_toolbar", support::WindowManagerKind::kFluxbox, false, support::DesktopPanel::Edge::kBottom,
-     false},
+    {"fluxbox_with_its_toolbar", support::WindowManagerKind::kFluxbox, false},
 };
 
 std::string Text(const QRect& r) {
@@ -276,23 +269,35 @@ TEST_P(FullScreenVideo, CoversThePanelInTheWindowManagersStateAndKeepsToTheWorkA
     // leaves its layer over the panels).
     const qt::FormWindow* subtitles = env->Front().WindowOf(m.Form15);
     ASSERT_TRUE(subtitles);
-    if (GetParam().heldThroughout) {
-        const bool held = HoldsUntil(
-            [&](std::string* account) {
-                if (!FullScreenOnServer(*w)) {
-                    *account = "the window left the full-screen state, at " + Text(ServerGeometryOf(*w));
-                    return false;
-                }
-                return ProgramShownAt(band, account);
-            },
-            [&] {
-                return !m.loaderTimers.FullScreenTimer().Enabled() && StackingPlacesOf(*player, *w).UpperOver() &&
-                       StackingPlacesOf(*subtitles, *player).UpperOver();
-            },
-            &why);
-        EXPECT_TRUE(held) << why << "; " << StackingOf(*player, "player", *w, "main window") << "; "
-                          << StackingOf(*subtitles, "subtitles", *player, "player") << "; the keyboard in "
-                          << KeyboardWindowName();
+    const bool held = HoldsUntil(
+        [&](std::string* account) {
+            if (!FullScreenOnServer(*w)) {
+                *account = "the window left the full-screen state, at " + Text(ServerGeometryOf(*w));
+                return false;
+            }
+            return ProgramShownAt(band, account);
+        },
+        [&] {
+            return !m.loaderTimers.FullScreenTimer().Enabled() && StackingPlacesOf(*player, *w).UpperOver() &&
+                   StackingPlacesOf(*subtitles, *player).UpperOver();
+        },
+        &why);
+    EXPECT_TRUE(held) << why << "; " << StackingOf(*player, "player", *w, "main window") << "; "
+                      << StackingOf(*subtitles, "subtitles", *player, "player") << "; the keyboard in "
+                      << KeyboardWindowName();
+    // A click through a gap of the subtitles lands on the player, which the window manager
+    // raises over the windows its owner owns: the subtitles come back over it, the panel still
+    // covered. Left of the words the subtitles' window lets the mouse through.
+    {
+        const QRect subtitlesOnScreen(subtitles->mapToGlobal(QPoint(0, 0)), subtitles->size());
+        ClicksSeen clicks;
+        ASSERT_TRUE(ClickThroughServer(QPoint(subtitlesOnScreen.left() + 10, subtitlesOnScreen.center().y())));
+        ASSERT_TRUE(SettleUntil([&] { return clicks.presses > 0; })) << "the click did not reach the program";
+        EXPECT_TRUE(SettleUntil([&] {
+            return FullScreenOnServer(*w) && ProgramShownAt(band) && StackingPlacesOf(*subtitles, *player).UpperOver();
+        })) << "after a click on the player: "
+            << StackingOf(*subtitles, "subtitles", *player, "player") << "; "
+            << (ProgramShownAt(band, &why) ? "" : why);
     }
     ScreenPicture().save(QString::fromStdString(
         (ArtifactFolder() / ("full-screen-video-" + std::string(GetParam().name) + ".png")).string()));

@@ -121,9 +121,13 @@ TEST_P(WindowActivationTest, AsksWhatEachEventNeedsUnderEachManager) {
     }
 }
 
-TEST(ManagerHabits, OnlyI3StacksByFocus) {
-    for (const char* name : kManagers) EXPECT_EQ(qt::HabitsOf(name).stacksByFocus, std::string(name) == "i3") << name;
+TEST(ManagerHabits, OnlyI3StacksByFocusAndOnlyFluxboxLiftsOnlyItsOwnWindows) {
+    for (const char* name : kManagers) {
+        EXPECT_EQ(qt::HabitsOf(name).stacksByFocus, std::string(name) == "i3") << name;
+        EXPECT_EQ(qt::HabitsOf(name).liftsOnlyItsOwnWindows, std::string(name) == "Fluxbox") << name;
+    }
     EXPECT_FALSE(qt::HabitsOf("").stacksByFocus) << "no window manager";
+    EXPECT_FALSE(qt::HabitsOf("").liftsOnlyItsOwnWindows) << "no window manager";
 }
 
 const Case kCases[] = {
