@@ -46,6 +46,23 @@ bool ManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t property
 
 xcb_window_t RootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
 
+// The running window manager's EWMH supporting window (_NET_SUPPORTING_WM_CHECK on the root,
+// which names itself the same); none without one. A window manager that ended leaves the root's
+// property behind, but its window is gone with it.
+xcb_window_t SupportingWindow(xcb_connection_t* c) {
+    static const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const auto supportingOf = [&](xcb_window_t of) {
+        const X11Reply<xcb_get_property_reply_t> supporting(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, of, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        xcb_window_t w = XCB_WINDOW_NONE;
+        if (supporting && supporting->format == 32 && xcb_get_property_value_length(supporting.get()) >= 4)
+            std::memcpy(&w, xcb_get_property_value(supporting.get()), sizeof w);
+        return w;
+    };
+    const xcb_window_t w = supportingOf(RootOf(c));
+    return w != XCB_WINDOW_NONE && supportingOf(w) == w ? w : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 }  // namespace
 
 bool WindowManagerRunning() {
@@ -56,7 +73,8 @@ bool WindowManagerRunning() {
     if (selection == XCB_ATOM_NONE) return false;
     const X11Reply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
-    return owner && owner->owner != XCB_WINDOW_NONE;
+    // fluxbox takes no such selection: its EWMH supporting window says it runs.
+    return (owner && owner->owner != XCB_WINDOW_NONE) || SupportingWindow(c) != XCB_WINDOW_NONE;
 }
 
 bool WindowManagerHolds(const QWindow& window) {
@@ -69,8 +87,17 @@ bool WindowManagerHolds(const QWindow& window) {
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) return false;
     std::uint32_t state = 0;
     std::memcpy(&state, xcb_get_property_value(reply.get()), sizeof state);
-    constexpr std::uint32_t kWithdrawn = 0;
-    return state != kWithdrawn;
+    constexpr std::uint32_t kWithdrawn = 0, kNormal = 1;
+    if (state == kWithdrawn) return false;
+    if (state != kNormal) return true;  // iconic: unmapped by the window manager itself
+    // fluxbox leaves Normal on a window it gave up, back on the root and unmapped: a window it
+    // holds in the normal state is in its frame or shown.
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const X11Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED) return true;
+    const X11Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
+    return !tree || tree->parent != tree->root;
 }
 
 bool MapAgainIfLost(const QWindow& window) {
@@ -117,21 +144,11 @@ bool HoldsTheInputFocus(const QWindow& window) {
 std::string WindowManagerName() {
     xcb_connection_t* c = X11Connection();
     if (!c) return {};
-    static const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
     static const xcb_atom_t name = Atom(c, "_NET_WM_NAME");
     static const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
-    const auto supportingOf = [&](xcb_window_t of) {
-        const X11Reply<xcb_get_property_reply_t> supporting(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, of, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
-        xcb_window_t w = XCB_WINDOW_NONE;
-        if (supporting && supporting->format == 32 && xcb_get_property_value_length(supporting.get()) >= 4)
-            std::memcpy(&w, xcb_get_property_value(supporting.get()), sizeof w);
-        return w;
-    };
-    // Not the manager selection: fluxbox takes none. A window manager that ended leaves the
-    // root's property behind, but its window, which names itself, is gone with it.
-    const xcb_window_t w = supportingOf(RootOf(c));
-    if (w == XCB_WINDOW_NONE || supportingOf(w) != w) return {};
+    // Not the manager selection, which fluxbox does not take.
+    const xcb_window_t w = SupportingWindow(c);
+    if (w == XCB_WINDOW_NONE) return {};
     const X11Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, utf8, 0, 64), nullptr));
     if (!reply || reply->format != 8) return {};

@@ -6,8 +6,10 @@
 // it, the window is lost between the two: the window manager maps it as its own and then lets
 // it go, so that it stands bare over every other window, or stays unmapped while the program
 // thinks it is shown (ICCCM asks a client to wait for the window manager). So the front end
-// asks whether a window manager runs on the screen, and whether it holds a window now (the
-// WM_STATE it keeps on the window says Normal or Iconic). Off X11 both say false.
+// asks whether a window manager runs on the screen (it owns the manager selection, or names
+// its EWMH supporting window), and whether it holds a window now (the WM_STATE it keeps on the
+// window says Normal or Iconic, and a window in the normal state is not left unmapped on the
+// root, as fluxbox leaves one it gave up). Off X11 both say false.
 #include <QWindow>
 
 #include <cstdint>
