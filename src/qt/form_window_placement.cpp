@@ -211,9 +211,9 @@ void FormWindow::ApplyVisible() {
     if (!minimisedAlone) ActivateAsShown();
     // Qt maps it as its owner's; under a full-screen window it may be that window's (see
     // OwnerToTellFor).
-    if (FormWindow* owner = form_->Owner() ? front_.WindowOf(*form_->Owner()) : nullptr;
-        owner && windowHandle() && &owner->OwnerToTellFor() != owner)
-        RestateOwner(*windowHandle(), *owner->OwnerToTellFor().windowHandle());
+    if (FormWindow* owner = form_->Owner() ? front_.WindowOf(*form_->Owner()) : nullptr; owner && windowHandle())
+        if (const FormWindow& told = owner->OwnerToTellFor(); &told != owner)
+            RestateOwner(*windowHandle(), *told.windowHandle());
     RaiseOwnedWindowsAndOpenBox();
     ApplyFocus();
     if (form_->WindowState() != ui::WindowState::Minimized) WatchUntilExposed();
@@ -318,11 +318,12 @@ void FormWindow::ApplyVisibleOnceCaughtUp() {
 // An owned window stays above its owner, also where no window manager keeps it there, and
 // where one forgot the owner when the owner was shown again (see RestateOwner).
 void FormWindow::RaiseOwnedWindows() {
+    const FormWindow* told = nullptr;  // asked of the X server once, at the first owned window
     for (ui::Form* f : front_.Env().Forms()) {
         if (f == form_ || f->Owner() != form_ || !f->Visible()) continue;
         if (FormWindow* owned = front_.WindowOf(*f); owned && owned->isVisible()) {
-            if (owned->windowHandle() && windowHandle())
-                RestateOwner(*owned->windowHandle(), *OwnerToTellFor().windowHandle());
+            if (!told) told = &OwnerToTellFor();
+            if (owned->windowHandle() && windowHandle()) RestateOwner(*owned->windowHandle(), *told->windowHandle());
             if (!RestackOverFullScreenOwner(*owned)) owned->raise();
             owned->RaiseOwnedWindows();
         }
@@ -355,11 +356,14 @@ void FormWindow::Pressed() {
 }
 
 void FormWindow::TellOwnersOfWindowsUnder() {
+    const FormWindow* told = nullptr;  // asked of the X server once, at the first shown window
     for (ui::Form* f : front_.Env().Forms()) {
         if (f == form_ || f->Owner() != form_) continue;
         if (FormWindow* owned = front_.WindowOf(*f); owned && owned->windowHandle()) {
-            if (windowHandle() && owned->isVisible())
-                RestateOwner(*owned->windowHandle(), *OwnerToTellFor().windowHandle());
+            if (windowHandle() && owned->isVisible()) {
+                if (!told) told = &OwnerToTellFor();
+                RestateOwner(*owned->windowHandle(), *told->windowHandle());
+            }
             owned->TellOwnersOfWindowsUnder();
         }
     }

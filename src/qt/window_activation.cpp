@@ -27,9 +27,11 @@ WindowActivation::Asks WindowActivation::Opened(bool owned, const Now& now, Cloc
     // raise: the box keeps both, and a window manager given such a request hands the keyboard
     // to that window for a moment, taking a key the learner pressed on the box.
     // It takes the keyboard once the box has closed.
-    if (!owned && now.boxOpen) pending_ = Pending::Opening;
     if (!owned) {
-        if (now.boxOpen) return Answer(now, t);
+        if (now.boxOpen) {
+            pending_ = Pending::Opening;
+            return Answer(now, t);
+        }
         asks.qtActivates = true;
         return asks;
     }
