@@ -145,7 +145,7 @@ private:
     // The window the window manager is told owns the windows this one owns.
     FormWindow& OwnerToTellFor();
     void TellOwnersOfWindowsUnder();
-    bool UnderFullScreen() const;
+    const ui::Form* FullScreenAbove() const;
     // A window mapped to take no keyboard (a tool): Qt refuses, with a warning, to activate it.
     bool TakesNoKeyboard() const { return windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus); }
     bool RestackOverFullScreenOwner(FormWindow& owned);

@@ -330,10 +330,12 @@ void FormWindow::RaiseOwnedWindows() {
     }
 }
 
-bool FormWindow::UnderFullScreen() const {
+// This form or the one above it that is full screen (the main window, for the player and the
+// subtitles); none out of full screen.
+const ui::Form* FormWindow::FullScreenAbove() const {
     for (const ui::Form* f = form_; f; f = f->Owner())
-        if (f->FullScreen()) return true;
-    return false;
+        if (f->FullScreen()) return f;
+    return nullptr;
 }
 
 // Where a window manager keeps a full-screen window over its panels with the windows it owns
@@ -342,10 +344,10 @@ bool FormWindow::UnderFullScreen() const {
 // owns) is told to be the full-screen window's own. Out of full screen each is its own
 // owner's again; elsewhere it always is (a window manager keeps it over its owner then).
 FormWindow& FormWindow::OwnerToTellFor() {
-    for (const ui::Form* f = form_; f; f = f->Owner())
-        if (FormWindow* window = front_.WindowOf(*f); window && f->FullScreen() && window->windowHandle())
-            return HabitsOf(WindowManagerName()).liftsOnlyItsOwnWindows ? *window : *this;
-    return *this;
+    const ui::Form* fullScreen = FullScreenAbove();
+    FormWindow* window = fullScreen ? front_.WindowOf(*fullScreen) : nullptr;
+    if (!window || !window->windowHandle()) return *this;
+    return HabitsOf(WindowManagerName()).liftsOnlyItsOwnWindows ? *window : *this;
 }
 
 // The window manager raises the window pressed over the others its owner owns: where the
@@ -377,7 +379,7 @@ bool FormWindow::RestackOverFullScreenOwner(FormWindow& owned) {
     if (!owned.windowHandle() || !windowHandle()) return false;
     // The round trip last, only in full screen: a window manager that holds the server while it
     // frames a window and stalls (a loaded machine) would hold every raise with it.
-    return UnderFullScreen() && WindowManagerRunning() && RestackOver(*owned.windowHandle(), *windowHandle());
+    return FullScreenAbove() && WindowManagerRunning() && RestackOver(*owned.windowHandle(), *windowHandle());
 }
 
 // A window that came up over the others: the windows it owns go back over it, and an open box
