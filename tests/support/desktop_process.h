@@ -1,16 +1,16 @@
 #pragma once
 // What the tests' desktop programs (window managers, panels) share: each runs in a process group
 // of its own, with its error output in a file of its own to tell why it failed to start.
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/process_end.h"
 
 namespace support {
 
@@ -20,16 +20,7 @@ namespace support {
 inline void EndProcessGroup(pid_t& pid) {
     if (pid <= 0) return;
     kill(-pid, SIGCONT);
-    kill(-pid, SIGTERM);
-    const auto since = std::chrono::steady_clock::now();
-    while (waitpid(pid, nullptr, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() - since > std::chrono::seconds(5)) {
-            kill(-pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    EndWithin5s(-pid, pid, SIGTERM);
     pid = -1;
 }
 

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "support/build_paths.h"
+#include "support/process_end.h"
 
 namespace support {
 namespace {
@@ -64,16 +65,7 @@ std::string ReadLine(int fd, int deadlineMs) {
 
 void End(pid_t& pid) {
     if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (waitpid(pid, nullptr, WNOHANG) == 0) {
-        if (Clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    EndWithin5s(pid, pid, SIGTERM);
     pid = -1;
 }
 

@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/process_end.h"
+
 namespace support {
 
 class XvfbServer {
@@ -43,8 +45,7 @@ public:
 
     void Stop(int signal = SIGTERM) {
         if (pid_ > 0) {
-            kill(pid_, signal);
-            waitpid(pid_, nullptr, 0);
+            EndWithin5s(pid_, pid_, signal, /*resend=*/true);
             pid_ = -1;
         }
     }
