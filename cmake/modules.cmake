@@ -66,10 +66,13 @@ function(tavrilo_front_end)
   find_package(Qt6 REQUIRED COMPONENTS Widgets)
   tavrilo_glob(srcs ${TAVRILO_SRC}/qt)
   # xcb: the front end makes sure the X server knows a window before lending it to mpv;
-  # xcb-xkb: a held key repeats without a release between its presses.
+  # xcb-xkb: a held key repeats without a release between its presses; xcb-shape: a shaped
+  # window's shape is told again to a window manager that frames it.
   pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
   pkg_check_modules(XCB_XKB REQUIRED IMPORTED_TARGET xcb-xkb)
-  tavrilo_add_lib(tavrilo_qt SOURCES ${srcs} DEPS tavrilo_ui Qt6::Widgets PkgConfig::XCB PkgConfig::XCB_XKB)
+  pkg_check_modules(XCB_SHAPE REQUIRED IMPORTED_TARGET xcb-shape)
+  tavrilo_add_lib(tavrilo_qt SOURCES ${srcs} DEPS tavrilo_ui Qt6::Widgets PkgConfig::XCB PkgConfig::XCB_XKB
+                  PkgConfig::XCB_SHAPE)
   # Only the front end has Qt classes to run moc on; the session and the font's resource
   # library have none (an AUTOMOC on them warns "No valid Qt version found").
   set_target_properties(tavrilo_qt PROPERTIES AUTOMOC ON)

@@ -13,7 +13,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   pulseaudio pipewire libasound2-plugins
   portaudio19-dev
-  xvfb xauth x11-utils xdotool xclip libxcb1-dev libxcb-xkb-dev openbox i3-wm xfwm4 fluxbox mutter kwin-x11
+  xvfb xauth x11-utils xdotool xclip libxcb1-dev libxcb-xkb-dev libxcb-shape0-dev openbox i3-wm xfwm4 fluxbox mutter kwin-x11
   fcitx5 fcitx5-pinyin fcitx5-frontend-qt6 dbus-daemon dbus-bin ibus ibus-libpinyin
   qt6-translations-l10n
   fonts-noto-cjk fonts-dejavu-core

@@ -9,6 +9,7 @@
 
 #include "qt/form_window.h"
 #include "qt/front_end.h"
+#include "qt/x11_shape.h"
 #include "qt/x11_window_manager.h"
 #include "ui/control.h"
 
@@ -155,11 +156,14 @@ void FormWindow::ManagerMadeItActive() {
 }
 
 // The states a tool was mapped with go with the frame of a window manager that had not yet given
-// it up when it was shown again: they are asked for again each time the manager takes it.
+// it up when it was shown again: they are asked for again each time the manager takes it, and
+// so is a shaped window's shape, which the manager's frame may have missed as it came.
 void FormWindow::ManagerTookOrGaveUp() {
     QWindow* handle = windowHandle();
-    if (form_ && form_->ShowsWithoutActivating() && isVisible() && handle && WindowManagerHolds(*handle))
-        KeepOutOfTaskBarAndPager(*handle);
+    const bool toTell = form_ && isVisible() && handle && (form_->ShowsWithoutActivating() || !mask().isEmpty());
+    if (!toTell || !WindowManagerHolds(*handle)) return;
+    if (form_->ShowsWithoutActivating()) KeepOutOfTaskBarAndPager(*handle);
+    if (!mask().isEmpty()) RestateShape(*handle);
 }
 
 bool FormWindow::OwnsShownTools() const {

@@ -4,12 +4,13 @@
 // and stay so after another click on the main window (i3 stacks its floating windows by focus,
 // and a click gives the main window the focus). They stand beside the main window: they stay
 // out of a task bar and a pager and never ask for the learner's attention (kwin marks a window
-// whose activation it refused so).
+// whose activation it refused so). The subtitles' frame is cut to their letters as they are.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QWindow>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "audio/face.h"
 #include "demo_window.h"
 #include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "qt/x11_connection.h"
 #include "screen_picture.h"
 #include "server_clicks.h"
@@ -88,6 +90,40 @@ double ShareCovered(const QImage& screen, qt::FormWindow& w, const QRect& r) {
     return all ? double(covered) / all : 0;
 }
 
+// Whether the window manager's frame around `window`, where it cuts its frame to a shape at all,
+// has the window's own shape (placed where the window stands in it); `why` tells both shapes.
+// A frame left at an older shape shows its own background where the window is cut away.
+bool FrameFollowsTheShapeOf(const QWidget& window, std::string& why) {
+    xcb_connection_t* c = qt::X11Connection();
+    if (!c) return true;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+    auto* place = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    auto* own = xcb_shape_query_extents_reply(c, xcb_shape_query_extents(c, id), nullptr);
+    xcb_shape_query_extents_reply_t* frame = nullptr;
+    if (tree && tree->parent != tree->root)
+        frame = xcb_shape_query_extents_reply(c, xcb_shape_query_extents(c, tree->parent), nullptr);
+    bool follows = true;
+    if (own && frame && frame->bounding_shaped) {
+        const QRect ownShape(own->bounding_shape_extents_x + (place ? place->x : 0),
+                             own->bounding_shape_extents_y + (place ? place->y : 0), own->bounding_shape_extents_width,
+                             own->bounding_shape_extents_height);
+        const QRect frameShape(frame->bounding_shape_extents_x, frame->bounding_shape_extents_y,
+                               frame->bounding_shape_extents_width, frame->bounding_shape_extents_height);
+        follows = !own->bounding_shaped || frameShape == ownShape;
+        auto text = [](const QRect& r) {
+            return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+                   std::to_string(r.y());
+        };
+        why = "the frame's shape " + text(frameShape) + ", the window's " + text(ownShape);
+    }
+    std::free(tree);
+    std::free(place);
+    std::free(own);
+    std::free(frame);
+    return follows;
+}
+
 class VideoOverTheMainWindow : public DemoWindowUnder {
 protected:
     VideoOverTheMainWindow() { withVideo = true; }
@@ -132,6 +168,24 @@ TEST_P(VideoOverTheMainWindow, ThePictureAndTheSubtitlesAreSeenInThePanelAfterCl
     std::string why;
     EXPECT_TRUE(SettleUntil([&] { return PictureAndSubtitlesSeen(why); })) << why;
     Save("tab-clicked");
+    // The subtitles are cut to their letters, and so is the frame a window manager puts them in,
+    // or its background stands over the picture around them (fluxbox now and then kept the
+    // shape the subtitles had as it framed them).
+    const qt::FormWindow* subtitles = env->Front().WindowOf(m.Form15);
+    ASSERT_TRUE(subtitles);
+    std::string shapes;
+    EXPECT_TRUE(SettleUntil([&] { return FrameFollowsTheShapeOf(*subtitles, shapes); })) << shapes;
+    // Shown again with other words, as a lesson or a mode brings them, the shape changing as the
+    // window manager frames them anew.
+    for (int round = 0; round < 8 && !HasFailure(); ++round) {
+        m.Form15.Hide();
+        Settle(50);
+        m.CurrentSentence = 1 + round % 2;  // "Where can I check in?", then a longer one
+        m.presenter.ShowCurrentSen();
+        m.Form15.Show();
+        EXPECT_TRUE(SettleUntil([&] { return subtitles->isVisible() && FrameFollowsTheShapeOf(*subtitles, shapes); }))
+            << "shown again, round " << round << ": " << shapes;
+    }
     // Another click on the main window, beside the video (the tab strip's left end).
     // The press reaches the program once the window manager has handled it (brought the main
     // window up, where it stacks by focus): only then is what the screen shows its answer.
