@@ -34,12 +34,15 @@ inline const char* kLongText =
 
 namespace detail {
 inline bool Run(std::vector<std::string> args) {
+    // Made before the fork: the child of a process with threads (a test's window, its player)
+    // must not allocate, as another thread may have held the allocator's lock as it forked, and
+    // under AddressSanitizer the child then waits for that lock for ever.
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t pid = ::fork();
     if (pid < 0) return false;
     if (pid == 0) {
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }

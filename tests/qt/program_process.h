@@ -22,6 +22,7 @@
 
 #include "restart_runs.h"
 #include "support/build_paths.h"
+#include "support/child_environment.h"
 
 namespace qt_test {
 
@@ -257,18 +258,21 @@ public:
                             const Options& options = {}) {
         const std::string exe = (testing_support::BinaryDir() / "tavrilo").string();
         const std::string dir = folder.string();
+        std::vector<std::pair<std::string, std::string>> settings;
+        if (!display.empty()) settings.emplace_back("DISPLAY", display);
+        for (const auto& [name, value] : options.environment) settings.emplace_back(name, value);
+        settings.emplace_back("TAVRILO_NULL_MEDIA", "1");
+        settings.emplace_back("QT_QPA_PLATFORM", "xcb");
+        settings.emplace_back("QT_XCB_NO_XI2", "1");  // plain X pointer events, as the test sends them
+        support::ChildEnvironment environment(settings);
         pid_ = ::fork();
         if (pid_ == 0) {
-            if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
-            for (const auto& [name, value] : options.environment) ::setenv(name.c_str(), value.c_str(), 1);
             if (!options.standardError.empty()) {
                 const int fd = ::open(options.standardError.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
                 if (fd >= 0) ::dup2(fd, 2);
             }
-            ::setenv("TAVRILO_NULL_MEDIA", "1", 1);
-            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-            ::setenv("QT_XCB_NO_XI2", "1", 1);  // plain X pointer events, as the test sends them
-            ::execl(exe.c_str(), exe.c_str(), "--program-folder", dir.c_str(), static_cast<char*>(nullptr));
+            const char* const argv[] = {exe.c_str(), "--program-folder", dir.c_str(), nullptr};
+            ::execve(exe.c_str(), const_cast<char* const*>(argv), environment.Get());
             ::_exit(127);
         }
     }

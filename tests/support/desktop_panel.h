@@ -49,18 +49,16 @@ public:
         char errors[] = "/tmp/tavrilo-panel-XXXXXX";
         const int errorFd = mkstemp(errors);
         if (errorFd >= 0) unlink(errors);
+        ChildEnvironment environment({{"DISPLAY", display}, {"XDG_CONFIG_HOME", folder_}, {"NO_AT_BRIDGE", "1"}});
+        char** env = environment.Get();
         pid_ = fork();
         if (pid_ < 0) {
             why_ = "could not fork";
             return false;
         }
         if (pid_ == 0) {
-            BecomeADesktopProcess(display, errorFd);
-            setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-            setenv("NO_AT_BRIDGE", "1", 1);
-            execlp("dbus-run-session", "dbus-run-session", "--", "xfce4-panel", "--sm-client-disable",
-                   static_cast<char*>(nullptr));
-            _exit(127);
+            BecomeADesktopProcess(errorFd);
+            RunWith(env, {"dbus-run-session", "--", "xfce4-panel", "--sm-client-disable"});
         }
         setpgid(pid_, pid_);
         const bool started = WaitForWorkArea(display, edge_, deadlineMs);

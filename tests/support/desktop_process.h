@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/child_environment.h"
 #include "support/process_end.h"
 
 namespace support {
@@ -25,9 +26,9 @@ inline void EndProcessGroup(pid_t& pid) {
 }
 
 // In a child just forked: a process group of its own (the parent signals the whole group),
-// its input and output on /dev/null, its error output into `errorFd` (or nowhere when it is -1),
-// on X display `display`.
-inline void BecomeADesktopProcess(const std::string& display, int errorFd) {
+// its input and output on /dev/null, its error output into `errorFd` (or nowhere when it is -1).
+// Its display and the rest of its environment come with its ChildEnvironment.
+inline void BecomeADesktopProcess(int errorFd) {
     setpgid(0, 0);
     const int devnull = open("/dev/null", O_RDWR);
     if (devnull >= 0) {
@@ -35,7 +36,6 @@ inline void BecomeADesktopProcess(const std::string& display, int errorFd) {
         dup2(devnull, 1);
         dup2(errorFd >= 0 ? errorFd : devnull, 2);
     }
-    setenv("DISPLAY", display.c_str(), 1);
 }
 
 // All a file descriptor holds, from its start.

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "support/build_paths.h"
+#include "support/child_environment.h"
 #include "support/process_end.h"
 
 namespace support {
@@ -27,6 +28,15 @@ using Clock = std::chrono::steady_clock;
 
 // The child keeps the other descriptors it inherits (the bus writes its address into one).
 pid_t Launch(const std::vector<std::string>& args, const std::vector<std::string>& variables, int out, int errorFd) {
+    std::vector<std::pair<std::string, std::string>> settings;
+    for (const std::string& v : variables) {
+        const size_t eq = v.find('=');
+        settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    }
+    ChildEnvironment environment(settings);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid != 0) return pid;
     // A test that crashes takes its bus and its input method with it.
@@ -35,14 +45,7 @@ pid_t Launch(const std::vector<std::string>& args, const std::vector<std::string
     dup2(devnull, 0);
     dup2(out >= 0 ? out : devnull, 1);
     dup2(errorFd >= 0 ? errorFd : devnull, 2);
-    for (const std::string& v : variables) {
-        const size_t eq = v.find('=');
-        setenv(v.substr(0, eq).c_str(), v.substr(eq + 1).c_str(), 1);
-    }
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
+    execvpe(argv[0], argv.data(), environment.Get());
     _exit(127);
 }
 

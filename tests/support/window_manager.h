@@ -124,39 +124,31 @@ private:
     // `errorFd` (or nowhere when it is -1).
     bool Fork(const std::string& display, int errorFd) {
         if (kind_ == WindowManagerKind::kI3 && !WriteI3Config()) return false;
+        std::vector<std::pair<std::string, std::string>> settings = {{"DISPLAY", display}};
+        // xfwm4's settings come from xfconfd, which answers on a session bus: one of its own.
+        if (kind_ == WindowManagerKind::kXfwm4) settings.emplace_back("NO_AT_BRIDGE", "1");
+        // kwin's settings and shortcuts come from a session bus too; no compositing, which would
+        // draw every window through a software renderer.
+        if (kind_ == WindowManagerKind::kKwin) settings.emplace_back("KWIN_COMPOSE", "N");
+        ChildEnvironment environment(settings);
+        char** env = environment.Get();
         pid_ = fork();
         if (pid_ < 0) return false;
         if (pid_ == 0) {
-            BecomeADesktopProcess(display, errorFd);
+            BecomeADesktopProcess(errorFd);
             switch (kind_) {
-                case WindowManagerKind::kI3:
-                    execlp("i3", "i3", "-c", config_.c_str(), static_cast<char*>(nullptr));
-                    break;
+                case WindowManagerKind::kI3: RunWith(env, {"i3", "-c", config_.c_str()});
                 case WindowManagerKind::kXfwm4:
-                    // Its settings come from xfconfd, which answers on a session bus: one of its own.
-                    setenv("NO_AT_BRIDGE", "1", 1);
-                    execlp("dbus-run-session", "dbus-run-session", "--", "xfwm4", "--compositor=off",
-                           "--sm-client-disable", static_cast<char*>(nullptr));
-                    break;
+                    RunWith(env, {"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"});
                 case WindowManagerKind::kFluxbox:
-                    if (fluxboxToolbar_) execlp("fluxbox", "fluxbox", "-no-slit", static_cast<char*>(nullptr));
-                    execlp("fluxbox", "fluxbox", "-no-slit", "-no-toolbar", static_cast<char*>(nullptr));
-                    break;
+                    if (fluxboxToolbar_) RunWith(env, {"fluxbox", "-no-slit"});
+                    RunWith(env, {"fluxbox", "-no-slit", "-no-toolbar"});
                 case WindowManagerKind::kMutter:
                     // Its settings (the keys among them) come from a session bus: one of its own.
-                    execlp("dbus-run-session", "dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable",
-                           static_cast<char*>(nullptr));
-                    break;
-                case WindowManagerKind::kKwin:
-                    // Its settings and shortcuts come from a session bus too; no compositing, which
-                    // would draw every window through a software renderer.
-                    setenv("KWIN_COMPOSE", "N", 1);
-                    execlp("dbus-run-session", "dbus-run-session", "--", "kwin_x11", "--replace",
-                           static_cast<char*>(nullptr));
-                    break;
-                default: execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+                    RunWith(env, {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"});
+                case WindowManagerKind::kKwin: RunWith(env, {"dbus-run-session", "--", "kwin_x11", "--replace"});
+                default: RunWith(env, {"openbox", "--sm-disable"});
             }
-            _exit(127);
         }
         setpgid(pid_, pid_);  // also here: a signal sent before the child ran its own call
         return true;
